@@ -1,0 +1,123 @@
+// MainFrame: the main window of Talvo-SI, a multiple-document window whose
+// children are the work-type selection step, the step windows and the
+// results window. Every menu item and toolbar button is a tool with an ID
+// string; ToolClick dispatches on it.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "shell/filedialog.h"
+#include "shell/windows/StepManager.h"
+#include "steps/windows/N0select.h"
+
+class QMdiSubWindow;
+
+namespace talvo {
+
+class ToolbarMenu;
+
+// The outcome of the file dialog: the chosen path, or nothing.
+struct FileChoice {
+    bool chosen = false;
+    std::string path;
+};
+
+class MainFrame : public QMainWindow, public MainWindowHost {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load set-up (geometry from WinLeft to
+    // WinHeight, the untitled design with the selection step, the tools).
+    explicit MainFrame(QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    // The one main window of the run (null before it exists).
+    static MainFrame* Instance();
+
+    // The hourglass pointer on the main window while a command runs; nests.
+    class Hourglass {
+    public:
+        Hourglass();
+        ~Hourglass();
+        void Release();
+        Hourglass(const Hourglass&) = delete;
+        Hourglass& operator=(const Hourglass&) = delete;
+
+    private:
+        bool held_ = false;
+    };
+    bool Busy() const { return busy_ > 0; }
+
+    // ---- MainWindowHost ----
+    QMdiArea* MdiArea() override { return mdi_; }
+    ToolbarMenu* Tools() override { return tools_; }
+    void SetMainCaption(const std::string& caption) override { SetCaption(caption); }
+    void ShowSelectStep() override;
+
+    StepManager* Steps() const { return steps_; }
+
+    // The dispatch of every tool click.
+    void ToolClick(const QString& id);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    void SetToolEnabled(const std::string& id, bool enabled);
+    void SetToolVisible(const std::string& id, bool visible);
+    void SetToolCaption(const std::string& id, const std::string& caption);
+
+    // Shows the recent-file tools 1..RecentCount with their captions, hides the rest.
+    void ShowRecentTools();
+
+    // The work-type selection step while it is loaded, else null.
+    N0select* SelectStep() const { return select_; }
+    void UnloadSelectStep();
+    void CloseStepChain();
+    void ResetStepPosition();
+
+    // The open (1) or save (2) dialog, set up as the design-file commands want.
+    FileChoice RunFileDialog(int action);
+    CommonDialog CMDialog1;
+
+    // Moves a child window's MDI frame to (StepLeft, StepTop) with the size in twips.
+    void PlaceStepWindow(QWidget* window, int widthTwips, int heightTwips);
+
+    // A settings dialog for one of the tools of the 規格 and 設定 menus: the
+    // tool is enabled from then on and shows the dialog modally.
+    void SetDialogCommand(const std::string& id, std::function<void()> showModal);
+    // The print command (the report's), run by the two print tools.
+    void SetPrintCommand(std::function<void(int)> printResult);
+
+    // What ends the process after the settings file is written; the
+    // program's is QCoreApplication::exit.
+    void SetEndProcess(std::function<void()> endProcess);
+    bool Unloaded() const { return unloaded_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildTools();
+    void LoadSetup();
+    void Unload();
+    void ShowVersionDialog();
+
+    QMdiArea* mdi_ = nullptr;
+    ToolbarMenu* tools_ = nullptr;
+    StepManager* steps_ = nullptr;
+    QPointer<N0select> select_;
+    QPointer<QMdiSubWindow> selectSub_;
+    std::map<std::string, std::function<void()>> dialogs_;
+    std::function<void(int)> printResult_;
+    std::function<void()> endProcess_;
+    int busy_ = 0;
+    bool unloaded_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace talvo

@@ -1,0 +1,165 @@
+// The base of every step window and of the results window: one common
+// position and size, no caption icon, the bar of five navigation buttons,
+// the calls into the step-window manager on activation, deactivation and
+// resizing, the focus sink, and the deferred start-screen action.
+//
+// A step window is shown inside an MDI child of the main window; the
+// step-window manager creates the child when it first shows the window
+// (Load) and unloads both with the chain.
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "platform/mdichild.h"
+#include "shell/windows/EntryBoxes.h"
+
+namespace talvo {
+
+class StepManager;
+
+// Which navigation buttons a window has.
+enum NavButton : unsigned {
+    kNavBegin = 1,
+    kNavBack = 2,
+    kNavIndicate = 4,
+    kNavNext = 8,
+    kNavResult = 16,
+    kNavAll = 31,
+    kNavResults = kNavBegin | kNavBack | kNavIndicate,  // the results window
+};
+
+class StepForm : public QWidget {
+    Q_OBJECT
+public:
+    // Size of every step window (outer frame), in twips.
+    static constexpr int kWidthTwips = 9455;
+    static constexpr int kHeightTwips = 5355;
+    // Default top of a focus sink: below the inner area of the window.
+    static constexpr int kSinkTopTwips = 5790;
+
+    // `className` is the window's name in the chains ("N2danmen").
+    explicit StepForm(const QString& className, unsigned navButtons = kNavAll,
+                      QWidget* parent = nullptr);
+    ~StepForm() override;
+
+    const QString& ClassName() const { return className_; }
+
+    // ---- Controls common to the step windows (null when absent) ----
+    QFrame* NavBar = nullptr;
+    QPushButton* cmdBegin = nullptr;     // "初期画面(&I)"
+    QPushButton* cmdBack = nullptr;      // "前画面へ(&B)"
+    QPushButton* cmdIndicate = nullptr;  // "再表示(&R)"
+    QPushButton* cmdNext = nullptr;      // "次画面へ(&N)"
+    QPushButton* cmdResult = nullptr;    // "結果画面(&A)"
+    QLabel* ImgIco = nullptr;            // holds the step's picture; never shown
+    QLineEdit* FocusSink = nullptr;      // takes the focus only; below the visible area
+
+    // The window's entry boxes (numeric and name entries, select-all boxes).
+    EntryGroup* Entries() const { return entries_; }
+
+    // The step's picture, shown on its toolbar step icon.
+    void SetPicture(const QIcon& picture);
+    QIcon Picture() const { return picture_; }
+
+    // Creates the focus sink, named `name` ("Text6"), at `topTwips`, after
+    // cmdResult (or the last button) in the tab order.
+    void UseFocusSink(const QString& name, int topTwips = kSinkTopTwips);
+    // Where the sink sends the focus when reached with the Tab key; null: the
+    // focus stays on the sink. A disabled target also leaves it there.
+    void SetTabWrapTarget(QWidget* target) { tabWrapTarget_ = target; }
+
+    // The help topic of the window; F1 opens the help file.
+    void SetHelpContextID(int id) { helpContextId_ = id; }
+    int HelpContextID() const { return helpContextId_; }
+
+    // ---- Window side, used by the manager and the tests ----
+
+    // Load: removes the caption icon, places the MDI child at (StepLeft,
+    // StepTop) with the window size, then OnLoad fills the fields. Runs once.
+    void Load(QMdiSubWindow* sub);
+    bool IsLoaded() const { return sub_ != nullptr; }
+    QMdiSubWindow* SubWindow() const { return sub_; }
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    WindowState State() const;
+    void SetState(WindowState state);
+    // Activates the window's MDI child (a refused entry does this first).
+    void BringToFront();
+
+    // Set by the manager just before the window is unloaded: from then on
+    // the window runs none of its protocol handlers.
+    void MarkUnloading() {
+        unloading_ = true;
+        entries_->SetSuspended(true);
+    }
+    bool Unloading() const { return unloading_; }
+
+    // The protocol handlers, public so that a test can see their effect
+    // without depending on the toolkit's activation order.
+    void HandleActivate();
+    void HandleDeactivate();
+    void HandleResize();
+
+    // The start-screen action itself: StepMode = 2, then the work-type
+    // selection step is shown (its load closes the chain, this window too).
+    void StartScreenAction();
+
+protected:
+    // ---- What a window adds to the protocol ----
+    virtual void OnLoad() {}        // fill the inputs from Design
+    virtual void OnActivate() {}    // calculations, displays, reference buttons
+    virtual void OnDeactivate() {}  // reference buttons off
+    virtual void OnResized(bool /*minimised*/) {}
+    // Enables the navigation buttons (activation, restoring) or disables them
+    // (deactivation, minimising). The default is EnableNavButtons.
+    virtual void SetNavEnabled(bool on);
+
+    // ---- The buttons; a window overrides one to add its own checks ----
+    // cmdBegin: the deferred start-screen action (the edited box first).
+    virtual void BeginClicked();
+    // cmdBack / cmdNext: ShowStep(CurStep - 1 / + 1), at once.
+    virtual void BackClicked();
+    virtual void NextClicked();
+    // cmdResult: minimises this window; the results window gets the focus
+    // and the normal state.
+    virtual void ResultClicked();
+    // cmdIndicate: the focus moves to the button itself, so the edited box
+    // is checked and stored.
+    virtual void IndicateClicked();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* MakeButton(const QString& name, const QString& caption, int left, int width);
+    void SinkGotFocus();
+    void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+
+    QString className_;
+    EntryGroup* entries_;
+    QIcon picture_;
+    QPointer<QWidget> tabWrapTarget_;
+    QPointer<QMdiSubWindow> sub_;
+    // The same two objects for identity tests in eventFilter only.
+    const QObject* subObject_ = nullptr;
+    const QObject* sinkObject_ = nullptr;
+    int helpContextId_ = 0;
+    bool unloading_ = false;
+    bool inResize_ = false;
+    bool inActivate_ = false;
+};
+
+// Sets the enabled state of frm's five navigation buttons (those it has).
+void EnableNavButtons(StepForm* frm, bool value);
+
+}  // namespace talvo
