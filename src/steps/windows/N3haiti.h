@@ -1,0 +1,58 @@
+// N3haiti: the frame and anchor layout step of the anchored frames (rock
+// bolts, ground anchors). The engineer enters the spans and overhangs of the
+// frame and the grid of bolts or anchors in both directions; the window
+// keeps the total lengths, marks frame and anchor values that do not fit
+// together, and with "全格子点に配置" makes each follow the other.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/windows/StepForm.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace talvo {
+
+class N3haiti : public StepForm {
+    Q_OBJECT
+public:
+    explicit N3haiti(QWidget* parent = nullptr);
+
+    QCheckBox* Check1 = nullptr;  // "全格子点に配置"
+    // The sixteen boxes by their numbers: 1 to 8 the frame, 11 to 18 the
+    // anchors (9 is the focus sink, 10 is not used).
+    std::array<QLineEdit*, 19> Text{};
+    // Elements 2 (horizontal) and 3 (vertical): the anchor count labels.
+    std::array<QLabel*, 4> Label3{};
+    std::array<QGroupBox*, 2> fraGroup{};  // "縦枠", "横枠"
+
+    // True when the frame has no vertical beam: a vertical span count of 0
+    // with both vertical overhangs entered and a vertical total length of 0.
+    static bool TatewakuNasi();
+
+    // The field of Design shown by box k.
+    static std::string* FieldOf(int k);
+
+protected:
+    void OnLoad() override;
+    void IndicateClicked() override;
+
+private:
+    void Entered(int k);
+    void Check1Click(bool ticked);
+    void SetLinked(int k, const QString& text);
+    void TotalY(bool fromCount);
+    void TotalX();
+    void ZeroSpan();
+    void ZeroPitch();
+    void RuleCount(int dir, bool fromSpanBox);
+    void RulePitch(int dir);
+    void RuleOverhang(int frameBox, int anchorBox);
+    void ColorPair(int a, int b, bool red, bool systemColour = false);
+};
+
+}  // namespace talvo
