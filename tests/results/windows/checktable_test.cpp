@@ -339,8 +339,10 @@ TEST_F(CheckTable, EveryRowShowsOnEverySurfaceWhenItAloneFails) {
         EXPECT_EQ(LinesOfPage1(seen.shortReport), std::vector<std::string>{line});
         // A check that could not be made is judged by no page: page 1 of the
         // full report names it too, and its page says why.
-        if (row.entries || row.unmade) {
+        if (row.entries) {
             EXPECT_EQ(LinesOfPage1(seen.fullReport), std::vector<std::string>{line});
+        } else if (row.unmade) {
+            EXPECT_EQ(LinesOfPage1(seen.fullReport), std::vector<std::string>{"ＯＵＴ：" + title});
         }
         if (!row.entries) {
             // Its own page: titled by the row's title, marked red.
