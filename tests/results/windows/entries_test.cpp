@@ -155,13 +155,15 @@ TEST_F(EntriesTest, AnUpperOverhangLeftEmptyWithNoSpanIsNamed) {
         control.SavePdf(std::string(shots) + "/short-report-no-upper-overhang.pdf");
     }
 
-    // 0 is an entry: typed, the line goes.
+    // 0 is an entry: typed, ℓc is no longer named. The frame is then the
+    // lower overhang alone, 0.500 m under a failure of 5.000 m: the stress
+    // checks could not be made, and the line says so in its place.
     ShowStep(step);
     TypeInto(spans->txtUpper[0], "0");
     Key(spans->txtUpper[0], Qt::Key_Tab);
     EXPECT_EQ(Design.OverhangUpper, "  0.000");
     Click(spans->cmdResult);
-    EXPECT_EQ(RedLine(), "");
+    EXPECT_EQ(RedLine(), "ＯＵＴ：応力の検討（縦横）");
 }
 
 // The wedge example with its span count down the slope typed as 0: a frame
