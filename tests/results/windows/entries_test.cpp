@@ -36,6 +36,7 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "shell/toolids.h"
 #include "steps/groundanchor.h"
 #include "steps/windows/N3supan.h"
 #include "steps/windows/NAgrand1.h"
@@ -286,6 +287,10 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
         length->SubWindow()->showMinimized();
         Settle();
         ASSERT_FALSE(shown.texts.empty());
+        // Then the results, by their icon in the tool bar: the refused box
+        // holds the engineer, and says again what it is.
+        ShellTest::Click((std::string(kToolStepIconPrefix) + std::to_string(Last())).c_str());
+        Settle();
         for (const std::string& text : shown.texts) EXPECT_EQ(text, told);
     }
 
