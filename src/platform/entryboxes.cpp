@@ -119,6 +119,7 @@ NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, i
     row.decimals = e->decimals;
     row.places = e->places;
     row.flags = e->flags;
+    row.label = e->name;
     if (e->pair)
         row.pairCheck = [pair = e->pair](const std::string& text) { return pair(Design, text); };
     return row;
@@ -138,6 +139,7 @@ std::vector<QLineEdit*> EntryGroup::AddNumbers(QWidget* parent,
         rule.field = row.field;
         rule.flags = row.flags;
         rule.pairCheck = row.pairCheck;
+        rule.label = row.label;
         AddNumber(box, std::move(rule));
         boxes.push_back(box);
     }
@@ -160,6 +162,17 @@ void EntryGroup::AddName(QLineEdit* box, NameBox config) {
 
 void EntryGroup::SetBringToFront(std::function<void()> bringToFront) {
     bringToFront_ = std::move(bringToFront);
+}
+
+void EntryGroup::SetOutOfSight(std::function<std::string()> outOfSight) {
+    outOfSight_ = std::move(outOfSight);
+}
+
+std::string EntryGroup::Subject(const Entry& e) const {
+    const std::string where = outOfSight_ ? outOfSight_() : std::string();
+    if (where.empty()) return "";
+    const std::string& label = e.kind == Entry::Number ? e.num.label : std::string();
+    return "「" + where + "」" + (label.empty() ? "" : "の " + label);
 }
 
 EntryGroup::Entry* EntryGroup::Find(const QObject* box) const {
@@ -205,6 +218,7 @@ void EntryGroup::Refocus(Entry& e) {
 
 bool EntryGroup::CheckNumber(Entry& e) {
     CheckScope scope;
+    const MessageSubject subject(Subject(e));
     const NumBox& c = e.num;
     QLineEdit* box = e.box;
     std::string text = TrimBlanks(TextOf(box));

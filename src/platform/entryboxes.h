@@ -50,6 +50,9 @@ struct NumBox {
     // accepted (as it rewrote it): a message refuses the entry as a failed
     // check does (shown with the exclamation icon; the stored value returns).
     std::function<std::string(const std::string& text)> pairCheck;
+    // The entry's name as the lines and pages give it ("da"): a message about
+    // the box while the engineer is not looking at it names it.
+    std::string label;
 };
 
 struct NameBox {
@@ -85,6 +88,7 @@ struct NumEntry {
     int places = 0;
     std::vector<std::int16_t*> flags;
     std::function<std::string(const std::string& text)> pairCheck;  // NumBox::pairCheck
+    std::string label;                                              // NumBox::label
 };
 
 // The row of a layout table for the box `box` of the step `step`: its name,
@@ -116,6 +120,12 @@ public:
     // How a refusal brings the window to the front before the box takes the
     // focus back (a step window activates its MDI child).
     void SetBringToFront(std::function<void()> bringToFront);
+
+    // The name of the window the boxes stand in while the engineer is not
+    // looking at it (shown as an icon, or behind the active one), "" while
+    // it is the window in front: a message about one of its boxes then opens
+    // with that name and the box's label.
+    void SetOutOfSight(std::function<std::string()> outOfSight);
 
     // Shows the stored field of a numeric box through FormatNum (no check, no
     // store); ShowAllStored does so for every numeric box.
@@ -167,10 +177,14 @@ private:
     bool CheckNumber(Entry& e);
     bool CheckName(Entry& e);
     void Refocus(Entry& e);
+    // The subject of a message about the box (MessageSubject): the window's
+    // name and the box's label while the window is out of sight, else "".
+    std::string Subject(const Entry& e) const;
 
     QWidget* owner_;
     std::vector<Entry*> entries_;
     std::function<void()> bringToFront_;
+    std::function<std::string()> outOfSight_;
     bool suspended_ = false;
 };
 

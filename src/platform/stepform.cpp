@@ -111,6 +111,14 @@ StepForm::StepForm(const QString& className, unsigned navButtons, QWidget* paren
     std::string sink = FocusSinkOf(className.toStdString());
     if (!sink.empty()) UseFocusSink(QString::fromStdString(sink));
     entries_->SetBringToFront([this] { BringToFront(); });
+    entries_->SetOutOfSight([this]() -> std::string {
+        const QMdiSubWindow* sub = SubWindow();
+        const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        if (!area || (area->currentSubWindow() == sub && State() != WindowState::Minimized))
+            return "";
+        StepNavigator* m = StepNavigator::Current();
+        return m ? m->StepFullName(this) : std::string();
+    });
 }
 
 StepForm::~StepForm() = default;
@@ -253,6 +261,13 @@ void StepForm::HandleActivate() {
     OnActivate();
     if (m && !unloading_) m->StepHook(CurStep);
     inActivate_ = false;
+}
+
+void StepForm::SettingsChanged() {
+    const QMdiSubWindow* sub = SubWindow();
+    const bool active = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+    if (unloading_ || !active || State() != WindowState::Normal) return;
+    HandleActivate();
 }
 
 void StepForm::HandleDeactivate() {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 
 #include "platform/entryboxes.h"
 #include "platform/mdichild.h"
@@ -51,6 +52,12 @@ public:
     // restore button, a double-click, its menu): it becomes the one step
     // shown, as ShowStep makes a step.
     virtual void StepRestored(StepForm* frm) = 0;
+    // The full name of frm's step ("9.アンカー長の算出"), "" when it is not
+    // in the chain.
+    virtual std::string StepFullName(const QWidget* frm) {
+        (void)frm;
+        return "";
+    }
 
 protected:
     StepNavigator();
@@ -156,6 +163,13 @@ public:
     void HandleActivate();
     void HandleDeactivate();
     void HandleResize();
+
+    // A settings dialog has closed with OK and written its table: the step
+    // that is the active window, shown normally, runs its activation again,
+    // so that what it shows is worked out with the table as it is now (a
+    // formula's denominator, a bar's area). A step behind another or shown
+    // as an icon waits for its own activation.
+    virtual void SettingsChanged();
 
     // The start-screen action itself: StepMode = 2, then the work-type
     // selection step is shown (its load closes the chain, this window too).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "steps/anchorbar.h"
@@ -85,6 +86,20 @@ bool AnchorBarHolds() {
     return Holds(d.AncBarTauS, d.AncBarTauSa, JudgeAnchorBar(d.AncBarTauSa, d.AncBarTauS).out);
 }
 
+const char* StressCheckTitle(int set) {
+    if (set == 0) return kSectionStressTate;
+    return Design.SameSection == 1 && Design.WorkType != 2 ? kSectionStressShared
+                                                           : kSectionStressYoko;
+}
+
+bool StressChecksUnmade(int set) {
+    if (set != 0 && set != 1) return false;
+    if (set == 0 && SingleSetMode()) return false;
+    if (Design.WorkType < 0 || Design.WorkType > 4) return false;
+    if (HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set))) return false;
+    return MissingEntryNames().empty();
+}
+
 namespace {
 
 bool FrameWithoutAnchors() {
@@ -116,6 +131,23 @@ bool TendonHolds() {
 bool AnchorageHolds() {
     return JudgeAnchorage().holds;
 }
+// Each stress-check row stands for one title of the full report: the
+// vertical frame's, the horizontal frame's or the shared section's.
+bool TateShown() {
+    return !SingleSetMode();
+}
+bool YokoShown() {
+    return Design.SameSection != 1 || Design.WorkType == 2;
+}
+bool SharedShown() {
+    return !YokoShown();
+}
+bool TateStressMade() {
+    return !StressChecksUnmade(0);
+}
+bool YokoStressMade() {
+    return !StressChecksUnmade(1);
+}
 
 void Join(std::string& line, const std::string& name) {
     if (!line.empty()) line += "、";
@@ -127,6 +159,9 @@ void Join(std::string& line, const std::string& name) {
 const std::vector<DesignCheck>& DesignCheckTable() {
     static const std::vector<DesignCheck> table = {
         {kMissingEntriesTitle, Always, EntriesGiven, true},
+        {kSectionStressTate, TateShown, TateStressMade, false, true},
+        {kSectionStressShared, SharedShown, YokoStressMade, false, true},
+        {kSectionStressYoko, YokoShown, YokoStressMade, false, true},
         {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds},
         {kSectionRockSteel, RockBoltComputed, RockSteelHolds},
         {kSectionRockLength, RockBoltComputed, AnchorageHolds},
@@ -160,12 +195,27 @@ std::string MissingEntriesLine() {
     return line;
 }
 
-std::string FailedChecksLine() {
+namespace {
+
+std::string ChecksLine(bool unmadeOnly) {
     std::string out;
-    for (const std::string& name : FailedCheckNames()) Join(out, name);
+    for (const DesignCheck& c : DesignCheckTable()) {
+        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds()) continue;
+        Join(out, c.title);
+    }
     std::string line = MissingEntriesLine();
     if (!out.empty()) line += (line.empty() ? "" : "　") + std::string("ＯＵＴ：") + out;
     return line;
+}
+
+}  // namespace
+
+std::string FailedChecksLine() {
+    return ChecksLine(false);
+}
+
+std::string FullReportChecksLine() {
+    return ChecksLine(true);
 }
 
 std::vector<std::string> BreakChecksLine(const std::string& line, double width,

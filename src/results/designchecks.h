@@ -62,6 +62,24 @@ inline constexpr const char* kSectionTendon = "テンドンの選定";
 inline constexpr const char* kSectionAnchorLength = "アンカー長";
 inline constexpr const char* kSectionBearing = "支圧応力度の検討";
 inline constexpr const char* kSectionPlate = "アンカープレートの検討";
+// The stress checks of the results grid, one chapter of the full report per
+// result set: the vertical frame, the horizontal frame, or both frames when
+// they share one section.
+inline constexpr const char* kSectionStressTate = "応力の検討（縦枠）";
+inline constexpr const char* kSectionStressYoko = "応力の検討（横枠）";
+inline constexpr const char* kSectionStressShared = "応力の検討（縦横）";
+
+// The chapter title of a result set's stress checks (set 0 vertical; set 1
+// horizontal, or shared with one section for both frames).
+const char* StressCheckTitle(int set);
+
+// The stress checks of a result set that is shown could not be made: every
+// required entry is given, yet the set's design moment or shear could not be
+// worked out (a failure longer than the frame, an arc no circle of its chord
+// fits), so its rows were checked with nothing. Nothing is judged then, and
+// nothing must read as passed. With an entry missing the forces wait for it,
+// and the line names the entry instead.
+bool StressChecksUnmade(int set);
 
 // What the line names for the required entries left empty, and for those
 // holding a number their box would refuse (requiredentries.h).
@@ -73,15 +91,20 @@ inline constexpr const char* kOutOfRangeEntriesTitle = "範囲外";
 // judges it. The row of the required entries (`entries`) holds while each is
 // given and in range; the line names the empty ones after
 // kMissingEntriesTitle and the refused ones after kOutOfRangeEntriesTitle.
+// A row marked `unmade` is a check the design could not make at all: no
+// page of the full report judges it, so page 1 of the full report names it
+// too when it fails.
 struct DesignCheck {
     const char* title;
     bool (*printed)();
     bool (*holds)();
     bool entries = false;
+    bool unmade = false;
 };
 
 // Every check, in the order the line names them: the required entries
-// first, then for the frames without anchors (work types 0 to 2) the main
+// first, then the stress checks of each result set shown that could not be
+// made (StressChecksUnmade), then for the frames without anchors (work types 0 to 2) the main
 // anchor bar; for rock bolts (3) with a computed Pt the bolt stresses and the
 // anchorage length; for ground anchors (4) with a computed Pt the tendon and
 // the anchorage length, and with any Pt the bearing stress and the plate
@@ -105,6 +128,11 @@ std::string MissingEntriesLine();
 // The short report and the results window show it whole, broken over as
 // many lines as their width needs (BreakChecksLine).
 std::string FailedChecksLine();
+
+// The line of page 1 of the full report, whose own pages judge the checks
+// beside the grid: the missing entries' part, then "ＯＵＴ：" and the checks
+// that could not be made at all (the `unmade` rows that failed).
+std::string FullReportChecksLine();
 
 // One of the lines above broken between its names, for a width that cannot
 // hold it whole: a piece ends after a "、" or after the blank between the two

@@ -1,5 +1,6 @@
 #include "results/resulttable.h"
 
+#include "results/designchecks.h"
 #include "results/rowaccess.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -94,6 +95,8 @@ ResultDisplays ResultDisplaysOf(int set) {
     out.requiredAs = FormatNum(FormatPattern(SetRequiredAs(set), "0.0"), 6, 1);
     out.allowables = {FormatNum(Design.SigmaSa, 6, 0), FormatNum(Design.SigmaCa, 6, 1),
                       FormatNum(Design.TauCa, 6, 2), FormatNum(Design.TauOa, 6, 1)};
+    out.unmade = StressChecksUnmade(set);
+    if (out.unmade) out.mmax = out.smax = out.requiredAs = kNotWorkedOut;
     return out;
 }
 

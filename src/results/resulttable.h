@@ -80,10 +80,15 @@ ResultRowCells KekkaRowCells(int set, int row);
 // What the grids under the result grid show for a set: the design moment and
 // shear ("" when not computed), the required area, and the allowable σsa,
 // σca, τca and τoa, which the colour rules compare with.
+// When the set's stress checks could not be made (StressChecksUnmade), the
+// forces and the area read kNotWorkedOut in red (`unmade`): a blank moment
+// and an area of 0.0 would look like a set with nothing to carry.
 struct ResultDisplays {
     std::string mmax, smax, requiredAs;
     std::array<std::string, 4> allowables;
+    bool unmade = false;
 };
+inline constexpr const char* kNotWorkedOut = "算出不可";
 ResultDisplays ResultDisplaysOf(int set);
 
 // A row without bars, or checked without a design moment or shear, shows

@@ -1,10 +1,14 @@
 #include "shell/message.h"
 
+#include <string>
+#include <utility>
+
 namespace talvo {
 
 namespace {
 MessageSink* g_sink = nullptr;
 unsigned long g_shown = 0;
+std::string g_subject;
 }  // namespace
 
 MsgResult DefaultAnswer(const MessageRequest& r) {
@@ -39,8 +43,21 @@ unsigned long ShownMessageCount() {
 
 MsgResult ShowMessage(const MessageRequest& request) {
     ++g_shown;
+    if (!g_subject.empty()) {
+        MessageRequest told = request;
+        told.text = g_subject + "\r" + request.text;
+        return g_sink ? g_sink->Show(told) : DefaultAnswer(told);
+    }
     if (g_sink) return g_sink->Show(request);
     return DefaultAnswer(request);
+}
+
+MessageSubject::MessageSubject(std::string subject) : previous_(std::move(g_subject)) {
+    g_subject = std::move(subject);
+}
+
+MessageSubject::~MessageSubject() {
+    g_subject = std::move(previous_);
 }
 
 MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, int defaultButton,

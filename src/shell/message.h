@@ -43,4 +43,20 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::Exclamation, int defaultButton = 0,
                  const std::string& title = kAppTitle);
 
+// While one lives, every message opens with `subject` on a line of its own:
+// a check of an entry the engineer is not looking at (a box of a step shown
+// as an icon) says which step and which entry it is about, in front of the
+// words the check uses for the focused box. An empty subject adds nothing;
+// an inner one replaces an outer one while it lives.
+class MessageSubject {
+public:
+    explicit MessageSubject(std::string subject);
+    ~MessageSubject();
+    MessageSubject(const MessageSubject&) = delete;
+    MessageSubject& operator=(const MessageSubject&) = delete;
+
+private:
+    std::string previous_;
+};
+
 }  // namespace talvo

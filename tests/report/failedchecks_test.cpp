@@ -312,6 +312,52 @@ TEST_F(FailedChecks, FullReportHasNoLineOfFailedChecksOnPage1) {
     for (const TextOp& t : run.Texts(1)) EXPECT_EQ(t.text.find("ＯＵＴ"), std::string::npos);
 }
 
+// A set whose moment and shear could not be worked out (a failure longer
+// than the frame) is checked by nothing: page 1 of both reports names its
+// stress checks in red, and in the full report its chapter says why in red
+// in place of arithmetic on blank forces, its stress pages left out.
+TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
+    struct Case {
+        const char* what;
+        void (*design)();
+        const char* line;
+        const char* reason;
+        int stressPages;  // InsOrkHippari pages of the full report
+    };
+    const Case cases[] = {
+        {"wedge, two sections", test::WedgeLongerThanFrame, "ＯＵＴ：応力の検討（縦枠）",
+         "縦枠の最大曲げモーメント・最大せん断力を算出できないため、", 1},
+        {"arc, one section", test::ArcLongerThanFrame, "ＯＵＴ：応力の検討（縦横）",
+         "枠の最大曲げモーメント・最大せん断力を算出できないため、", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::int16_t insFlg : {0, 1}) {
+            SCOPED_TRACE(insFlg);
+            c.design();
+            ResetHeadingNumbers();
+            const ReportRun run(insFlg);
+            const TextOp* line = Find(run.Texts(1), c.line);
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->color, kRed);
+        }
+        // The full report's first page of the set's checks: its title, then
+        // the reason, nothing judged.
+        int required = 0, stress = 0;
+        const ReportRun run(1);
+        for (const PlacedBlock& b : run.report.Blocks()) {
+            required += b.form == "InsTekkinRyo";
+            stress += b.form == "InsOrkHippari";
+        }
+        EXPECT_EQ(stress, c.stressPages);
+        const std::vector<TextOp> page = run.TextsOf("InsTekkinRyo");
+        EXPECT_EQ(RedTexts(page), (Texts{c.reason, "鉄筋量と応力度を照査できない。・・・ ＯＵＴ"}));
+        EXPECT_FALSE(PrintsText(page, "ＯＫ"));
+        EXPECT_FALSE(PrintsText(page, "鉄筋量の算出"));
+        test::ResetCalcState();
+    }
+}
+
 // ---- the bearing stress
 
 // A plate of 130 mm over a box-out of 150 mm has no bearing area: the page

@@ -62,4 +62,24 @@ inline void NarrowPlateAnchor() {
     DeriveTendonAllowables();
 }
 
+// The wedge design with a section for each frame and a failure longer than
+// its frame: L1 12.000 m on a frame of 9.000 m. The vertical frame's
+// moment and shear cannot be worked out, so its stress checks cannot be made.
+inline void WedgeLongerThanFrame() {
+    PassingDesign(0);
+    Design.SameSection = 0;
+    Design.KusabiL1 = " 12.000";
+    SetAllRecalc(true);
+    RunResultsActivation();
+}
+
+// The circular-arc design with one section for both frames and a chord of
+// L1 99.999 m on its frame of 9.000 m.
+inline void ArcLongerThanFrame() {
+    PassingDesign(1);
+    Design.EnkoL1 = " 99.999";
+    SetAllRecalc(true);
+    RunResultsActivation();
+}
+
 }  // namespace talvo::test

@@ -33,6 +33,7 @@ TEST(PrintCommand, RowsMustBeChosenAndAreRecorded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " rows " << c.tate << c.yoko);
         test::FillDesign(static_cast<std::int16_t>(c.type));
+        test::GiveSetForces(static_cast<std::int16_t>(c.type));
         Design.SameSection = c.sameSection;
         Design.KekkaPrintRow = {c.tate, c.yoko};
         ResultColor = {};  // nothing OUT: no question

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "report/failing_designs.h"
 #include "results/checked_designs.h"
+#include "results/printrows.h"
 #include "results/rebuild.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 
@@ -69,6 +74,65 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
 // after a "、" or after the blank before "ＯＵＴ：", holds as many names as
 // its columns allow (a full-width character two, a half-width one), and a
 // name too wide for any piece stands alone rather than being cut.
+// A failure longer than the frame leaves a set without its moment and shear:
+// its stress checks were not made, and that reads as failed on the line,
+// in the question before printing, on page 1 of the full report and under
+// the grid, where the forces and the required area say they could not be
+// worked out. A missing entry that leaves the forces empty is named as
+// such, and the set is not named beside it.
+TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
+    struct Case {
+        const char* name;
+        void (*design)();
+        const char* line;
+        std::array<bool, 2> unmade;
+    };
+    const Case cases[] = {
+        {"wedge longer than its frame, two sections",
+         WedgeLongerThanFrame,
+         "ＯＵＴ：応力の検討（縦枠）",
+         {true, false}},
+        {"arc longer than its frame, one section",
+         ArcLongerThanFrame,
+         "ＯＵＴ：応力の検討（縦横）",
+         {false, true}},
+        {"wedge longer than its frame, no ΔFs",
+         [] {
+             WedgeLongerThanFrame();
+             Design.DeltaFs = "";
+         },
+         "未入力：ΔFs",
+         {false, false}},
+        {"wedge on its frame", [] { PassingDesign(0); }, "", {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.design();
+        EXPECT_EQ(FailedChecksLine(), c.line);
+        EXPECT_EQ(FullReportChecksLine(), c.line);
+        EXPECT_EQ(PrintQuestion().empty(), std::string(c.line).empty());
+        for (int set : {0, 1}) {
+            const ResultDisplays shown = ResultDisplaysOf(set);
+            const bool unmade = c.unmade[static_cast<std::size_t>(set)];
+            EXPECT_EQ(StressChecksUnmade(set), unmade) << set;
+            EXPECT_EQ(shown.unmade, unmade) << set;
+            if (unmade) {
+                EXPECT_EQ(shown.mmax, kNotWorkedOut);
+                EXPECT_EQ(shown.smax, kNotWorkedOut);
+                EXPECT_EQ(shown.requiredAs, kNotWorkedOut);
+            }
+        }
+        ResetCalcState();
+    }
+    // Beside a check with a page of its own, the full report's page 1 names
+    // only what no page judges.
+    WedgeLongerThanFrame();
+    Design.AncBarTauSa = "   20";
+    EXPECT_EQ(FailedChecksLine(), "ＯＵＴ：応力の検討（縦枠）、主アンカーの検討");
+    EXPECT_EQ(FullReportChecksLine(), "ＯＵＴ：応力の検討（縦枠）");
+    ResetCalcState();
+}
+
 TEST(FailedChecksLine, BreaksBetweenNamesOnly) {
     using Pieces = std::vector<std::string>;
     struct Case {

@@ -87,6 +87,7 @@ TEST(InsAkaCheck, AsksOnlyForARedValueOfAPrintRowThatStopsAPrint) {
         Design.AncBarFs = "  1.5";
         Design.AncBarTauS = "26.0";
         Design.AncBarTauSa = "80";
+        GiveSetForces(0);
         Design.SameSection = c.sameSection;
         Design.KekkaTab = c.shownSet;
         Design.KekkaPrintRow = {2, 4};

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -21,6 +23,18 @@ inline void ResetCalcState() {
     ResetProgramState();
     InitAllTables();
     Pi = 4 * std::atan(1.0);
+}
+
+// Design forces for both result sets of the filled design, as though its
+// calculations had run: its stress checks count as made (a set without them
+// could not be checked, and every surface says so). For tests of what the
+// grid alone decides.
+inline void GiveSetForces(std::int16_t workType) {
+    DesignData& d = Design;
+    const auto t = static_cast<std::size_t>(workType);
+    for (std::string* force : {&d.TateMmax[t], &d.TateSmax[t], &d.YokoMmax[t], &d.YokoSmax[t],
+                               &d.DesignMmax, &d.DesignSmax})
+        *force = "1.00";
 }
 
 // A frame of 200 × 200 mm beams in both directions on a 1:1.00 (45°) slope:

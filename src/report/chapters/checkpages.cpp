@@ -8,6 +8,7 @@
 #include "report/chapters/pageprocs.h"
 #include "report/pages/anchors.h"
 #include "report/pages/checks.h"
+#include "results/designchecks.h"
 #include "shell/design.h"
 
 namespace talvo::report {
@@ -47,8 +48,14 @@ void PrnMmtSdrHyou(PageContext& p) {
 
 // Required rebar, then the rebar ratio (its section heading follows the
 // required rebar's, so that form is filled first).
+// A set whose checks could not be made prints the reason alone
+// (StressChecksUnmade), and its stress pages are left out.
 void TekkinRyo(PageContext& p, int direction) {
     auto required = Form("InsTekkinRyo", SetInsTekkinRyo, direction);
+    if (StressChecksUnmade(direction)) {
+        p.DrawFirst(std::move(required));
+        return;
+    }
     auto ratio = Form("InsTekkinHi", SetInsTekkinHi, direction);
     p.DrawFirst(std::move(required));
     p.DrawAt(std::move(ratio), kRebarRatioTop);

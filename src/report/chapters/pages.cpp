@@ -56,7 +56,8 @@ int SummaryLift(const PageContext& p, const LayoutForm& results, int firstBottom
 // the horizontal frame only; the two sets (Ikei) otherwise. The short report
 // has no pages for the checks beside the results, so under its result table
 // a red line names those that failed; in both reports the line names the
-// required entries left empty, which no page of their own marks.
+// required entries left empty and the stress checks that could not be made,
+// which no page of their own judges.
 void SummaryTables(PageContext& p, int firstBottom) {
     const bool oneSet = p.Chapter() == ChapterKind::FrameSide || Design.SameSection != 0;
     auto forces = oneSet ? Form("InsOryuokuDokei", SetInsOryuokuDokei)
@@ -70,7 +71,7 @@ void SummaryTables(PageContext& p, int firstBottom) {
         results = oneSet ? Form("InsKekkaHyouDokei", SetInsKekkaHyouDokei)
                          : Form("InsKekkaHyouIkei", SetInsKekkaHyouIkei);
         if (p.Full()) {
-            PutMissingEntriesLine(*results, scale);
+            PutFullReportChecksLine(*results, scale);
         } else {
             PutFailedChecksLine(*results, scale);
         }

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "results/designchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -23,6 +24,8 @@ static_assert(std::size(kPageNames) == kPageIdCount);
 enum class When {
     Always,
     SeparateSections,
+    SeparateAndTateMade,  // the stress pages of a set whose checks were made
+    YokoMade,
     SeparateAndStirrupsTate,
     StirrupsYoko,
     PtComputed,
@@ -50,10 +53,10 @@ constexpr PageRow kWedge[] = {
     {P::PrnMmtSdr, false, W::Always},
     {P::PrnMmtSdrHyou, false, W::Always},
     {P::PrnTekkinRyoTate, false, W::SeparateSections},
-    {P::PrnOrkHippariTate, false, W::SeparateSections},
+    {P::PrnOrkHippariTate, false, W::SeparateAndTateMade},
     {P::PrnOrkStarLapTate, false, W::SeparateAndStirrupsTate},
     {P::PrnTekkinRyoYoko, false, W::Always},
-    {P::PrnOrkHippariYoko, false, W::Always},
+    {P::PrnOrkHippariYoko, false, W::YokoMade},
     {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
     {P::PrnSyuAncBar, false, W::Always},
 };
@@ -68,19 +71,19 @@ constexpr PageRow kArc[] = {
     {P::PrnMmtSdr, false, W::Always},
     {P::PrnMmtSdrHyou, false, W::Always},
     {P::PrnTekkinRyoTate, false, W::SeparateSections},
-    {P::PrnOrkHippariTate, false, W::SeparateSections},
+    {P::PrnOrkHippariTate, false, W::SeparateAndTateMade},
     {P::PrnOrkStarLapTate, false, W::SeparateAndStirrupsTate},
     {P::PrnTekkinRyoYoko, false, W::Always},
-    {P::PrnOrkHippariYoko, false, W::Always},
+    {P::PrnOrkHippariYoko, false, W::YokoMade},
     {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
     {P::PrnSyuAncBar, false, W::Always},
 };
 
 constexpr PageRow kFrameSide[] = {
-    {P::PrnHoukaiHyou, true, W::Always},      {P::PrnAncBarKento, true, W::Always},
-    {P::PrnYokoJyuuryo, false, W::Always},    {P::PrnMmtSdr, false, W::Always},
-    {P::PrnMmtSdrHyou, false, W::Overhang},   {P::PrnTekkinRyoYoko, false, W::Always},
-    {P::PrnOrkHippariYoko, false, W::Always}, {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
+    {P::PrnHoukaiHyou, true, W::Always},        {P::PrnAncBarKento, true, W::Always},
+    {P::PrnYokoJyuuryo, false, W::Always},      {P::PrnMmtSdr, false, W::Always},
+    {P::PrnMmtSdrHyou, false, W::Overhang},     {P::PrnTekkinRyoYoko, false, W::Always},
+    {P::PrnOrkHippariYoko, false, W::YokoMade}, {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
     {P::PrnSyuAncBar, false, W::Always},
 };
 
@@ -96,10 +99,10 @@ constexpr PageRow kRockbolt[] = {
     {P::PrnMmtSdrYoko, false, W::Always},
     {P::PrnMmtSdrHyou, false, W::Always},
     {P::PrnTekkinRyoTate, false, W::SeparateSections},
-    {P::PrnOrkHippariTate, false, W::SeparateSections},
+    {P::PrnOrkHippariTate, false, W::SeparateAndTateMade},
     {P::PrnOrkStarLapTate, false, W::SeparateAndStirrupsTate},
     {P::PrnTekkinRyoYoko, false, W::Always},
-    {P::PrnOrkHippariYoko, false, W::Always},
+    {P::PrnOrkHippariYoko, false, W::YokoMade},
     {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
 };
 
@@ -115,10 +118,10 @@ constexpr PageRow kAnchor[] = {
     {P::PrnMmtSdrYoko, false, W::Always},
     {P::PrnMmtSdrHyou, false, W::Always},
     {P::PrnTekkinRyoTate, false, W::SeparateSections},
-    {P::PrnOrkHippariTate, false, W::SeparateSections},
+    {P::PrnOrkHippariTate, false, W::SeparateAndTateMade},
     {P::PrnOrkStarLapTate, false, W::SeparateAndStirrupsTate},
     {P::PrnTekkinRyoYoko, false, W::Always},
-    {P::PrnOrkHippariYoko, false, W::Always},
+    {P::PrnOrkHippariYoko, false, W::YokoMade},
     {P::PrnOrkStarLapYoko, false, W::StirrupsYoko},
     {P::PrnSiatu, false, W::Always},
     {P::PrnPrate, false, W::Always},
@@ -146,6 +149,10 @@ bool Holds(When when, const PageConditions& c) {
             return true;
         case When::SeparateSections:
             return c.separateSections;
+        case When::SeparateAndTateMade:
+            return c.separateSections && !c.tateUnmade;
+        case When::YokoMade:
+            return !c.yokoUnmade;
         case When::SeparateAndStirrupsTate:
             return c.separateSections && c.stirrupsTate;
         case When::StirrupsYoko:
@@ -229,7 +236,10 @@ PageConditions ConditionsOf(const DesignData& design,
 }
 
 PageConditions CurrentConditions(std::int16_t insFlg) {
-    return ConditionsOf(Design, StirrupNeeded, insFlg);
+    PageConditions c = ConditionsOf(Design, StirrupNeeded, insFlg);
+    c.tateUnmade = StressChecksUnmade(0);
+    c.yokoUnmade = StressChecksUnmade(1);
+    return c;
 }
 
 std::vector<PageId> PageOrder(ChapterKind kind, const PageConditions& conditions) {

@@ -102,6 +102,8 @@ struct PageConditions {
     bool ptDirect = false;          // DesignData.PtDirect <> 0
     bool ptGiven = false;           // DesignData.Pt holds a number
     bool overhang = false;          // a horizontal-frame overhang is not 0
+    bool tateUnmade = false;        // the vertical frame's stress checks could not be made
+    bool yokoUnmade = false;        // the same for the horizontal frame or the shared section
 };
 
 // The conditions of a design; `stirrups` is laid out as `StirrupNeeded`

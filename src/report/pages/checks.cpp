@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "report/pages/results.h"
+#include "results/designchecks.h"
 #include "results/fitting.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -26,6 +28,9 @@ constexpr int kForceWidth = 3;
 constexpr const char* kNoValue = "　―　";
 constexpr const char* kModularRatio = "15";
 constexpr const char* kNoStirrups = "スターラップを配置できない。・・・ ＯＵＴ";
+constexpr const char* kUnmadeForces = "の最大曲げモーメント・最大せん断力を算出できないため、";
+constexpr const char* kUnmadeStresses = "鉄筋量と応力度を照査できない。・・・ ＯＵＴ";
+constexpr int kUnmadeWidth = 7800;
 
 // A number as "0.0#": one decimal always, the second only when not zero.
 std::string OneOrTwoDecimals(double value) {
@@ -178,6 +183,25 @@ void FillShear(LayoutForm& form, const CheckCase& c) {
     Put(form, "Label23", PadDecimal(Design.TauCa, 1));
 }
 
+// The set's checks could not be made: in place of arithmetic with blank
+// forces and verdicts nobody reached, the page says why and that nothing of
+// the set is shown to hold. Only the chapter title stays.
+void UnmadeStressChecks(LayoutForm& form, int set) {
+    ClearFrom(form, Need(form, "Label3").top);
+    const char* frame = set == 0                                          ? "縦枠"
+                        : Design.SameSection == 1 && Design.WorkType != 2 ? "枠"
+                                                                          : "横枠";
+    const std::array<std::pair<const char*, std::string>, 2> lines = {{
+        {"Label40", std::string(frame) + kUnmadeForces},
+        {"Label43", kUnmadeStresses},
+    }};
+    for (const auto& [name, text] : lines) {
+        Need(form, name).width = kUnmadeWidth;
+        Put(form, name, text);
+        SetColor(form, name, true);
+    }
+}
+
 }  // namespace
 
 bool PrintRowNeedsStirrups(int direction) {
@@ -232,6 +256,10 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
 
     Put(form, "Lab1", c.subscript);
     Put(form, "Label2", ChapterTitle(c.title));
+    if (StressChecksUnmade(c.set)) {
+        UnmadeStressChecks(form, c.set);
+        return;
+    }
     Put(form, "Label15", PadDecimal(c.d, 3));
     Put(form, "Label9", PadDecimal(c.moment, 3));
     Put(form, "Label16", PadDecimal(FormatPattern(c.requiredAs, "0.0"), 4));

@@ -172,8 +172,8 @@ void PutFailedChecksLine(LayoutForm& form, double scale) {
     PutRedLine(form, FailedChecksLine(), scale);
 }
 
-void PutMissingEntriesLine(LayoutForm& form, double scale) {
-    PutRedLine(form, MissingEntriesLine(), scale);
+void PutFullReportChecksLine(LayoutForm& form, double scale) {
+    PutRedLine(form, FullReportChecksLine(), scale);
 }
 
 int RedLineBottom(const LayoutForm& form) {

@@ -38,11 +38,17 @@ namespace {
 
 const bool kRegistered = [] {
     RegisterStepWindow(kResultsWindow, [] { return new NNkekka; });
-    // A table written by a settings dialog reaches the results at once.
+    // A table written by a settings dialog reaches at once the step on
+    // screen, the results window or any other (each acts only when it is the
+    // active window).
     SetSettingsListener([] {
         StepManager* m = StepManager::Instance();
-        if (auto* w = m ? qobject_cast<NNkekka*>(m->ResultsWindow()) : nullptr)
-            w->SettingsChanged();
+        const ColForm* forms = m ? m->StepForms() : nullptr;
+        if (!forms) return;
+        for (int n = 1; n <= forms->Count(); ++n) {
+            StepForm* step = forms->Item(n);
+            if (step && step->IsLoaded()) step->SettingsChanged();
+        }
     });
     return true;
 }();
@@ -392,11 +398,12 @@ void NNkekka::SetTicks() {
 void NNkekka::ShowSet() {
     const int t = ShownSet();
     const ResultDisplays shown = ResultDisplaysOf(t);
-    sprResult2->SetText(1, 1, QStr(shown.requiredAs));
+    const std::int32_t color = shown.unmade ? ColorOut : 0;
+    PaintCell(sprResult2, 1, 1, shown.requiredAs, color);
     for (int c = 0; c < 4; ++c)
         sprResult2->SetText(c + 2, 2, QStr(shown.allowables[static_cast<std::size_t>(c)]));
-    sprResult3->SetText(1, 1, QStr(shown.mmax));
-    sprResult3->SetText(1, 2, QStr(shown.smax));
+    PaintCell(sprResult3, 1, 1, shown.mmax, color);
+    PaintCell(sprResult3, 1, 2, shown.smax, color);
     SetTicks();
     // With one set the print-row grid is hidden and holds nothing.
     writeins(SingleSetMode() ? -1 : 1 - t);

@@ -70,7 +70,7 @@ public:
     // runs at once what its activation runs, so that what it shows and what
     // can be printed follow the conditions as they are now. Shown as an
     // icon, or behind another step, it waits for its activation.
-    void SettingsChanged();
+    void SettingsChanged() override;
 
 protected:
     void OnLoad() override;

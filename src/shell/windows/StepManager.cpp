@@ -252,6 +252,12 @@ void StepManager::SetStepCaption(StepForm* frm, int index) {
 
 void StepManager::StepHook(int /*step*/) {}
 
+std::string StepManager::StepFullName(const QWidget* frm) {
+    const int index = StepIndexOf(frm);
+    if (index < 1 || index > names_.Count()) return "";
+    return names_.FullName[index];
+}
+
 StepForm* StepManager::ResultsWindow() const {
     if (!forms_ || forms_->Count() == 0) return nullptr;
     StepForm* last = forms_->Item(forms_->Count());

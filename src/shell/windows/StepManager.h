@@ -114,6 +114,8 @@ public:
     void SetStepCaption(StepForm* frm, int index) override;
     // Called by every step window at the end of its activation; does nothing.
     void StepHook(int step) override;
+    // The full name of frm's step in the chain; "" outside it.
+    std::string StepFullName(const QWidget* frm) override;
 
     // The results action of a step: `from` (when given) is minimised, then
     // the results window is shown as ShowStep shows a step.

@@ -254,6 +254,8 @@ struct RowCase {
     const char* form;  // the layout form of the check's page
     const char* file;
     void (*breakIt)();
+    // The line when the broken design cannot fail the row alone.
+    const char* line = nullptr;
 };
 
 void OpenExample(const char* file) {
@@ -278,6 +280,34 @@ const std::map<std::string, RowCase>& RowCases() {
         // σck 1 allows a bearing stress of 0.50 at most.
         {kSectionBearing, {"InsSiatu", "anchor.kvd", [] { Design.SigmaCk = "  1"; }}},
         {kSectionPlate, {"InsPrate", "anchor-direct.kvd", [] { Design.PlateT = "       6"; }}},
+        // A failure longer than its frame: the vertical frame, or the one
+        // section of both, has no moment and shear to be checked with.
+        {kSectionStressTate,
+         {"InsTekkinRyo", "wedge.kvd",
+          [] {
+              Design.SameSection = 0;
+              Design.KusabiL1 = " 12.000";
+          }}},
+        {kSectionStressShared,
+         {"InsTekkinRyo", "arc.kvd",
+          [] {
+              Design.SameSection = 1;
+              Design.EnkoL1 = " 99.999";
+          }}},
+        // A single row of horizontal frames, each span as long as the
+        // vertical frame is wide: they carry no load, so neither a moment
+        // and shear nor the main anchor bar's load is worked out.
+        {kSectionStressYoko,
+         {"InsTekkinRyo", "greening.kvd",
+          [] {
+              Design.SpanCountY = " 0";
+              Design.SpanY = "";
+              Design.OverhangUpper = "0.000";
+              Design.SpanX = " 1.000";
+              Design.SectionBy = " 1000";
+              Design.SectionHy = " 1000";
+          },
+          "ＯＵＴ：応力の検討（横枠）、主アンカーの検討"}},
     };
     return cases;
 }
@@ -296,7 +326,7 @@ TEST_F(CheckTable, EveryRowShowsOnEverySurfaceWhenItAloneFails) {
         const auto it = RowCases().find(title);
         ASSERT_NE(it, RowCases().end()) << "no failing design for this row";
         const RowCase& c = it->second;
-        const std::string line = row.entries ? "未入力：ΔFs" : "ＯＵＴ：" + title;
+        const std::string line = c.line ? c.line : row.entries ? "未入力：ΔFs" : "ＯＵＴ：" + title;
 
         OpenChain([&c] {
             OpenExample(c.file);
@@ -307,16 +337,23 @@ TEST_F(CheckTable, EveryRowShowsOnEverySurfaceWhenItAloneFails) {
         EXPECT_EQ(seen.window, line);
         EXPECT_TRUE(seen.windowRed);
         EXPECT_EQ(LinesOfPage1(seen.shortReport), std::vector<std::string>{line});
+        // A check that could not be made is judged by no page: page 1 of the
+        // full report names it too, and its page says why.
         if (row.entries) {
             EXPECT_EQ(LinesOfPage1(seen.fullReport), std::vector<std::string>{line});
-        } else {
+        } else if (row.unmade) {
+            EXPECT_EQ(LinesOfPage1(seen.fullReport), std::vector<std::string>{"ＯＵＴ：" + title});
+        }
+        if (!row.entries) {
             // Its own page: titled by the row's title, marked red.
             EXPECT_TRUE(seen.fullReport.PrintsOn(c.form, title));
             bool marked = false;
             for (const std::string& red : seen.fullReport.RedOf(c.form))
                 marked = marked || red.find("ＯＵＴ") != std::string::npos;
             EXPECT_TRUE(marked);
-            EXPECT_TRUE(LinesOfPage1(seen.fullReport).empty());
+            if (!row.unmade) {
+                EXPECT_TRUE(LinesOfPage1(seen.fullReport).empty());
+            }
         }
         Close();
 
@@ -330,7 +367,9 @@ TEST_F(CheckTable, EveryRowShowsOnEverySurfaceWhenItAloneFails) {
         EXPECT_EQ(seen.window, "");
         EXPECT_TRUE(LinesOfPage1(seen.shortReport).empty());
         EXPECT_TRUE(LinesOfPage1(seen.fullReport).empty());
-        if (!row.entries) {
+        // The stress pages of a working design are the results grid's, with
+        // verdicts of their own; the ones above stand alone.
+        if (!row.entries && !row.unmade) {
             EXPECT_TRUE(seen.fullReport.PrintsOn(c.form, title));
             EXPECT_EQ(seen.fullReport.RedOf(c.form), std::vector<std::string>{});
         }

@@ -10,14 +10,22 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "platform/grid.h"
 #include "platform/printcontrol.h"
+#include "platform/qtmessagebox.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
 #include "report/printcommand.h"
@@ -28,9 +36,11 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "shell/toolids.h"
 #include "steps/groundanchor.h"
 #include "steps/windows/N3supan.h"
 #include "steps/windows/NAgrand1.h"
+#include "steps/windows/NBrock2.h"
 #include "support/filled_design.h"
 #include "support/qt/pdf_tools.h"
 #include "support/qt/shots.h"
@@ -146,13 +156,153 @@ TEST_F(EntriesTest, AnUpperOverhangLeftEmptyWithNoSpanIsNamed) {
         control.SavePdf(std::string(shots) + "/short-report-no-upper-overhang.pdf");
     }
 
-    // 0 is an entry: typed, the line goes.
+    // 0 is an entry: typed, ℓc is no longer named. The frame is then the
+    // lower overhang alone, 0.500 m under a failure of 5.000 m: the stress
+    // checks could not be made, and the line says so in its place.
     ShowStep(step);
     TypeInto(spans->txtUpper[0], "0");
     Key(spans->txtUpper[0], Qt::Key_Tab);
     EXPECT_EQ(Design.OverhangUpper, "  0.000");
     Click(spans->cmdResult);
-    EXPECT_EQ(RedLine(), "");
+    EXPECT_EQ(RedLine(), "ＯＵＴ：応力の検討（縦横）");
+}
+
+// The wedge example with its span count down the slope typed as 0: a frame
+// of 1.000 m under a failure of 5.000 m. The vertical frame's moment and
+// shear cannot be worked out, so nothing of its stress checks was made:
+// the results window names them as failed, says in red under the grid that
+// the forces and the area could not be worked out, the short report's print
+// asks first, and page 1 of the short and the full report prints the line.
+TEST_F(EntriesTest, StressChecksOfAFrameShorterThanItsFailureReadAsFailed) {
+    OpenExample("wedge.kvd");
+    const int step = StepNumber("N3supan");
+    ASSERT_GT(step, 0);
+    ShowStep(step);
+    auto* spans = qobject_cast<N3supan*>(Steps()->Step(step));
+    ASSERT_NE(spans, nullptr);
+    TypeInto(spans->txtSpanNum[0], "0");
+    Key(spans->txtSpanNum[0], Qt::Key_Tab);
+    ASSERT_EQ(Design.SpanCountY, "  0");
+
+    Click(spans->cmdResult);
+    ASSERT_EQ(CurStep, Last());
+    NNkekka* w = Results();
+    const std::string line =
+        SingleSetMode() ? "ＯＵＴ：応力の検討（縦横）" : "ＯＵＴ：応力の検討（縦枠）";
+    EXPECT_EQ(RedLine(), line);
+    if (!SingleSetMode()) {
+        QTest::mouseClick(w->SSTab1, Qt::LeftButton, {}, w->SSTab1->tabRect(0).center());
+        Settle();
+    }
+    const long red = ColorOut;
+    for (auto [grid, col, row] : {std::tuple{w->sprResult3, 1, 1}, std::tuple{w->sprResult3, 1, 2},
+                                  std::tuple{w->sprResult2, 1, 1}}) {
+        EXPECT_EQ(grid->TextAt(col, row).toStdString(), kNotWorkedOut);
+        EXPECT_EQ(grid->ForeColorAt(col, row), red);
+    }
+    SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_failure_longer_than_frame"));
+
+    TickRows();
+    messages.Expect("印刷対象となっている結果にはｏｕｔとなる項目があります。\r印刷しますか？",
+                    MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
+    Click(w->cmdPrint[0]);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(prints, 0);
+
+    for (std::int16_t insFlg : {0, 1}) {
+        PrintControl control;
+        control.SetFooter("%d");
+        report::MakeChapterReport(Design.WorkType)->DrawReport(control, insFlg);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        ASSERT_EQ(control.SavePdf(pdf.toStdString()), "");
+        const std::optional<QString> page1 = PdfPageText(pdf, 1);
+        ASSERT_TRUE(page1.has_value());
+        EXPECT_TRUE(page1->contains(QString::fromStdString(line))) << insFlg;
+        if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
+            QDir().mkpath(QString::fromLocal8Bit(shots));
+            control.SavePdf(std::string(shots) + (insFlg ? "/full" : "/short") +
+                            "-report-failure-longer-than-frame.pdf");
+        }
+    }
+}
+
+// Every message shown while it lives, each answered OK: for a road where
+// the program repeats a refusal as the focus comes and goes.
+class RecordedMessages : public MessageSink {
+public:
+    RecordedMessages() : previous_(SetMessageSink(this)) {}
+    ~RecordedMessages() override { SetMessageSink(previous_); }
+    MsgResult Show(const MessageRequest& request) override {
+        texts.push_back(request.text);
+        if (seen) seen(request);
+        return MsgResult::Ok;
+    }
+    std::vector<std::string> texts;
+    std::function<void(const MessageRequest&)> seen;
+
+private:
+    MessageSink* previous_;
+};
+
+// A design file whose rock bolt da holds a number its box refuses, opened
+// and taken to the results with 結果画面; the bolt's length step shown,
+// the focus in da, then laid out as an icon: the check of da runs as the
+// focus leaves it, and its message says which step and which entry it is
+// about, the engineer looking at neither. Typed into the box on screen, the
+// text gets the box's own words as it always had.
+TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
+    const std::string range = "値が有効範囲にありません。\r有効範囲（1～999）";
+    ResetCalcState();
+    ASSERT_EQ(ReadDesignFile((kExamplesFolder / "rockbolt.kvd").string(), Design),
+              DesignReadStatus::Ok);
+    Design.RockDa = " 1000";
+    const std::string path = SaveFile("da.kvd", Design);
+    ResetCalcState();
+
+    Open();
+    dialogs.Expect(1, path);
+    ShellTest::Click("ID_ファイルを開く");
+    Settle();
+    ASSERT_NE(Select(), nullptr);
+    Click(Select()->cmdResult);
+    ASSERT_EQ(CurStep, Last());
+    const int step = StepNumber("NBrock2");
+    ASSERT_GT(step, 0);
+    ShowStep(step);
+    auto* length = qobject_cast<NBrock2*>(Steps()->Step(step));
+    ASSERT_NE(length, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), length->Text1);
+
+    const std::string told = "「8.ロックボルト長の算出」の da\r" + range;
+    {
+        RecordedMessages shown;
+        shown.seen = [](const MessageRequest& r) {
+            if (!std::getenv("TALVO_SHOT_DIR")) return;
+            std::unique_ptr<QMessageBox> box(QtMessageSink::Build(r, nullptr));
+            box->show();
+            QApplication::processEvents();
+            SaveShotIfAsked(box.get(), QStringLiteral("message_entry_out_of_sight"));
+        };
+        length->SubWindow()->showMinimized();
+        Settle();
+        ASSERT_FALSE(shown.texts.empty());
+        // Then the results, by their icon in the tool bar: the refused box
+        // holds the engineer, and says again what it is.
+        ShellTest::Click((std::string(kToolStepIconPrefix) + std::to_string(Last())).c_str());
+        Settle();
+        for (const std::string& text : shown.texts) EXPECT_EQ(text, told);
+    }
+
+    // On screen, the box's own words.
+    {
+        RecordedMessages shown;
+        ShowStep(step);
+        shown.texts.clear();
+        TypeInto(length->Text1, "2000");
+        Key(length->Text1, Qt::Key_Tab);
+        EXPECT_EQ(shown.texts, std::vector<std::string>{range});
+    }
 }
 
 // Texts of a file that their boxes would refuse: a frame weight of a point

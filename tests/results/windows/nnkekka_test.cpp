@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calc/windows/NGouryoku.h"
+#include "calc/windows/NKrockmoment.h"
 #include "platform/grid.h"
 #include "platform/tabstrip.h"
 #include "platform/updown.h"
@@ -31,6 +32,8 @@
 #include "results/snowbound_greening.h"
 #include "results/stepping.h"
 #include "results/windows/results_chain.h"
+#include "shell/designfile.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 #include "shell/toolids.h"
 #include "shell/windows/shell_fixture.h"
@@ -815,6 +818,45 @@ TEST_F(NNkekkaSettingsTest, ADialogOverAnotherStepLeavesTheResultsToTheirActivat
     ShowResults();
     EXPECT_EQ(RecalcResult, 0);
     EXPECT_EQ(Design.KekkaBarCount[6], "0");
+}
+
+// A settings dialog closed with OK over a step on screen shows that step
+// worked out with the new table: with 10.Mmax shown, every Mmax denominator
+// of 設定 → Mmax・Smax 算出式 typed as 7, OK: the step reads 1/7 and the
+// moment the results then print, not the moment of the old fraction.
+TEST_F(NNkekkaSettingsTest, ADialogClosedWithOkRedisplaysTheStepOnScreen) {
+    OpenChain([] {
+        ResetCalcState();
+        ASSERT_EQ(ReadDesignFile((kExamplesFolder / "anchor.kvd").string(), Design),
+                  DesignReadStatus::Ok);
+        SetAllRecalc(true);
+    });
+    StepForm* step = StepNamed("NKrockmoment");
+    ASSERT_NE(step, nullptr);
+    auto* moment = qobject_cast<NKrockmoment*>(step);
+    ShowStep(Steps()->StepIndexOf(step));
+    const std::string before = moment->Tate->Value->text().toStdString();
+    ASSERT_NE(moment->Tate->Denominator->text().trimmed(), QStringLiteral("7"));
+
+    RunDialog(
+        kToolForceFormulas,
+        [](QDialog* d) {
+            for (QLineEdit* box : static_cast<FSansyutu*>(d)->Text2) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, "7");
+                QTest::keyClick(box, Qt::Key_Tab);
+                Settle();
+            }
+        },
+        true);
+    for (const RockForceBlock* b : {moment->Tate, moment->Yoko})
+        EXPECT_EQ(b->Denominator->text().trimmed(), QStringLiteral("7"));
+    const std::string shown = moment->Tate->Value->text().toStdString();
+    EXPECT_NE(shown, before);
+    // What the step now shows is what the results work out and print.
+    ShowResults();
+    EXPECT_EQ(NumVal(shown), NumVal(Design.TateMmax[4])) << shown;
 }
 
 // The main anchor bar follows the snow rule, by the menu of the main window
