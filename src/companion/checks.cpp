@@ -8,6 +8,7 @@
 #include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
+#include "standards/catalogues.h"
 #include "steps/gradient.h"
 
 namespace talvo::companion {
@@ -368,6 +369,26 @@ int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sig
         if (SameValue(set.SigmaCa, sigmaCa) && SameValue(set.SigmaSa, sigmaSa)) return r + 1;
     }
     return 0;
+}
+
+StressPick PickStressRow(int standard, int row, const std::string& sigmaCa,
+                         const std::string& sigmaSa) {
+    StressPick pick;
+    if (standard < 0 || standard >= standards::kStandards || row < 1 ||
+        row > standards::kCatalogueRows)
+        return pick;
+    // The columns of σca and σsa in the catalogue's rows.
+    standards::ValuesInUse inUse;
+    inUse.columns = {2, 5};
+    inUse.current = {sigmaCa, sigmaSa};
+    const std::vector<std::string> cells =
+        standards::StressRows(standard)[static_cast<std::size_t>(row - 1)];
+    pick.holds = standards::RowHoldsAValue(cells, inUse);
+    if (pick.holds) {
+        pick.sigmaCa = TrimBlanks(standards::PickedText(cells, inUse, 2));
+        pick.sigmaSa = TrimBlanks(standards::PickedText(cells, inUse, 5));
+    }
+    return pick;
 }
 
 int StressStandardOf(int preferred, const std::string& sigmaCa, const std::string& sigmaSa) {

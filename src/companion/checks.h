@@ -111,6 +111,16 @@ bool PatternHoldsRow(int p, const StandardRow& row);
 // The row (1 to 5) of standard `standard` whose σca and σsa are the given
 // ones (as numbers), 0 when none or when either is empty.
 int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sigmaSa);
+// What a pick of row `row` (1 to 5) of standard `standard` gives the
+// conditions, as the design program's catalogue picks: the row's σca and
+// σsa, a value the row lacks keeping the one the conditions hold (`sigmaCa`,
+// `sigmaSa`). `holds` is false for a row with neither: nothing is picked.
+struct StressPick {
+    bool holds = false;
+    std::string sigmaCa, sigmaSa;
+};
+StressPick PickStressRow(int standard, int row, const std::string& sigmaCa,
+                         const std::string& sigmaSa);
 // The standard whose rows hold σca and σsa: `preferred` when it holds them,
 // else the first that does, else `preferred`.
 int StressStandardOf(int preferred, const std::string& sigmaCa, const std::string& sigmaSa);

@@ -66,8 +66,13 @@ QPixmap SlopeTriangle() {
 FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCondition"));
     setWindowTitle(QStringLiteral("ミルダ－ＳＩ  ［条件設定］"));
-    for (auto& b : box) {
+    const char* const boxNames[kBoxes] = {"txtRatio",    "txtAngle",    "txtSafety",
+                                          "txtDistance", "txtFrame",    "txtPack",
+                                          "txtMass",     "txtConcrete", "txtIron"};
+    for (int i = 0; i < kBoxes; ++i) {
+        QLineEdit*& b = box[static_cast<std::size_t>(i)];
         b = new QLineEdit(this);
+        b->setObjectName(QLatin1String(boxNames[i]));
         b->setAlignment(Qt::AlignRight);
         b->setFixedWidth(90);
         b->installEventFilter(this);
@@ -84,6 +89,17 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     Command1 = Button(QStringLiteral("OK"), this);
     Command2 = Button(QStringLiteral("キャンセル"), this);
     Command6 = Button(QStringLiteral("ヘルプ(&H)"), this);
+    optSlope[0]->setObjectName(QStringLiteral("optSlope(0)"));
+    optSlope[1]->setObjectName(QStringLiteral("optSlope(1)"));
+    chkConsider->setObjectName(QStringLiteral("chkConsider"));
+    for (int g : {0, 1, 3})
+        cmdWeightReference[static_cast<std::size_t>(g)]->setObjectName(
+            QStringLiteral("cmdWeightReference(%1)").arg(g));
+    cmdGrapthReference->setObjectName(QStringLiteral("cmdGrapthReference"));
+    cmdStressReference->setObjectName(QStringLiteral("cmdStressReference"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command6->setObjectName(QStringLiteral("Command6"));
 
     auto* frame1 = new QGroupBox(QStringLiteral("地形等"), this);
     auto* g1 = new QGridLayout(frame1);
@@ -176,6 +192,9 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     optSlopeClick(SlopeInputMode == 1 ? 1 : 0);
     chkConsider->setChecked(InfillMode != 0);
     chkConsiderClick();
+    // Return presses the button holding the focus; no button is the
+    // default, so Return elsewhere presses none.
+    PressButtonsOnReturn(this);
 }
 
 int FrmCondition::Run(QDialog& dlg) {
@@ -286,7 +305,7 @@ void FrmCondition::OkClick() {
 }
 
 void FrmCondition::keyPressEvent(QKeyEvent* event) {
-    if (!DropEscape(event)) QDialog::keyPressEvent(event);
+    if (!DropEscape(event) && !DropHeldReturn(event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace talvo::companion
