@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -223,7 +224,14 @@ bool FrmCondition::LeaveBox(int i) {
     if (left.otherEntry >= 0)
         box[static_cast<std::size_t>(left.otherEntry)]->setText(QStr(left.otherShown));
     b->setText(QStr(left.shown));
-    if (!left.accepted) b->setFocus();
+    if (!left.accepted) {
+        b->setFocus();
+        // Selected whole, as entering a box selects it, once the box has
+        // finished losing the focus (which drops a selection).
+        QTimer::singleShot(0, b, [b] {
+            if (b->hasFocus()) b->selectAll();
+        });
+    }
     checking_ = false;
     return left.accepted;
 }
@@ -240,7 +248,11 @@ bool FrmCondition::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) LeaveBox(i);
+        // キャンセル drops every entry: a box refused and left as typed must
+        // not hold the engineer in the dialog on the way to it.
+        const bool toCancel = QApplication::focusWidget() == Command2;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toCancel)
+            LeaveBox(i);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "companion/ui/frmVolume.h"
 #include "platform/grid.h"
 #include "platform/mdichild.h"
+#include "platform/qtmessagebox.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/qt/clicks.h"
@@ -105,7 +107,9 @@ TEST_F(DialogTest, SlopeConversionAndEntryChecks) {
         messages.Expect("値が有効範囲にありません。\r有効範囲（0.1～99.9）");
         EXPECT_FALSE(Enter(dlg, FrmCondition::Frame, "100"));
         EXPECT_EQ(dlg.box[FrmCondition::Frame]->text(), QStringLiteral("    24.6"));
-        messages.Expect("値が正しくありません。");
+        messages.Expect(
+            "値が正しくありません。\r増加させる安全率 ΔFs には数値を入力してください。\r"
+            "有効範囲（0.01～1）");
         EXPECT_FALSE(Enter(dlg, FrmCondition::Safety, "0.2.1"));
         EXPECT_EQ(EditDeltaFs, "0.20");
     }
@@ -859,6 +863,92 @@ TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
         window_->activateWindow();
         QApplication::processEvents();
     }
+}
+
+// 条件設定: a text that holds no number is refused with a message that
+// names the box and the range it takes; the box keeps the text, all of it
+// selected, with the focus, to be put right, and キャンセル is reached
+// without another message. A number out of range gets the last accepted
+// value back; a sign before a number is read as a sign.
+TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;  // nullptr: accepted
+        const char* shown;    // the box's text afterwards
+        const char* pending;
+    };
+    const Case cases[] = {
+        {FrmCondition::Iron, "18O",
+         "値が正しくありません。\r鉄筋の許容引張応力度 σsa には数値を入力してください。\r"
+         "有効範囲（1～999）",
+         "18O", "180"},
+        {FrmCondition::Frame, "2e1",
+         "値が正しくありません。\rのり枠の単位体積重量 γc には数値を入力してください。\r"
+         "有効範囲（0.1～99.9）",
+         "2e1", "24.0"},
+        {FrmCondition::Distance, ".",
+         "値が正しくありません。\rのり肩から崩壊円弧上端の距離 L3 "
+         "には数値を入力してください。\r有効範囲（0～99.999）",
+         ".", "0.000"},
+        {FrmCondition::Concrete, "-5", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "8.0",
+         "8.0"},
+        {FrmCondition::Mass, "+18.5", nullptr, "18.5", "18.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* b = dlg.box[static_cast<std::size_t>(c.box)];
+        ScriptedMessages messages;
+        if (c.message) messages.Expect(c.message);
+        messages.OnShow([&] {
+            if (c.box != FrmCondition::Iron) return;
+            std::unique_ptr<QMessageBox> shown(QtMessageSink::Build(messages.Shown().back(), &dlg));
+            shown->show();
+            QApplication::processEvents();
+            talvo::test::SaveShotIfAsked(shown.get(), "companion_conditions_no_number_message");
+            // The box shown took the activation; the scripted answer gives
+            // it back as the closing box would.
+            shown.reset();
+            dlg.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        b->selectAll();
+        QTest::keyClicks(b, c.typed);
+        Key(Qt::Key_Tab);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(b->text().trimmed().toStdString(), c.shown);
+        EXPECT_EQ(ConditionPending(c.box), c.pending);
+        if (c.message) {
+            EXPECT_EQ(Focused(), b->objectName().toStdString());
+            EXPECT_EQ(b->selectedText(), b->text());
+            // Typed over, as the text selected is, the value goes in.
+            QTest::keyClicks(b, c.pending);
+        }
+    }
+    // The iron's box is left holding "18O": キャンセル closes the dialog
+    // with nothing committed and no message.
+    {
+        ScriptedMessages none;
+        QLineEdit* iron = dlg.box[FrmCondition::Iron];
+        QTest::mouseClick(iron, Qt::LeftButton);
+        iron->selectAll();
+        QTest::keyClicks(iron, "18O");
+        ScriptedMessages refusal;
+        refusal.Expect(cases[0].message);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), "txtIron");
+    }
+    ScriptedMessages none;
+    QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(SigmaSa, "180");
+    EXPECT_EQ(FrameWeight, "24.0");
+    EXPECT_TRUE(ResultsKept());
 }
 
 }  // namespace
