@@ -66,11 +66,26 @@ TEST(CompanionChecks, CellCheckCodes) {
         int expected;
     };
     const Case cases[] = {
-        {"   ", 1, 10, 0},         {"abc", 1, 10, 1},       {"0.05", 0.1, 9.9, 2},
-        {"12.3456", 1, 100, 3},    {"150.0", 100, 1000, 3}, {"150.5", 100, 1000, 3},
-        {"1000", 100, 1000, 0},    {"150", 100, 1000, 0},   {"10.500", 1, 100, 0},
-        {"1.2.3", 1, 10, 1},       {"- 5", -10, 10, 1},     {"-12.5", -100, 100, 0},
-        {"-123.5", -1000, 100, 3}, {"2.5", 1, 10, 0},       {"11", 1, 10, 2},
+        {"   ", 1, 10, 0},
+        {"abc", 1, 10, 1},
+        {"0.05", 0.1, 9.9, 2},
+        {"12.3456", 1, 100, 3},
+        {"150.0", 100, 1000, 3},
+        {"150.5", 100, 1000, 3},
+        {"1000", 100, 1000, 0},
+        {"150", 100, 1000, 0},
+        {"10.500", 1, 100, 0},
+        {"1.2.3", 1, 10, 1},
+        {"- 5", -10, 10, 1},
+        {"-12.5", -100, 100, 0},
+        {"-123.5", -1000, 100, 3},
+        {"2.5", 1, 10, 0},
+        {"11", 1, 10, 2},
+        // The sign is no digit, full-width digits are digits, an exponent is
+        // no number.
+        {"+12.5", 1, 100, 0},
+        {"１．５", 1, 10, 0},
+        {"1e1", 1, 100, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CellCheck(c.text, c.min, c.max, 2, 3), c.expected) << c.text;
@@ -92,6 +107,11 @@ TEST(CompanionChecks, ValueCheckInteractive) {
         {"1.2.3", 1, false, nullptr, "値が正しくありません。"},
         {"12a", 1, false, nullptr, "値が正しくありません。"},
         {"100", 1, false, "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
+        // A sign is read as a sign; a point alone or an exponent holds no number.
+        {"+18.5", 1, true, "18.5", nullptr},
+        {"-5", 1, false, nullptr, "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
+        {".", 1, false, nullptr, "値が正しくありません。"},
+        {"1e2", 1, false, nullptr, "値が正しくありません。"},
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;

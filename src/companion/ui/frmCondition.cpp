@@ -224,6 +224,7 @@ bool FrmCondition::LeaveBox(int i) {
     if (left.otherEntry >= 0)
         box[static_cast<std::size_t>(left.otherEntry)]->setText(QStr(left.otherShown));
     b->setText(QStr(left.shown));
+    refusedBox_ = left.accepted ? -1 : i;
     if (!left.accepted) {
         b->setFocus();
         // Selected whole, as entering a box selects it, once the box has
@@ -309,8 +310,15 @@ void FrmCondition::StressReference() {
 
 void FrmCondition::OkClick() {
     // The box being left runs its check first; a refused entry stops OK.
-    for (int i = 0; i < kBoxes; ++i)
-        if (box[static_cast<std::size_t>(i)]->hasFocus() && !LeaveBox(i)) return;
+    // A click on OK has already run it as the box lost the focus to the
+    // button: a box just refused, and given the focus back unchanged, is
+    // not refused a second time.
+    for (int i = 0; i < kBoxes; ++i) {
+        QLineEdit* b = box[static_cast<std::size_t>(i)];
+        if (!b->hasFocus()) continue;
+        if (i == refusedBox_ && !b->isModified()) return;
+        if (!LeaveBox(i)) return;
+    }
     CommitConditions();
     accept();
     if (FrmResult* w = ResultWindow()) w->ShowInfillRow(true);

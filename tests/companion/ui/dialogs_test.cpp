@@ -867,8 +867,8 @@ TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
 
 // 条件設定: a text that holds no number is refused with a message that
 // names the box and the range it takes; the box keeps the text, all of it
-// selected, with the focus, to be put right, and キャンセル is reached
-// without another message. A number out of range gets the last accepted
+// selected, with the focus, to be put right. A click on OK refuses it once,
+// and キャンセル is reached without another message. A number out of range gets the last accepted
 // value back; a sign before a number is read as a sign.
 TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
     FrmCondition dlg(window_.get());
@@ -930,18 +930,21 @@ TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
             QTest::keyClicks(b, c.pending);
         }
     }
-    // The iron's box is left holding "18O": キャンセル closes the dialog
-    // with nothing committed and no message.
+    // The iron's box holding "18O": a click on OK refuses it once and
+    // commits nothing; キャンセル then closes the dialog with no message.
     {
-        ScriptedMessages none;
         QLineEdit* iron = dlg.box[FrmCondition::Iron];
         QTest::mouseClick(iron, Qt::LeftButton);
         iron->selectAll();
         QTest::keyClicks(iron, "18O");
         ScriptedMessages refusal;
         refusal.Expect(cases[0].message);
-        Key(Qt::Key_Tab);
+        QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(refusal.Shown().size(), 1u);
+        EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(Focused(), "txtIron");
+        EXPECT_EQ(iron->text(), QStringLiteral("18O"));
     }
     ScriptedMessages none;
     QTest::mouseClick(dlg.Command2, Qt::LeftButton);
