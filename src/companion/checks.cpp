@@ -1,6 +1,7 @@
 #include "companion/checks.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "calc/rebar.h"
@@ -8,6 +9,7 @@
 #include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
+#include "standards/catalogues.h"
 #include "steps/gradient.h"
 
 namespace talvo::companion {
@@ -43,34 +45,27 @@ void ClearKekka(int which) {
 
 namespace {
 
-// Plain decimal text: an optional sign, digits with at most one point, at
-// least one digit.
-bool IsPlainNumber(const std::string& t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    bool digit = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+// The number an entry holds, as half-width text ("24.5" for "２４．５", "5"
+// for "+5"), by the program's one reading of a number text: blanks at the
+// ends skipped, an optional sign, digits with at most one point and at least
+// one digit, nothing else. False when the text holds no number.
+bool ReadEntry(const std::string& typed, std::string& clean) {
+    std::string t = HalfWidthDigits(TrimmedView(typed, " \t"));
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    std::string probe = t;
+    if (!HoldsNumber(t) || CheckValueQuiet(probe, -DBL_MAX, DBL_MAX, 99) == ValueFault::Characters)
+        return false;
+    clean = t;
+    return true;
 }
 
 }  // namespace
 
 std::int16_t CellCheck(const std::string& input, double minimum, double maximum, int places,
                        int decimals) {
-    std::string text = TrimBlanks(input);
-    if (text.empty()) return 0;
-    if (text[0] == '-') text = "-" + TrimBlanks(text.substr(1));
-    if (!IsPlainNumber(text)) return 1;
+    if (TrimBlanks(input).empty()) return 0;
+    std::string text;
+    if (!ReadEntry(input, text)) return 1;
     const double x = NumVal(text);
     if (x < minimum || x > maximum) return 2;
     const auto dot = text.find('.');
@@ -82,39 +77,36 @@ std::int16_t CellCheck(const std::string& input, double minimum, double maximum,
     return (intDigits <= places && (d <= decimals || pos == 0)) ? 0 : 3;
 }
 
-bool ValueCheck(int mode, std::string& text, double minimum, double maximum, int decimals) {
+namespace {
+
+// A range as the messages name it: "有効範囲（0.1～99.9）".
+std::string RangeText(double minimum, double maximum) {
+    return "有効範囲（" + NumStr(minimum) + "～" + NumStr(maximum) + "）";
+}
+
+}  // namespace
+
+bool ValueCheck(int mode, std::string& text, double minimum, double maximum, int decimals,
+                const std::string& entryName) {
     if (text.empty()) return mode != 1;
-    std::string out;
-    bool bad = false;
-    int points = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        const char c = ReadHalfWidth(text, i);
-        if ((c >= '0' && c <= '9') || (c == '.' && ++points == 1)) {
-            out += c;
-            continue;
-        }
-        // The scanned part is rewritten; the rest, from the refused
-        // character on, stays as it was.
-        out.append(text, start, std::string::npos);
-        bad = true;
-        break;
-    }
-    text = out;
-    if (mode == 1) {
-        if (bad) return false;
-        const double v = NumVal(text);
-        return minimum <= v && v <= maximum;
-    }
-    if (bad) {
-        MsgBox("値が正しくありません。", MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
+    std::string clean;
+    if (!ReadEntry(text, clean)) {
+        if (mode == 1) return false;
+        // Which box and what it takes, so that the entry can be put right
+        // where it stands.
+        std::string message = "値が正しくありません。";
+        if (!entryName.empty())
+            message +=
+                "\r" + entryName + " には数値を入力してください。\r" + RangeText(minimum, maximum);
+        MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
         return false;
     }
+    text = clean;
     const double v = NumVal(text);
+    if (mode == 1) return minimum <= v && v <= maximum;
     if (v < minimum || v > maximum) {
-        MsgBox("値が有効範囲にありません。\r有効範囲（" + NumStr(minimum) + "～" + NumStr(maximum) +
-                   "）",
-               MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
+        MsgBox("値が有効範囲にありません。\r" + RangeText(minimum, maximum), MsgButtons::Ok,
+               MsgIcon::Exclamation, 0, kTitle);
         return false;
     }
     std::string pattern = "0";
@@ -370,6 +362,26 @@ int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sig
     return 0;
 }
 
+StressPick PickStressRow(int standard, int row, const std::string& sigmaCa,
+                         const std::string& sigmaSa) {
+    StressPick pick;
+    if (standard < 0 || standard >= standards::kStandards || row < 1 ||
+        row > standards::kCatalogueRows)
+        return pick;
+    // The columns of σca and σsa in the catalogue's rows.
+    standards::ValuesInUse inUse;
+    inUse.columns = {2, 5};
+    inUse.current = {sigmaCa, sigmaSa};
+    const std::vector<std::string> cells =
+        standards::StressRows(standard)[static_cast<std::size_t>(row - 1)];
+    pick.holds = standards::RowHoldsAValue(cells, inUse);
+    if (pick.holds) {
+        pick.sigmaCa = TrimBlanks(standards::PickedText(cells, inUse, 2));
+        pick.sigmaSa = TrimBlanks(standards::PickedText(cells, inUse, 5));
+    }
+    return pick;
+}
+
 int StressStandardOf(int preferred, const std::string& sigmaCa, const std::string& sigmaSa) {
     if (preferred < 0 || preferred > 3) preferred = 0;
     if (StressRowOf(preferred, sigmaCa, sigmaSa) > 0) return preferred;
@@ -405,31 +417,40 @@ struct ConditionRow {
     double min, max;
     int decimals;
     int places, shownDecimals;
+    const char* name;  // as a message names the box
 };
 
 ConditionRow RowOf(int entry) {
     switch (entry) {
         case EntryRatio:
-            return {&SlopeRatio, &EditSlopeRatio, 0.01, 9.99, 2, 3, 2};
+            return {&SlopeRatio, &EditSlopeRatio, 0.01, 9.99, 2, 3, 2, "のり勾配の比率 1：n"};
         case EntryAngle:
             // Only the angles whose gradient (1/tanθ to two decimals) lies
             // within the ratio's 0.01 to 9.99 can be calculated: θ = 5.71
             // gives 10.00 and θ = 89.72 gives 0.00, so the range names them.
-            return {&SlopeAngle, &EditSlopeAngle, 5.72, 89.71, 2, 6, 2};
+            return {&SlopeAngle, &EditSlopeAngle, 5.72, 89.71, 2, 6, 2, "のり勾配の角度 θ"};
         case EntrySafety:
-            return {&DeltaFs, &EditDeltaFs, 0.01, 1.0, 2, 6, 2};
+            return {&DeltaFs, &EditDeltaFs, 0.01, 1.0, 2, 6, 2, "増加させる安全率 ΔFs"};
         case EntryDistance:
-            return {&ArcTopDistance, &EditArcTopDistance, 0, 99.999, 3, 6, 3};
+            return {&ArcTopDistance,
+                    &EditArcTopDistance,
+                    0,
+                    99.999,
+                    3,
+                    6,
+                    3,
+                    "のり肩から崩壊円弧上端の距離 L3"};
         case EntryFrame:
-            return {&FrameWeight, &EditFrameWeight, 0.1, 99.9, 1, 6, 1};
+            return {&FrameWeight, &EditFrameWeight, 0.1, 99.9, 1, 6, 1, "のり枠の単位体積重量 γc"};
         case EntryPack:
-            return {&InfillWeight, &EditInfillWeight, 0.1, 99.9, 1, 6, 1};
+            return {
+                &InfillWeight, &EditInfillWeight, 0.1, 99.9, 1, 6, 1, "中詰め材の単位体積重量 γe"};
         case EntryMass:
-            return {&SoilWeight, &EditSoilWeight, 0.1, 99.9, 1, 6, 1};
+            return {&SoilWeight, &EditSoilWeight, 0.1, 99.9, 1, 6, 1, "移動土塊の単位体積重量 γt"};
         case EntryConcrete:
-            return {&SigmaCa, &EditSigmaCa, 0.1, 99.9, 1, 6, 1};
+            return {&SigmaCa, &EditSigmaCa, 0.1, 99.9, 1, 6, 1, "コンクリートの許容圧縮応力度 σca"};
         default:
-            return {&SigmaSa, &EditSigmaSa, 1, 999, 0, 6, 0};
+            return {&SigmaSa, &EditSigmaSa, 1, 999, 0, 6, 0, "鉄筋の許容引張応力度 σsa"};
     }
 }
 
@@ -458,7 +479,9 @@ ConditionLeft LeaveCondition(int entry, const std::string& typed) {
     const ConditionRow r = RowOf(entry);
     std::string text = TrimBlanks(typed);
     ConditionLeft left;
-    left.accepted = ValueCheck(0, text, r.min, r.max, r.decimals);
+    std::string number;
+    const bool holdsNumber = text.empty() || ReadEntry(text, number);
+    left.accepted = ValueCheck(0, text, r.min, r.max, r.decimals, r.name);
     if (left.accepted) {
         *r.pending = text;
         // The gradient step's conversions with the companion's π; the record
@@ -474,7 +497,9 @@ ConditionLeft LeaveCondition(int entry, const std::string& typed) {
         if (left.otherEntry >= 0)
             left.otherShown = ConditionShown(left.otherEntry, ConditionPending(left.otherEntry));
     }
-    left.shown = ConditionShown(entry, *r.pending);
+    // A text that holds no number stays in the box as typed, to be put
+    // right; a number out of range gives way to the last accepted value.
+    left.shown = holdsNumber ? ConditionShown(entry, *r.pending) : typed;
     return left;
 }
 

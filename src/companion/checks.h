@@ -25,11 +25,14 @@ void ClearKekka(int which);
 std::int16_t CellCheck(const std::string& text, double minimum, double maximum, int places,
                        int decimals);
 
-// Check of a numeric entry. Full-width digits and "．" become half-width in
-// `text`. Mode 1 is silent and gives false for an empty text; mode 0 shows the
-// message of a refusal, accepts an empty text and rewrites an accepted text
-// in the format "0" or "0.00…".
-bool ValueCheck(int mode, std::string& text, double minimum, double maximum, int decimals);
+// Check of a numeric entry, read by the program's one reading of a number
+// text: an accepted text is rewritten in half-width characters. Mode 1 is
+// silent and gives false for an empty text; mode 0 shows the message of a
+// refusal (a text without a number is named by `entryName`, with the range
+// it takes), accepts an empty text and rewrites an accepted text in the
+// format "0" or "0.00…".
+bool ValueCheck(int mode, std::string& text, double minimum, double maximum, int decimals,
+                const std::string& entryName = {});
 
 // Whether the study can be calculated; sets PatUsable of both patterns.
 bool DataCheck();
@@ -111,6 +114,16 @@ bool PatternHoldsRow(int p, const StandardRow& row);
 // The row (1 to 5) of standard `standard` whose σca and σsa are the given
 // ones (as numbers), 0 when none or when either is empty.
 int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sigmaSa);
+// What a pick of row `row` (1 to 5) of standard `standard` gives the
+// conditions, as the design program's catalogue picks: the row's σca and
+// σsa, a value the row lacks keeping the one the conditions hold (`sigmaCa`,
+// `sigmaSa`). `holds` is false for a row with neither: nothing is picked.
+struct StressPick {
+    bool holds = false;
+    std::string sigmaCa, sigmaSa;
+};
+StressPick PickStressRow(int standard, int row, const std::string& sigmaCa,
+                         const std::string& sigmaSa);
 // The standard whose rows hold σca and σsa: `preferred` when it holds them,
 // else the first that does, else `preferred`.
 int StressStandardOf(int preferred, const std::string& sigmaCa, const std::string& sigmaSa);
@@ -154,7 +167,8 @@ struct ConditionLeft {
 // Leaving a box with `typed` in it: ValueCheck (with its messages) in the
 // entry's range; an accepted text becomes the pending value, and a slope
 // entry converts the gradient into the other slope field. A refused text
-// leaves the pending value as it was.
+// leaves the pending value as it was; the box keeps a text that holds no
+// number and shows the pending value again after a number out of range.
 ConditionLeft LeaveCondition(int entry, const std::string& typed);
 
 // OK: commits every pending field; when any of them differs from what it

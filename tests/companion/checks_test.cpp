@@ -66,11 +66,26 @@ TEST(CompanionChecks, CellCheckCodes) {
         int expected;
     };
     const Case cases[] = {
-        {"   ", 1, 10, 0},         {"abc", 1, 10, 1},       {"0.05", 0.1, 9.9, 2},
-        {"12.3456", 1, 100, 3},    {"150.0", 100, 1000, 3}, {"150.5", 100, 1000, 3},
-        {"1000", 100, 1000, 0},    {"150", 100, 1000, 0},   {"10.500", 1, 100, 0},
-        {"1.2.3", 1, 10, 1},       {"- 5", -10, 10, 0},     {"-12.5", -100, 100, 0},
-        {"-123.5", -1000, 100, 3}, {"2.5", 1, 10, 0},       {"11", 1, 10, 2},
+        {"   ", 1, 10, 0},
+        {"abc", 1, 10, 1},
+        {"0.05", 0.1, 9.9, 2},
+        {"12.3456", 1, 100, 3},
+        {"150.0", 100, 1000, 3},
+        {"150.5", 100, 1000, 3},
+        {"1000", 100, 1000, 0},
+        {"150", 100, 1000, 0},
+        {"10.500", 1, 100, 0},
+        {"1.2.3", 1, 10, 1},
+        {"- 5", -10, 10, 1},
+        {"-12.5", -100, 100, 0},
+        {"-123.5", -1000, 100, 3},
+        {"2.5", 1, 10, 0},
+        {"11", 1, 10, 2},
+        // The sign is no digit, full-width digits are digits, an exponent is
+        // no number.
+        {"+12.5", 1, 100, 0},
+        {"１．５", 1, 10, 0},
+        {"1e1", 1, 100, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CellCheck(c.text, c.min, c.max, 2, 3), c.expected) << c.text;
@@ -92,6 +107,11 @@ TEST(CompanionChecks, ValueCheckInteractive) {
         {"1.2.3", 1, false, nullptr, "値が正しくありません。"},
         {"12a", 1, false, nullptr, "値が正しくありません。"},
         {"100", 1, false, "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
+        // A sign is read as a sign; a point alone or an exponent holds no number.
+        {"+18.5", 1, true, "18.5", nullptr},
+        {"-5", 1, false, nullptr, "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
+        {".", 1, false, nullptr, "値が正しくありません。"},
+        {"1e2", 1, false, nullptr, "値が正しくありません。"},
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;
@@ -106,9 +126,11 @@ TEST(CompanionChecks, ValueCheckInteractive) {
 
 TEST(CompanionChecks, ValueCheckSilentRefusesEmptyAndBlanks) {
     ScriptedMessages none;
-    std::string empty, padded = " 1.200", wide = "２．０", letters = "x";
+    std::string empty, blanks = "   ", padded = " 1.200", wide = "２．０", letters = "x";
     EXPECT_FALSE(ValueCheck(1, empty, 0, 10, 0));
-    EXPECT_FALSE(ValueCheck(1, padded, 0, 10, 0));  // callers trim first
+    EXPECT_FALSE(ValueCheck(1, blanks, 0, 10, 0));
+    // Blanks around a number are skipped, as every reading of a number skips them.
+    EXPECT_TRUE(ValueCheck(1, padded, 0, 10, 0));
     EXPECT_TRUE(ValueCheck(1, wide, 0, 10, 0));
     EXPECT_EQ(wide, "2.0");
     EXPECT_FALSE(ValueCheck(1, letters, 0, 10, 0));
@@ -448,7 +470,8 @@ TEST_F(DataCheckTest, LeavingAConditionBox) {
         {EntryIron, "１８０", nullptr, "   180", "180", -1, nullptr, nullptr},
         {EntryDistance, "1.5", nullptr, "     1.500", "1.500", -1, nullptr, nullptr},
         {EntryDistance, "", nullptr, "", "", -1, nullptr, nullptr},
-        {EntrySafety, "0.2.1", "", "     0.20", "0.20", -1, nullptr, nullptr},
+        // A text that holds no number stays as typed, to be put right.
+        {EntrySafety, "0.2.1", "", "0.2.1", "0.20", -1, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -457,7 +480,9 @@ TEST_F(DataCheckTest, LeavingAConditionBox) {
         const std::string committed = ConditionCommitted(c.entry);
         ScriptedMessages messages;
         if (c.message)
-            messages.Expect(*c.message ? std::string(range) + c.message : "値が正しくありません。");
+            messages.Expect(*c.message ? std::string(range) + c.message
+                                       : "値が正しくありません。\r増加させる安全率 ΔFs "
+                                         "には数値を入力してください。\r有効範囲（0.01～1）");
         const ConditionLeft left = LeaveCondition(c.entry, c.typed);
         EXPECT_EQ(left.accepted, c.message == nullptr);
         EXPECT_EQ(left.shown, c.shown);

@@ -15,6 +15,12 @@ QPushButton* Button(const QString& text, QWidget* parent) {
     return b;
 }
 
+QPushButton* DefaultingButton(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(true);
+    return b;
+}
+
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -32,6 +38,11 @@ bool DropEscape(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape) return false;
     event->accept();
     return true;
+}
+
+bool DropHeldReturn(const QKeyEvent* event) {
+    return event->isAutoRepeat() &&
+           (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
 }
 
 }  // namespace talvo::companion

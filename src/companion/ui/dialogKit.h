@@ -13,8 +13,14 @@ class QWidget;
 
 namespace talvo::companion {
 
-// A button that Enter does not press when it has the focus.
+// A button of a dialog without a default button: it never becomes one, so
+// no frame of a default stands on it while the focus is elsewhere. Return
+// presses it while it holds the focus (PressButtonsOnReturn).
 QPushButton* Button(const QString& text, QWidget* parent);
+// A button of a dialog with a default button: while it holds the focus it
+// is framed as the default, and Return presses it; the frame goes back to
+// the dialog's default when the focus leaves the buttons.
+QPushButton* DefaultingButton(const QString& text, QWidget* parent);
 // The buttons of a dialog's bottom row, to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 // A unit beside an entry ("m", "kN/m<sup>3</sup>"): a length unit of small
@@ -24,5 +30,9 @@ QLabel* UnitLabel(const QString& text, QWidget* parent);
 // The dialogs bind no button to Escape: the key is dropped (true) and the
 // dialog stays open.
 bool DropEscape(QKeyEvent* event);
+// A Return or Enter repeated by a held key is dropped (true): holding the key
+// presses nothing more than its first press did, neither in the dialog that
+// press opened nor in the one it left open.
+bool DropHeldReturn(const QKeyEvent* event);
 
 }  // namespace talvo::companion

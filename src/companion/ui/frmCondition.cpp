@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -66,8 +67,13 @@ QPixmap SlopeTriangle() {
 FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCondition"));
     setWindowTitle(QStringLiteral("ミルダ－ＳＩ  ［条件設定］"));
-    for (auto& b : box) {
+    const char* const boxNames[kBoxes] = {"txtRatio",    "txtAngle",    "txtSafety",
+                                          "txtDistance", "txtFrame",    "txtPack",
+                                          "txtMass",     "txtConcrete", "txtIron"};
+    for (int i = 0; i < kBoxes; ++i) {
+        QLineEdit*& b = box[static_cast<std::size_t>(i)];
         b = new QLineEdit(this);
+        b->setObjectName(QLatin1String(boxNames[i]));
         b->setAlignment(Qt::AlignRight);
         b->setFixedWidth(90);
         b->installEventFilter(this);
@@ -84,6 +90,17 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     Command1 = Button(QStringLiteral("OK"), this);
     Command2 = Button(QStringLiteral("キャンセル"), this);
     Command6 = Button(QStringLiteral("ヘルプ(&H)"), this);
+    optSlope[0]->setObjectName(QStringLiteral("optSlope(0)"));
+    optSlope[1]->setObjectName(QStringLiteral("optSlope(1)"));
+    chkConsider->setObjectName(QStringLiteral("chkConsider"));
+    for (int g : {0, 1, 3})
+        cmdWeightReference[static_cast<std::size_t>(g)]->setObjectName(
+            QStringLiteral("cmdWeightReference(%1)").arg(g));
+    cmdGrapthReference->setObjectName(QStringLiteral("cmdGrapthReference"));
+    cmdStressReference->setObjectName(QStringLiteral("cmdStressReference"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command6->setObjectName(QStringLiteral("Command6"));
 
     auto* frame1 = new QGroupBox(QStringLiteral("地形等"), this);
     auto* g1 = new QGridLayout(frame1);
@@ -176,6 +193,9 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     optSlopeClick(SlopeInputMode == 1 ? 1 : 0);
     chkConsider->setChecked(InfillMode != 0);
     chkConsiderClick();
+    // Return presses the button holding the focus; no button is the
+    // default, so Return elsewhere presses none.
+    PressButtonsOnReturn(this);
 }
 
 int FrmCondition::Run(QDialog& dlg) {
@@ -204,7 +224,15 @@ bool FrmCondition::LeaveBox(int i) {
     if (left.otherEntry >= 0)
         box[static_cast<std::size_t>(left.otherEntry)]->setText(QStr(left.otherShown));
     b->setText(QStr(left.shown));
-    if (!left.accepted) b->setFocus();
+    refusedBox_ = left.accepted ? -1 : i;
+    if (!left.accepted) {
+        b->setFocus();
+        // Selected whole, as entering a box selects it, once the box has
+        // finished losing the focus (which drops a selection).
+        QTimer::singleShot(0, b, [b] {
+            if (b->hasFocus()) b->selectAll();
+        });
+    }
     checking_ = false;
     return left.accepted;
 }
@@ -221,7 +249,11 @@ bool FrmCondition::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) LeaveBox(i);
+        // キャンセル drops every entry: a box refused and left as typed must
+        // not hold the engineer in the dialog on the way to it.
+        const bool toCancel = QApplication::focusWidget() == Command2;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toCancel)
+            LeaveBox(i);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -278,15 +310,22 @@ void FrmCondition::StressReference() {
 
 void FrmCondition::OkClick() {
     // The box being left runs its check first; a refused entry stops OK.
-    for (int i = 0; i < kBoxes; ++i)
-        if (box[static_cast<std::size_t>(i)]->hasFocus() && !LeaveBox(i)) return;
+    // A click on OK has already run it as the box lost the focus to the
+    // button: a box just refused, and given the focus back unchanged, is
+    // not refused a second time.
+    for (int i = 0; i < kBoxes; ++i) {
+        QLineEdit* b = box[static_cast<std::size_t>(i)];
+        if (!b->hasFocus()) continue;
+        if (i == refusedBox_ && !b->isModified()) return;
+        if (!LeaveBox(i)) return;
+    }
     CommitConditions();
     accept();
     if (FrmResult* w = ResultWindow()) w->ShowInfillRow(true);
 }
 
 void FrmCondition::keyPressEvent(QKeyEvent* event) {
-    if (!DropEscape(event)) QDialog::keyPressEvent(event);
+    if (!DropEscape(event) && !DropHeldReturn(event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace talvo::companion

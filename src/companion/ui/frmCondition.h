@@ -67,6 +67,7 @@ protected:
 private:
     int Run(QDialog& dlg);
     bool checking_ = false;
+    int refusedBox_ = -1;  // the box whose entry was refused last, while it is not retyped
     std::function<int(QDialog&)> run_;
 };
 

@@ -20,6 +20,8 @@ FrmDeltaFs::FrmDeltaFs(FrmCondition* condition, QWidget* parent)
     optFs[0] = new QRadioButton(QStringLiteral("ΔFs=1.0"), this);
     optFs[1] = new QRadioButton(QStringLiteral("ΔFs=0.2"), this);
     optFs[2] = new QRadioButton(QStringLiteral("ΔFs=0.5"), this);
+    for (int i = 0; i < 3; ++i)
+        optFs[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optFs(%1)").arg(i));
     optFs[0]->setChecked(true);
     auto* g = new QGridLayout;
     g->addWidget(optFs[0], 0, 0);

@@ -16,7 +16,9 @@
 #include "companion/ui/frmCondition.h"
 #include "platform/formkit.h"
 #include "platform/grid.h"
+#include "shell/message.h"
 #include "shell/tables.h"
+#include "standards/catalogues.h"
 
 namespace talvo::companion {
 
@@ -25,6 +27,7 @@ FrmPermission::FrmPermission(FrmCondition* condition, QWidget* parent)
     setObjectName(QStringLiteral("frmPermission"));
     setWindowTitle(QStringLiteral("設計基準強度および許容応力度"));
     cmbAssociation = new QComboBox(this);
+    cmbAssociation->setObjectName(QStringLiteral("cmbAssociation"));
     auto* head = new QGridLayout;
     head->setSpacing(0);
     auto cell = [&](const QString& t, int r, int c, int rs = 1, int cs = 1) {
@@ -95,13 +98,18 @@ void FrmPermission::SelectStandard(int s) {
 }
 
 void FrmPermission::OkClick() {
-    const int r = std::max(0, sprStress->currentRow());
-    const StressSet& row = AllowableStressTable[StandardChoice][std::min(r, 4)];
-    EditSigmaCa = row.SigmaCa;
-    EditSigmaSa = row.SigmaSa;
+    const int row = std::min(std::max(0, sprStress->currentRow()), 4) + 1;
+    const StressPick pick = PickStressRow(StandardChoice, row, EditSigmaCa, EditSigmaSa);
+    if (!pick.holds) {
+        // The dialog stays open on the row, for another to be chosen.
+        MsgBox(standards::kNoValueInRow, MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
+        return;
+    }
+    EditSigmaCa = pick.sigmaCa;
+    EditSigmaSa = pick.sigmaSa;
     if (condition_) {
-        condition_->box[FrmCondition::Concrete]->setText(QStr(FormatKeta(row.SigmaCa, 6, 1)));
-        condition_->box[FrmCondition::Iron]->setText(QStr(FormatKeta(row.SigmaSa, 6, 0)));
+        condition_->box[FrmCondition::Concrete]->setText(QStr(FormatKeta(EditSigmaCa, 6, 1)));
+        condition_->box[FrmCondition::Iron]->setText(QStr(FormatKeta(EditSigmaSa, 6, 0)));
     }
     accept();
 }

@@ -47,10 +47,15 @@ FrmStandardSpan::FrmStandardSpan(QWidget* parent) : QDialog(parent) {
     // the cells would carry the row chosen with it on its way to the buttons.
     sprFrameSpan->setTabKeyNavigation(false);
     chkSame = new QCheckBox(QStringLiteral("中詰め材厚さを枠高と同一にする"), this);
-    cmdPattern[0] = Button(QStringLiteral("パターン1に代入"), this);
-    cmdPattern[1] = Button(QStringLiteral("パターン2に代入"), this);
-    cmdCancel = Button(QStringLiteral("キャンセル"), this);
-    cmdHelp = Button(QStringLiteral("ヘルプ(&H)"), this);
+    cmdPattern[0] = DefaultingButton(QStringLiteral("パターン1に代入"), this);
+    cmdPattern[1] = DefaultingButton(QStringLiteral("パターン2に代入"), this);
+    cmdCancel = DefaultingButton(QStringLiteral("キャンセル"), this);
+    cmdHelp = DefaultingButton(QStringLiteral("ヘルプ(&H)"), this);
+    chkSame->setObjectName(QStringLiteral("chkSame"));
+    cmdPattern[0]->setObjectName(QStringLiteral("cmdPattern(0)"));
+    cmdPattern[1]->setObjectName(QStringLiteral("cmdPattern(1)"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     auto* all = new QVBoxLayout(this);
     all->addWidget(sprFrameSpan);
     all->addWidget(chkSame);
@@ -61,9 +66,12 @@ FrmStandardSpan::FrmStandardSpan(QWidget* parent) : QDialog(parent) {
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContents(HelpPath); });
     // The dialog opens on the row the pattern in use holds, with the table
     // holding the focus so that the arrow keys choose at once; Return there
-    // assigns the row chosen to that pattern.
+    // presses that pattern's button, framed as the default so that the
+    // engineer sees which pattern the row goes to.
     if (FrmResult* w = ResultWindow())
         if (w->sprFrame && w->sprFrame->currentColumn() == 1) patternInUse_ = 1;
+    cmdPattern[static_cast<std::size_t>(patternInUse_)]->setDefault(true);
+    PressButtonsOnReturn(this);
     sprFrameSpan->setCurrentCell(RowInUse() - 1, 0);
     sprFrameSpan->installEventFilter(this);
     sprFrameSpan->setFocus(Qt::OtherFocusReason);
@@ -95,7 +103,9 @@ bool FrmStandardSpan::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // A held key assigns once: the dialog is gone after the first.
-            if (!key->isAutoRepeat()) AssignRow(patternInUse_);
+            if (!key->isAutoRepeat())
+                for (QPushButton* b : cmdPattern)
+                    if (b->isDefault()) b->click();
             return true;
         }
     }

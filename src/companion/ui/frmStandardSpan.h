@@ -29,8 +29,8 @@ public:
     void AssignRow(int p);
 
 protected:
-    // Return in the table assigns the row chosen to the pattern the dialog
-    // was opened for, as that pattern's button would.
+    // Return in the table presses the default button: the pattern the
+    // dialog was opened for.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -10,7 +10,10 @@
 #include "companion/ui/frmCondition.h"
 #include "platform/formkit.h"
 #include "platform/grid.h"
+#include "shell/message.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
+#include "standards/catalogues.h"
 
 namespace talvo::companion {
 
@@ -59,7 +62,13 @@ FrmVolume::FrmVolume(FrmCondition* condition, QWidget* parent)
 
 void FrmVolume::OkClick() {
     const int row = std::max(0, sprVolume->currentRow()) + 1;
-    const std::string value = FormatKeta(sprVolume->TextAt(2, row).toStdString(), 6, 1);
+    const std::string cell = sprVolume->TextAt(2, row).toStdString();
+    if (TrimBlanks(cell).empty()) {
+        // The dialog stays open on the row, for another to be chosen.
+        MsgBox(standards::kNoValueInRow, MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
+        return;
+    }
+    const std::string value = FormatKeta(cell, 6, 1);
     QLineEdit* target = nullptr;
     switch (UnitWeightGroup) {
         case 0:

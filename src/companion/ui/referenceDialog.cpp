@@ -8,6 +8,7 @@
 #include "companion/study.h"
 #include "companion/ui/dialogKit.h"
 #include "platform/desktop.h"
+#include "platform/formkit.h"
 
 namespace talvo::companion {
 
@@ -15,13 +16,17 @@ ReferenceDialog::ReferenceDialog(FrmCondition* condition, QWidget* parent)
     : QDialog(parent), condition_(condition) {}
 
 QHBoxLayout* ReferenceDialog::AddButtons() {
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = DefaultingButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
-    cmdCancel = Button(QStringLiteral("キャンセル"), this);
-    cmdHelp = Button(QStringLiteral("ヘルプ(&H)"), this);
+    cmdCancel = DefaultingButton(QStringLiteral("キャンセル"), this);
+    cmdHelp = DefaultingButton(QStringLiteral("ヘルプ(&H)"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     connect(cmdOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContents(HelpPath); });
+    PressButtonsOnReturn(this);
     return ButtonRow({cmdOK, cmdCancel, cmdHelp});
 }
 
@@ -40,9 +45,9 @@ bool ReferenceDialog::eventFilter(QObject* watched, QEvent* event) {
         return std::find(list.begin(), list.end(), watched) != list.end();
     };
     if (event->type() == QEvent::KeyPress && among(enterPicks_)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OkClick();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!key->isAutoRepeat()) OkClick();
             return true;
         }
     }
@@ -55,7 +60,7 @@ bool ReferenceDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReferenceDialog::keyPressEvent(QKeyEvent* event) {
-    if (!DropEscape(event)) QDialog::keyPressEvent(event);
+    if (!DropEscape(event) && !DropHeldReturn(event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace talvo::companion

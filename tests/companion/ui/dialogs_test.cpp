@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -25,6 +28,7 @@
 #include "companion/ui/frmVolume.h"
 #include "platform/grid.h"
 #include "platform/mdichild.h"
+#include "platform/qtmessagebox.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/qt/clicks.h"
@@ -103,7 +107,9 @@ TEST_F(DialogTest, SlopeConversionAndEntryChecks) {
         messages.Expect("値が有効範囲にありません。\r有効範囲（0.1～99.9）");
         EXPECT_FALSE(Enter(dlg, FrmCondition::Frame, "100"));
         EXPECT_EQ(dlg.box[FrmCondition::Frame]->text(), QStringLiteral("    24.6"));
-        messages.Expect("値が正しくありません。");
+        messages.Expect(
+            "値が正しくありません。\r増加させる安全率 ΔFs には数値を入力してください。\r"
+            "有効範囲（0.01～1）");
         EXPECT_FALSE(Enter(dlg, FrmCondition::Safety, "0.2.1"));
         EXPECT_EQ(EditDeltaFs, "0.20");
     }
@@ -425,7 +431,7 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // seconds it acts all the same, so that its checks fail and it closes the
 // window.
 template <class T>
-void WhenFocusedIn(std::function<void(T*)> act) {
+QPointer<QTimer> WhenFocusedIn(std::function<void(T*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
@@ -439,6 +445,7 @@ void WhenFocusedIn(std::function<void(T*)> act) {
         act(w);
     });
     timer->start();
+    return timer;
 }
 
 // Tabs on until `target` has the focus; the number of Tabs, -1 when never.
@@ -585,6 +592,366 @@ TEST_F(DialogTest, ReferenceTablesAreChosenByKeys) {
         QApplication::processEvents();
     }
     dlg.Command2->click();
+}
+
+// The object name of the widget holding the focus ("" when none).
+std::string Focused() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : std::string();
+}
+
+// The widgets the focus goes to, Tab after Tab, by their names.
+std::vector<std::string> TabWalk(int tabs) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < tabs; ++i) {
+        Key(Qt::Key_Tab);
+        seen.push_back(Focused());
+    }
+    return seen;
+}
+
+// A Return as the keyboard sends it to the widget with the focus; `repeats`
+// more follow as a key held down repeats it.
+void HoldReturn(int repeats) {
+    Key(Qt::Key_Return);
+    for (int i = 0; i < repeats; ++i) {
+        QWidget* to = QApplication::focusWidget();
+        if (!to) return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        true);
+        QApplication::sendEvent(to, &press);
+        QApplication::processEvents();
+    }
+}
+
+// Closes a dialog a test expected closed, failing the test.
+void MustBeClosed(QDialog* d) {
+    if (!d->isVisible()) return;
+    ADD_FAILURE() << d->objectName().toStdString() << " stayed open";
+    d->reject();
+}
+
+// 条件設定 by keys: it opens with the focus in the slope box in use, Tab
+// walks the entries and then the buttons, and Return on a focused button
+// presses it as Space does: OK commits the frame weight typed on the way and
+// closes, キャンセル drops it. Escape presses nothing.
+TEST_F(DialogTest, ConditionsTakeReturnOnTheFocusedButton) {
+    const std::vector<std::string> walk = {"txtSafety",
+                                           "txtDistance",
+                                           "txtFrame",
+                                           "txtPack",
+                                           "txtMass",
+                                           "txtConcrete",
+                                           "txtIron",
+                                           "optSlope(0)",
+                                           "chkConsider",
+                                           "cmdWeightReference(0)",
+                                           "cmdWeightReference(1)",
+                                           "cmdWeightReference(3)",
+                                           "cmdGrapthReference",
+                                           "cmdStressReference",
+                                           "Command1",
+                                           "Command2"};
+    struct Case {
+        const char* button;
+        const char* frameWeight;
+    };
+    for (const Case& c : {Case{"Command1", "22"}, Case{"Command2", "24.0"}}) {
+        SCOPED_TRACE(c.button);
+        FrameWeight = "24.0";
+        window_->cmdCondition->setFocus(Qt::TabFocusReason);
+        bool seen = false;
+        auto waiting = WhenFocusedIn<FrmCondition>([&](FrmCondition* d) {
+            seen = true;
+            EXPECT_EQ(Focused(), "txtRatio");
+            std::vector<std::string> tabbed;
+            for (std::size_t i = 0; i < walk.size() && Focused() != c.button; ++i) {
+                Key(Qt::Key_Tab);
+                tabbed.push_back(Focused());
+                if (Focused() == "txtFrame") QTest::keyClicks(QApplication::focusWidget(), "22");
+            }
+            const auto at = std::find(walk.begin(), walk.end(), c.button);
+            EXPECT_EQ(tabbed, std::vector<std::string>(walk.begin(), at + 1));
+            EXPECT_EQ(EditFrameWeight, "22");
+            Key(Qt::Key_Escape);
+            EXPECT_TRUE(d->isVisible());
+            if (Focused() == "Command1")
+                talvo::test::SaveShotIfAsked(d, "companion_conditions_ok_focused");
+            Key(Qt::Key_Return);
+            MustBeClosed(d);
+        });
+        QTest::keyClick(window_->cmdCondition, Qt::Key_Space);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(FrameWeight, c.frameWeight);
+        window_->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+// A Return held down on a reference button opens its table once; the
+// repeats that follow reach the table and pick nothing. Return on the
+// focused キャンセル then drops the pick, although OK is the default.
+TEST_F(DialogTest, HeldReturnPressesAReferenceButtonOnce) {
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    struct Case {
+        QPushButton* button;
+        std::function<std::string()> pending;
+    };
+    UnitWeightGroup = 0;
+    const Case cases[] = {
+        {dlg.cmdStressReference, [] { return EditSigmaCa + "/" + EditSigmaSa; }},
+        {dlg.cmdWeightReference[0], [] { return EditFrameWeight; }},
+        {dlg.cmdGrapthReference, [] { return EditDeltaFs; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        const std::string before = c.pending();
+        c.button->setFocus(Qt::TabFocusReason);
+        int opened = 0;
+        auto waiting = WhenFocusedIn<ReferenceDialog>([&](ReferenceDialog* d) {
+            ++opened;
+            // The repeats of the Return that opened it.
+            for (int i = 0; i < 3 && d->isVisible(); ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                QStringLiteral("\r"), true);
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(d->isVisible());
+            EXPECT_EQ(c.pending(), before);
+            EXPECT_GE(TabTo(d->cmdCancel), 0);
+            Key(Qt::Key_Return);
+            MustBeClosed(d);
+        });
+        HoldReturn(0);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(c.pending(), before);
+        dlg.activateWindow();
+        QApplication::processEvents();
+    }
+    dlg.Command2->click();
+}
+
+// 設計基準強度および許容応力度 and the unit weights answer a row without the
+// values the conditions take as the design program's catalogues do: a
+// message, and the dialog stays open with nothing written; a row with values
+// is then picked by Return.
+TEST_F(DialogTest, AnEmptyReferenceRowIsNotPicked) {
+    SigmaCa.clear();
+    SigmaSa.clear();
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    struct Case {
+        const char* name;
+        QPushButton* button;
+        const char* table;
+        int down;  // Down keys from the opening row to an empty one
+        int up;    // Up keys from there to the row picked
+        bool returnOnOk;
+        std::function<std::string()> pending;
+        const char* picked;  // after Up back to the opening row
+    };
+    UnitWeightGroup = 0;
+    FrameWeight = "21.0";
+    dlg.box[FrmCondition::Frame]->setText(QStringLiteral("  21.0"));
+    EditFrameWeight = "21.0";
+    const Case cases[] = {
+        {"stresses", dlg.cmdStressReference, "sprStress", 2, 2, false,
+         [] { return EditSigmaCa + "/" + EditSigmaSa; }, "5.0/160"},
+        {"stresses, OK", dlg.cmdStressReference, "sprStress", 3, 3, true,
+         [] { return EditSigmaCa + "/" + EditSigmaSa; }, "5.0/160"},
+        {"frame weight", dlg.cmdWeightReference[0], "sprVolume", 4, 1, false,
+         [] { return TrimBlanks(EditFrameWeight); }, "24.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditSigmaCa.clear();
+        EditSigmaSa.clear();
+        const std::string before = c.pending();
+        bool seen = false;
+        auto waiting = WhenFocusedIn<ReferenceDialog>([&](ReferenceDialog* d) {
+            seen = true;
+            EXPECT_EQ(Focused(), c.table);
+            for (int i = 0; i < c.down; ++i) Key(Qt::Key_Down);
+            {
+                ScriptedMessages messages;
+                messages.Expect("選択した行には値がありません。");
+                if (c.returnOnOk) {
+                    EXPECT_EQ(TabWalk(1), std::vector<std::string>{"cmdOK"});
+                }
+                Key(Qt::Key_Return);
+                EXPECT_TRUE(messages.AllShown());
+            }
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(c.pending(), before);
+            if (c.returnOnOk) Key(Qt::Key_Tab, Qt::ShiftModifier);
+            for (int i = 0; i < c.up; ++i) Key(Qt::Key_Up);
+            Key(Qt::Key_Return);
+            MustBeClosed(d);
+        });
+        QTest::keyClick(c.button, Qt::Key_Space);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(c.pending(), c.picked);
+        dlg.activateWindow();
+        QApplication::processEvents();
+    }
+    dlg.Command2->click();
+}
+
+// 標準枠スパン: the button Return presses is the one framed as the default.
+// It opens with the table in the focus and パターンnに代入 of the pattern in
+// use framed; a button Tab reaches takes the frame (and Return) while it
+// holds the focus, and the frame goes back when the focus leaves the buttons.
+// A Return held on a button assigns once.
+TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
+    struct Case {
+        int column;      // of the results grid the engineer stands in
+        int tabs;        // from the table
+        const char* to;  // the button then holding the focus, "" for the table
+        int pattern;     // that Return assigns to
+    };
+    const Case cases[] = {
+        {1, 0, "", 1},
+        {0, 0, "", 0},
+        {1, 2, "cmdPattern(0)", 0},
+        {0, 3, "cmdPattern(1)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + c.to);
+        InitCompanion();
+        window_->sprFrame->setCurrentCell(0, c.column);
+        window_->cmdFrameSpan->setFocus(Qt::TabFocusReason);
+        bool seen = false;
+        auto waiting = WhenFocusedIn<FrmStandardSpan>([&](FrmStandardSpan* d) {
+            seen = true;
+            EXPECT_EQ(Focused(), "sprFrameSpan");
+            EXPECT_TRUE(d->cmdPattern[static_cast<std::size_t>(c.column)]->isDefault());
+            EXPECT_FALSE(d->cmdPattern[static_cast<std::size_t>(1 - c.column)]->isDefault());
+            Key(Qt::Key_Down);  // the 300 or 400 section
+            const std::vector<std::string> walk = {"chkSame", "cmdPattern(0)", "cmdPattern(1)"};
+            EXPECT_EQ(TabWalk(c.tabs),
+                      std::vector<std::string>(walk.begin(), walk.begin() + c.tabs));
+            if (c.tabs > 0) {
+                for (int p = 0; p < 2; ++p)
+                    EXPECT_EQ(d->cmdPattern[static_cast<std::size_t>(p)]->isDefault(),
+                              p == c.pattern)
+                        << p;
+            }
+            if (c.column == 0 && c.tabs == 0)
+                talvo::test::SaveShotIfAsked(d, "companion_standard_span_default");
+            HoldReturn(3);
+            MustBeClosed(d);
+        });
+        QTest::keyClick(window_->cmdFrameSpan, Qt::Key_Space);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_TRUE(seen);
+        // One row down from the pattern's own section: 200 → 300, 300 → 400.
+        EXPECT_EQ(TrimBlanks(PatWidth[c.pattern]), c.column == 0 ? "300" : "400");
+        EXPECT_EQ(TrimBlanks(PatWidth[1 - c.pattern]), c.pattern == 0 ? "300" : "200");
+        window_->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+// 条件設定: a text that holds no number is refused with a message that
+// names the box and the range it takes; the box keeps the text, all of it
+// selected, with the focus, to be put right. A click on OK refuses it once,
+// and キャンセル is reached without another message. A number out of range gets the last accepted
+// value back; a sign before a number is read as a sign.
+TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    struct Case {
+        int box;
+        const char* typed;
+        const char* message;  // nullptr: accepted
+        const char* shown;    // the box's text afterwards
+        const char* pending;
+    };
+    const Case cases[] = {
+        {FrmCondition::Iron, "18O",
+         "値が正しくありません。\r鉄筋の許容引張応力度 σsa には数値を入力してください。\r"
+         "有効範囲（1～999）",
+         "18O", "180"},
+        {FrmCondition::Frame, "2e1",
+         "値が正しくありません。\rのり枠の単位体積重量 γc には数値を入力してください。\r"
+         "有効範囲（0.1～99.9）",
+         "2e1", "24.0"},
+        {FrmCondition::Distance, ".",
+         "値が正しくありません。\rのり肩から崩壊円弧上端の距離 L3 "
+         "には数値を入力してください。\r有効範囲（0～99.999）",
+         ".", "0.000"},
+        {FrmCondition::Concrete, "-5", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "8.0",
+         "8.0"},
+        {FrmCondition::Mass, "+18.5", nullptr, "18.5", "18.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* b = dlg.box[static_cast<std::size_t>(c.box)];
+        ScriptedMessages messages;
+        if (c.message) messages.Expect(c.message);
+        messages.OnShow([&] {
+            if (c.box != FrmCondition::Iron) return;
+            std::unique_ptr<QMessageBox> shown(QtMessageSink::Build(messages.Shown().back(), &dlg));
+            shown->show();
+            QApplication::processEvents();
+            talvo::test::SaveShotIfAsked(shown.get(), "companion_conditions_no_number_message");
+            // The box shown took the activation; the scripted answer gives
+            // it back as the closing box would.
+            shown.reset();
+            dlg.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        b->selectAll();
+        QTest::keyClicks(b, c.typed);
+        Key(Qt::Key_Tab);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(b->text().trimmed().toStdString(), c.shown);
+        EXPECT_EQ(ConditionPending(c.box), c.pending);
+        if (c.message) {
+            EXPECT_EQ(Focused(), b->objectName().toStdString());
+            EXPECT_EQ(b->selectedText(), b->text());
+            // Typed over, as the text selected is, the value goes in.
+            QTest::keyClicks(b, c.pending);
+        }
+    }
+    // The iron's box holding "18O": a click on OK refuses it once and
+    // commits nothing; キャンセル then closes the dialog with no message.
+    {
+        QLineEdit* iron = dlg.box[FrmCondition::Iron];
+        QTest::mouseClick(iron, Qt::LeftButton);
+        iron->selectAll();
+        QTest::keyClicks(iron, "18O");
+        ScriptedMessages refusal;
+        refusal.Expect(cases[0].message);
+        QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(refusal.Shown().size(), 1u);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(Focused(), "txtIron");
+        EXPECT_EQ(iron->text(), QStringLiteral("18O"));
+    }
+    ScriptedMessages none;
+    QTest::mouseClick(dlg.Command2, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(SigmaSa, "180");
+    EXPECT_EQ(FrameWeight, "24.0");
+    EXPECT_TRUE(ResultsKept());
 }
 
 }  // namespace

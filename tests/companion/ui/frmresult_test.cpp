@@ -454,7 +454,9 @@ TEST_F(ResultWindowTest, EveryMessageCarriesTheProgramsTitle) {
         for (auto [box, typed, text] :
              {std::tuple{FrmCondition::Frame, "100",
                          "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
-              std::tuple{FrmCondition::Safety, "0.2.1", "値が正しくありません。"}}) {
+              std::tuple{FrmCondition::Safety, "0.2.1",
+                         "値が正しくありません。\r増加させる安全率 ΔFs には数値を入力してくだ"
+                         "さい。\r有効範囲（0.01～1）"}}) {
             QLineEdit* b = dlg->box[static_cast<std::size_t>(box)];
             messages.Expect(text);
             QTest::mouseClick(b, Qt::LeftButton);
