@@ -112,6 +112,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         Pump();
     }
+    // A report of two pages shown for keys, its printer as the program
+    // starts with it: no file to print into.
+    PreviewDlg& OpenWithThePrinterAsStarted(PreviewProgram program) {
+        auto& d = Open(2, program);
+        d.Printer().setOutputFileName(QString());
+        ShowForKeys(d);
+        return d;
+    }
     static void Pump() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
@@ -728,10 +736,7 @@ TEST_F(PreviewDlgTest, PrintThatCannotStartSaysWhyAndThatPdfSavesTheReport) {
     for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
         const bool main = program == PreviewProgram::Main;
         SCOPED_TRACE(main ? "design program" : "companion");
-        auto& d = Open(2, program);
-        // The printer as the program starts with it: no file to print into.
-        d.Printer().setOutputFileName(QString());
-        ShowForKeys(d);
+        auto& d = OpenWithThePrinterAsStarted(program);
         d.Preview().SetPreviewPage(2);
         ScriptedMessages messages;
         const std::vector<Qt::Key> keys =
@@ -772,13 +777,9 @@ TEST_F(PreviewDlgTest, PrinterSettingsOfferNoFileToPrintInto) {
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     const std::string pipeWas = test::Kind(pipe), linkWas = test::Kind(link);
     for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
-        const bool main = program == PreviewProgram::Main;
-        SCOPED_TRACE(main ? "design program" : "companion");
-        auto& d = Open(2, program);
-        // The printer as the program starts with it; the settings dialog is
-        // the program's own (not replaced).
-        d.Printer().setOutputFileName(QString());
-        ShowForKeys(d);
+        SCOPED_TRACE(program == PreviewProgram::Main ? "design program" : "companion");
+        // The settings dialog is the program's own (not replaced).
+        auto& d = OpenWithThePrinterAsStarted(program);
         ASSERT_TRUE(TabTo("ID_Set_Button"));
         bool looked = false;
         QTimer::singleShot(0, &d, [&] {
