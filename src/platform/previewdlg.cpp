@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -60,8 +61,50 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // No printing into a file from here: the dialog would open the file
+    // itself to try it (a pipe of that name holds the program for good, a
+    // link that leads nowhere gets an empty file at its target). A PDF is
+    // written by the PDF tool, which writes over ordinary files only.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
 }
+
+// The page, scrolled: a Tab stop of its own (its arrow keys scroll a page
+// larger than the window), which with the focus shows a band of the
+// selection colour all round, as the tools show theirs. The band's place is
+// kept free at all times so that the page does not move when it comes.
+class PageArea : public QScrollArea {
+public:
+    explicit PageArea(QWidget* parent) : QScrollArea(parent) {
+        setViewportMargins(kBand, kBand, kBand, kBand);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool done = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            const QColor band = palette().color(QPalette::Active, QPalette::Highlight);
+            const int w = width(), h = height();
+            QPainter painter(this);
+            painter.fillRect(0, 0, w, kBand, band);
+            painter.fillRect(0, h - kBand, w, kBand, band);
+            painter.fillRect(0, 0, kBand, h, band);
+            painter.fillRect(w - kBand, 0, kBand, h, band);
+        }
+        return done;
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollArea::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollArea::focusOutEvent(event);
+        update();
+    }
+
+private:
+    static constexpr int kBand = 3;  // pixels
+};
 
 }  // namespace
 
@@ -102,26 +145,39 @@ PreviewDlg::PreviewDlg(PrintControl& control, DrawReport draw, PreviewProgram pr
     // not offered there rather than shown doing nothing.
     if (program_ == PreviewProgram::Main) AddTool("ID_PagePrint", "現在のページを印刷(&V)");
     AddTool("ID_Print", "印刷(&P)");
-    AddTool("ID_PDF", "PDF...")->setToolTip("PDFファイルの作成");
+    // The PDF tool has a key of its own (Alt+D), as the other tools that
+    // write or print have.
+    AddTool("ID_PDF", "P&DF...")->setToolTip("PDFファイルの作成");
     toolBar_->addSeparator();
     AddTool("ID_Close", "閉じる(&C)");
     connect(zoomList_, &QComboBox::activated, this,
             [this](int position) { ComboChange(position); });
     // Tab walks the bar in the order it stands, the zoom list among the
-    // tools, then the button that shows the tools a narrow window folds away
-    // (there only then), and goes on to the page.
+    // tools, from 拡大, where the window opens, to 閉じる; then the page
+    // tools, the button that shows the tools a narrow window folds away
+    // (there only then), and the page. The page tools come last because
+    // they are off on the first and the last page: counted from the
+    // opening, every other tool is the same number of Tabs away whatever
+    // the report's length.
     QList<QWidget*> stops;
-    for (QAction* action : toolBar_->actions())
-        if (QWidget* stop = toolBar_->widgetForAction(action);
-            stop && stop->focusPolicy() != Qt::NoFocus)
+    QList<QWidget*> pageTools;
+    for (QAction* action : toolBar_->actions()) {
+        QWidget* stop = toolBar_->widgetForAction(action);
+        if (!stop || stop->focusPolicy() == Qt::NoFocus) continue;
+        if (action == Tool("ID_Back") || action == Tool("ID_Next"))
+            pageTools << stop;
+        else
             stops << stop;
+    }
+    openingFocus_ = stops.value(0);
+    stops << pageTools;
     if (auto* folded = toolBar_->findChild<QToolButton*>("qt_toolbar_ext_button")) {
         folded->setFocusPolicy(Qt::TabFocus);
         stops << folded;
     }
 
     preview_ = new PrintPreview(control_, this);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new PageArea(this);
     scroll->setWidget(preview_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -372,6 +428,14 @@ void PreviewDlg::SavePdf() {
 
 void PreviewDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The window opens on its first tool, framed as a Tab would frame it:
+    // a keyboard user sees where the keys start, whatever the report's
+    // length (the page tools are off on a report of one page).
+    if (!previewOpen_) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (openingFocus_ && !isAncestorOf(QApplication::focusWidget()))
+            openingFocus_->setFocus(Qt::OtherFocusReason);
+    }
     ShowPageState(preview_->PreviewPage());
     previewOpen_ = true;
 }

@@ -129,6 +129,7 @@ private:
     bool cancelRequested_ = false;
     QPointer<QWidget> focusBeforePrint_;
     std::map<std::string, QAction*> tools_;
+    QPointer<QWidget> openingFocus_;  // the first tool of the Tab road
     bool previewOpen_ = false;
     std::string messageTitle_ = kAppTitle;
 };

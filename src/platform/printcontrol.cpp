@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -27,6 +28,22 @@ constexpr double kTwipsPerPoint = 20;
 
 // The footer: the report's text face, centred, at report::kFooterTopFromBottom.
 constexpr double kFooterPoints = 9;
+
+// Why a print could not start, and the way that is left: the report saved
+// as a PDF file, to be printed on another computer or sent on.
+std::string PrintNotStarted(const QPrinter& printer) {
+    const QString name = printer.printerName();
+    std::string why;
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        why = "プリンターがインストールされていません。";
+    else if (name.isEmpty())
+        why = "プリンターが選ばれていません。";
+    else if (QPrinterInfo::printerInfo(name).isNull())
+        why = "プリンター「" + name.toStdString() + "」が見つかりません。";
+    else
+        why = "プリンター「" + name.toStdString() + "」が印刷を受け付けません。";
+    return "印刷を開始できません。\r" + why + "\r報告書は「PDF...」でPDFファイルに保存できます。";
+}
 
 QColor ToQColor(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -320,12 +337,12 @@ std::string PrintControl::Print(QPrinter& printer, int page, const PageHook& bef
     printer.setFullPage(true);
     const int first = page == 0 ? 1 : page;
     const int last = page == 0 ? count : page;
-    // A print into a PDF file (the printer settings offer it beside the
-    // printers) is written as the PDF tool writes its file: whole or not at
-    // all, over an ordinary file only, and a failure names the file and the
-    // reason. The printer's own file output writes in place, leaves a half
-    // file behind a failure, waits for ever on a pipe of that name and says
-    // no more than that it cannot start.
+    // A printer set to print into a PDF file (the preview's printer settings
+    // do not offer it; a printer given so from elsewhere) has its file
+    // written as the PDF tool writes it: whole or not at all, over an
+    // ordinary file only, and a failure names the file and the reason. The printer's own file
+    // output writes in place, leaves a half file behind a failure, waits for ever on a pipe of that
+    // name and says no more than that it cannot start.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         bool stopped = false;
         const QByteArray bytes = PdfPages(first, last, beforePage, &stopped);
@@ -336,7 +353,7 @@ std::string PrintControl::Print(QPrinter& printer, int page, const PageHook& bef
         return WritePdf(printer.outputFileName().toStdString(), bytes);
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return "印刷を開始できません。";
+    if (!painter.begin(&printer)) return PrintNotStarted(printer);
     SetTwipsTransform(painter, printer);
     bool broken = false;
     bool stopped = false;

@@ -18,6 +18,20 @@ TabStrip::TabStrip(const QStringList& captions, QWidget* parent) : QTabBar(paren
     });
 }
 
+void TabStrip::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    TakeFocusWhenSwitchable();
+}
+
+void TabStrip::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    TakeFocusWhenSwitchable();
+}
+
+void TabStrip::TakeFocusWhenSwitchable() {
+    setFocusPolicy(count() > 1 ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void TabStrip::SwitchFromAnywhereIn(QWidget* window) {
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},

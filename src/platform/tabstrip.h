@@ -29,12 +29,20 @@ public:
     // The next enabled tab `step` places on (-1 the previous), round the ends.
     void Step(int step);
 
+protected:
+    // A strip of one tab is no Tab stop: there is nothing to switch to, and
+    // a keyboard user would stop on it for nothing.
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
+
 signals:
     // The current tab changed, by the engineer or by code; the previous tab
     // is given for the windows that read it.
     void Click(int previousTab);
 
 private:
+    void TakeFocusWhenSwitchable();
+
     int previous_ = 0;
 };
 

@@ -89,8 +89,11 @@ NHanchor::NHanchor(QWidget* parent) : StepForm(QStringLiteral("NHanchor"), kNavA
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     // Here the up-down takes the focus with every click, so a press leaves
     // the box being edited first: its check runs, and a refusal keeps it
-    // (CommitPending below then drops the click).
-    UpDown1->setFocusPolicy(Qt::StrongFocus);
+    // (CommitPending below then drops the click). It is no Tab stop: the
+    // bar's box beside it steps the bar with the same arrow keys, and a
+    // second stop between the bar and Fs would swallow what is typed for
+    // Fs. From a click, Tab goes on to Fs.
+    UpDown1->setFocusPolicy(Qt::ClickFocus);
     PlaceTwips(UpDown1, kValueLeft + kValueWidth, kRows[0], 255, kRowHeight);
     connect(UpDown1, &UpDown::UpClick, this, [this] {
         if (!Entries()->CommitPending(UpDown1)) return;
@@ -166,6 +169,8 @@ NHanchor::NHanchor(QWidget* parent) : StepForm(QStringLiteral("NHanchor"), kNavA
 
     // The Tab key follows the screen: the bar on the top line, Fs, τsa and
     // its reference button, the buttons; the sink sends it round to the bar.
+    // The up-down stands in the chain only so that Tab after a click on it
+    // goes on to Fs; the Tab key itself passes it by.
     Text2 = FocusSink;
     SetTabChainFromFirst({Text7, UpDown1, Text3, Text1, cmdRefer, cmdBegin, cmdBack, cmdIndicate,
                           cmdNext, cmdResult, Text2});

@@ -7,11 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +25,7 @@
 
 #include "platform/printcontrol.h"
 #include "platform/printpreview.h"
+#include "platform/qtmessagebox.h"
 #include "shell/filedialog.h"
 #include "support/odd_targets.h"
 #include "support/qt/clicks.h"
@@ -105,6 +112,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         Pump();
     }
+    // A report of two pages shown for keys, its printer as the program
+    // starts with it: no file to print into.
+    PreviewDlg& OpenWithThePrinterAsStarted(PreviewProgram program) {
+        auto& d = Open(2, program);
+        d.Printer().setOutputFileName(QString());
+        ShowForKeys(d);
+        return d;
+    }
     static void Pump() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
@@ -153,7 +168,7 @@ TEST_F(PreviewDlgTest, OpensOnTheWholeFirstPageWithTheToolsOfTheToolBar) {
     const std::pair<const char*, const char*> captions[] = {
         {"ID_Back", "前ページ(&B)"}, {"ID_Next", "次ページ(&N)"},
         {"ID_Set", "設定(&T)..."},   {"ID_PagePrint", "現在のページを印刷(&V)"},
-        {"ID_Print", "印刷(&P)"},    {"ID_PDF", "PDF..."},
+        {"ID_Print", "印刷(&P)"},    {"ID_PDF", "P&DF..."},
         {"ID_Up", "拡大"},           {"ID_Dawn", "縮小"},
         {"ID_Close", "閉じる(&C)"},
     };
@@ -459,30 +474,108 @@ TEST_F(PreviewDlgTest, EveryToolDoesItsWorkWhenItsButtonIsClicked) {
     }
 }
 
-// The bar by keys alone, in both programs: Tab walks every tool in the order
-// it stands (the zoom list among them) and on to the page, Shift+Tab walks
-// back, and Return or Space presses the tool with the focus: PDF... writes
-// the report's pages under the name given.
+// One round of the window by Tab (Shift+Tab with `backwards`) from the
+// control holding the focus, by object name.
+QStringList TabRound(bool backwards = false) {
+    QStringList round;
+    QWidget* start = QApplication::focusWidget();
+    if (!start) return round;
+    round << start->objectName();
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        for (int k = 0; k < 3; ++k) QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == start) break;
+        round << now->objectName();
+    }
+    return round;
+}
+
+// The window opens on its first tool, 拡大, framed as a Tab frames it,
+// whatever the report's length; Tab walks the tools as they stand from
+// there to 閉じる, then the page tools that are on, then the page (framed
+// too), and round; so PDF... is six Tabs from the opening in a report of
+// one page as in one of two (five in the companion, which has no page
+// print). Every tool that is on is reached, Shift+Tab walks the same road
+// back, and Alt+D presses PDF... from anywhere.
+TEST_F(PreviewDlgTest, OpensOnTheSameFramedToolAndTabsTheSameRoadWhateverTheLength) {
+    const QStringList tools{"ID_Up_Button",  "ID_Dawn_Button",      "ID_Combo",
+                            "ID_Set_Button", "ID_PagePrint_Button", "ID_Print_Button",
+                            "ID_PDF_Button", "ID_Close_Button"};
+    for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
+        const bool main = program == PreviewProgram::Main;
+        for (int pages : {1, 2}) {
+            SCOPED_TRACE(QString("%1, %2 page(s)")
+                             .arg(main ? "design" : "companion")
+                             .arg(pages)
+                             .toStdString());
+            auto& d = Open(pages, program);
+            ShowForKeys(d);
+            ASSERT_EQ(FocusName(), "ID_Up_Button");
+            QWidget* opening = QApplication::focusWidget();
+            const QImage framed = opening->grab().toImage();
+            if (main)
+                test::SaveShotIfAsked(&d, QString("preview_opening_focus_%1_page").arg(pages));
+
+            QStringList expected = tools;
+            if (!main) expected.removeAll("ID_PagePrint_Button");
+            const int toPdf = main ? 6 : 5;
+            ASSERT_EQ(expected.indexOf("ID_PDF_Button"), toPdf);
+            // Page 1: 前ページ is off, 次ページ on when there is a page 2.
+            QStringList round = expected;
+            if (pages == 2) round << "ID_Next_Button";
+            round << "PreviewPage";
+            EXPECT_EQ(TabRound(), round);
+            ASSERT_EQ(FocusName(), "ID_Up_Button");
+            // The opening's frame is the frame of the focus: gone when the
+            // focus leaves, as the page's comes when the focus reaches it.
+            QWidget* page = d.findChild<QWidget*>("PreviewPage");
+            ASSERT_NE(page, nullptr);
+            const QImage pageUnfocused = page->grab().toImage();
+            Press(Qt::Key_Backtab);
+            ASSERT_EQ(FocusName(), "PreviewPage");
+            EXPECT_NE(page->grab().toImage(), pageUnfocused) << "the page shows no focus";
+            EXPECT_NE(opening->grab().toImage(), framed) << "the opening tool shows no focus";
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(FocusName(), "ID_Up_Button");
+            for (int i = 0; i < toPdf; ++i) Press(Qt::Key_Tab);
+            EXPECT_EQ(FocusName(), "ID_PDF_Button");
+
+            // On the last page 前ページ is on and reached; 次ページ is off.
+            Press(Qt::Key_End);
+            d.findChild<QWidget*>("ID_Up_Button")->setFocus(Qt::TabFocusReason);
+            Pump();
+            QStringList back = TabRound(true);
+            std::reverse(back.begin() + 1, back.end());
+            QStringList forward = expected;
+            if (pages == 2) forward << "ID_Back_Button";
+            forward << "PreviewPage";
+            EXPECT_EQ(back, forward);
+
+            // Alt+D presses PDF... wherever the focus is.
+            {
+                ScriptedDialogs files;
+                files.Expect(2, std::nullopt);
+                ScriptedMessages messages;
+                Press(Qt::Key_D, Qt::AltModifier);
+                QTest::qWait(150);
+                Pump();
+                EXPECT_EQ(files.shown.size(), 1u);
+            }
+            dlg.reset();
+        }
+    }
+}
+
+// The bar by keys alone, in both programs: Tab walks every tool, Shift+Tab
+// walks back, and Return or Space presses the tool with the focus: PDF...
+// writes the report's pages under the name given.
 TEST_F(PreviewDlgTest, EveryToolIsReachedByTabAndThePdfIsSavedByKeysAlone) {
     for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
         const bool main = program == PreviewProgram::Main;
         SCOPED_TRACE(main ? "design program" : "companion");
         auto& d = Open(3, program);
         ShowForKeys(d);
-        ASSERT_TRUE(TabTo("ID_Next_Button"));
-        // One round of the window from 次ページ (前ページ is off on page 1).
-        QStringList round{FocusName()};
-        for (int i = 0; i < 30; ++i) {
-            Press(Qt::Key_Tab);
-            if (FocusName() == round.front()) break;
-            round << FocusName();
-        }
-        QStringList expected{"ID_Next_Button",  "ID_Up_Button",  "ID_Dawn_Button",
-                             "ID_Combo",        "ID_Set_Button", "ID_PagePrint_Button",
-                             "ID_Print_Button", "ID_PDF_Button", "ID_Close_Button",
-                             "PreviewPage"};
-        if (!main) expected.removeAll("ID_PagePrint_Button");
-        EXPECT_EQ(round, expected);
         ASSERT_TRUE(TabTo("ID_PDF_Button"));
         Press(Qt::Key_Backtab);
         EXPECT_EQ(FocusName(), "ID_Print_Button");
@@ -629,6 +722,96 @@ TEST_F(PreviewDlgTest, FailedPrintIsReportedAndThePreviewComesBack) {
         ExpectPreviewRestored(4);
         EXPECT_EQ(dlg->PageText(), "4/5");
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("none")));
+    }
+}
+
+// With no printer installed, a print cannot start: the message says why and
+// that PDF... saves the report, and the preview comes back. By keys alone:
+// 現在のページを印刷 and 印刷 by their mnemonics.
+TEST_F(PreviewDlgTest, PrintThatCannotStartSaysWhyAndThatPdfSavesTheReport) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    const std::string expected =
+        "印刷を開始できません。\rプリンターがインストールされていません。\r"
+        "報告書は「PDF...」でPDFファイルに保存できます。";
+    for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
+        const bool main = program == PreviewProgram::Main;
+        SCOPED_TRACE(main ? "design program" : "companion");
+        auto& d = OpenWithThePrinterAsStarted(program);
+        d.Preview().SetPreviewPage(2);
+        ScriptedMessages messages;
+        const std::vector<Qt::Key> keys =
+            main ? std::vector<Qt::Key>{Qt::Key_V, Qt::Key_P} : std::vector<Qt::Key>{Qt::Key_P};
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            messages.Expect(expected, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        // The message stands over the preview given back.
+        const auto restored = [&] {
+            EXPECT_EQ(d.Preview().PreviewPage(), 2);
+            EXPECT_TRUE(d.ToolBar()->isEnabled());
+            EXPECT_TRUE(d.PrintingText().isEmpty());
+        };
+        messages.OnShow(restored);
+        for (Qt::Key key : keys) Press(key, Qt::AltModifier), QTest::qWait(150), Pump();
+        EXPECT_TRUE(messages.AllShown());
+        restored();
+        EXPECT_TRUE(Files().isEmpty());
+        if (main && !messages.Shown().empty()) {
+            std::unique_ptr<QMessageBox> box(QtMessageSink::Build(messages.Shown().back(), &d));
+            box->show();
+            Pump();
+            test::SaveShotIfAsked(box.get(), "preview_print_not_started");
+        }
+        dlg.reset();
+    }
+}
+
+// The printer settings offer no file to print into (the dialog would open
+// it itself to try it: a pipe of that name would hold the program for good,
+// a link that leads nowhere would get an empty file at its target). A pipe
+// and a dangling link in the folder are left as they are. 設定 is pressed
+// by Tab and Space, the settings are accepted with Return.
+TEST_F(PreviewDlgTest, PrinterSettingsOfferNoFileToPrintInto) {
+    const std::string pipe = dir.filePath("report.pdf").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string target = dir.filePath("target.pdf").toStdString();
+    const std::string link = dir.filePath("link.pdf").toStdString();
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    const std::string pipeWas = test::Kind(pipe), linkWas = test::Kind(link);
+    for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
+        SCOPED_TRACE(program == PreviewProgram::Main ? "design program" : "companion");
+        // The settings dialog is the program's own (not replaced).
+        auto& d = OpenWithThePrinterAsStarted(program);
+        ASSERT_TRUE(TabTo("ID_Set_Button"));
+        bool looked = false;
+        QTimer::singleShot(0, &d, [&] {
+            auto* settings = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(settings, nullptr);
+            looked = true;
+            EXPECT_FALSE(settings->testOption(QAbstractPrintDialog::PrintToFile));
+            // No printer choice of the dialog makes its file box usable.
+            auto* file = settings->findChild<QLineEdit*>("filename");
+            auto* printers = settings->findChild<QComboBox*>("printers");
+            bool offered = false;
+            if (file && printers) {
+                for (int i = -1; i < printers->count(); ++i) {
+                    if (i >= 0) printers->setCurrentIndex(i);
+                    offered = offered || (file->isVisible() && file->isEnabled());
+                }
+            }
+            EXPECT_FALSE(offered) << "the settings offer a file to print into";
+            if (offered) {
+                settings->reject();  // accepting would open the file
+                return;
+            }
+            QTest::keyClick(settings, Qt::Key_Return);
+        });
+        Press(Qt::Key_Space);
+        Pump();
+        EXPECT_TRUE(looked);
+        EXPECT_TRUE(d.Printer().outputFileName().isEmpty());
+        EXPECT_EQ(test::Kind(pipe), pipeWas);
+        EXPECT_EQ(test::Kind(link), linkWas);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
+        dlg.reset();
     }
 }
 

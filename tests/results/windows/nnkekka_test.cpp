@@ -44,6 +44,7 @@
 #include "support/filled_design.h"
 #include "support/qt/clicks.h"
 #include "support/qt/shots.h"
+#include "support/qt/tab_walk.h"
 
 namespace talvo::test {
 namespace {
@@ -1181,6 +1182,38 @@ TEST_F(NNkekkaTest, CtrlTabSwitchesTheSetsWhereverTheFocusIs) {
 // Where Ctrl+Tab still switches the windows of the workspace (from a step),
 // Ctrl+Shift+Tab goes back to the step it left, whose box has the focus
 // again.
+// With one set (the greening work) the single tab switches nothing and is
+// no Tab stop: the first Tab from 再表示 lands on the first row's box, which
+// shows its focus and which Space ticks; Shift+Tab goes straight back.
+TEST_F(NNkekkaTest, OneSetWindowTabsFromTheButtonsStraightToTheRows) {
+    OpenChain([] {
+        MixedDesign(2);
+        SetAllRecalc(true);
+    });
+    RecordPrints();
+    ShowStep(Last() - 1);
+    Steps()->Step(Last() - 1)->cmdResult->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Space);
+    NNkekka* w = Results();
+    ASSERT_EQ(CurStep, Last());
+    ASSERT_TRUE(SingleSetMode());
+    ASSERT_TRUE(w->SSTab2->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdIndicate);
+    const QImage unfocused = w->Check1[0]->grab().toImage();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Check1[0]);
+    EXPECT_NE(w->Check1[0]->grab().toImage(), unfocused);
+    SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_one_set_focus_box"));
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(w->Check1[0]->isChecked());
+    EXPECT_EQ(Design.KekkaPrintRow[1], 1);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdIndicate);
+    for (bool backwards : {false, true})
+        for (QWidget* stop : WalkTabs(w, backwards))
+            EXPECT_NE(stop, w->SSTab2) << (backwards ? "Shift+Tab" : "Tab");
+}
+
 TEST_F(NNkekkaTest, CtrlShiftTabBringsTheFocusBackToTheStepLeft) {
     OpenMixed();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));

@@ -90,7 +90,6 @@ TEST_F(AnchorBarStepTest, TextsFocusAndLayout) {
     EXPECT_EQ(Focused(), "Text7");
     EXPECT_EQ(S(w->Text3), "    1.5");
     QTest::keyClick(w->Text7, Qt::Key_Tab);
-    QTest::keyClick(w->UpDown1, Qt::Key_Tab);
     PumpEvents();
     EXPECT_EQ(Focused(), "Text3");
     EXPECT_EQ(S(w->Text3), "1.5");
@@ -124,18 +123,37 @@ TEST_F(AnchorBarStepTest, TextsFocusAndLayout) {
 }
 
 // The step opens on its top line, the bar, and the Tab key follows the
-// screen from there: the bar's up-down button, Fs, τsa, 参考値..., the
-// buttons, and round again to the bar; Shift+Tab walks the same road
-// backwards.
+// screen from there: Fs, τsa, 参考値..., the buttons, and round again to the
+// bar; Shift+Tab walks the same road backwards. The bar's up-down button is
+// no stop of its own (the bar's box steps with the same arrows): what is
+// typed after one Tab from the bar is Fs, and from a click on an arrow the
+// Tab key goes on to Fs too.
 TEST_F(AnchorBarStepTest, TheFocusFollowsTheScreenFromTheBarDown) {
     FillDesign(0);
     NHanchor* w = OpenInChain<NHanchor>(0);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(Focused(), "Text7");
     EXPECT_EQ(Names(WalkTabs(w, false)),
-              "Text7 UpDown1 Text3 Text1 cmdRefer cmdBegin cmdBack cmdIndicate cmdNext cmdResult ");
+              "Text7 Text3 Text1 cmdRefer cmdBegin cmdBack cmdIndicate cmdNext cmdResult ");
     EXPECT_EQ(Names(WalkTabs(w, true)),
-              "Text7 cmdResult cmdNext cmdIndicate cmdBack cmdBegin cmdRefer Text1 Text3 UpDown1 ");
+              "Text7 cmdResult cmdNext cmdIndicate cmdBack cmdBegin cmdRefer Text1 Text3 ");
+
+    ASSERT_EQ(Focused(), "Text7");
+    QTest::keyClick(w->Text7, Qt::Key_Tab);
+    PumpEvents();
+    ASSERT_EQ(Focused(), "Text3");
+    QTest::keyClick(w->Text3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text3, "1.2");
+    QTest::keyClick(w->Text3, Qt::Key_Tab);
+    PumpEvents();
+    EXPECT_EQ(Focused(), "Text1");
+    EXPECT_EQ(QString::fromStdString(Design.AncBarFs).trimmed(), "1.2");
+
+    Click(w->UpDown1->UpButton());
+    ASSERT_EQ(Focused(), "UpDown1");
+    QTest::keyClick(w->UpDown1, Qt::Key_Tab);
+    PumpEvents();
+    EXPECT_EQ(Focused(), "Text3");
 }
 
 TEST_F(AnchorBarStepTest, ANewDesign) {
