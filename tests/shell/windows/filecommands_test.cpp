@@ -967,7 +967,7 @@ TEST_F(FileCommandsTest, SaveAsksWhenNoLockCanBeTaken) {
             const std::string before = ReadAll(path);
             messages.Expect(noLock(lock), MsgButtons::YesNo, MsgIcon::Exclamation, answer);
             Click("ID_上書き保存");
-            EXPECT_TRUE(messages.AllShown());
+            ASSERT_TRUE(messages.AllShown());
             EXPECT_EQ(messages.Shown().back().defaultButton, 1);  // No
             DesignData back;
             ASSERT_EQ(ReadDesignFile(path, back), DesignReadStatus::Ok);
