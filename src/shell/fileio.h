@@ -149,7 +149,7 @@ std::string NoLockMessage(const std::string& lockPath);
 // asks whether to wait on. The first part of it passes without the wait box,
 // so that the box does not flash up for a save of ordinary length.
 inline constexpr int kSaveLockWaitMs = 2000;
-inline constexpr int kSaveLockFirstWaitMs = 250;
+inline constexpr int kSaveLockFirstWaitMs = 500;
 
 // The message of a failed save: the path, " に書き込めません。", a line break
 // and the reason.

@@ -1081,7 +1081,8 @@ bool SettingsChangedByAnotherWriter(const std::string& path) {
 SettingsSave SaveSettingsChecked(const std::string& path, bool checkFirst, std::string* error,
                                  int waitMs) {
     const SaveLock lock(path, waitMs);
-    if (checkFirst && (lock.HeldByAnother() || SettingsChangedByAnotherWriter(path)))
+    if (checkFirst &&
+        (lock.HeldByAnother() || lock.Blocked() || SettingsChangedByAnotherWriter(path)))
         return SettingsSave::AskFirst;
     return SaveSettings(path, error) ? SettingsSave::Written : SettingsSave::Failed;
 }

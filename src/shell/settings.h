@@ -80,7 +80,8 @@ bool SaveSettings(const std::string& path, std::string* error = nullptr);
 // Written, Failed (with `error` as SaveSettings gives it) or, when
 // `checkFirst` and another run of the program has changed the file since
 // this one read or wrote it (SettingsFileSeen; a file where there was none
-// counts), or holds the save lock of the file for the whole wait, AskFirst:
+// counts), or holds the save lock of the file for the whole wait, or
+// something other than a lock file stands under the lock's name, AskFirst:
 // nothing is written. The look and the write run under the file's SaveLock.
 enum class SettingsSave { Written, Failed, AskFirst };
 SettingsSave SaveSettingsChecked(const std::string& path, bool checkFirst,
