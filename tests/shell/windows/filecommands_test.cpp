@@ -27,6 +27,7 @@
 #include "shell/windows/shell_fixture.h"
 #include "support/odd_targets.h"
 #include "support/qt/clicks.h"
+#include "support/qt/shots.h"
 
 namespace talvo::test {
 namespace {
@@ -881,6 +882,7 @@ TEST_F(FileCommandsTest, SaveAfterYesWaitsForTheSaveUnderWay) {
                 return;
             waitedAfterYes = true;
             EXPECT_TRUE(box->isVisible());
+            SaveShotIfAsked(box, c.settings ? "wait-box-settings" : "wait-box-design");
             switch (c.then) {
                 case Then::FirstEnds:
                     Send(go[1], 'g');
