@@ -488,6 +488,7 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     const std::string config = Path("config");
     std::filesystem::create_directory(program);
     std::filesystem::create_directory(config);
+    InitAllTables();
     StirrupDefaults.MaxSpacing = 260;
     WriteAll(program + "/Talvo-SI.ini", SerializeSettings());
     WriteAll(program + "/Talvo-SI.HLP", "help");
