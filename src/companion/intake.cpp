@@ -22,7 +22,7 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder) {
                            "日本道路協会"};
     // The window rectangle of the file belongs to the design program; the
     // screen size only matters to it.
-    const SettingsStatus status = LoadSettings(FindSettingsFile(programFolder), 0, 0);
+    const SettingsStatus status = LoadSettings(SettingsFileToRead(programFolder), 0, 0);
     TrimBarNames();
     return status;
 }

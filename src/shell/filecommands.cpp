@@ -109,20 +109,48 @@ std::string ChangedFileQuestion(const std::string& path) {
     return path + " は、読み込んだ後にほかのプログラムで変更されています。\r上書きしますか？";
 }
 
-GuardedDesignWrite WriteDesignGuarded(const std::string& path, const DesignData& design,
-                                      bool checkFirst, int waitMs) {
-    GuardedDesignWrite write;
-    const SaveLock lock(path, waitMs);
-    if (checkFirst && (lock.HeldByAnother() || ChangedByAnotherWriter(path))) {
-        write.askFirst = true;
-        return write;
-    }
-    write.result = WriteDesignFile(path, design);
+namespace {
+constexpr const char* kSavingNow = " は、ほかのプログラムが保存している途中です。";
+constexpr const char* kWaitAndWrite = "\r保存が終わるのを待って上書きしますか？";
+constexpr const char* kWaiting = "\r保存が終わるのを待っています。";
+// What No keeps and what it drops, at exit.
+constexpr const char* kSettingsNo =
+    "\r\r[いいえ] を選ぶと、ほかのプログラムが保存した設定をそのまま残し、この実行で変更した"
+    "標準値、最近使ったファイルの一覧とウィンドウの位置は保存しません。";
+}  // namespace
+
+std::string SavingNowQuestion(const std::string& path) {
+    return path + kSavingNow + kWaitAndWrite;
+}
+
+std::string SaveWaitText(const std::string& path) {
+    return path + kSavingNow + kWaiting + "[キャンセル] を押すと、保存せずに戻ります。";
+}
+
+std::string NoLockQuestion(const std::string& lockPath) {
+    return NoLockMessage(lockPath) + "\rこのまま保存しますか？";
+}
+
+std::string ChangedSettingsQuestion(const std::string& path) {
+    return ChangedFileQuestion(path) + kSettingsNo;
+}
+
+std::string SettingsSavingNowQuestion(const std::string& path) {
+    return SavingNowQuestion(path) + kSettingsNo;
+}
+
+std::string SettingsWaitText(const std::string& path) {
+    return path + kSavingNow + kWaiting +
+           "[キャンセル] を押すと、この実行の設定を保存せずに終了します。";
+}
+
+DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design) {
+    DesignWriteResult result = WriteDesignFile(path, design);
     // The stamp of the bytes the writer wrote, not of a reading of the file
     // afterwards (a write of another program in between must not become
     // this stamp) nor of the record serialized once more.
-    if (write.result.ok) DesignFileStamp = write.result.stamp;
-    return write;
+    if (result.ok) DesignFileStamp = result.stamp;
+    return result;
 }
 
 }  // namespace talvo

@@ -45,19 +45,25 @@ bool ChangedByAnotherWriter(const std::string& path);
 // The question before such a file is written over: the path, a line break and
 // whether to write over it.
 std::string ChangedFileQuestion(const std::string& path);
-// A write of the design under the save lock of its file.
-struct GuardedDesignWrite {
-    // Nothing was written: another program has changed the file since
-    // (ChangedByAnotherWriter), or held its save lock for the whole wait.
-    bool askFirst = false;
-    DesignWriteResult result;  // the write, when there was one
-};
-// Writes `design` to `path` while holding the file's SaveLock, from the look
-// at the file (when `checkFirst`) to the end of the write, so that two saves
-// of one file at the same moment cannot both find it unchanged. A write that
-// succeeds makes its stamp DesignFileStamp. Without `checkFirst` the write
-// goes on even when the lock stays held (the engineer chose to write over).
-GuardedDesignWrite WriteDesignGuarded(const std::string& path, const DesignData& design,
-                                      bool checkFirst, int waitMs = kSaveLockWaitMs);
+// The question when another save of the file is still under way after the
+// first wait: the path, that another program is saving it, and whether to
+// wait for that save to end and then write over it.
+std::string SavingNowQuestion(const std::string& path);
+// The text of the wait box while a save waits for another save of `path`.
+std::string SaveWaitText(const std::string& path);
+// The question when something other than a lock file stands under the name
+// of the save lock (NoLockMessage), whether to save all the same.
+std::string NoLockQuestion(const std::string& lockPath);
+
+// The same three at exit, for the settings file: what No (or Cancel) keeps
+// and what it drops is said, since the run's edits of the standard tables,
+// its recent files and its window are then lost.
+std::string ChangedSettingsQuestion(const std::string& path);
+std::string SettingsSavingNowQuestion(const std::string& path);
+std::string SettingsWaitText(const std::string& path);
+
+// Writes `design` to `path` (WriteDesignFile); a write that succeeds makes
+// its stamp DesignFileStamp. The caller holds the file's save lock.
+DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design);
 
 }  // namespace talvo

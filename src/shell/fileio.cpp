@@ -117,6 +117,11 @@ std::int64_t TempOwner(std::string_view name, std::string_view prefix) {
 // and it is not this process (which saves one file at a time, so none of its
 // own temporaries of this target is in use now). A process of another user
 // counts as running (kill() then fails with EPERM).
+ReplaceHook& ReplaceHookSlot() {
+    static ReplaceHook hook;
+    return hook;
+}
+
 bool SaveMayBeRunning(std::int64_t pid) {
     if (pid > std::numeric_limits<pid_t>::max()) return false;
     if (pid == ::getpid()) return false;
@@ -344,14 +349,12 @@ StampComparison CompareWithStamp(const FileStamp& stamp) {
     if (::stat(stamp.path.c_str(), &st) != 0)
         return errno == ENOENT ? StampComparison::Removed : StampComparison::Unknown;
     if (!S_ISREG(st.st_mode)) return StampComparison::Unknown;
-    if (static_cast<std::uintmax_t>(st.st_size) != stamp.size || ModifiedNs(st) != stamp.modifiedNs)
-        return StampComparison::Changed;
+    if (static_cast<std::uintmax_t>(st.st_size) != stamp.size) return StampComparison::Changed;
+    // The same size: the bytes tell, whether or not the time moved.
     const FileStamp now = TakeFileStamp(stamp.path);
     if (now.path.empty()) return StampComparison::Unknown;
-    return now.size == stamp.size && now.modifiedNs == stamp.modifiedNs &&
-                   now.checksum == stamp.checksum
-               ? StampComparison::Same
-               : StampComparison::Changed;
+    return now.size == stamp.size && now.checksum == stamp.checksum ? StampComparison::Same
+                                                                    : StampComparison::Changed;
 }
 
 namespace {
@@ -372,10 +375,15 @@ bool SameFile(int fd, const std::string& path) {
 }
 
 // Whether the lock file open at `fd`, which nobody holds with flock() now,
-// was left behind by a save that ended without letting go of it. A process
-// of this host is asked whether it still runs; for a holder of another host,
-// or a file whose holder is not (yet) written in it, only its age can tell.
-bool LeftBehind(int fd) {
+// was left behind by a save that ended without letting go of it. `flocked`:
+// this process holds the file's flock() now. A holder of this host keeps
+// that flock() as long as it lives (it takes it before it writes its name),
+// so a lock of this host that could be flocked has no living holder, whatever
+// process id it names: ids are given anew after a restart. Without flock()
+// the process it names is asked whether it still runs; for a holder of
+// another host, or a file whose holder is not (yet) written in it, only its
+// age can tell.
+bool LeftBehind(int fd, bool flocked) {
     char buf[512];
     std::string text;
     for (;;) {
@@ -391,6 +399,7 @@ bool LeftBehind(int fd) {
         std::int64_t pid = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + first, pid);
         if (ec == std::errc() && end == text.data() + first && pid > 0) {
+            if (flocked) return true;
             // A lock of this very process that nobody holds is one that was
             // never let go of; no save of it is running.
             if (pid == ::getpid()) return true;
@@ -426,8 +435,19 @@ SaveLock::SaveLock(const std::string& path, int waitMs) {
         base.resize(keep);
     }
     lockPath_ = (folder == "/" ? std::string() : folder) + "/." + base + ".lock";
-    const std::string holder = std::to_string(::getpid()) + "\n" + HostName() + "\n";
+    Take(waitMs);
+}
 
+bool SaveLock::Retry(int waitMs) {
+    if (fd_ < 0 && !blocked_ && !lockPath_.empty()) {
+        busy_ = false;
+        Take(waitMs);
+    }
+    return fd_ >= 0;
+}
+
+void SaveLock::Take(int waitMs) {
+    const std::string holder = std::to_string(::getpid()) + "\n" + HostName() + "\n";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         const int fd = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -452,19 +472,23 @@ SaveLock::SaveLock(const std::string& path, int waitMs) {
                 // Something else under the lock's name (a folder, a pipe):
                 // not a lock, and not ours to remove.
                 ::close(other);
+                blocked_ = true;
                 return;
             }
             bool stale = false;
-            if (::flock(other, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
-                stale = SameFile(other, lockPath_) && LeftBehind(other) &&
+            const bool flocked = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+            if (flocked || errno != EWOULDBLOCK) {
+                stale = SameFile(other, lockPath_) && LeftBehind(other, flocked) &&
                         ::unlink(lockPath_.c_str()) == 0;
             }
             ::close(other);
             if (stale) continue;
         } else if (errno == ENOENT) {
             continue;  // let go of just now
-        } else if (errno == ELOOP) {
-            return;  // a link under the lock's name: not ours to remove
+        } else if (errno == ELOOP || errno == ENXIO) {
+            // A link (or a socket) under the lock's name: not ours to remove.
+            blocked_ = true;
+            return;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             busy_ = true;
@@ -475,12 +499,23 @@ SaveLock::SaveLock(const std::string& path, int waitMs) {
     }
 }
 
-SaveLock::~SaveLock() {
+void SaveLock::Release() {
     if (fd_ < 0) return;
     // The name goes while the flock() is still held, so that no other save
     // takes the old file for a lock left behind.
     if (SameFile(fd_, lockPath_)) ::unlink(lockPath_.c_str());
     ::close(fd_);
+    fd_ = -1;
+}
+
+SaveLock::~SaveLock() {
+    Release();
+}
+
+std::string NoLockMessage(const std::string& lockPath) {
+    return lockPath +
+           " は、ロックファイルではありません（フォルダー、パイプ、リンクなど）。\r"
+           "ほかのプログラムが同じファイルを保存していないかを確かめられません。";
 }
 
 std::string SystemReason(int err) {
@@ -613,6 +648,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
         ::close(dirFd);
         return fail(ReplaceStep::Write, err);
     }
+    if (ReplaceHookSlot()) ReplaceHookSlot()(ReplaceMoment::BeforeRename, target);
     if (const int refusal = NotReplaceable(dirFd, base)) {
         ::unlinkat(dirFd, temp.c_str(), 0);
         ::close(dirFd);
@@ -628,7 +664,14 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     // Make the rename itself durable; a failure here does not undo the save.
     ::fsync(dirFd);
     ::close(dirFd);
+    if (ReplaceHookSlot()) ReplaceHookSlot()(ReplaceMoment::AfterRename, target);
     return std::string();
+}
+
+ReplaceHook SetReplaceHook(ReplaceHook hook) {
+    ReplaceHook previous = std::move(ReplaceHookSlot());
+    ReplaceHookSlot() = std::move(hook);
+    return previous;
 }
 
 }  // namespace talvo

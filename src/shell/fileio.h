@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -76,9 +77,12 @@ enum class StampComparison {
               // could not be looked at or read
 };
 
-// Compares the file at the stamp's path with the stamp. The bytes are read
-// only when the size and the time agree: a writer may keep both (a file
-// system with a coarse clock, a tool that sets the time back).
+// Compares the file at the stamp's path with the stamp. A file of another
+// size has changed; of the same size its bytes decide, whatever its time: a
+// writer may keep the time (a file system with a coarse clock, a tool that
+// sets the time back), and a file whose time alone moved (touched, copied
+// anew by a tool that stamps its copies) still holds what the stamp vouches
+// for.
 StampComparison CompareWithStamp(const FileStamp& stamp);
 
 // A lock beside a file that is about to be written: from the look at
@@ -89,11 +93,16 @@ StampComparison CompareWithStamp(const FileStamp& stamp);
 // host name; the holder keeps it flock()ed as long as it lives, so that the
 // system lets go of it when the holder is killed.
 //
-// A lock file that nobody holds any more is taken over at once when its
-// holder was a process of this host that no longer runs; one of another host
-// (a shared folder) or one without a holder's name, after kStaleLockAge. A
-// folder where no lock file can be made (read-only, or a name too long) gives
-// no lock, and the save goes on without one: it fails or succeeds as before.
+// A lock file that nobody holds any more is taken over at once: one of this
+// host whose flock() can be taken (its holder ended, whatever process id it
+// names: after a restart the ids are given anew). Where the folder's system
+// keeps no flock(), a lock of this host is taken over when the process it
+// names no longer runs; one of another host (a shared folder) or one without
+// a holder's name, after kStaleLockAge. A folder where no lock file can be
+// made (read-only, or a name too long) gives no lock, and the save goes on
+// without one: it fails or succeeds as before. Something that is no lock
+// file under the lock's name (a folder, a pipe, a link) is no lock either,
+// and not the program's to remove: Blocked() says so, and the caller asks.
 class SaveLock {
 public:
     // The age after which a lock file whose holder cannot be asked counts
@@ -106,22 +115,41 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    // Tries again for `waitMs` milliseconds to take the lock this object
+    // does not hold (another save held it, or it was let go of); true when
+    // this object holds it now.
+    bool Retry(int waitMs);
+    // Lets go of the lock now (another save may take it).
+    void Release();
+
     // Another save held the lock for the whole wait.
     bool HeldByAnother() const { return busy_; }
     // This object holds the lock.
     bool Held() const { return fd_ >= 0; }
+    // Something that is no lock file stands under the lock's name.
+    bool Blocked() const { return blocked_; }
     // The lock file's path (empty when none could be named).
     const std::string& LockPath() const { return lockPath_; }
 
 private:
+    void Take(int waitMs);
+
     std::string lockPath_;
     int fd_ = -1;
     bool busy_ = false;
+    bool blocked_ = false;
 };
 
+// The message of a save that finds something other than a lock file under
+// the name of its lock: the lock's path, what is there, and that the save
+// cannot tell whether another save of the file is under way.
+std::string NoLockMessage(const std::string& lockPath);
+
 // How long a save waits for another save of the same file to end before it
-// treats the file as changed by that other program.
+// asks whether to wait on. The first part of it passes without the wait box,
+// so that the box does not flash up for a save of ordinary length.
 inline constexpr int kSaveLockWaitMs = 2000;
+inline constexpr int kSaveLockFirstWaitMs = 500;
 
 // The message of a failed save: the path, " に書き込めません。", a line break
 // and the reason.
@@ -173,5 +201,12 @@ std::string NotAFileMessage(std::string_view path);
 // when `failure` is given, the failing step and errno are stored there.
 std::string ReplaceFile(const std::string& path, std::string_view bytes,
                         ReplaceFailure* failure = nullptr);
+
+// Where a replacement stands, for a look from outside: a test holds a save
+// there (with its lock) or writes behind it. No program sets a hook.
+enum class ReplaceMoment { BeforeRename, AfterRename };
+using ReplaceHook = std::function<void(ReplaceMoment, const std::string& target)>;
+// Installs `hook` (an empty one removes it); returns the previous one.
+ReplaceHook SetReplaceHook(ReplaceHook hook);
 
 }  // namespace talvo

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,7 @@ struct Item {
 struct FileLine {
     std::vector<Item> items;
     std::string shape;  // the kinds of its items in order, e.g. "QBBBB"
+    bool utf8 = false;  // its texts are UTF-8 (a file with the mark), not code page 932
 };
 
 bool IsBlank(char c) {
@@ -191,9 +193,46 @@ bool NumberIn(std::string_view s, double min, double max, double& value) {
 // it back with the checks of each item, and gives the line shapes by which a
 // file with lost or extra lines is lined up with the layout.
 
-// Writes the items.
+// A text as the file keeps it in its UTF-8 form: each character that code
+// page 932 holds as the code-page-932 form gives it back (so that a text
+// reads back alike in either form), any other as it is.
+std::string KeptForm(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view ch = text.substr(i, n);
+        if (n > 1 && cp932::IsUtf8(ch) && !cp932::Representable(ch)) {
+            out += ch;
+        } else {
+            out += cp932::AsStored(ch);
+        }
+        i += ch.size();
+    }
+    return out;
+}
+
+// Whether every text can be written in code page 932.
+class Holdable {
+public:
+    void Line() {}
+    void Text(const std::string& s) {
+        if (all && !cp932::Representable(s)) all = false;
+    }
+    void Int(const std::int16_t&, int, int) {}
+    void Number(const double&, double, double) {}
+    void NumText(const std::string& s, double, double) { Text(s); }
+    bool all = true;
+};
+
+// Writes the items, in code page 932 or, when `utf8`, in UTF-8 after its mark.
 class Writer {
 public:
+    explicit Writer(bool utf8) : utf8_(utf8) {
+        if (utf8_) out_ += kUtf8Mark;
+    }
     void Line() {
         if (open_) out_ += "\r\n";
         open_ = true;
@@ -204,7 +243,11 @@ public:
     void Text(const std::string& s) {
         Separate();
         out_ += '"';
-        out_ += NeedsRewriting(s) ? cp932::FromUtf8(WritableText(s)) : cp932::FromUtf8(s);
+        if (utf8_) {
+            out_ += KeptForm(NeedsRewriting(s) ? WritableText(s) : s);
+        } else {
+            out_ += NeedsRewriting(s) ? cp932::FromUtf8(WritableText(s)) : cp932::FromUtf8(s);
+        }
         out_ += '"';
     }
     void Int(const std::int16_t& v, int, int) { Item(std::to_string(v)); }
@@ -249,6 +292,7 @@ private:
         Separate();
         out_ += s;
     }
+    bool utf8_;
     std::string out_;
     bool open_ = false;
     bool first_ = true;
@@ -286,7 +330,7 @@ public:
     }
     void Text(std::string& s) {
         const Item* it = Next('Q');
-        if (it != nullptr) s = cp932::ToUtf8(it->bytes);
+        if (it != nullptr) s = line_->utf8 ? std::string(it->bytes) : cp932::ToUtf8(it->bytes);
     }
     void Int(std::int16_t& v, int min, int max) {
         const Item* it = Next('B');
@@ -837,35 +881,38 @@ std::string IniNumStr(double value) {
 }
 
 std::string IniTextForm(std::string_view text) {
-    return cp932::ToUtf8(cp932::FromUtf8(Writer::WritableText(text)));
+    return KeptForm(Writer::WritableText(text));
 }
 
 std::string SerializeSettings() {
-    Writer writer;
-    writer.Line();
-    writer.Text(kSettingsSignature);
     Geometry g{WinLeft, WinTop, WinWidth, WinHeight};
     RecentList r;
     r.count = RecentCount;
     r.files = RecentFile;
+    // Code page 932, the form both programs and every older file have, as
+    // long as it holds every text; else UTF-8 after its mark, which both
+    // programs read, so that a name with a character code page 932 has no
+    // form for is kept rather than turned into "?".
+    Holdable holdable;
+    VisitAll(holdable, g, r);
+    Writer writer(!holdable.all);
+    writer.Line();
+    writer.Text(kSettingsSignature);
     VisitAll(writer, g, r);
     return writer.Finish();
 }
 
 SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwips,
                                      int screenHeightTwips) {
-    // An editor may save the file with a UTF-8 byte-order mark in front of
-    // the signature, and then in UTF-8. The mark is no part of the file and
-    // is skipped; the bytes after it are taken as the UTF-8 it announces
-    // when they are that, else as code page 932 as ever. Either way the next
-    // write gives the program's own form, without the mark.
-    std::string fromUtf8;
+    // The program writes its UTF-8 form after the byte-order mark, and an
+    // editor may save the file so. The mark is no part of the file and is
+    // skipped; the bytes after it are taken as the UTF-8 it announces when
+    // they are that, else as code page 932 as ever. Quotes, commas and line
+    // breaks are single bytes in both, so the lines split alike.
+    bool utf8 = false;
     if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
         bytes.remove_prefix(kUtf8Mark.size());
-        if (cp932::IsUtf8(bytes)) {
-            fromUtf8 = cp932::FromUtf8(bytes);
-            bytes = fromUtf8;
-        }
+        utf8 = cp932::IsUtf8(bytes);
     }
     const RawLines split = SplitLines(bytes);
     const std::vector<std::string_view>& raw = split.lines;
@@ -887,7 +934,10 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
         --bodyEnd;
     std::vector<FileLine> body;
     body.reserve(bodyEnd);
-    for (std::size_t k = 1; k < bodyEnd; ++k) body.push_back(Tokenize(raw[k]));
+    for (std::size_t k = 1; k < bodyEnd; ++k) {
+        body.push_back(Tokenize(raw[k]));
+        body.back().utf8 = utf8;
+    }
     const auto lines = LineUp(body);
 
     // The window and the recent list stand on their own: a damaged rectangle
@@ -1031,9 +1081,58 @@ bool SettingsChangedByAnotherWriter(const std::string& path) {
 SettingsSave SaveSettingsChecked(const std::string& path, bool checkFirst, std::string* error,
                                  int waitMs) {
     const SaveLock lock(path, waitMs);
-    if (checkFirst && (lock.HeldByAnother() || SettingsChangedByAnotherWriter(path)))
+    if (checkFirst &&
+        (lock.HeldByAnother() || lock.Blocked() || SettingsChangedByAnotherWriter(path)))
         return SettingsSave::AskFirst;
     return SaveSettings(path, error) ? SettingsSave::Written : SettingsSave::Failed;
+}
+
+std::string UserSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (config != nullptr && config[0] == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] != '/') return std::string();
+        base = std::string(home) + "/.config";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/Talvo-SI/" + kSettingsFileName;
+}
+
+bool FolderTakesFiles(const std::string& folder) {
+    std::string probe = (folder.empty() ? std::string(".") : folder) + "/.Talvo-SI-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+std::string SettingsFileToRead(const std::string& programFolder) {
+    const std::string own = FindSettingsFile(programFolder);
+    if (FolderTakesFiles(programFolder)) return own;
+    const std::string user = UserSettingsFile();
+    std::error_code ec;
+    return !user.empty() && std::filesystem::exists(user, ec) ? user : own;
+}
+
+std::string SettingsFileToKeep(const std::string& programFolder) {
+    const std::string own = FindSettingsFile(programFolder);
+    if (FolderTakesFiles(programFolder)) return own;
+    const std::string user = UserSettingsFile();
+    if (user.empty()) return own;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(user, ec))) return user;
+    // The folders are the user's alone, as the convention asks.
+    const std::filesystem::path folder = std::filesystem::path(user).parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) return own;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    const FileReadResult copy = ReadFileBounded(own, kMaxFileBytes);
+    if (copy.status == FileReadStatus::Ok && !ReplaceFile(user, copy.bytes).empty()) return own;
+    return user;
 }
 
 std::string FindSettingsFile(const std::string& folder) {

@@ -1,6 +1,8 @@
 // The settings file "Talvo-SI.ini": 148 positional lines of comma-separated
 // items in code page 932, CR LF after every line. Holds the main window's
-// rectangle, the recent-file list and every standard table.
+// rectangle, the recent-file list and every standard table. A file holding a
+// text that code page 932 cannot hold is written in UTF-8 after a byte-order
+// mark instead; both programs read either form.
 #pragma once
 
 #include <string>
@@ -18,6 +20,30 @@ inline constexpr const char* kSettingsFileName = "Talvo-SI.ini";
 // The settings file of a program folder: an existing file whose name matches
 // kSettingsFileName without regard to case, else folder + "/Talvo-SI.ini".
 std::string FindSettingsFile(const std::string& folder);
+
+// Where the settings are kept. The program folder's file while that folder
+// can be written (a copied folder keeps its settings with it); an installed
+// program whose folder its user may not write keeps them in the user's own
+// file instead, by the XDG base directory convention:
+// $XDG_CONFIG_HOME/Talvo-SI/Talvo-SI.ini, or ~/.config/Talvo-SI/Talvo-SI.ini
+// when XDG_CONFIG_HOME is not set to an absolute path. "" when there is no
+// such place (neither variable gives one).
+std::string UserSettingsFile();
+// Whether a file can be made in `folder`, found by making one (and removing
+// it): only that tells for certain (permissions, a read-only mount, an
+// administrator who may write anything).
+bool FolderTakesFiles(const std::string& folder);
+// The settings file both programs read: the program folder's while the
+// folder can be written; else the user's own file once it exists, and
+// until then the program folder's, which the user's file starts as a copy of.
+std::string SettingsFileToRead(const std::string& programFolder);
+// The settings file the design program reads at start and writes at exit:
+// that of SettingsFileToRead, except that for a program folder that cannot
+// be written the user's own file is made when it does not exist yet (its
+// folders with it), as a copy of the program folder's file when there is
+// one. Should the user's file be out of reach as well, the program folder's
+// file (its save at exit then fails with its message).
+std::string SettingsFileToKeep(const std::string& programFolder);
 
 enum class SettingsStatus { Loaded, Missing, Foreign };
 
@@ -54,7 +80,8 @@ bool SaveSettings(const std::string& path, std::string* error = nullptr);
 // Written, Failed (with `error` as SaveSettings gives it) or, when
 // `checkFirst` and another run of the program has changed the file since
 // this one read or wrote it (SettingsFileSeen; a file where there was none
-// counts), or holds the save lock of the file for the whole wait, AskFirst:
+// counts), or holds the save lock of the file for the whole wait, or
+// something other than a lock file stands under the lock's name, AskFirst:
 // nothing is written. The look and the write run under the file's SaveLock.
 enum class SettingsSave { Written, Failed, AskFirst };
 SettingsSave SaveSettingsChecked(const std::string& path, bool checkFirst,
@@ -70,8 +97,10 @@ std::string SerializeSettings();
 // What a text reads back as after a write and a read of the settings file.
 // Texts are written between double quotes without escaping, so the writer
 // replaces a double quote by the full-width "”" and every control character
-// (line breaks included) by a blank; a character that code page 932 cannot
-// hold comes back as "?". Commas are kept: the quotes hold them.
+// (line breaks included) by a blank; a character that code page 932 holds
+// comes back in its code-page-932 form (the wave dash "〜" as "～"), one it
+// cannot hold as it is (the file is then in UTF-8). Commas are kept: the
+// quotes hold them.
 std::string IniTextForm(std::string_view text);
 
 // The settings file's own number form: 0.56 as ".56", -0.5 as "-.5", 3.0 as "3".

@@ -589,6 +589,23 @@ TEST_F(DesignFileOnDisk, WriteReplacesTheFileAndReadsBack) {
     EXPECT_EQ(w.stamp.modifiedNs, now.modifiedNs);
     EXPECT_EQ(CompareWithStamp(w.stamp), StampComparison::Same);
 
+    // The stamp is of the bytes the write wrote, not of a reading of the file
+    // afterwards: another program that writes there just after the rename
+    // (bytes of the same size) leaves a stamp the file no longer matches.
+    const std::string written = Contents(path);
+    std::string theirs = written;
+    theirs.back() = theirs.back() == 'x' ? 'y' : 'x';
+    const ReplaceHook previous = SetReplaceHook([&](ReplaceMoment moment, const std::string&) {
+        if (moment == ReplaceMoment::AfterRename) Put(path, theirs);
+    });
+    const DesignWriteResult raced = WriteDesignFile(path, FullDesign());
+    SetReplaceHook(previous);
+    ASSERT_TRUE(raced.ok) << raced.error;
+    ASSERT_EQ(Contents(path), theirs);
+    EXPECT_EQ(raced.stamp.size, written.size());
+    EXPECT_EQ(CompareWithStamp(raced.stamp), StampComparison::Changed);
+    Put(path, written);
+
     DesignData d = DirtyDesign();
     EXPECT_EQ(ReadDesignFile(path, d), DesignReadStatus::Ok);
     EXPECT_TRUE(d == FullDesign());

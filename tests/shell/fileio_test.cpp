@@ -637,7 +637,7 @@ TEST_F(FileIo, SaveLockWaitsForALiveHolderAndTakesOverALeftOne) {
         ASSERT_EQ(::utimensat(AT_FDCWD, lock.c_str(), times, 0), 0);
     };
     std::optional<SaveLock> live;
-    enum Outcome { Taken, Busy, NoLock };
+    enum Outcome { Taken, Busy, Blocked };
     const struct {
         const char* name;
         std::function<void()> leave;
@@ -657,10 +657,13 @@ TEST_F(FileIo, SaveLockWaitsForALiveHolderAndTakesOverALeftOne) {
              ASSERT_TRUE(fs::exists(lock));
          },
          Taken},
-        // A holder that keeps no flock() (a share without it) is asked by
-        // its process id: pid 1 runs.
-        {"a running process of this host", [&] { Put(lock, "1\n" + std::string(host) + "\n"); },
-         Busy},
+        // A lock of this host that nobody holds with flock() has no living
+        // holder, whatever process id it names: after a restart the ids are
+        // given anew, and pid 1 and the test's parent run.
+        {"a lock of this host naming a running process, its flock free",
+         [&] { Put(lock, "1\n" + std::string(host) + "\n"); }, Taken},
+        {"a lock of this host naming the parent process, its flock free",
+         [&] { Put(lock, std::to_string(::getppid()) + "\n" + std::string(host) + "\n"); }, Taken},
         {"a process of another host", [&] { Put(lock, "1\nelsewhere\n"); }, Busy},
         {"another host's, long ago",
          [&] {
@@ -675,7 +678,17 @@ TEST_F(FileIo, SaveLockWaitsForALiveHolderAndTakesOverALeftOne) {
              old();
          },
          Taken},
-        {"a folder under the lock's name", [&] { fs::create_directory(lock); }, NoLock},
+        {"a folder under the lock's name", [&] { fs::create_directory(lock); }, Blocked},
+        {"a pipe under the lock's name", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
+         Blocked},
+        {"a link to a file under the lock's name",
+         [&] {
+             Put(Path("elsewhere"), "x");
+             fs::create_symlink(Path("elsewhere"), lock);
+         },
+         Blocked},
+        {"a dangling link under the lock's name", [&] { fs::create_symlink("nowhere", lock); },
+         Blocked},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -685,9 +698,13 @@ TEST_F(FileIo, SaveLockWaitsForALiveHolderAndTakesOverALeftOne) {
             EXPECT_EQ(lk.LockPath(), lock);
             EXPECT_EQ(lk.Held(), c.outcome == Taken);
             EXPECT_EQ(lk.HeldByAnother(), c.outcome == Busy);
+            EXPECT_EQ(lk.Blocked(), c.outcome == Blocked);
             if (lk.Held()) {
                 EXPECT_TRUE(fs::is_regular_file(lock));
             }
+        }
+        if (c.outcome == Blocked) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(lock)));  // not the program's to remove
         }
         live.reset();
         if (c.outcome == Taken) {

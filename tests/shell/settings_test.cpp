@@ -819,10 +819,16 @@ TEST_F(SettingsFile, RecentCountIsBoundedAndMatchesThePaths) {
     }
 }
 
+// Texts come back as IniTextForm promises. A file whose texts code page 932
+// holds stays in that form, which every older file has and every reader
+// knows; one with a character code page 932 has no form for (a name typed or
+// read from a UTF-8 file) is written in UTF-8 after its mark, so that the
+// name is kept rather than turned into "?".
 TEST_F(SettingsFile, TextsReadBackAsTheWriterPromises) {
     const struct {
         std::string text;
         std::string readBack;
+        bool utf8 = false;  // the file is written in UTF-8
     } cases[] = {
         {"C:\\設計\\現場,第1工区.kvd", "C:\\設計\\現場,第1工区.kvd"},
         {",", ","},
@@ -833,7 +839,8 @@ TEST_F(SettingsFile, TextsReadBackAsTheWriterPromises) {
         {"two\r\nlines\tand a tab", "two  lines and a tab"},
         // The wave dash comes back as the full-width tilde, its code-page-932 form.
         {"永久アンカー（地震時）①ｸﾞﾗｳﾝﾄﾞ〜", "永久アンカー（地震時）①ｸﾞﾗｳﾝﾄﾞ～"},
-        {"emoji 😀", "emoji ?"},
+        {"emoji 😀", "emoji 😀", true},
+        {"𠮷野家の〜\"表\"", "𠮷野家の～”表”", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -846,6 +853,10 @@ TEST_F(SettingsFile, TextsReadBackAsTheWriterPromises) {
         AllowableStressTable[3][4] = {c.text, c.text, "1", c.text, "2"};
         SteelStressTable[4] = {"a", c.text, "b"};
         const std::string bytes = SerializeSettings();
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF\"" + kSettingsSignature + "\"\r\n", 0) == 0, c.utf8);
+        if (!c.utf8) {
+            EXPECT_EQ(bytes.rfind("\"" + kSettingsSignature + "\"\r\n", 0), 0u);
+        }
         SetEmptyState();
         ASSERT_EQ(LoadSettingsFromBytes(bytes, kScreenW, kScreenH), SettingsStatus::Loaded);
         EXPECT_EQ(RecentFile[1], c.text.empty() ? "x" : c.readBack);

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/waitbox.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/message.h"
@@ -36,21 +37,18 @@ bool HasOwnFile() {
 // be saved under another name. Returns false (after its message) when the
 // file was not written.
 bool WriteDesignTo(const std::string& path, bool ownFile) {
+    SaveLock lock(path, kSaveLockFirstWaitMs);
+    SaveWords words;
+    words.waiting = SaveWaitText(path);
+    if (ownFile) {
+        words.savingNow = SavingNowQuestion(path);
+        words.changed = ChangedFileQuestion(path);
+    }
+    if (!ReadyToSave(lock, words, [&path] { return ChangedByAnotherWriter(path); })) return false;
     std::optional<MainFrame::Hourglass> busy;
     busy.emplace();
-    GuardedDesignWrite write = WriteDesignGuarded(path, Design, ownFile);
-    if (write.askFirst) {
-        // The lock is let go of while the question stands: the other
-        // program's save must not wait for this engineer's answer.
-        busy.reset();
-        if (MsgBox(ChangedFileQuestion(path), MsgButtons::YesNo, MsgIcon::Exclamation, 1) !=
-            MsgResult::Yes) {
-            return false;
-        }
-        busy.emplace();
-        write = WriteDesignGuarded(path, Design, false);
-    }
-    const DesignWriteResult& result = write.result;
+    const DesignWriteResult result = WriteDesignStamped(path, Design);
+    lock.Release();
     if (!result.ok) {
         // Nothing of the design's name, caption or recent list moves: the
         // design still differs from every file it could belong to.
@@ -99,6 +97,49 @@ bool ConfirmSaveKeeping(std::string* keptName) {
 }
 
 }  // namespace
+
+bool ReadyToSave(SaveLock& lock, const SaveWords& words,
+                 const std::function<bool()>& changedSince) {
+    auto wait = [&lock, &words](int timeoutMs) {
+        return WaitWithBox(
+            Main(), QString::fromStdString(words.waiting),
+            [&lock] { return lock.Retry(0) || !lock.HeldByAnother(); }, timeoutMs);
+    };
+    // The lock first: while it is held nobody else writes the file, so the
+    // look at the file and the write see the same file.
+    bool check = !words.changed.empty();
+    if (lock.HeldByAnother()) {
+        // A save of ordinary length ends within the first wait; one that runs
+        // on is asked about, and after Yes waited for to its end. The write
+        // never runs while the other save holds the lock: its rename would
+        // land after this one and undo it.
+        const bool ask = !words.savingNow.empty();
+        WaitOutcome waited = wait(ask ? kSaveLockWaitMs - kSaveLockFirstWaitMs : -1);
+        if (waited == WaitOutcome::TimedOut) {
+            if (MsgBox(words.savingNow, MsgButtons::YesNo, MsgIcon::Exclamation, 1) !=
+                MsgResult::Yes)
+                return false;
+            // Yes chose this version over whatever that save writes.
+            check = false;
+            waited = lock.Retry(0) ? WaitOutcome::Done : wait(-1);
+        }
+        if (waited != WaitOutcome::Done) return false;
+    }
+    if (lock.Blocked() && MsgBox(NoLockQuestion(lock.LockPath()), MsgButtons::YesNo,
+                                 MsgIcon::Exclamation, 1) != MsgResult::Yes)
+        return false;
+    if (check && changedSince()) {
+        // The lock is let go of while the question stands: the other
+        // program's save must not wait for this engineer's answer.
+        lock.Release();
+        if (MsgBox(words.changed, MsgButtons::YesNo, MsgIcon::Exclamation, 1) != MsgResult::Yes)
+            return false;
+        if (!lock.Retry(kSaveLockFirstWaitMs) && lock.HeldByAnother() &&
+            wait(-1) != WaitOutcome::Done)
+            return false;
+    }
+    return true;
+}
 
 std::string OpenFailureMessage(DesignReadStatus status, const std::string& path,
                                const std::string& reason) {

@@ -4,6 +4,7 @@
 // Their text rules are core (shell/filecommands.h).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/designfile.h"
@@ -42,6 +43,26 @@ std::string DamagedFileQuestion(const std::string& path);
 // Writes the open design to `path`. Returns false (after its message) when
 // the file was not written; the design then keeps its name and its changes.
 bool WriteDesign(const std::string& path);
+
+// The texts of a save's way to its write (shell/filecommands.h): the
+// question when another save of the file runs on past the first wait and the
+// question when another program has written the file since (both empty: no
+// question, as for a save under a new name), and the text of the wait box.
+struct SaveWords {
+    std::string savingNow;
+    std::string changed;
+    std::string waiting;
+};
+// Brings a save to its write. `lock` was taken for the file (it may be held
+// by another save, or be Blocked). While another save holds it the wait box
+// shows words.waiting; a save that runs on past kSaveLockWaitMs is asked
+// about (words.savingNow), and after Yes waited for to its end. Something
+// other than a lock file under the lock's name is asked about
+// (NoLockQuestion). When `changedSince` says another program has written the
+// file, words.changed is asked with the lock let go of, and the lock taken
+// again after Yes. True: write now (holding `lock` where there can be one);
+// false: No, or キャンセル in the wait box: nothing is to be written.
+bool ReadyToSave(SaveLock& lock, const SaveWords& words, const std::function<bool()>& changedSince);
 
 // The commands themselves, as the toolbar-menu runs them.
 void NewDesign();

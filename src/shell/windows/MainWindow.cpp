@@ -596,14 +596,18 @@ void MainFrame::Unload(bool mayAsk) {
     }
     // Another run of the program on the same folder may have written the
     // settings file since this one read it (a standard table edited there,
-    // its recent files): it is not replaced without a question, and kept
-    // where none can be asked. No, the default, keeps it.
+    // its recent files), or be writing it now: it is not replaced without a
+    // question, and kept where none can be asked. No, the default, keeps it.
     std::string error;
-    SettingsSave saved = SaveSettingsChecked(IniPath, true, &error);
-    if (saved == SettingsSave::AskFirst && mayAsk &&
-        MsgBox(ChangedFileQuestion(IniPath), MsgButtons::YesNo, MsgIcon::Exclamation, 1) ==
-            MsgResult::Yes) {
-        saved = SaveSettingsChecked(IniPath, false, &error);
+    SettingsSave saved = SettingsSave::AskFirst;
+    if (mayAsk) {
+        SaveLock lock(IniPath, kSaveLockFirstWaitMs);
+        const SaveWords words{SettingsSavingNowQuestion(IniPath), ChangedSettingsQuestion(IniPath),
+                              SettingsWaitText(IniPath)};
+        if (ReadyToSave(lock, words, [] { return SettingsChangedByAnotherWriter(IniPath); }))
+            saved = SaveSettings(IniPath, &error) ? SettingsSave::Written : SettingsSave::Failed;
+    } else {
+        saved = SaveSettingsChecked(IniPath, true, &error);
     }
     if (saved == SettingsSave::Failed && mayAsk) {
         // Reported once; the program ends all the same.

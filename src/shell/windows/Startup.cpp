@@ -14,7 +14,7 @@
 namespace talvo {
 
 MainFrame* StartTalvo(const StartupEnvironment& env) {
-    IniPath = FindSettingsFile(env.programFolder);
+    IniPath = SettingsFileToKeep(env.programFolder);
     InitProgramValues();
     if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips()) == SettingsStatus::Missing) {
         StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),

@@ -11,8 +11,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -24,6 +27,7 @@
 #include "shell/windows/shell_fixture.h"
 #include "support/odd_targets.h"
 #include "support/qt/clicks.h"
+#include "support/qt/shots.h"
 
 namespace talvo::test {
 namespace {
@@ -439,6 +443,8 @@ enum class OtherWriter {
     None,
     Rewrote,          // saved another design there (another size)
     SameSizeAndTime,  // other bytes of the same size, the time set back to the old one
+    Touched,          // the same bytes, a new time
+    CopiedAnew,       // the same bytes put there anew (a copy tool, a link swapped)
     Removed,
 };
 
@@ -471,6 +477,21 @@ void ActBehindTheProgram(const std::string& path, OtherWriter what) {
             ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
             break;
         }
+        case OtherWriter::Touched: {
+            const struct timespec later[2] = {{before.st_mtim.tv_sec + 60, 0},
+                                              {before.st_mtim.tv_sec + 60, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+            break;
+        }
+        case OtherWriter::CopiedAnew: {
+            const std::string copy = path + ".copy";
+            WriteAll(copy, ReadAll(path));
+            const struct timespec later[2] = {{before.st_mtim.tv_sec + 60, 0},
+                                              {before.st_mtim.tv_sec + 60, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), later, 0), 0);
+            std::filesystem::rename(copy, path);
+            break;
+        }
         case OtherWriter::Removed:
             ASSERT_TRUE(std::filesystem::remove(path));
             break;
@@ -479,6 +500,21 @@ void ActBehindTheProgram(const std::string& path, OtherWriter what) {
 
 std::string ChangedQuestion(const std::string& path) {
     return path + " は、読み込んだ後にほかのプログラムで変更されています。\r上書きしますか？";
+}
+
+// The question when another save of the file is still under way: no program
+// has changed the file (yet), another is writing it.
+std::string SavingNowQuestion(const std::string& path) {
+    return path +
+           " は、ほかのプログラムが保存している途中です。\r保存が終わるのを待って上書きしますか？";
+}
+
+// The question at exit when another run is writing the settings file: what
+// No keeps and what it drops.
+std::string SettingsSavingNowQuestion(const std::string& path) {
+    return SavingNowQuestion(path) +
+           "\r\r[いいえ] を選ぶと、ほかのプログラムが保存した設定をそのまま残し、この実行で変更し"
+           "た標準値、最近使ったファイルの一覧とウィンドウの位置は保存しません。";
 }
 
 // The overwrite save compares the design's file with what this program read
@@ -495,6 +531,8 @@ TEST_F(FileCommandsTest, OverwriteSaveAsksWhenAnotherWriterChangedTheFile) {
         {"another writer saved there", OtherWriter::Rewrote, true},
         {"same size and time, other bytes", OtherWriter::SameSizeAndTime, true},
         {"unchanged", OtherWriter::None, false},
+        {"touched: a new time, the same bytes", OtherWriter::Touched, false},
+        {"copied anew: the same bytes", OtherWriter::CopiedAnew, false},
         {"removed", OtherWriter::Removed, false},
     };
     for (const auto& c : cases) {
@@ -724,7 +762,7 @@ TEST_F(FileCommandsTest, SaveFindingAnotherSaveUnderWayAsks) {
     {
         const SaveLock other(path, 0);
         ASSERT_TRUE(other.Held());
-        messages.Expect(ChangedQuestion(path), MsgButtons::YesNo, MsgIcon::Exclamation,
+        messages.Expect(SavingNowQuestion(path), MsgButtons::YesNo, MsgIcon::Exclamation,
                         MsgResult::No);
         Click("ID_上書き保存");
         EXPECT_TRUE(messages.AllShown());
@@ -746,6 +784,222 @@ TEST_F(FileCommandsTest, SaveFindingAnotherSaveUnderWayAsks) {
     EXPECT_EQ(back.DistrictName, "保存する地区");
     EXPECT_EQ(DataChanged, 0);
     EXPECT_FALSE(std::filesystem::exists(Path(".mine.kvd.lock")));
+}
+
+// One byte from a program the test forked; 0 once it has ended.
+char Receive(int fd) {
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        return n == 1 ? c : 0;
+    }
+}
+
+// Two programs on one file: the first, a forked copy of this one, has its
+// save held half way (its lock taken, its bytes not yet in place) while this
+// one saves the same file, is told another save is under way and answers
+// Yes. This one then waits for the first to end, in the wait box, and writes
+// after it: the file holds the version chosen with Yes. Should the first
+// program die meanwhile, this one takes its lock over. キャンセル in the wait
+// box writes nothing and keeps the design changed. The same for the settings
+// file at exit.
+TEST_F(FileCommandsTest, SaveAfterYesWaitsForTheSaveUnderWay) {
+    // The forked copy would share a display connection with this one.
+    if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "offscreen only";
+    enum class Then { FirstEnds, FirstKilled, StopWaiting };
+    const struct {
+        const char* name;
+        bool settings;
+        Then then;
+    } cases[] = {
+        {"design, the first save ends", false, Then::FirstEnds},
+        {"design, the first program is killed", false, Then::FirstKilled},
+        {"design, キャンセル in the wait box", false, Then::StopWaiting},
+        {"settings, the first save ends", true, Then::FirstEnds},
+        {"settings, キャンセル in the wait box", true, Then::StopWaiting},
+    };
+    const char* const districts[2] = {"一人目の地区", "二人目の地区"};
+    const std::int16_t spacings[2] = {250, 275};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StirrupDefaults.MaxSpacing = 300;
+        WriteAll(IniPath, SerializeSettings());
+        ASSERT_EQ(LoadSettings(IniPath, 0, 0), SettingsStatus::Loaded);
+        const std::string path =
+            c.settings ? IniPath : SaveFile("shared.kvd", Sample(0, "元の地区"));
+        Open();
+        if (!c.settings) OpenThroughDialog(path);
+        const std::string original = ReadAll(path);
+        // Each program's change and its save (the exit, for the settings).
+        auto changeAndSave = [&](int k) {
+            if (c.settings) {
+                StirrupDefaults.MaxSpacing = spacings[k];
+                Click("ID_タルヴォ－SI の終了");
+            } else {
+                Change(districts[k]);
+                Click("ID_上書き保存");
+            }
+        };
+        int held[2], go[2];
+        ASSERT_EQ(::pipe(held), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t first = ::fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            // Held just before its bytes take the file's place.
+            SetReplaceHook([&](ReplaceMoment moment, const std::string&) {
+                if (moment != ReplaceMoment::BeforeRename) return;
+                Send(held[1], 'h');
+                Receive(go[0]);
+            });
+            changeAndSave(0);
+            ::_exit(0);
+        }
+        struct Reaper {
+            pid_t& first;
+            ~Reaper() {
+                if (first <= 0) return;
+                ::kill(first, SIGKILL);
+                ::waitpid(first, nullptr, 0);
+            }
+        } reaper{first};
+        ASSERT_EQ(Receive(held[0]), 'h');
+
+        // This program: Yes to the question; once the wait box stands after
+        // it, the first program's save goes on (or the program is killed),
+        // or キャンセル is pressed.
+        messages.Expect(c.settings ? SettingsSavingNowQuestion(path) : SavingNowQuestion(path),
+                        MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+        bool waitedAfterYes = false;
+        std::string whileHeld;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (waitedAfterYes || !messages.AllShown() || box == nullptr ||
+                box->objectName() != "WaitBox")
+                return;
+            waitedAfterYes = true;
+            EXPECT_TRUE(box->isVisible());
+            SaveShotIfAsked(box, c.settings ? "wait-box-settings" : "wait-box-design");
+            switch (c.then) {
+                case Then::FirstEnds:
+                    Send(go[1], 'g');
+                    break;
+                case Then::FirstKilled:
+                    ::kill(first, SIGKILL);
+                    break;
+                case Then::StopWaiting:
+                    QTest::mouseClick(box->findChild<QPushButton*>("cmdStopWaiting"),
+                                      Qt::LeftButton);
+                    break;
+            }
+        });
+        watch.start();
+        changeAndSave(1);
+        watch.stop();
+        EXPECT_TRUE(waitedAfterYes) << "no wait box after Yes";
+        EXPECT_TRUE(messages.AllShown());
+        if (c.then == Then::StopWaiting) {
+            whileHeld = ReadAll(path);
+            Send(go[1], 'g');
+        }
+        Send(go[1], 'g');  // should this program not have waited
+        ASSERT_EQ(::waitpid(first, nullptr, 0), first);
+        first = 0;
+        for (int fd : {held[0], held[1], go[0], go[1]}) ::close(fd);
+
+        // The file holds this program's version, unless it stopped waiting:
+        // then the first's, and nothing of this one's came in between.
+        const int winner = c.then == Then::StopWaiting ? 0 : 1;
+        if (c.settings) {
+            ASSERT_EQ(LoadSettings(path, 0, 0), SettingsStatus::Loaded);
+            EXPECT_EQ(StirrupDefaults.MaxSpacing, spacings[winner]);
+        } else {
+            DesignData back;
+            ASSERT_EQ(ReadDesignFile(path, back), DesignReadStatus::Ok);
+            EXPECT_EQ(back.DistrictName, districts[winner]);
+            EXPECT_EQ(DataChanged, c.then == Then::StopWaiting ? 1 : 0);
+        }
+        if (c.then == Then::StopWaiting) {
+            EXPECT_EQ(whileHeld, original);
+        }
+        messages.Clear();
+        main.reset();
+        std::filesystem::remove(path);
+    }
+}
+
+// Something that is no lock file under the name of a file's lock (a folder,
+// a pipe, a link, none of them the program's): the save names it and asks;
+// No writes nothing and keeps the design changed, Yes saves all the same.
+// Nothing under that name is removed. The same for the settings at exit.
+TEST_F(FileCommandsTest, SaveAsksWhenNoLockCanBeTaken) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } things[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to a file",
+         [this](const std::string& p) {
+             WriteAll(Path("elsewhere"), "theirs");
+             std::filesystem::create_symlink(Path("elsewhere"), p);
+         }},
+        {"a dangling link",
+         [](const std::string& p) { std::filesystem::create_symlink("nowhere", p); }},
+    };
+    auto noLock = [](const std::string& lock) {
+        return lock +
+               " は、ロックファイルではありません（フォルダー、パイプ、リンクなど）。\rほかのプログ"
+               "ラ"
+               "ムが同じファイルを保存していないかを確かめられません。\rこのまま保存しますか？";
+    };
+    for (const auto& thing : things) {
+        for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+            SCOPED_TRACE(std::string(thing.name) + (answer == MsgResult::Yes ? ", Yes" : ", No"));
+            const std::string path = SaveFile("mine.kvd", Sample(0, "元の地区"));
+            const std::string lock = Path(".mine.kvd.lock");
+            thing.make(lock);
+            const auto kind = std::filesystem::symlink_status(lock).type();
+            Open();
+            OpenThroughDialog(path);
+            Change("保存する地区");
+            const std::string before = ReadAll(path);
+            messages.Expect(noLock(lock), MsgButtons::YesNo, MsgIcon::Exclamation, answer);
+            Click("ID_上書き保存");
+            ASSERT_TRUE(messages.AllShown());
+            EXPECT_EQ(messages.Shown().back().defaultButton, 1);  // No
+            DesignData back;
+            ASSERT_EQ(ReadDesignFile(path, back), DesignReadStatus::Ok);
+            EXPECT_EQ(back.DistrictName, answer == MsgResult::Yes ? "保存する地区" : "元の地区");
+            EXPECT_EQ(DataChanged, answer == MsgResult::Yes ? 0 : 1);
+
+            // The settings at exit.
+            const std::string iniLock = Path(".Talvo-SI.ini.lock");
+            WriteAll(IniPath, "old settings");
+            LoadSettings(IniPath, 0, 0);  // as the run read it at its start
+            thing.make(iniLock);
+            const std::string settingsBefore = ReadAll(IniPath);
+            if (answer == MsgResult::No) {
+                messages.Expect(SaveQuestion(path), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                MsgResult::No);
+            }
+            messages.Expect(noLock(iniLock), MsgButtons::YesNo, MsgIcon::Exclamation, answer);
+            Click("ID_タルヴォ－SI の終了");
+            EXPECT_TRUE(messages.AllShown());
+            EXPECT_TRUE(main->Unloaded());
+            EXPECT_EQ(ReadAll(IniPath),
+                      answer == MsgResult::Yes ? SerializeSettings() : settingsBefore);
+            for (const std::string& l : {lock, iniLock}) {
+                EXPECT_EQ(std::filesystem::symlink_status(l).type(), kind) << l;
+                std::filesystem::remove_all(l);
+            }
+            messages.Clear();
+            main.reset();
+        }
+    }
 }
 
 // The design's save and the settings save at exit write over ordinary files

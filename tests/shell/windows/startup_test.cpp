@@ -2,6 +2,11 @@
 // command line) and its end (the save question, the settings file written).
 #include "shell/windows/Startup.h"
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -11,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "companion/intake.h"
 #include "platform/qtmessagebox.h"
 #include "shell/codec.h"
 #include "shell/fileio.h"
@@ -350,8 +356,16 @@ std::string AnotherRunsSettings() {
     return theirs;
 }
 
+// What No keeps and what it drops, said in each question of the exit.
+const std::string kSettingsNo =
+    "\r\r[いいえ] を選ぶと、ほかのプログラムが保存した設定をそのまま残し、この実行で変更した標準"
+    "値、最近使ったファイルの一覧とウィンドウの位置は保存しません。";
 const std::string kChangedSettingsQuestion =
-    " は、読み込んだ後にほかのプログラムで変更されています。\r上書きしますか？";
+    " は、読み込んだ後にほかのプログラムで変更されています。\r上書きしますか？" + kSettingsNo;
+// Another run is saving the file (and has not changed it yet).
+const std::string kSavingSettingsQuestion =
+    " は、ほかのプログラムが保存している途中です。\r保存が終わるのを待って上書きしますか？" +
+    kSettingsNo;
 
 // Two runs of the program on one folder: the one that ends last does not
 // replace, without a word, the settings file that the other wrote since this
@@ -404,8 +418,9 @@ TEST_F(StartupTest, ExitAsksBeforeReplacingSettingsAnotherRunWrote) {
         }
         const std::string before = ReadAll(IniPath);
         if (c.answer) {
-            messages.Expect(IniPath + kChangedSettingsQuestion, MsgButtons::YesNo,
-                            MsgIcon::Exclamation, *c.answer);
+            messages.Expect(IniPath + (c.other == Other::WritingNow ? kSavingSettingsQuestion
+                                                                    : kChangedSettingsQuestion),
+                            MsgButtons::YesNo, MsgIcon::Exclamation, *c.answer);
         }
         Click("ID_タルヴォ－SI の終了");
         EXPECT_TRUE(messages.AllShown());
@@ -459,6 +474,102 @@ TEST_F(StartupTest, SessionEndKeepsSettingsAnotherRunWrote) {
         main.reset();
         ended = 0;
     }
+}
+
+// An installed program whose folder its user cannot write keeps the settings
+// in the user's own file (XDG_CONFIG_HOME/Talvo-SI/Talvo-SI.ini), which
+// starts as a copy of the program folder's file: what one run changes the
+// next run has, the program folder's file stays as installed, no message
+// comes at exit, and the companion reads the same file. Root may write any
+// folder, so under root (as in a container) the runs are made in a child
+// process as "nobody"; otherwise the folder is made read-only.
+TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
+    const std::string program = Path("program");
+    const std::string config = Path("config");
+    std::filesystem::create_directory(program);
+    std::filesystem::create_directory(config);
+    InitAllTables();
+    StirrupDefaults.MaxSpacing = 260;
+    WriteAll(program + "/Talvo-SI.ini", SerializeSettings());
+    WriteAll(program + "/Talvo-SI.HLP", "help");
+    const std::string installed = ReadAll(program + "/Talvo-SI.ini");
+    const std::string userFile = config + "/Talvo-SI/Talvo-SI.ini";
+    const bool root = ::geteuid() == 0;
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(program.c_str(), root ? 0755 : 0555);
+    if (root) ::chown(config.c_str(), 65534, 65534);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+
+    // The two runs and the companion's reading; what went wrong, line by line.
+    auto runs = [&]() -> std::string {
+        std::string wrong;
+        auto check = [&wrong](bool ok, const std::string& what) {
+            if (!ok) wrong += what + "\n";
+        };
+        StartupEnvironment env{program, {}, folder, ""};
+        StirrupDefaults.MaxSpacing = 0;
+        main.reset(StartTalvo(env));
+        main->SetEndProcess([this] { ++ended; });
+        check(IniPath == userFile, "first run: the settings file is " + IniPath);
+        check(ReadAll(userFile) == installed, "the user's file is no copy of the installed one");
+        check(StirrupDefaults.MaxSpacing == 260, "first run: the installed settings not read");
+        StirrupDefaults.MaxSpacing = 280;
+        RebarSpecTable[0].Name = "利用者の鉄筋";
+        Click("ID_タルヴォ－SI の終了");
+        check(main->Unloaded(), "first run did not end");
+        main.reset();
+        StirrupDefaults.MaxSpacing = 0;
+        RebarSpecTable[0].Name.clear();
+        main.reset(StartTalvo(env));
+        main->SetEndProcess([this] { ++ended; });
+        check(IniPath == userFile, "second run: the settings file is " + IniPath);
+        check(StirrupDefaults.MaxSpacing == 280, "second run: the first run's table is lost");
+        check(RebarSpecTable[0].Name == "利用者の鉄筋", "second run: the bar name is lost");
+        Click("ID_タルヴォ－SI の終了");
+        main.reset();
+        RebarSpecTable[0].Name.clear();
+        companion::ReadCompanionSettings(program);
+        check(RebarSpecTable[0].Name == "利用者の鉄筋", "the companion does not read it");
+        check(ReadAll(program + "/Talvo-SI.ini") == installed, "the installed file changed");
+        check(messages.Shown().empty(), "a message was shown");
+        return wrong;
+    };
+    std::string wrong;
+    if (root) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            std::string out = "cannot become nobody";
+            if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+                out = runs();
+            for (std::string_view rest = out; !rest.empty();) {
+                const ssize_t n = ::write(fds[1], rest.data(), rest.size());
+                if (n <= 0) break;
+                rest.remove_prefix(static_cast<std::size_t>(n));
+            }
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            wrong.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    } else {
+        wrong = runs();
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::chmod(program.c_str(), 0755);
+    EXPECT_EQ(wrong, "");
+    EXPECT_EQ(ReadAll(program + "/Talvo-SI.ini"), installed);
+    ASSERT_EQ(LoadSettings(userFile, 0, 0), SettingsStatus::Loaded);
+    EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
 }
 
 // A settings file that cannot be written is reported once; the program ends.
