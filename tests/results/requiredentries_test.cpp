@@ -181,9 +181,11 @@ TEST(RequiredEntries, AnEntryTheChainReadsIsNamedWhenEmpty) {
                 OpenAsSaved(emptied);
                 const std::vector<std::string> missing = MissingEntryNames();
                 // The entry's own text aside, which a calculation may give
-                // back (a derived value of the wedge).
+                // back (a derived value of the wedge, or of the slope), in
+                // the form it derives.
                 DesignData after = Design;
-                if (TrimBlanks(e.Value(after)).empty()) e.field(after) = e.Value(base);
+                if (TrimBlanks(e.Value(after)).empty() || SameValue(e.Value(after), e.Value(base)))
+                    e.field(after) = e.Value(base);
                 const std::string changed = Differences(before, Computed(after), "emptied");
                 if (!changed.empty()) {
                     EXPECT_TRUE(Named(missing, e.name)) << c.step << " " << e.box << " (" << e.name
