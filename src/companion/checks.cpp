@@ -1,7 +1,6 @@
 #include "companion/checks.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "calc/rebar.h"
@@ -50,12 +49,8 @@ namespace {
 // ends skipped, an optional sign, digits with at most one point and at least
 // one digit, nothing else. False when the text holds no number.
 bool ReadEntry(const std::string& typed, std::string& clean) {
-    std::string t = HalfWidthDigits(TrimmedView(typed, " \t"));
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    std::string probe = t;
-    if (!HoldsNumber(t) || CheckValueQuiet(probe, -DBL_MAX, DBL_MAX, 99) == ValueFault::Characters)
-        return false;
-    clean = t;
+    if (!NumberText(typed, clean)) return false;
+    if (clean[0] == '+') clean.erase(0, 1);
     return true;
 }
 
