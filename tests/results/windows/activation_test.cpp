@@ -24,6 +24,7 @@
 #include "shell/windows/shell_fixture.h"
 #include "steps/windows/N0select.h"
 #include "support/filled_design.h"
+#include "support/stored_forms.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -155,6 +156,17 @@ const std::vector<Source>& Sources() {
     return sources;
 }
 
+// The sources above and the files whose stored texts no step leaves so.
+std::vector<Source> AllSources() {
+    std::vector<Source> sources = Sources();
+    for (const StoredForm& form : StoredForms())
+        sources.push_back({form.name, [&form] {
+                               form.make();
+                               return SerializeDesign(Design);
+                           }});
+    return sources;
+}
+
 class ActivationTest : public ResultsChainTest {
 protected:
     // Opens `path` through the open command and leaves the selection step
@@ -212,10 +224,52 @@ NamedValues Reported(const std::string& path) {
     return StoredValues(Design);
 }
 
+// No step changes what the design stores as it comes up. The file is opened
+// through the open command and walked with 検討開始 and each step's 次画面へ;
+// the record is taken as the open left it and again as each step has come
+// up, up to the last step before the results, which work the design out
+// anew: a step that rewrites a stored value on loading or showing itself, or
+// stores what it displays as the engineer leaves it untouched, is caught
+// here before the results window could repair it.
+TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
+    AnyMessage answered;
+    int n = 0;
+    for (const Source& source : AllSources()) {
+        SCOPED_TRACE(source.name);
+        const std::string path = Path("steps" + std::to_string(++n) + ".kvd");
+        WriteAll(path, source.bytes());
+        ResetCalcState();
+
+        Open();
+        dialogs.Expect(1, path);
+        Click("ID_ファイルを開く");
+        Settle();
+        N0select* select = Select();
+        ASSERT_NE(select, nullptr);
+        NamedValues before = StoredValues(Design);
+        std::string last = "the file opened";
+        QTest::mouseClick(select->cmdStart, Qt::LeftButton);
+        Settle();
+        for (int step = 1; step < Last(); ++step) {
+            ASSERT_EQ(CurStep, step);
+            const std::string name = Steps()->Step(step)->ClassName().toStdString();
+            const NamedValues now = StoredValues(Design);
+            const std::string changed = Differences(before, now, name);
+            EXPECT_TRUE(changed.empty()) << name << " come up after " << last << ":\n" << changed;
+            before = now;
+            last = name;
+            if (step + 1 == Last()) break;
+            QTest::mouseClick(Steps()->Step(step)->cmdNext, Qt::LeftButton);
+            Settle();
+        }
+        Close();
+    }
+}
+
 TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
     AnyMessage answered;
     int n = 0;
-    for (const Source& source : Sources()) {
+    for (const Source& source : AllSources()) {
         SCOPED_TRACE(source.name);
         const std::string path = Path("design" + std::to_string(++n) + ".kvd");
         WriteAll(path, source.bytes());
