@@ -44,9 +44,9 @@ NamedValues Computed(const DesignData& d) {
     // chain still works out of their values is shown nowhere.
     if ((d.WorkType == 3 || d.WorkType == 4) && d.PtDirect != 0) {
         std::erase_if(v, [](const auto& value) {
-            for (const char* name : {"PtCalc", "HorizSpacing", "TusAllow", "TysAllow", "RockTau",
-                                     "RockSigma", "RockLength", "AnchorLength", "(shown) BondLa1",
-                                     "(shown) DeltaPr"})
+            for (const char* name :
+                 {"PtCalc", "HorizSpacing", "TusAllow", "TysAllow", "RockTau", "RockSigma",
+                  "RockLength", "AnchorLength", "(shown) BondLa1", "(shown) DeltaPr"})
                 if (value.first == name) return true;
             return false;
         });
@@ -177,7 +177,8 @@ std::vector<Variant> Variants() {
              d.PitchY = "";
              d.AnchorOverhangUpper = d.OverhangUpper;
              d.AnchorOverhangLower = d.OverhangLower;
-             d.AnchorCountX = FormatNum(std::to_string(static_cast<int>(NumVal(d.SpanCountX)) + 1), 3, 0);
+             d.AnchorCountX =
+                 FormatNum(std::to_string(static_cast<int>(NumVal(d.SpanCountX)) + 1), 3, 0);
              d.PitchX = d.SpanX;
              d.AnchorOverhangLeft = d.OverhangLeft;
              d.AnchorOverhangRight = d.OverhangRight;

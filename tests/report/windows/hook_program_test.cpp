@@ -55,9 +55,9 @@ std::string Describe(const report::DrawOp& op) {
     if (const auto* t = std::get_if<report::TextOp>(&op))
         return "text " + Num(t->x) + "," + Num(t->y) + " " + t->font.name + " " +
                Num(t->font.size) + (t->font.bold ? " bold" : "") +
-               (t->font.italic ? " italic" : "") + (t->font.underline ? " underline" : "") +
-               " #" + Hex(t->color) + " align" + std::to_string(static_cast<int>(t->align)) +
-               " \"" + t->text + "\"";
+               (t->font.italic ? " italic" : "") + (t->font.underline ? " underline" : "") + " #" +
+               Hex(t->color) + " align" + std::to_string(static_cast<int>(t->align)) + " \"" +
+               t->text + "\"";
     const auto pen = [](const report::PenSpec& p) {
         return " pen" + std::to_string(static_cast<int>(p.style)) + "/" + std::to_string(p.width) +
                "/#" + Hex(p.color);
@@ -78,8 +78,8 @@ std::string Describe(const report::DrawOp& op) {
 std::string Parting(const report::RecordedDocument& hook, const report::RecordedDocument& program) {
     std::string out;
     if (hook.pages.size() != program.pages.size())
-        out += "  pages: " + std::to_string(hook.pages.size()) + " (program: " +
-               std::to_string(program.pages.size()) + ")\n";
+        out += "  pages: " + std::to_string(hook.pages.size()) +
+               " (program: " + std::to_string(program.pages.size()) + ")\n";
     for (std::size_t p = 0; p < hook.pages.size() && p < program.pages.size(); ++p) {
         const auto& a = hook.pages[p].ops;
         const auto& b = program.pages[p].ops;
@@ -223,8 +223,8 @@ protected:
 };
 
 TEST_F(HookPrintsWhatTheProgramPrints, TheWorkedDesigns) {
-    for (const char* file : {"sample", "wedge", "arc", "greening", "rockbolt", "anchor",
-                             "anchor-direct"})
+    for (const char* file :
+         {"sample", "wedge", "arc", "greening", "rockbolt", "anchor", "anchor-direct"})
         CompareFile(file, ReadAll((kHookExamples / (std::string(file) + ".kvd")).string()));
 }
 

@@ -49,8 +49,7 @@ private:
 // current folder elsewhere (a file dialog moves into the folder it chose),
 // and the source path may be relative.
 inline const std::filesystem::path kHookExamples =
-    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() /
-                              "../../../examples")
+    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "../../../examples")
         .lexically_normal();
 
 // Reads the design and brings its results up to date as the results window
@@ -81,7 +80,8 @@ inline void OpenForPrinting(const std::filesystem::path& file) {
 // Draws the short (insFlg 0) or full (1) report of the design as it stands.
 inline void DrawHookReport(PrintControl& control, int insFlg) {
     control.SetFooter("- %d -");
-    report::MakeChapterReport(Design.WorkType)->DrawReport(control, static_cast<std::int16_t>(insFlg));
+    report::MakeChapterReport(Design.WorkType)
+        ->DrawReport(control, static_cast<std::int16_t>(insFlg));
 }
 
 // The failing copies of the worked designs: each opens a design of
