@@ -252,7 +252,8 @@ TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
         Settle();
         for (int step = 1; step < Last(); ++step) {
             ASSERT_EQ(CurStep, step);
-            const std::string name = Steps()->Step(step)->ClassName().toStdString();
+            std::string name = Steps()->Step(step)->ClassName().toStdString();
+            if (step == 1) name = "every step loaded by 検討開始, " + name;
             const NamedValues now = StoredValues(Design);
             const std::string changed = Differences(before, now, name);
             EXPECT_TRUE(changed.empty()) << name << " come up after " << last << ":\n" << changed;
