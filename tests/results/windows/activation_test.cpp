@@ -156,9 +156,9 @@ const std::vector<Source>& Sources() {
     return sources;
 }
 
-// The sources above and the files whose stored texts no step leaves so.
-std::vector<Source> AllSources() {
-    std::vector<Source> sources = Sources();
+// The files whose stored texts no step of the program leaves so.
+std::vector<Source> StoredFormSources() {
+    std::vector<Source> sources;
     for (const StoredForm& form : StoredForms())
         sources.push_back({form.name, [&form] {
                                form.make();
@@ -204,6 +204,9 @@ protected:
         return record;
     }
 
+    void NoStepChanges(const std::vector<Source>& sources);
+    void EveryRoadSavesOneRecord(const std::vector<Source>& sources);
+
     // The file taken straight to the results.
     NamedValues Straight(const std::string& path) {
         OpenFile(path, true);
@@ -231,10 +234,10 @@ NamedValues Reported(const std::string& path) {
 // anew: a step that rewrites a stored value on loading or showing itself, or
 // stores what it displays as the engineer leaves it untouched, is caught
 // here before the results window could repair it.
-TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
+void ActivationTest::NoStepChanges(const std::vector<Source>& sources) {
     AnyMessage answered;
     int n = 0;
-    for (const Source& source : AllSources()) {
+    for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         const std::string path = Path("steps" + std::to_string(++n) + ".kvd");
         WriteAll(path, source.bytes());
@@ -267,10 +270,12 @@ TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
     }
 }
 
-TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
+// Every step walked saves what the file taken straight to the results
+// saves, and so does the report's road.
+void ActivationTest::EveryRoadSavesOneRecord(const std::vector<Source>& sources) {
     AnyMessage answered;
     int n = 0;
-    for (const Source& source : AllSources()) {
+    for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         const std::string path = Path("design" + std::to_string(++n) + ".kvd");
         WriteAll(path, source.bytes());
@@ -288,6 +293,22 @@ TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
         const std::string report = Differences(reported, straight, "fresh open");
         EXPECT_TRUE(report.empty()) << "the report's road:\n" << report;
     }
+}
+
+TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
+    NoStepChanges(Sources());
+}
+
+TEST_F(ActivationTest, NoStepChangesAStoredFormTheStepsNeverLeave) {
+    NoStepChanges(StoredFormSources());
+}
+
+TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
+    EveryRoadSavesOneRecord(Sources());
+}
+
+TEST_F(ActivationTest, AStoredFormTheStepsNeverLeaveSavesOneRecordOnEveryRoad) {
+    EveryRoadSavesOneRecord(StoredFormSources());
 }
 
 }  // namespace
