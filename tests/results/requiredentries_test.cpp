@@ -114,12 +114,14 @@ std::vector<Variant> Variants() {
         {"a section per frame", [](DesignData& d) { d.SameSection = 0; }, TwoSetTypes},
         {"slope by its ratio", [](DesignData& d) { d.SlopeInputMode = 1; }, Any},
         {"slope by its angle", [](DesignData& d) { d.SlopeInputMode = 0; }, Any},
-        // No span down the slope: its box empties, the upper overhang stands
-        // for it.
+        // No span down the slope: its box empties, the overhangs make the
+        // vertical beam, long enough to hold the failure.
         {"no span down the slope",
          [](DesignData& d) {
              d.SpanCountY = "  0";
              d.SpanY = "";
+             d.OverhangUpper = " 5.000";
+             d.OverhangLower = " 5.000";
              d.AllGridPoints = 0;
          },
          Any},
@@ -311,13 +313,14 @@ bool CheckOnly(const std::string& field) {
 
 // What the report prints among the conditions though no calculation of the
 // design may read it: named when empty, whether or not anything changes.
-// σck always; and where the load per anchor is entered, the sections and
-// the unit weights the conditions table prints, which no load is worked out
-// of then.
+// σck always; and where the load per anchor is entered, the frame, the
+// sections and the unit weights the conditions table prints, which no load
+// is worked out of then.
 bool PrintedCondition(const DesignData& d, const std::string& field) {
     if (field == "SigmaCk") return true;
     if ((d.WorkType != 3 && d.WorkType != 4) || d.PtDirect == 0) return false;
-    return field.rfind("Section", 0) == 0 || field == "FrameGamma" ||
+    return field.rfind("Section", 0) == 0 || field.rfind("Span", 0) == 0 ||
+           field.rfind("Overhang", 0) == 0 || field == "FrameGamma" ||
            (field == "InfillGamma" && d.UseInfill == 1) || (field == "SnowGamma" && d.UseSnow == 1);
 }
 
