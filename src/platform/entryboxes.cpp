@@ -220,8 +220,11 @@ bool EntryGroup::CheckNumber(Entry& e) {
     if (passed) {
         ClearRefusal();
         box->setText(QString::fromStdString(FormatNum(text, c.places, c.decimals)));
-        const std::string compared = c.compareTrimmed ? TrimBlanks(stored) : stored;
-        if (text != compared) {
+        // A box is left with the value it was shown with, in whatever form the
+        // design holds it, as no change: only another value is stored, so
+        // walking through a step rewrites nothing.
+        const bool same = c.compareTrimmed ? SameValue(text, stored) : text == stored;
+        if (!same) {
             DataChanged = 1;
             for (std::int16_t* flag : c.flags)
                 if (flag) *flag = 1;

@@ -10,7 +10,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
-#include "steps/gradient.h"
+#include "steps/following.h"
 
 namespace talvo {
 
@@ -26,9 +26,9 @@ void FitSet(int set) {
 }  // namespace
 
 bool RunResultsActivation() {
-    // The slope height shows beside the gradient only, but the design keeps
-    // it: it follows the frame whatever step was shown last.
-    UpdateSlopeHeight();
+    // Every value that follows from the entries is worked out again first:
+    // the steps only show them, and a file may hold values of another frame.
+    WorkOutFollowingValues();
     RunResultsRecalculation();
     if (RecalcResult != 1) return false;
     RebuildResults();

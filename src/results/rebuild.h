@@ -4,8 +4,8 @@
 
 namespace talvo {
 
-// The one procedure that brings the results up to date: the slope height
-// the gradient step keeps (UpdateSlopeHeight), the recalculation chain
+// The one procedure that brings the results up to date: the values that
+// follow from the entries (WorkOutFollowingValues), the recalculation chain
 // (RunResultsRecalculation: every calculation whose flag is raised, and the
 // anchorage calculations of work types 3 and 4 on every call), then,
 // when RecalcResult is raised, the rebuild below. Returns true when the

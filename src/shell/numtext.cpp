@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -437,15 +438,119 @@ double NumValGeneral(std::string_view text) {
 
 }  // namespace
 
-bool HoldsNumber(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return false;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+namespace {
+
+// The bytes of a full-width space (U+3000) in UTF-8.
+constexpr unsigned char kWideSpace[3] = {0xE3, 0x80, 0x80};
+
+// The length of the blank at `at`: a half-width space, a TAB or a
+// full-width space; 0 when none stands there.
+std::size_t BlankAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    if (IsBlank(text[at])) return 1;
+    if (at + 2 < text.size() && static_cast<unsigned char>(text[at]) == kWideSpace[0] &&
+        static_cast<unsigned char>(text[at + 1]) == kWideSpace[1] &&
+        static_cast<unsigned char>(text[at + 2]) == kWideSpace[2])
+        return 3;
+    return 0;
+}
+
+// The text without the blanks of BlankAt at either end.
+std::string_view WithoutBlanks(std::string_view text) {
+    std::size_t from = 0;
+    while (std::size_t n = BlankAt(text, from)) from += n;
+    std::size_t to = text.size();
+    for (;;) {
+        if (to > from && IsBlank(text[to - 1])) {
+            --to;
+        } else if (to >= from + 3 && BlankAt(text, to - 3) == 3) {
+            to -= 3;
+        } else {
+            break;
+        }
+    }
+    return text.substr(from, to - from);
+}
+
+}  // namespace
+
+bool NumberText(std::string_view text, std::string& clean) {
+    clean.clear();
+    const std::string_view t = WithoutBlanks(text);
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = 0; i < t.size();) {
+        // The full-width signs ("－" EF BC 8D, "＋" EF BC 8B) read as theirs
+        // too, beside the digits and the point a box folds.
+        char c = 0;
+        if (i + 2 < t.size() && static_cast<unsigned char>(t[i]) == 0xEF &&
+            static_cast<unsigned char>(t[i + 1]) == 0xBC &&
+            (static_cast<unsigned char>(t[i + 2]) == 0x8D ||
+             static_cast<unsigned char>(t[i + 2]) == 0x8B)) {
+            c = static_cast<unsigned char>(t[i + 2]) == 0x8D ? '-' : '+';
+            i += 3;
+        } else {
+            c = ReadHalfWidth(t, i);
+        }
+        if (IsDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (!((c == '-' || c == '+') && clean.empty())) {
+            return false;
+        }
+        clean += c;
+    }
+    return digit;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    // The common text is already plain: half-width digits, perhaps a sign and
+    // a point, with half-width blanks about it. Only a text with any other
+    // byte is folded into a copy first.
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && IsBlank(text[from])) ++from;
+    while (to > from && IsBlank(text[to - 1])) --to;
+    bool plain = from < to;
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = from; i < to && plain; ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (!((c == '-' || c == '+') && i == from)) {
+            plain = false;
+        }
+    }
+    if (plain) {
+        if (!digit) return std::nullopt;
+        return ReadNumberWithExponent(text.substr(from, to - from));
+    }
+    std::string clean;
+    if (!NumberText(text, clean)) return std::nullopt;
+    return ReadNumberWithExponent(clean);
 }
 
 double NumVal(std::string_view text) {
+    return ReadNumber(text).value_or(0.0);
+}
+
+bool HoldsNumber(std::string_view text) {
+    return ReadNumber(text).has_value();
+}
+
+bool SameValue(std::string_view a, std::string_view b) {
+    const std::optional<double> x = ReadNumber(a);
+    const std::optional<double> y = ReadNumber(b);
+    if (x && y) return *x == *y;
+    if (x || y) return false;
+    return TrimmedView(a, " ") == TrimmedView(b, " ");
+}
+
+double ReadNumberWithExponent(std::string_view text) {
     // Most texts are short decimals: read their digits into a whole number
     // and scale by an exact power of ten. With both exact, the one division
     // or multiplication rounds correctly, just as from_chars would.

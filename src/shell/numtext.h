@@ -1,12 +1,13 @@
 // Number text: the only code that reads or writes the numbers of a design.
 //
 // Every number of a design is kept as its display text. A stored text is read
-// by its leading number (blanks skipped, 0 when there is none) and computed
+// by ReadNumber (0 for a calculation when it holds none) and computed
 // values are written back through a plain or pattern form, so the rounding of
 // each stored intermediate is part of the result.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,18 +19,45 @@ inline bool Present(const std::string& text) {
     return !text.empty();
 }
 
-// The number a text holds: leading blanks skipped, then an optional sign,
-// digits with at most one point and an optional exponent (E or e, signed
-// integer); reading stops at the first other character. No number reads as 0.
-// A number beyond the range of a double reads as the largest double (with its
-// sign), one too small as 0.
+// The one reading of a number text: what number the text holds, or none.
+// Blanks before and after are skipped (half-width space, TAB, full-width
+// space). Full-width digits and the full-width "．", "－" and "＋" read as
+// their half-width forms (a box folds the digits and the point as they are
+// typed, and refuses a sign other than a leading minus). What is
+// left must be an optional sign, then digits with at most one point, and at
+// least one digit (".8" and "4." are numbers; ".", "-" and "+" alone are
+// not); no exponent, nothing else. The judge of entries, the calculations,
+// the boxes and the pages all read a text through this.
+std::optional<double> ReadNumber(std::string_view text);
+
+// The number of ReadNumber, 0 for a text that holds none (an empty text
+// included): what a calculation takes from a text.
 double NumVal(std::string_view text);
 
-// The text starts with a number after its blanks: a sign may lead, and a
-// digit must follow at once or after the point. A value that was never
-// computed (empty, blanks, "Err") holds none, and a check that reads it as
-// NumVal's 0 must not pass.
+// The text holds a number by ReadNumber. A value that was never computed
+// (empty, blanks, "Err") holds none, and a check that reads it as NumVal's 0
+// must not pass.
 bool HoldsNumber(std::string_view text);
+
+// Two texts stand for one value: both hold the same number, or neither holds
+// one and they agree but for half-width blanks at their ends. A value worked
+// out again, or an entry typed again, replaces the stored text only when it
+// is another value, so a design keeps one text form on every road.
+bool SameValue(std::string_view a, std::string_view b);
+
+// The number of ReadNumber as half-width text ("-24.5" for " －２４．５"),
+// blanks taken off; false, with `clean` holding what was read up to the
+// fault, when the text holds no number.
+bool NumberText(std::string_view text, std::string& clean);
+
+// The leading number of a text with an optional exponent (E or e, signed
+// integer), reading stopping at the first other character; 0 when there is
+// none, the largest double for a number beyond the range. Only for the
+// settings tables: the items of the settings file, which the program writes
+// in NumStr's exponent form where a value needs it, and the cells of the
+// settings dialogs, which take the leading number of what is typed ("12.5kg"
+// is 12.5). Never for a design's number texts.
+double ReadNumberWithExponent(std::string_view text);
 
 // Plain number text: the shortest decimal form with at most 15 significant
 // digits, no trailing zeros, no point for a whole value, "0." before a value

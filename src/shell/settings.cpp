@@ -181,7 +181,7 @@ bool IsNumberText(std::string_view s) {
 // The number of a text, when the text is one number within [min, max].
 bool NumberIn(std::string_view s, double min, double max, double& value) {
     if (!IsNumberText(s)) return false;
-    value = NumVal(s);
+    value = ReadNumberWithExponent(s);
     return std::isfinite(value) && value >= min && value <= max;
 }
 

@@ -21,7 +21,10 @@ static int DecimalsOf(const FieldSpec& spec, double value) {
 
 std::string DisplayText(std::string_view stored, const FieldSpec& spec) {
     if (stored.empty()) return "";
-    return FormatNum(stored, spec.places, DecimalsOf(spec, NumVal(stored)));
+    // The cells take the leading number of what is typed; the display shows
+    // that number.
+    const double value = ReadNumberWithExponent(stored);
+    return FormatNum(NumStr(value), spec.places, DecimalsOf(spec, value));
 }
 
 EntryOutcome CheckEntry(std::string_view typed, const FieldSpec& spec, std::string* shown) {
@@ -30,7 +33,7 @@ EntryOutcome CheckEntry(std::string_view typed, const FieldSpec& spec, std::stri
         if (!CheckValue(text, spec.min, spec.max, spec.decimals)) return EntryOutcome::Refused;
     } else {
         text = HalfWidthDigits(text);
-        const double value = NumVal(text);
+        const double value = ReadNumberWithExponent(text);
         if (!text.empty() && !(spec.min <= value && value <= spec.max)) {
             MsgBox(spec.rangeMessage, MsgButtons::Ok, MsgIcon::Exclamation);
             return EntryOutcome::Refused;

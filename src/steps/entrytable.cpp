@@ -36,7 +36,26 @@ bool TwoSets(const D& d) {
 // is still to be entered); with none, the upper and lower overhangs make the
 // whole vertical beam.
 bool VerticalSpans(const D& d) {
-    return TrimBlanks(d.SpanCountY).empty() || NumVal(d.SpanCountY) != 0;
+    return !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0;
+}
+// Under "全格子点に配置" the anchor layout follows the frame and is worked
+// out from it: the frame's entries are the ones named, never the anchors'.
+bool OwnAnchorLayout(const D& d) {
+    return d.AllGridPoints != 1;
+}
+// The pitch down the slope is read while there is more than one anchor down
+// it (or while their count is still to be entered); the layout step empties
+// it for a single one.
+bool VerticalPitch(const D& d) {
+    return OwnAnchorLayout(d) && (!HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) != 1);
+}
+// Of the slope's ratio n and angle θ0 the input mode takes one as its entry;
+// the other is worked out from it.
+bool SlopeByRatio(const D& d) {
+    return d.SlopeInputMode == 1;
+}
+bool SlopeByAngle(const D& d) {
+    return d.SlopeInputMode == 0;
 }
 bool Infill(const D& d) {
     return d.UseInfill == 1;
@@ -129,18 +148,18 @@ const std::vector<StepEntry>& LayoutEntries() {
         {"Text7", "ℓy", F<&D::SpanY>, 1, 10, 3, 3, FrameFlags(), VerticalSpans},
         {"Text3", "ℓc", F<&D::OverhangUpper>, 0, 10, 3, 3, FrameFlags()},
         {"Text4", "ℓd", F<&D::OverhangLower>, 0, 10, 3, 3, FrameFlags()},
-        {"Text11", "ny", F<&D::AnchorCountY>, 1, 99, 0, 3, anchors},
-        {"Text17", "ℓpy", F<&D::PitchY>, 1, 10, 3, 3, anchors},
-        {"Text13", "ℓpc", F<&D::AnchorOverhangUpper>, 0, 10, 3, 3, anchors},
-        {"Text14", "ℓpd", F<&D::AnchorOverhangLower>, 0, 10, 3, 3, anchors},
+        {"Text11", "ny", F<&D::AnchorCountY>, 1, 99, 0, 3, anchors, OwnAnchorLayout},
+        {"Text17", "ℓpy", F<&D::PitchY>, 1, 10, 3, 3, anchors, VerticalPitch},
+        {"Text13", "ℓpc", F<&D::AnchorOverhangUpper>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
+        {"Text14", "ℓpd", F<&D::AnchorOverhangLower>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
         {"Text2", "横枠スパン数", F<&D::SpanCountX>, 1, 98, 0, 3, FrameFlags()},
         {"Text8", "ℓx", F<&D::SpanX>, 1, 10, 3, 3, FrameFlags()},
         {"Text5", "ℓa", F<&D::OverhangLeft>, 0, 10, 3, 3, FrameFlags()},
         {"Text6", "ℓb", F<&D::OverhangRight>, 0, 10, 3, 3, FrameFlags()},
-        {"Text12", "nx", F<&D::AnchorCountX>, 2, 99, 0, 3, anchors},
-        {"Text18", "ℓpx", F<&D::PitchX>, 1, 10, 3, 3, anchors},
-        {"Text15", "ℓpa", F<&D::AnchorOverhangLeft>, 0, 10, 3, 3, anchors},
-        {"Text16", "ℓpb", F<&D::AnchorOverhangRight>, 0, 10, 3, 3, anchors},
+        {"Text12", "nx", F<&D::AnchorCountX>, 2, 99, 0, 3, anchors, OwnAnchorLayout},
+        {"Text18", "ℓpx", F<&D::PitchX>, 1, 10, 3, 3, anchors, OwnAnchorLayout},
+        {"Text15", "ℓpa", F<&D::AnchorOverhangLeft>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
+        {"Text16", "ℓpb", F<&D::AnchorOverhangRight>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
     };
     return t;
 }
@@ -159,14 +178,15 @@ const std::vector<StepEntry>& WeightEntries() {
 }
 
 // 4. The slope: by its ratio n or by its angle θ0, the other one derived
-// and stored beside it. Every work type reads both, whichever was entered:
-// the slope height H kept in the design is worked out from θ0 and only
-// where a ratio stands; the failure loads and the horizontal beam's load
-// read θ0, and the greening work's snow on the slope reads n.
+// and stored beside it. Every work type reads both (the slope height from θ0
+// where a ratio stands, the failure loads and the horizontal beam's load θ0,
+// the greening work's snow n), but the results chain works the derived one
+// out from the entered one first: only the one the input mode takes is an
+// entry.
 const std::vector<StepEntry>& SlopeEntries() {
     static const std::vector<StepEntry> t = {
-        {"Text9", "n", F<&D::SlopeN>, 0.01, 9.99, 2, 3, FrameFlags(), nullptr},
-        {"Text6", "θ0", F<&D::SlopeAngle>, 0.01, 89.99, 2, 3, FrameFlags(), nullptr},
+        {"Text9", "n", F<&D::SlopeN>, 0.01, 9.99, 2, 3, FrameFlags(), SlopeByRatio},
+        {"Text6", "θ0", F<&D::SlopeAngle>, 0.01, 89.99, 2, 3, FrameFlags(), SlopeByAngle},
     };
     return t;
 }
@@ -354,26 +374,6 @@ constexpr StepTable kSteps[] = {
     {"NMprate", PlateEntries},
 };
 
-// A number as a file may hold it: blanks about it, a minus, digits (half or
-// full width) with at most one point, and at least one digit.
-bool IsNumberText(const std::string& text) {
-    const std::string t = HalfWidthDigits(TrimBlanks(text));
-    std::size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    bool digit = false;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') {
-            digit = true;
-        } else if (t[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 }  // namespace
 
 const std::vector<StepEntry>& StepEntries(const std::string& step) {
@@ -390,16 +390,18 @@ const StepEntry* FindStepEntry(const std::string& step, const std::string& box) 
 }
 
 EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d) {
-    const std::string& stored = entry.Value(d);
-    if (!IsNumberText(stored)) return EntryState::Missing;
-    std::string text = HalfWidthDigits(TrimBlanks(stored));
+    std::string text;
+    if (!NumberText(entry.Value(d), text)) return EntryState::Missing;
     // Zeros closing the decimals add no precision: "0.80" holds the 0.8 a
     // box of one decimal takes.
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
-        if (text.empty() || text == "-") text = "0";
     }
+    // A sign alone before the point ("-.0", "+0.") still holds 0; the box
+    // takes no plus, so the number is judged without it.
+    if (text.empty() || text == "-" || text == "+") text = "0";
+    if (text.front() == '+') text.erase(0, 1);
     if (CheckValueQuiet(text, entry.min, entry.max, entry.decimals) != ValueFault::None)
         return EntryState::OutOfRange;
     if (entry.pair && !entry.pair(d, text).empty()) return EntryState::OutOfRange;

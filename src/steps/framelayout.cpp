@@ -84,30 +84,52 @@ bool FollowsGridRule(const LayoutDirection& dir) {
            same(dir.anchorOverhang2, dir.overhang2);
 }
 
-void ApplyGridRule(DesignData& d) {
-    struct Follower {
-        std::string* anchor;
-        std::string value;
-    };
-    const Follower followers[] = {
-        {&d.AnchorCountY, AnchorCountOfSpans(d.SpanCountY)},
-        {&d.AnchorCountX, AnchorCountOfSpans(d.SpanCountX)},
-        {&d.PitchY, TrimBlanks(d.SpanY)},
-        {&d.PitchX, TrimBlanks(d.SpanX)},
-        {&d.AnchorOverhangUpper, TrimBlanks(d.OverhangUpper)},
-        {&d.AnchorOverhangLower, TrimBlanks(d.OverhangLower)},
-        {&d.AnchorOverhangLeft, TrimBlanks(d.OverhangLeft)},
-        {&d.AnchorOverhangRight, TrimBlanks(d.OverhangRight)},
-    };
-    // A value that already follows keeps its text: loading the step changes
-    // nothing the design holds unless the layout breaks the rule.
-    for (const Follower& f : followers) {
-        if (TrimBlanks(f.value) == TrimBlanks(*f.anchor)) continue;
+std::array<GridFollower, 8> GridRuleValues(const DesignData& d) {
+    const std::string countY = AnchorCountOfSpans(d.SpanCountY);
+    // A single anchor down the slope has no pitch, whatever the span holds.
+    const std::string pitchY = SingleAnchor(countY) ? std::string() : d.SpanY;
+    return {{
+        {&DesignData::AnchorCountY, countY},
+        {&DesignData::AnchorCountX, AnchorCountOfSpans(d.SpanCountX)},
+        {&DesignData::PitchY, pitchY},
+        {&DesignData::PitchX, d.SpanX},
+        {&DesignData::AnchorOverhangUpper, d.OverhangUpper},
+        {&DesignData::AnchorOverhangLower, d.OverhangLower},
+        {&DesignData::AnchorOverhangLeft, d.OverhangLeft},
+        {&DesignData::AnchorOverhangRight, d.OverhangRight},
+    }};
+}
+
+bool ApplyGridRule(DesignData& d) {
+    bool changed = false;
+    // A value that already follows keeps its text: only another value is
+    // written, so a design that keeps the rule is left as it stands.
+    for (const GridFollower& f : GridRuleValues(d)) {
+        std::string& anchor = d.*f.field;
+        if (SameValue(anchor, f.value)) continue;
         DataChanged = 1;
         RecalcLoad = 1;
         RecalcForce = 1;
-        *f.anchor = f.value;
+        anchor = f.value;
+        changed = true;
     }
+    return changed;
+}
+
+std::string WorkedTotal(const std::string& stored, const std::string& count,
+                        const std::string& span, const std::string& end1, const std::string& end2) {
+    if (!NotBlank(count) && !NotBlank(span) && !NotBlank(end1) && !NotBlank(end2))
+        return NotBlank(stored) ? std::string() : stored;
+    const std::string total = FrameTotal(count, span, end1, end2);
+    return SameValue(stored, total) ? stored : total;
+}
+
+std::string WorkedTotalY(const DesignData& d) {
+    return WorkedTotal(d.TotalLengthY, d.SpanCountY, d.SpanY, d.OverhangUpper, d.OverhangLower);
+}
+
+std::string WorkedTotalX(const DesignData& d) {
+    return WorkedTotal(d.TotalLengthX, d.SpanCountX, d.SpanX, d.OverhangLeft, d.OverhangRight);
 }
 
 }  // namespace talvo

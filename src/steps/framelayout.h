@@ -7,6 +7,7 @@
 // direction 1 the horizontal frame (spans x, overhangs a left and b right).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "shell/design.h"
@@ -67,10 +68,31 @@ struct LayoutDirection {
 // the span and each anchor overhang the frame's.
 bool FollowsGridRule(const LayoutDirection& dir);
 
-// Under the grid rule the anchor values follow the frame when the layout
-// step loads: the counts by n + 1, the lengths copied without their blanks.
-// A value that changes so (blanks aside) is stored and raises DataChanged,
-// RecalcLoad and RecalcForce; one that already follows keeps its text.
-void ApplyGridRule(DesignData& d);
+// Under the grid rule the anchor values follow the frame: the counts by
+// n + 1 (AnchorCountOfSpans), the lengths copied as the frame field holds
+// them, and no vertical pitch for a single anchor down the slope. These are
+// no entries of their own then: the frame entries they follow are.
+struct GridFollower {
+    std::string DesignData::*field;
+    std::string value;
+};
+std::array<GridFollower, 8> GridRuleValues(const DesignData& d);
+
+// Stores the values of GridRuleValues where they are another value than the
+// one held (SameValue), raising DataChanged, RecalcLoad and RecalcForce;
+// a value that already follows keeps its text. Returns whether anything
+// changed. The results chain runs it on every road while the grid rule is
+// chosen, and the layout step after an entry of the frame.
+bool ApplyGridRule(DesignData& d);
+
+// The frame totals as the results chain works them out and stores them: the
+// stored text while it holds the value of FrameTotalY / FrameTotalX, else
+// that total; none while no entry of that direction is given. The steps show
+// these, and the chain stores them, so a stored total that no longer fits
+// its spans never reaches a calculation.
+std::string WorkedTotal(const std::string& stored, const std::string& count,
+                        const std::string& span, const std::string& end1, const std::string& end2);
+std::string WorkedTotalY(const DesignData& d);
+std::string WorkedTotalX(const DesignData& d);
 
 }  // namespace talvo

@@ -6,6 +6,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "steps/framelayout.h"
 
 namespace talvo {
 
@@ -31,9 +32,51 @@ std::string SlopeHeightOnActivation(const std::string& slopeLength, const std::s
     return SlopeHeight(slopeLength, angle);
 }
 
+namespace {
+
+bool NotBlankText(const std::string& text) {
+    return !TrimBlanks(text).empty();
+}
+
+// The derived form as the results chain keeps it: the stored text while it
+// holds the value derived from the entered form, else the derived text;
+// none while the entered form holds no number.
+std::string Worked(const std::string& stored, const std::string& entered,
+                   std::string (*derive)(const std::string&, double)) {
+    if (!HoldsNumber(entered)) return NotBlankText(stored) ? std::string() : stored;
+    const std::string derived = derive(entered, Pi);
+    return SameValue(stored, derived) ? stored : derived;
+}
+
+}  // namespace
+
+std::string WorkedSlopeAngle(const DesignData& d) {
+    if (d.SlopeInputMode != 1) return d.SlopeAngle;
+    return Worked(d.SlopeAngle, d.SlopeN, SlopeAngleOfRatio);
+}
+
+std::string WorkedSlopeRatio(const DesignData& d) {
+    if (d.SlopeInputMode != 0) return d.SlopeN;
+    return Worked(d.SlopeN, d.SlopeAngle, SlopeRatioOfAngle);
+}
+
+std::string WorkedSlopeHeight(const DesignData& d) {
+    const std::string height =
+        SlopeHeightOnActivation(WorkedTotalY(d), WorkedSlopeRatio(d), WorkedSlopeAngle(d));
+    return SameValue(d.SlopeHeight, height) ? d.SlopeHeight : height;
+}
+
+bool UpdateSlopeForms() {
+    DesignData& d = Design;
+    std::string& derived = d.SlopeInputMode == 1 ? d.SlopeAngle : d.SlopeN;
+    const std::string worked = d.SlopeInputMode == 1 ? WorkedSlopeAngle(d) : WorkedSlopeRatio(d);
+    if (derived == worked) return false;
+    derived = worked;
+    return true;
+}
+
 void UpdateSlopeHeight() {
-    Design.SlopeHeight =
-        SlopeHeightOnActivation(Design.TotalLengthY, Design.SlopeN, Design.SlopeAngle);
+    Design.SlopeHeight = WorkedSlopeHeight(Design);
 }
 
 void GradientChanged(std::int16_t workType) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/design.h"
+
 namespace talvo {
 
 // Both programs convert the gradient by these two, each with its own π (the
@@ -21,11 +23,25 @@ std::string SlopeHeight(const std::string& slopeLength, const std::string& angle
 // than 0 or without a ratio.
 std::string SlopeHeightOnActivation(const std::string& slopeLength, const std::string& ratio,
                                     const std::string& angle);
-// The slope height the design keeps (SlopeHeight), as the gradient step
-// shows it on activation, from the slope length L_y and the gradient as
-// stored. The step stores it through this, and the results bring it up to
-// date with everything else, so a frame changed after the gradient step was
-// last shown leaves no height of the old frame behind.
+// Of n and θ0 the input mode takes one as its entry (n in mode 1, θ0 in
+// mode 0); the other follows from it. These give both as the results chain
+// keeps them: the entered one as stored, the derived one as stored while it
+// holds the value derived from the entry, else derived again (none while the
+// entry holds no number).
+std::string WorkedSlopeAngle(const DesignData& d);
+std::string WorkedSlopeRatio(const DesignData& d);
+// The slope height from the frame total (WorkedTotalY) and the gradient as
+// the chain keeps them; the stored text while it holds that value.
+std::string WorkedSlopeHeight(const DesignData& d);
+
+// Stores the derived one of n and θ0 as WorkedSlopeAngle/WorkedSlopeRatio
+// give it; true when it changed.
+bool UpdateSlopeForms();
+
+// The slope height the design keeps (SlopeHeight), as WorkedSlopeHeight
+// gives it. The results chain brings it up to date with everything else, so a
+// frame changed after the gradient step was last shown leaves no height of
+// the old frame behind.
 void UpdateSlopeHeight();
 
 // A changed gradient reshapes the wedge of work type 0: RecalcKusabi is

@@ -102,7 +102,15 @@ const std::vector<std::string*>& AllTexts() {
     return texts;
 }
 
-const char* const kHostile[] = {"", "0", "-1", "1e308", "abc", " 0.00", "-1e308", "1e-308"};
+// Numbers at the ends of a double's range, written out: a number text holds
+// no exponent.
+const std::string kHuge = "1" + std::string(308, '0');
+const std::string kMinusHuge = "-" + kHuge;
+const std::string kTiny = "0." + std::string(307, '0') + "1";
+const std::string kLarge = "1" + std::string(200, '0');
+
+const char* const kHostile[] = {
+    "", "0", "-1", kHuge.c_str(), "abc", " 0.00", kMinusHuge.c_str(), kTiny.c_str()};
 constexpr int kHostileCount = sizeof kHostile / sizeof kHostile[0];
 
 // Text i of the record gets hostile value (i·step + shift) mod count: step 0
@@ -349,8 +357,8 @@ TEST(StopRulesTest, OverflowIsStoredEmptyNotAsZero) {
     // The pattern layout turns an infinity into 0; a value that overflowed
     // must stay empty and stop what depends on it.
     test::FillDesign(3);
-    Design.FrameGamma = "1e308";
-    Design.TotalLengthY = "1e308";
+    Design.FrameGamma = kHuge;
+    Design.TotalLengthY = kHuge;
     CalcSekkeiJyuuryo();
     EXPECT_EQ(Design.YokoCount, "5");
     EXPECT_EQ(Design.SekkeiWcy, "");
@@ -360,39 +368,39 @@ TEST(StopRulesTest, OverflowIsStoredEmptyNotAsZero) {
 
     test::FillDesign(3);
     Design.DeltaPr = "2.2";
-    Design.Pr = "1e308";
-    Design.HorizSpacing = "1e308";
+    Design.Pr = kHuge;
+    Design.HorizSpacing = kHuge;
     CalcRockPt();
     EXPECT_EQ(Design.RockS, "");
     EXPECT_EQ(Design.PtCalc, "");
     EXPECT_EQ(Design.RockTau, "");
 
     test::FillDesign(3);
-    Design.Pt = "1e308";
+    Design.Pt = kHuge;
     Design.ToubunpuMode = 2;
     Design.TateShareMode = Design.YokoShareMode = 1;
-    Design.PitchY = Design.PitchX = "1e-308";
+    Design.PitchY = Design.PitchX = kTiny;
     CalcToubunpu();
     EXPECT_EQ(Design.TateToubunpu, "");
     EXPECT_EQ(Design.YokoToubunpu, "");
 
     test::FillDesign(3);
-    Design.TateToubunpu = Design.YokoToubunpu = "1e308";
-    Design.PitchY = "1e200";
+    Design.TateToubunpu = Design.YokoToubunpu = kHuge;
+    Design.PitchY = kLarge;
     CalcRockMmax();
     EXPECT_EQ(Design.Mmax[0][0], "");
     EXPECT_EQ(Design.TateMmax[3], "");  // not the overhang alone
     EXPECT_NE(Design.Mmax[0][1], "");
 
     test::FillDesign(4);
-    Design.SectionBx = Design.SectionBy = "1e200";
+    Design.SectionBx = Design.SectionBy = kLarge;
     CalcSiatu();
     EXPECT_EQ(Design.SiatuA, "");
     EXPECT_EQ(Design.Ap, "");
     EXPECT_EQ(Design.SigmaB, "");
 
     test::FillDesign(4);
-    Design.Pt = "1e308";
+    Design.Pt = kHuge;
     Design.PlateU = " 200";
     CalcPrate();
     EXPECT_EQ(Design.PlateM, "");
@@ -400,8 +408,8 @@ TEST(StopRulesTest, OverflowIsStoredEmptyNotAsZero) {
 
     test::FillDesign(0);
     Design.SameSection = 0;
-    Design.TateMmax[0] = "1e308";
-    Design.SigmaSa = "1e-10";
+    Design.TateMmax[0] = kHuge;
+    Design.SigmaSa = "0.0000000001";
     EXPECT_EQ(CalcHituyouAs(0), "");
 }
 

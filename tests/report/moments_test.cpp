@@ -50,6 +50,9 @@ void NoChange(DesignData&) {}
 // The filled design of a work type with its results brought up to date.
 void Calculated(std::int16_t workType, const Change& change = NoChange) {
     test::FillDesign(workType);
+    // The anchors stand as each case sets them, not as the grid rule would
+    // work them out from the frame.
+    Design.AllGridPoints = 0;
     change(Design);
     SetAllRecalc(true);
     RunResultsActivation();

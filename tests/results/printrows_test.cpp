@@ -231,7 +231,8 @@ TEST(InsAkaCheck, SaysFirstWhatTheEntriesLack) {
         {"both and a red print row",
          [](DesignData& d) {
              d.SigmaCk = "";
-             d.PitchX = "10.5";
+             // Under the grid rule the span is the entry, the pitch follows.
+             d.SpanX = "10.5";
          },
          true,
          "未入力の項目と範囲外の項目があります。\r"

@@ -387,10 +387,12 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                     if (f == field) *t = "";
                 OpenAsSaved(emptied);
                 const std::vector<std::string> missing = MissingEntryNames();
-                // The field's own text aside, which the chain may give back.
+                // The field's own text aside, which the chain may give back
+                // (a value that follows from the others) in the form it
+                // works out.
                 DesignData after = Design;
                 for (const auto& [f, t] : StoredTexts(after))
-                    if (f == field && NoNumber(*t)) *t = kept;
+                    if (f == field && (NoNumber(*t) || SameValue(*t, kept))) *t = kept;
                 const std::string changed = Differences(before, Computed(after), "emptied");
 
                 const char* name = EntryName(field);

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,41 +22,72 @@ struct ValCase {
     double expected;
 };
 
-TEST(NumVal, ReadsTheLeadingNumberOnly) {
-    const ValCase cases[] = {
-        {"", 0},
+// The one reading of a text: the whole text, blanks aside, is one number or
+// none; a calculation takes none as 0.
+TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"   ", std::nullopt},
         {"  12.5", 12.5},
+        {"12.5  ", 12.5},
         {"\t7", 7},
-        {"12.5abc", 12.5},
-        {"abc", 0},
+        {"7\t", 7},
+        {"\xE3\x80\x80"
+         "8\xE3\x80\x80",
+         8},  // full-width spaces about it
         {"-3", -3},
         {"+4", 4},
         {".5", 0.5},
         {"-.5", -0.5},
         {"5.", 5},
-        {"1.2.3", 1.2},
-        {"1 2", 1},
-        {"- 5", 0},
-        {"-", 0},
-        {".", 0},
-        {"-.", 0},
-        {"1E3", 1000},
-        {"1e-3", 0.001},
-        {"2.5E+2", 250},
-        {"12E", 12},
-        {"12E+", 12},
-        {"12Ex", 12},
-        {"E5", 0},
         {"0.1", 0.1},
         {"007", 7},
-        {"１２", 0},  // full-width digits are converted by the entry check, not here
-        {"1e-999", 0},
-        {"1e999", DBL_MAX},
-        {"-1e999", -DBL_MAX},
-        {"1e99999999999999999999", DBL_MAX},
+        // Full-width digits, point and signs read as the box folds them.
+        {"１２", 12},
+        {"２４.５", 24.5},
+        {"6０.0", 60},
+        {"－１．５", -1.5},
+        {"＋２", 2},
+        // Anything else in the text: no number.
+        {"12.5abc", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1 2", std::nullopt},
+        {"- 5", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {".", std::nullopt},
+        {"-.", std::nullopt},
+        {"1E3", std::nullopt},
+        {"1e2", std::nullopt},
+        {"1e300", std::nullopt},
+        {"12E", std::nullopt},
+        {"Err", std::nullopt},
+        {"--1", std::nullopt},
+        {"1-", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NumVal(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(NumVal(c.text), c.expected.value_or(0.0)) << '"' << c.text << '"';
+        EXPECT_EQ(HoldsNumber(c.text), c.expected.has_value()) << '"' << c.text << '"';
+    }
+}
+
+// The settings file's items may carry NumStr's exponent form; their reader
+// takes the leading number with its exponent.
+TEST(ReadNumberWithExponent, ReadsTheLeadingNumberAndItsExponent) {
+    const ValCase cases[] = {
+        {"1E3", 1000},      {"1e-3", 0.001},      {"2.5E+2", 250},
+        {"12E", 12},        {"12E+", 12},         {"12Ex", 12},
+        {"E5", 0},          {"12.5abc", 12.5},    {"1e-999", 0},
+        {"1e999", DBL_MAX}, {"-1e999", -DBL_MAX}, {"1e99999999999999999999", DBL_MAX},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadNumberWithExponent(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 
@@ -96,7 +128,7 @@ TEST(NumStr, FifteenSignificantDigitsWithoutTrailingZeros) {
 TEST(NumStr, ReadsBackToTheSameText) {
     for (double v : {0.56, -2.5, 1.0 / 3, 1e15, 1.5e-16, 1234567890123456789.0, -7e-300}) {
         std::string s = NumStr(v);
-        EXPECT_EQ(NumStr(NumVal(s)), s);
+        EXPECT_EQ(NumStr(ReadNumberWithExponent(s)), s);
     }
 }
 

@@ -202,7 +202,8 @@ TEST(IniNumber, FileFormOfDoubles) {
     for (const auto& c : cases) {
         EXPECT_EQ(IniNumStr(c.value), c.text) << c.value;
         // The file form reads back as the value, to 15 digits.
-        EXPECT_NEAR(NumVal(IniNumStr(c.value)), c.value, std::abs(c.value) * 1e-14) << c.text;
+        EXPECT_NEAR(ReadNumberWithExponent(IniNumStr(c.value)), c.value, std::abs(c.value) * 1e-14)
+            << c.text;
     }
 }
 

@@ -27,8 +27,9 @@ TEST(ArcFailure, TheTwoChecks) {
         {"", "99.000", "60.000", "99.000", false, true},      // without L nothing is past the toe
         {" 9.000", "", "5.000", "20.000", false, false},      // L1 needed
         {" 9.000", "6.000", "", "1.000", false, false},       // the depth needs L2
-        // A damaged file's huge numbers still compare.
-        {"1e300", "9.000", "1e300", "1.000", false, true},
+        // A damaged file's huge numbers (written out, as no exponent is read) still compare.
+        {"1000000000000000000000000000000000000000", "9.000",
+         "1000000000000000000000000000000000000000", "1.000", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.l) + "/" + c.l1 + "/" + c.l2 + "/" + c.l3);

@@ -195,15 +195,15 @@ TEST_F(GridRuleAtLoad, TheAnchorsFollowTheFrame) {
     EXPECT_EQ(Anchors(), filled);
     EXPECT_EQ(Flags(), "0000");
 
-    // A differing value is replaced (a count by n + 1, a length without its
-    // blanks) and marks the design changed; the others keep their texts.
+    // Another value is replaced (a count by n + 1, a length as the frame
+    // holds it) and marks the design changed; the others keep their texts.
     FillDesign(3);
     Design.PitchY = " 4.000";
     Design.AnchorCountX = " 9";
     DataChanged = 0;
     SetAllRecalc(false);
     ApplyGridRule(Design);
-    EXPECT_EQ(Anchors(), (std::vector<std::string>{" 5", "2.000", " 0.500", " 0.500", "  4",
+    EXPECT_EQ(Anchors(), (std::vector<std::string>{" 5", " 2.000", " 0.500", " 0.500", "  4",
                                                    " 2.000", " 0.500", " 0.300"}));
     EXPECT_EQ(Flags(), "1110");
 

@@ -27,8 +27,8 @@ TEST(InputText, LengthsInWholeThousandths) {
     EXPECT_EQ(Thousandths("0.0006"), 1);
     EXPECT_EQ(Thousandths(""), 0);
     // A damaged file's number is kept inside what the count holds.
-    EXPECT_EQ(Thousandths("1e300"), 1'000'000'000'000'000);
-    EXPECT_EQ(Thousandths("-1e300"), -1'000'000'000'000'000);
+    EXPECT_EQ(Thousandths("1000000000000000000000000000000000000000"), 1'000'000'000'000'000);
+    EXPECT_EQ(Thousandths("-1000000000000000000000000000000000000000"), -1'000'000'000'000'000);
 }
 
 }  // namespace

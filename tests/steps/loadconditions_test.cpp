@@ -70,8 +70,10 @@ TEST_F(LoadConditions, StaggeringTestAndSpacing) {
         EXPECT_EQ(ticked.spacing, c.tickedSpacing);
     }
     // A number beyond any pitch (a damaged file) is compared, not overflowed.
-    EXPECT_FALSE(StaggerPossible(" 1.500", " 1.500", "1e300", " 3.000"));
-    EXPECT_FALSE(StaggerPossible(" 1.500", "-1e300", " 3.000", " 3.000"));
+    EXPECT_FALSE(
+        StaggerPossible(" 1.500", " 1.500", "1000000000000000000000000000000000000000", " 3.000"));
+    EXPECT_FALSE(
+        StaggerPossible(" 1.500", "-1000000000000000000000000000000000000000", " 3.000", " 3.000"));
 
     // The staggering box itself halves whatever pitch is stored.
     EXPECT_EQ(HorizontalSpacing(" 3.000", true), "    1.500");

@@ -202,8 +202,10 @@ void N3haiti::OnLoad() {
         Label3[3]->setText(caption);
     }
     for (int k : {1, 7, 3, 4, 2, 8, 5, 6}) Entries()->ShowStored(Text[k]);
-    if (Design.AllGridPoints == 1) ApplyGridRule(Design);
     for (int k : {11, 17, 13, 14, 12, 18, 15, 16}) Entries()->ShowStored(Text[k]);
+    // Under the grid rule the anchors show the values the results work out
+    // from the frame; loading stores none of them.
+    if (Design.AllGridPoints == 1) ShowGridRule(GridRuleValues(Design));
 
     // The stored choice is shown, not chosen again: the layout already
     // follows the grid rule, and an opened design that is only looked at
@@ -214,8 +216,22 @@ void N3haiti::OnLoad() {
     }
 
     for (int dir : {0, 1}) {
+        // A layout that follows the grid rule breaks none of the pairs.
+        if (Design.AllGridPoints == 1) {
+            for (int k : kGroupBoxes[dir]) SetForeColor(Text[k], kBlackText);
+            continue;
+        }
         RuleCount(dir, false);
         for (int k : {kGroupBoxes[dir][1], kGroupBoxes[dir][2], kGroupBoxes[dir][3]}) RulePair(k);
+    }
+}
+
+void N3haiti::ShowGridRule(const std::array<GridFollower, 8>& values) {
+    for (int k : {11, 12, 17, 18, 13, 14, 15, 16}) {
+        const int decimals = k == 11 || k == 12 ? 0 : 3;
+        for (const GridFollower& f : values)
+            if (&(Design.*f.field) == FieldOf(k))
+                Text[k]->setText(QStr(FormatNum(f.value, 3, decimals)));
     }
 }
 
@@ -236,6 +252,13 @@ void N3haiti::IndicateClicked() {
 void N3haiti::SetLinked(int k, const QString& text) {
     Text[k]->setText(text);
     *FieldOf(k) = StdStr(Text[k]->text());
+}
+
+void N3haiti::FollowFrame() {
+    // The same rule the results chain applies, so the anchors stored here are
+    // the ones it would work out.
+    ApplyGridRule(Design);
+    for (int k : {11, 17, 13, 14, 12, 18, 15, 16}) Entries()->ShowStored(Text[k]);
 }
 
 void N3haiti::Total(int dir) {
@@ -295,7 +318,7 @@ void N3haiti::Entered(int k) {
         Total(0);
         ZeroSpan();
         if (linked) {
-            SetLinked(11, QStr(AnchorCountOfSpans(Design.SpanCountY)));
+            FollowFrame();
             ZeroPitch();
         } else {
             RuleCount(0, true);
@@ -311,15 +334,20 @@ void N3haiti::Entered(int k) {
         }
     } else if (k == 2 || k == 12) {
         if (k == 2) Total(1);
-        if (linked) {
-            SetLinked(partner, QStr(k == 2 ? AnchorCountOfSpans(Design.SpanCountX)
-                                           : SpanCountOfAnchors(Design.AnchorCountX, 1)));
+        if (linked && k == 2) {
+            FollowFrame();
+        } else if (linked) {
+            SetLinked(partner, QStr(SpanCountOfAnchors(Design.AnchorCountX, 1)));
             Total(1);
         } else {
             RuleCount(1, false);
         }
+    } else if (linked && !anchorBox) {
+        // A length of the frame: its anchor value follows it.
+        FollowFrame();
+        Total(dir);
     } else if (linked) {
-        // A length: its partner takes the same text.
+        // A length of the anchors: the frame's takes the same text.
         SetLinked(partner, Text[k]->text());
         Total(dir);
     } else {

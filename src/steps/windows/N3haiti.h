@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/stepform.h"
+#include "steps/framelayout.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -41,6 +42,11 @@ private:
     void Entered(int k);
     void Check1Click(bool ticked);
     void SetLinked(int k, const QString& text);
+    // Under the grid rule: the anchors take the values the frame gives them
+    // (ApplyGridRule) and show them.
+    void FollowFrame();
+    // Shows the anchor values of the grid rule without storing them.
+    void ShowGridRule(const std::array<GridFollower, 8>& values);
     // The total length of direction `dir` (0 vertical, 1 horizontal).
     void Total(int dir);
     void ZeroSpan();

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/framelayout.h"
 #include "steps/gradient.h"
 #include "steps/windows/DerivedForm.h"
 #include "steps/windows/SlopeFigure.h"
@@ -136,8 +137,10 @@ N5koubai::N5koubai(QWidget* parent) : StepForm(QStringLiteral("N5koubai"), kNavA
 }
 
 void N5koubai::OnLoad() {
-    Label6->setText(QStr(Design.SlopeAngle));
-    Label9->setText(QStr(Design.SlopeN));
+    // The form the mode does not take shows as the results work it out from
+    // the entered one; loading stores neither.
+    Label6->setText(QStr(WorkedSlopeAngle(Design)));
+    Label9->setText(QStr(WorkedSlopeRatio(Design)));
     // Selecting an option runs its click handling as the engineer's click.
     if (Design.SlopeInputMode == 0 || Design.SlopeInputMode == 1) SelectMode(Design.SlopeInputMode);
 }
@@ -205,7 +208,7 @@ void N5koubai::GradientEntered(bool derived) {
 }
 
 void N5koubai::ShowHeight() {
-    SetHeight(QStr(SlopeHeight(Design.TotalLengthY, Design.SlopeAngle)));
+    SetHeight(QStr(SlopeHeight(WorkedTotalY(Design), Design.SlopeAngle)));
 }
 
 void N5koubai::SetHeight(const QString& caption) {
@@ -215,10 +218,10 @@ void N5koubai::SetHeight(const QString& caption) {
 }
 
 void N5koubai::OnActivate() {
-    Label1->setText(NumText(Design.TotalLengthY, 3, 3));
-    // From the slope length and the gradient as stored, not as shown.
-    UpdateSlopeHeight();
-    Label3->setText(QStr(Design.SlopeHeight));
+    // The slope length and height as the results work them out from the
+    // entries; showing the step stores neither.
+    Label1->setText(NumText(WorkedTotalY(Design), 3, 3));
+    Label3->setText(QStr(WorkedSlopeHeight(Design)));
     // No entry box holds the focus when the step is shown, and no button,
     // which Space or Return would press: the picture takes it.
     if (QWidget* on = OpeningFocus()) on->setFocus(Qt::OtherFocusReason);

@@ -248,8 +248,9 @@ TEST_F(GouryokuTest, EachBoxChecksItsRangeAndDecimals) {
         {"txtAdhesion", "10", "値が有効範囲にありません。\r有効範囲（0.1～9.9）", "0.8", "0.80",
          false},
         {"txtAdhesion", "0.85", kDecimals1, "0.8", "0.80", false},
-        // 0.80 is stored with one decimal too many; the box's 0.8 differs from it.
-        {"txtAdhesion", "0.8", nullptr, "    0.8", "    0.8", true},
+        // 0.80 is stored in another form; the box's 0.8 is the same value, so
+        // the stored text stays.
+        {"txtAdhesion", "0.8", nullptr, "    0.8", "0.80", false},
         {"txtPull", "1", nullptr, "    1", "    1", true},
         {"txtPull", "999", nullptr, "  999", "  999", true},
         {"txtPull", "1000", "値が有効範囲にありません。\r有効範囲（1～999）", "160", "160", false},

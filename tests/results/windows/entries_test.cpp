@@ -29,6 +29,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "steps/groundanchor.h"
+#include "steps/windows/N3haiti.h"
 #include "steps/windows/N3supan.h"
 #include "steps/windows/NAgrand1.h"
 #include "support/filled_design.h"
@@ -92,6 +93,28 @@ protected:
     std::string RedLine() const {
         QLabel* label = Results()->lblOut;
         return label->isVisible() ? label->text().remove(QLatin1Char('\n')).toStdString() : "";
+    }
+    // Tabs on to 結果画面 of the step shown and presses it with the space bar.
+    void PressResultsByKeys(StepForm* step) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != step->cmdResult; ++i)
+            Key(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), step->cmdResult);
+        Key(step->cmdResult, Qt::Key_Space);
+    }
+    // Types `text` by keys over what the focused box holds and leaves it by Tab.
+    void TypeFocused(const char* text) {
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        Key(box, Qt::Key_Tab);
+    }
+    void SingleAnchorRowByKeys(bool grid, const char* typed);
+    N3haiti* ShowLayout() {
+        const int step = StepNumber("N3haiti");
+        EXPECT_GT(step, 0);
+        ShowStep(step);
+        return qobject_cast<N3haiti*>(Steps()->Step(step));
     }
     int prints = 0;
 };
@@ -199,6 +222,41 @@ TEST_F(EntriesTest, StoredTextsABoxWouldRefuseAreNamed) {
     Key(tendon->txtTys, Qt::Key_Tab);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Design.Tys, "  45");
+}
+
+// A single anchor row, typed by keys in the layout step of a complete
+// ground-anchor design: under "全格子点に配置" the vertical span count 0 gives
+// one anchor and no pitch down the slope; without it, an anchor count of 1
+// does. The pitch the step empties is no missing entry: the results window
+// names nothing, and the engineer could not have entered it anyway.
+void EntriesTest::SingleAnchorRowByKeys(bool grid, const char* typed) {
+    void (*ownLayout)(DesignData&) = [](DesignData& d) { d.AllGridPoints = 0; };
+    OpenExample("anchor.kvd", grid ? nullptr : ownLayout);
+    N3haiti* w = ShowLayout();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Check1->isChecked(), grid);
+    // The step opens on the vertical span count; the anchor count is four
+    // boxes on.
+    ASSERT_EQ(QApplication::focusWidget(), w->Text[1]);
+    if (!grid)
+        for (int i = 0; i < 4; ++i) Key(QApplication::focusWidget(), Qt::Key_Tab);
+    TypeFocused(typed);
+    EXPECT_EQ(TrimBlanks(Design.AnchorCountY), "1");
+    EXPECT_EQ(Design.PitchY, "");
+    EXPECT_FALSE(w->Text[17]->isEnabled());
+
+    PressResultsByKeys(w);
+    ASSERT_EQ(CurStep, Last());
+    EXPECT_EQ(RedLine().find("未入力"), std::string::npos) << RedLine();
+    EXPECT_EQ(RedLine().find("ℓpy"), std::string::npos) << RedLine();
+}
+
+TEST_F(EntriesTest, NoVerticalSpanUnderTheGridRuleNamesNoVerticalPitch) {
+    SingleAnchorRowByKeys(true, "0");
+}
+
+TEST_F(EntriesTest, OneAnchorRowTypedNamesNoVerticalPitch) {
+    SingleAnchorRowByKeys(false, "1");
 }
 
 }  // namespace

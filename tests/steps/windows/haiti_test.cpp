@@ -76,18 +76,20 @@ TEST_F(HaitiTest, LoadFromAFilledAndANewDesign) {
          "アンカー数",
          "00000",
          std::string(16, 'B')},
-        {"grid rule replaces a differing pitch",
+        // Under the grid rule the boxes show the anchors the results work out
+        // from the frame; loading stores none of them.
+        {"grid rule shows the pitch of the span",
          [] {
              FillDesign(3);
              Design.PitchY = " 4.000";
              Design.AnchorCountX = " 9";
          },
          filledBoxes,
-         {" 4", " 2.000", " 0.500", " 0.500", " 3", " 2.000", " 0.500", " 0.300", " 5", "2.000",
-          " 0.500", " 0.500", "  4", " 2.000", " 0.500", " 0.300"},
+         {" 4", " 2.000", " 0.500", " 0.500", " 3", " 2.000", " 0.500", " 0.300", " 5", " 4.000",
+          " 0.500", " 0.500", " 9", " 2.000", " 0.500", " 0.300"},
          true,
          "ロックボルト数",
-         "11100",
+         "00000",
          std::string(16, 'B')},
         // Without the rule the values stay and misfits are marked, silently.
         {"separate layout with misfits",

@@ -31,6 +31,14 @@ protected:
     N5koubai* Open(int type) {
         return Open(type, [] {});
     }
+    // The slope length L_y as the frame gives it (the whole of it one upper
+    // overhang), stored beside it as the total.
+    static void SetSlopeLength(const char* total) {
+        DesignData& d = Design;
+        d.TotalLengthY = total;
+        d.SpanCountY = d.SpanY = d.OverhangLower = "";
+        d.OverhangUpper = TrimBlanks(total);
+    }
     static std::string S(const QLabel* l) { return Str(l->text()); }
     static std::string S(const QLineEdit* t) { return Str(t->text()); }
 };
@@ -122,7 +130,7 @@ TEST_F(KoubaiTest, TheOtherFormAndTheHeightFollowAnEntry) {
     for (const Derivation& c : cases) {
         SCOPED_TRACE(c.typed);
         N5koubai* w = Open(1, [&] {
-            Design.TotalLengthY = " 10.000";
+            SetSlopeLength(" 10.000");
             Design.SlopeInputMode = static_cast<std::int16_t>(c.mode);
         });
         Type(c.mode == 1 ? w->Text9 : w->Text6, QString::fromUtf8(c.typed));
@@ -173,7 +181,7 @@ TEST_F(KoubaiTest, ClearingTheBoxClearsTheOtherFormAndTheHeight) {
 
 TEST_F(KoubaiTest, HeightAfterAnEntryWithoutOrWithAZeroSlopeLength) {
     // No slope length: the height stays as it was.
-    N5koubai* w = Open(1, [] { Design.TotalLengthY = ""; });
+    N5koubai* w = Open(1, [] { SetSlopeLength(""); });
     EXPECT_EQ(S(w->Label1), "");
     EXPECT_EQ(S(w->Label3), "");
     w->Label3->setText("  1.234");
@@ -181,11 +189,11 @@ TEST_F(KoubaiTest, HeightAfterAnEntryWithoutOrWithAZeroSlopeLength) {
     EXPECT_EQ(S(w->Label6), " 26.57");
     EXPECT_EQ(S(w->Label3), "  1.234");
 
-    // A slope length of 0: empty at activation, 0.000 after an entry.
-    w = Open(1, [] { Design.TotalLengthY = "0"; });
+    // A slope length of 0: empty at activation (which stores nothing), 0.000
+    // after an entry.
+    w = Open(1, [] { SetSlopeLength("0"); });
     EXPECT_EQ(S(w->Label1), "  0.000");
     EXPECT_EQ(S(w->Label3), "");
-    EXPECT_EQ(Design.SlopeHeight, "");
     Type(w->Text9, "2");
     EXPECT_EQ(S(w->Label3), "  0.000");
     EXPECT_EQ(Design.SlopeHeight, "  0.000");
@@ -194,21 +202,21 @@ TEST_F(KoubaiTest, HeightAfterAnEntryWithoutOrWithAZeroSlopeLength) {
 TEST_F(KoubaiTest, ActivationFollowsTheSlopeLength) {
     N5koubai* w = Open(1);
     EXPECT_EQ(S(w->Label3), "  6.364");
-    Design.TotalLengthY = " 12.000";
+    SetSlopeLength(" 12.000");
     w->HandleActivate();
     EXPECT_EQ(S(w->Label1), " 12.000");
     EXPECT_EQ(S(w->Label3), "  8.485");
-    EXPECT_EQ(Design.SlopeHeight, "  8.485");
-    // The height is stored at every activation, even when its label stays.
+    // Activation shows the height the results work out and stores nothing.
     Design.SlopeHeight = "stale";
     w->HandleActivate();
-    EXPECT_EQ(Design.SlopeHeight, "  8.485");
+    EXPECT_EQ(S(w->Label3), "  8.485");
+    EXPECT_EQ(Design.SlopeHeight, "stale");
     // Without a ratio there is no height.
-    Design.TotalLengthY = " 9.000";
+    SetSlopeLength(" 9.000");
     Design.SlopeN = "";
     w->HandleActivate();
     EXPECT_EQ(S(w->Label3), "");
-    EXPECT_EQ(Design.SlopeHeight, "");
+    EXPECT_EQ(Design.SlopeHeight, "stale");
     EXPECT_EQ(Flags(), "00000");
 }
 
@@ -422,7 +430,7 @@ TEST_F(KoubaiTest, TheChainsUseTheGradientArcAndConditionsWindows) {
 // its frame or figure, and the labels that show the values framed like the
 // entry boxes.
 TEST_F(KoubaiTest, TheWindowAsShownAfterARatio) {
-    N5koubai* w = Open(0, [] { Design.TotalLengthY = " 10.000"; });
+    N5koubai* w = Open(0, [] { SetSlopeLength(" 10.000"); });
     Type(w->Text9, "1.5");
     EXPECT_EQ(S(w->Text9), "  1.50");
     EXPECT_EQ(S(w->Label6), " 33.69");

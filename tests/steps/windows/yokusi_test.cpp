@@ -165,7 +165,7 @@ struct FrictionCase {
 
 TEST_F(YokusiTest, TheOtherFrictionValueIsDerived) {
     const FrictionCase cases[] = {
-        {0, "30", "   30.00", "    0.57735"},
+        {0, "35", "   35.00", "    0.70021"},
         {0, "４５", "   45.00", "    1.00000"},
         {0, "89.99", "   89.99", " 5729.57789"},
         {0, "", "", ""},  // clearing φ empties both
