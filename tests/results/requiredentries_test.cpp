@@ -29,6 +29,7 @@
 #include "shell/storedfields.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/stored_forms.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -170,22 +171,7 @@ std::vector<Variant> Variants() {
              d.PitchY = "";
          },
          AnchoredType},
-        {"one anchor row on every grid point",
-         [](DesignData& d) {
-             d.AllGridPoints = 1;
-             d.SpanCountY = "  0";
-             d.SpanY = "";
-             d.AnchorCountY = "  1";
-             d.PitchY = "";
-             d.AnchorOverhangUpper = d.OverhangUpper;
-             d.AnchorOverhangLower = d.OverhangLower;
-             d.AnchorCountX =
-                 FormatNum(std::to_string(static_cast<int>(NumVal(d.SpanCountX)) + 1), 3, 0);
-             d.PitchX = d.SpanX;
-             d.AnchorOverhangLeft = d.OverhangLeft;
-             d.AnchorOverhangRight = d.OverhangRight;
-         },
-         AnchoredType},
+        {"one anchor row on every grid point", LayOneRowOnTheGrid, AnchoredType},
         {"Pt entered",
          [](DesignData& d) {
              d.PtDirect = 1;

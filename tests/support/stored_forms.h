@@ -29,6 +29,21 @@ inline bool ReadExample(const char* file) {
     return ReadDesignFile((kStoredFormsExamples / file).string(), Design) == DesignReadStatus::Ok;
 }
 
+// Every grid point ticked on a frame with no span down the slope: one row
+// of anchors, the pitch between rows empty, each linked value the frame's.
+inline void LayOneRowOnTheGrid(DesignData& d) {
+    d.AllGridPoints = 1;
+    d.SpanCountY = "  0";
+    d.SpanY = "";
+    d.AnchorCountY = "  1";
+    d.PitchY = "";
+    d.AnchorOverhangUpper = d.OverhangUpper;
+    d.AnchorOverhangLower = d.OverhangLower;
+    d.PitchX = d.SpanX;
+    d.AnchorOverhangLeft = d.OverhangLeft;
+    d.AnchorOverhangRight = d.OverhangRight;
+}
+
 struct StoredForm {
     const char* name;  // also a file name: letters, digits and '-'
     void (*make)();
@@ -103,14 +118,7 @@ inline const std::vector<StoredForm>& StoredForms() {
         {"anchor-one-row-on-the-grid",
          [] {
              ReadExample("anchor.kvd");
-             DesignData& d = Design;
-             d.AllGridPoints = 1;
-             d.SpanCountY = "  0";
-             d.SpanY = "";
-             d.AnchorCountY = "  1";
-             d.PitchY = "";
-             d.AnchorOverhangUpper = d.OverhangUpper;
-             d.AnchorOverhangLower = d.OverhangLower;
+             LayOneRowOnTheGrid(Design);
          }},
     };
     return forms;

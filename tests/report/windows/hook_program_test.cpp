@@ -28,6 +28,7 @@
 #include "shell/designfile.h"
 #include "shell/message.h"
 #include "steps/windows/N0select.h"
+#include "support/any_answer.h"
 #include "support/stored_forms.h"
 
 namespace talvo::test {
@@ -100,28 +101,6 @@ std::string Parting(const report::RecordedDocument& hook, const report::Recorded
     return out;
 }
 
-// The steps warn as they would for the engineer; nothing said is looked at
-// here. A question is answered No while the steps are walked (nothing is
-// changed), Yes before printing (results marked OUT are printed too).
-class Answers : public MessageSink {
-public:
-    Answers() : previous_(SetMessageSink(this)) {}
-    ~Answers() override { SetMessageSink(previous_); }
-    MsgResult Show(const MessageRequest& request) override {
-        switch (request.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return MsgResult::Ok;
-            default:
-                return printing ? MsgResult::Yes : MsgResult::No;
-        }
-    }
-    bool printing = false;
-
-private:
-    MessageSink* previous_;
-};
-
 class HookPrintsWhatTheProgramPrints : public ResultsChainTest {
 protected:
     // The hook's reports of the design left in Design, its rows chosen.
@@ -141,7 +120,9 @@ protected:
     // the preview.
     Reports ProgramReports(const std::string& path, bool walk) {
         Reports r;
-        Answers answers;
+        // A question is answered No while the steps are walked (nothing is
+        // changed), Yes before printing (results marked OUT print too).
+        AnyAnswer answers;
         Open();
         main->SetPrintCommand([&r](int mode) {
             if (!PreparePrint()) return;
@@ -183,7 +164,7 @@ protected:
             Settle();
         }
         tickFirst();
-        answers.printing = true;
+        answers.yes = true;
         for (int mode : {0, 1}) {
             QTest::mouseClick(w->cmdPrint[static_cast<std::size_t>(mode)], Qt::LeftButton);
             Settle();

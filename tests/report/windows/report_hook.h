@@ -20,29 +20,15 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/message.h"
+#include "support/any_answer.h"
 #include "support/filled_design.h"
 
 namespace talvo::test {
 
 // Answers every question Yes (printing results marked OUT included).
-class YesToAll : public MessageSink {
+class YesToAll : public AnyAnswer {
 public:
-    YesToAll() : previous_(SetMessageSink(this)) {}
-    ~YesToAll() override { SetMessageSink(previous_); }
-    MsgResult Show(const MessageRequest& request) override {
-        texts.push_back(request.text);
-        switch (request.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return MsgResult::Ok;
-            default:
-                return MsgResult::Yes;
-        }
-    }
-    std::vector<std::string> texts;
-
-private:
-    MessageSink* previous_;
+    YesToAll() : AnyAnswer(true) {}
 };
 
 // Made absolute as the tests start: a test before this one may leave the

@@ -23,6 +23,7 @@
 #include "shell/message.h"
 #include "shell/windows/shell_fixture.h"
 #include "steps/windows/N0select.h"
+#include "support/any_answer.h"
 #include "support/filled_design.h"
 #include "support/stored_forms.h"
 #include "support/stored_record.h"
@@ -34,27 +35,6 @@ namespace fs = std::filesystem;
 
 const fs::path kExamplesFolder =
     fs::absolute(fs::path(__FILE__).parent_path() / "../../../examples").lexically_normal();
-
-// The steps of a failing design warn as they would for the engineer; what
-// they say is not looked at here. Every message is answered with OK, or
-// with No where it asks.
-class AnyMessage : public MessageSink {
-public:
-    AnyMessage() : previous_(SetMessageSink(this)) {}
-    ~AnyMessage() override { SetMessageSink(previous_); }
-    MsgResult Show(const MessageRequest& request) override {
-        switch (request.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return MsgResult::Ok;
-            default:
-                return MsgResult::No;
-        }
-    }
-
-private:
-    MessageSink* previous_;
-};
 
 // A design as its file holds it: a file of examples/, or a record built in
 // the core and written by the program's writer.
@@ -169,14 +149,18 @@ std::vector<Source> StoredFormSources() {
 
 class ActivationTest : public ResultsChainTest {
 protected:
-    // Opens `path` through the open command and leaves the selection step
-    // with `button` (検討開始 or 結果画面).
-    void OpenFile(const std::string& path, bool toResults) {
+    // Opens `path` through the open command; the selection step it leaves.
+    N0select* OpenCommand(const std::string& path) {
         Open();
         dialogs.Expect(1, path);
         Click("ID_ファイルを開く");
         Settle();
-        N0select* select = Select();
+        return Select();
+    }
+    // Opens `path` through the open command and leaves the selection step
+    // with `button` (検討開始 or 結果画面).
+    void OpenFile(const std::string& path, bool toResults) {
+        N0select* select = OpenCommand(path);
         ASSERT_NE(select, nullptr);
         QTest::mouseClick(toResults ? select->cmdResult : select->cmdStart, Qt::LeftButton);
         Settle();
@@ -235,7 +219,7 @@ NamedValues Reported(const std::string& path) {
 // stores what it displays as the engineer leaves it untouched, is caught
 // here before the results window could repair it.
 void ActivationTest::NoStepChanges(const std::vector<Source>& sources) {
-    AnyMessage answered;
+    AnyAnswer answered;
     int n = 0;
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
@@ -243,11 +227,7 @@ void ActivationTest::NoStepChanges(const std::vector<Source>& sources) {
         WriteAll(path, source.bytes());
         ResetCalcState();
 
-        Open();
-        dialogs.Expect(1, path);
-        Click("ID_ファイルを開く");
-        Settle();
-        N0select* select = Select();
+        N0select* select = OpenCommand(path);
         ASSERT_NE(select, nullptr);
         NamedValues before = StoredValues(Design);
         std::string last = "the file opened";
@@ -273,7 +253,7 @@ void ActivationTest::NoStepChanges(const std::vector<Source>& sources) {
 // Every step walked saves what the file taken straight to the results
 // saves, and so does the report's road.
 void ActivationTest::EveryRoadSavesOneRecord(const std::vector<Source>& sources) {
-    AnyMessage answered;
+    AnyAnswer answered;
     int n = 0;
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
