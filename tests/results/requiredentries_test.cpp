@@ -1,10 +1,11 @@
 // The entries a design must have, found by what its calculations read: from
 // each worked design of examples/ and variants of its options and input
-// modes, every entry of every step of its chain is emptied in turn and the
-// design recomputed as an open of its file does. Whatever the design then
-// computes or judges differently, a stored value, a result row, a colour of
-// the grid or a check beside it, was read from that entry: the entry must be
-// named as missing. And a stored text its box would refuse is named too.
+// modes, every text the design file stores is emptied in turn and the design
+// recomputed as an open of its file does. Whatever the design then computes
+// or judges differently, a stored value, a result row, a colour of the grid
+// or a check beside it, was read from that field: its entry must be named as
+// missing; and an entry named must be one whose emptying changed something.
+// A stored text its box would refuse is named too.
 #include "results/requiredentries.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,8 @@
 #include "shell/numtext.h"
 #include "shell/storedfields.h"
 #include "shell/tables.h"
-#include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/stored_forms.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -38,6 +40,18 @@ namespace {
 // verdicts of the checks beside the grid.
 NamedValues Computed(const DesignData& d) {
     NamedValues v = RecordAndComputed(d);
+    // A design whose load per anchor is entered leaves out the steps that
+    // work it out, choose the steel or tendon and size the length: what the
+    // chain still works out of their values is shown nowhere.
+    if ((d.WorkType == 3 || d.WorkType == 4) && d.PtDirect != 0) {
+        std::erase_if(v, [](const auto& value) {
+            for (const char* name :
+                 {"PtCalc", "HorizSpacing", "TusAllow", "TysAllow", "RockTau", "RockSigma",
+                  "RockLength", "AnchorLength", "(shown) BondLa1", "(shown) DeltaPr"})
+                if (value.first == name) return true;
+            return false;
+        });
+    }
     for (std::size_t set = 0; set < 2; ++set)
         for (std::size_t column = 0; column < 11; ++column)
             for (std::size_t row = 0; row < 6; ++row)
@@ -101,12 +115,14 @@ std::vector<Variant> Variants() {
         {"a section per frame", [](DesignData& d) { d.SameSection = 0; }, TwoSetTypes},
         {"slope by its ratio", [](DesignData& d) { d.SlopeInputMode = 1; }, Any},
         {"slope by its angle", [](DesignData& d) { d.SlopeInputMode = 0; }, Any},
-        // No span down the slope: its box empties, the upper overhang stands
-        // for it.
+        // No span down the slope: its box empties, the overhangs make the
+        // vertical beam, long enough to hold the failure.
         {"no span down the slope",
          [](DesignData& d) {
              d.SpanCountY = "  0";
              d.SpanY = "";
+             d.OverhangUpper = " 5.000";
+             d.OverhangLower = " 5.000";
              d.AllGridPoints = 0;
          },
          Any},
@@ -134,7 +150,28 @@ std::vector<Variant> Variants() {
          Any},
         {"φ entered", [](DesignData& d) { d.FrictionInputMode = 0; }, AnchoredType},
         {"tan φ entered", [](DesignData& d) { d.FrictionInputMode = 1; }, AnchoredType},
-        {"Pt computed", [](DesignData& d) { d.PtDirect = 0; }, AnchoredType},
+        {"Pt computed",
+         [](DesignData& d) {
+             d.PtDirect = 0;
+             Give(d.PlanFs, " 1.20");
+             Give(d.Pr, "  60.0");
+             Give(d.SlipAngle, " 28.00");
+             Give(d.RowCount, "    2");
+             Give(d.InstallAngle, " 20.00");
+             Give(d.FrictionAngle, " 30.00");
+             Give(d.TanPhi, "0.57735");
+         },
+         AnchoredType},
+        // One row of anchors: the pitch between rows is left empty by its
+        // step, typed so or laid on a frame with no span down the slope.
+        {"one anchor row",
+         [](DesignData& d) {
+             d.AllGridPoints = 0;
+             d.AnchorCountY = "  1";
+             d.PitchY = "";
+         },
+         AnchoredType},
+        {"one anchor row on every grid point", LayOneRowOnTheGrid, AnchoredType},
         {"Pt entered",
          [](DesignData& d) {
              d.PtDirect = 1;
@@ -146,7 +183,15 @@ std::vector<Variant> Variants() {
         static const char* const kPatterns[5] = {"wedge by L1 and L2", "wedge by L1 and α",
                                                  "wedge by L2 and H", "wedge by H and α",
                                                  "wedge by L2 and α"};
-        v.push_back({kPatterns[p], [p](DesignData& d) { d.KusabiInputMode = p; }, Wedge});
+        v.push_back({kPatterns[p],
+                     [p](DesignData& d) {
+                         d.KusabiInputMode = p;
+                         Give(d.KusabiL1, " 5.000");
+                         Give(d.KusabiL2, " 2.000");
+                         Give(d.KusabiH, " 3.536");
+                         Give(d.KusabiAlpha, "32.57");
+                     },
+                     Wedge});
     }
     (void)FrameOnly;
     return v;
@@ -155,9 +200,155 @@ std::vector<Variant> Variants() {
 const char* const kExamples[] = {"sample.kvd",   "wedge.kvd",  "arc.kvd",          "greening.kvd",
                                  "rockbolt.kvd", "anchor.kvd", "anchor-direct.kvd"};
 
-// Every entry of every step of the chain, emptied, changes nothing the
-// design computes or judges unless it is named as missing.
-TEST(RequiredEntries, AnEntryTheChainReadsIsNamedWhenEmpty) {
+// ---- The stored fields ----
+
+// The name the line gives the entry that fills each stored field; null for a
+// field nobody enters (a name, a remark, a value the chain works out). One
+// name stands for two fields only where no work type's chain holds both.
+const char* EntryName(const std::string& field) {
+    static const std::map<std::string, const char*> names = {
+        {"SectionBx", "bx"},
+        {"SectionHx", "hx"},
+        {"SectionDx", "dx"},
+        {"SectionBy", "by"},
+        {"SectionHy", "hy"},
+        {"SectionDy", "dy"},
+        {"SpanCountY", "縦枠スパン数"},
+        {"SpanCountX", "横枠スパン数"},
+        {"SpanY", "ℓy"},
+        {"SpanX", "ℓx"},
+        {"OverhangUpper", "ℓc"},
+        {"OverhangLower", "ℓd"},
+        {"OverhangLeft", "ℓa"},
+        {"OverhangRight", "ℓb"},
+        {"AnchorCountY", "ny"},
+        {"AnchorCountX", "nx"},
+        {"PitchY", "ℓpy"},
+        {"PitchX", "ℓpx"},
+        {"AnchorOverhangUpper", "ℓpc"},
+        {"AnchorOverhangLower", "ℓpd"},
+        {"AnchorOverhangLeft", "ℓpa"},
+        {"AnchorOverhangRight", "ℓpb"},
+        {"SoilGamma", "γt"},
+        {"SnowDepth", "hs"},
+        {"SnowGamma", "γs"},
+        {"InfillThick", "he"},
+        {"InfillGamma", "γe"},
+        {"FrameGamma", "γc"},
+        {"SlopeN", "n"},
+        {"SlopeAngle", "θ0"},
+        {"PlanFs", "PFs"},
+        {"Pr", "Pr"},
+        {"SlipAngle", "θ"},
+        {"RowCount", "施工段数"},
+        {"InstallAngle", "α"},
+        {"FrictionAngle", "φ"},
+        {"TanPhi", "tanφ"},
+        {"KusabiL1", "L1"},
+        {"KusabiL2", "L2"},
+        {"KusabiH", "H"},
+        {"KusabiAlpha", "α"},
+        {"EnkoL1", "L1"},
+        {"EnkoL2", "L2"},
+        {"EnkoL3", "L3"},
+        {"DeltaFs", "ΔFs"},
+        {"ShearXInput[0]", "x"},
+        {"ShearXInput[1]", "x"},
+        {"ShearXInput[2]", "x"},
+        {"ShearXInput[3]", "x"},
+        {"ShearXInput[4]", "x"},
+        {"SigmaCk", "σck"},
+        {"SigmaCa", "σca"},
+        {"TauCa", "τca"},
+        {"TauOa", "τoa"},
+        {"SigmaSa", "σsa"},
+        {"AncBarTauSa", "τsa"},
+        {"AncBarFs", "Fs"},
+        {"RockTauSa", "τsa"},
+        {"RockSigmaSa", "σsa"},
+        {"RockDa", "da"},
+        {"RockTauG", "τ"},
+        {"RockTauB", "τb"},
+        {"RockFs", "Fs"},
+        {"RockLa", "La"},
+        {"RockLf", "Lf"},
+        {"Tus", "Tus"},
+        {"Tys", "Tys"},
+        {"AnchorDs", "ds"},
+        {"AnchorDa", "da"},
+        {"AnchorTauG", "τ"},
+        {"AnchorTauB", "τb"},
+        {"AnchorFs", "Fs"},
+        {"AnchorLa", "La"},
+        {"AnchorLf", "Lf"},
+        {"PlateU", "u"},
+        {"PlateSigma", "σpa"},
+        {"PlateT", "t"},
+        {"PtInput", "Pt"},
+    };
+    const auto it = names.find(field);
+    return it == names.end() ? nullptr : it->second;
+}
+
+// The allowables only a check beside the grid compares: emptied, that check
+// fails with its own line, so the entry is never named as missing.
+bool CheckOnly(const std::string& field) {
+    return field == "AncBarTauSa" || field == "RockTauSa" || field == "RockSigmaSa" ||
+           field == "PlateT";
+}
+
+// What the report prints among the conditions though no calculation of the
+// design may read it: named when empty, whether or not anything changes.
+// σck always; and where the load per anchor is entered, the frame, the
+// sections and the unit weights the conditions table prints, which no load
+// is worked out of then.
+bool PrintedCondition(const DesignData& d, const std::string& field) {
+    if (field == "SigmaCk") return true;
+    if ((d.WorkType != 3 && d.WorkType != 4) || d.PtDirect == 0) return false;
+    return field.rfind("Section", 0) == 0 || field.rfind("Span", 0) == 0 ||
+           field.rfind("Overhang", 0) == 0 || field == "FrameGamma" ||
+           (field == "InfillGamma" && d.UseInfill == 1) || (field == "SnowGamma" && d.UseSnow == 1);
+}
+
+bool NoNumber(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The fields a step's own zero rule leaves empty, which are never missing:
+// the span down the slope where there is none, the pitch of the anchor rows
+// where there is one row.
+bool EmptiedByZeroRule(const DesignData& d, const std::string& field) {
+    if (field == "SpanY") return TrimBlanks(d.SpanCountY) == "0";
+    if (field == "PitchY")
+        return (d.WorkType == 3 || d.WorkType == 4) && TrimBlanks(d.AnchorCountY) == "1";
+    return false;
+}
+
+// The stored texts of the design by their names, in file order.
+std::vector<std::pair<std::string, std::string*>> StoredTexts(DesignData& d) {
+    struct Visitor {
+        std::vector<std::pair<std::string, std::string*>> texts;
+        void Int(std::int16_t, int, int, const StoredName&) {}
+        void Text(std::string& t, const StoredName& n) { texts.emplace_back(n.Text(), &t); }
+    } visitor;
+    VisitStored(d, visitor);
+    return visitor.texts;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : "、") + n;
+    return out;
+}
+
+// Both ways, from the fields the design file stores, for every worked design
+// and its variants: each stored text is emptied in turn and the design opened
+// as saved. (i) A field whose emptying changes anything the design computes
+// or judges must be named by the line, unless a step's zero rule leaves it
+// empty or only a check beside the grid compares it. (ii) A name on the line
+// must stand for a field that was emptied and changed something, or for a
+// condition the report prints; the complete design names nothing.
+TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
     ResetCalcState();
     for (const char* file : kExamples) {
         DesignData worked;
@@ -171,26 +362,56 @@ TEST(RequiredEntries, AnEntryTheChainReadsIsNamedWhenEmpty) {
             OpenAsSaved(start);
             const DesignData base = Design;
             const NamedValues before = Computed(base);
-            for (const ChainEntry& c : ChainEntries(base)) {
-                const StepEntry& e = *c.entry;
-                // The entries only a check beside the grid compares keep
-                // that check's own line.
-                if (e.checkOnly || TrimBlanks(e.Value(base)).empty()) continue;
+            EXPECT_EQ(Joined(MissingEntryNames()), "") << "named in the complete design";
+
+            DesignData scratch = base;
+            for (const auto& [field, text] : StoredTexts(scratch)) {
+                if (NoNumber(*text)) continue;
+                const std::string kept = *text;
                 DesignData emptied = base;
-                e.field(emptied) = "";
+                for (const auto& [f, t] : StoredTexts(emptied))
+                    if (f == field) *t = "";
                 OpenAsSaved(emptied);
                 const std::vector<std::string> missing = MissingEntryNames();
-                // The entry's own text aside, which a calculation may give
-                // back (a derived value of the wedge, or of the slope), in
-                // the form it derives.
+                // The field's own text aside, which the chain may give back
+                // (a value that follows from the others) in the form it
+                // works out.
                 DesignData after = Design;
-                if (TrimBlanks(e.Value(after)).empty() || SameValue(e.Value(after), e.Value(base)))
-                    e.field(after) = e.Value(base);
+                for (const auto& [f, t] : StoredTexts(after))
+                    if (f == field && (NoNumber(*t) || SameValue(*t, kept))) *t = kept;
                 const std::string changed = Differences(before, Computed(after), "emptied");
-                if (!changed.empty()) {
-                    EXPECT_TRUE(Named(missing, e.name)) << c.step << " " << e.box << " (" << e.name
-                                                        << ") emptied is read, but not named:\n"
-                                                        << changed;
+
+                const char* name = EntryName(field);
+                const bool named = name != nullptr && Named(missing, name);
+                // An empty text counts 0 for the calculations: a field that
+                // holds 0, or whose 0 happens to give what its number gives
+                // (a count of beams), shows by other numbers whether it is
+                // read.
+                bool read = !changed.empty();
+                for (const char* probe : {"1", "3", "7"}) {
+                    if (!named || read) break;
+                    DesignData other = base;
+                    for (const auto& [f, t] : StoredTexts(other))
+                        if (f == field) *t = probe;
+                    OpenAsSaved(other);
+                    DesignData probed = Design;
+                    for (const auto& [f, t] : StoredTexts(probed))
+                        if (f == field) *t = kept;
+                    read = !Differences(before, Computed(probed), probe).empty();
+                }
+                if (!changed.empty() && !CheckOnly(field) && !EmptiedByZeroRule(base, field)) {
+                    EXPECT_TRUE(named) << field << " (" << (name ? name : "no entry")
+                                       << ") emptied is read, but the line names "
+                                       << (missing.empty() ? "nothing" : Joined(missing)) << ":\n"
+                                       << changed;
+                }
+                if (named && !read && !PrintedCondition(base, field)) {
+                    ADD_FAILURE() << field << " (" << name
+                                  << ") emptied is named, but nothing reads it";
+                }
+                if (named && CheckOnly(field)) {
+                    ADD_FAILURE() << field << " (" << name
+                                  << ") is compared by its check alone, yet named";
                 }
             }
         }

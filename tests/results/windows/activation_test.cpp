@@ -23,7 +23,9 @@
 #include "shell/message.h"
 #include "shell/windows/shell_fixture.h"
 #include "steps/windows/N0select.h"
+#include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/stored_forms.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -33,27 +35,6 @@ namespace fs = std::filesystem;
 
 const fs::path kExamplesFolder =
     fs::absolute(fs::path(__FILE__).parent_path() / "../../../examples").lexically_normal();
-
-// The steps of a failing design warn as they would for the engineer; what
-// they say is not looked at here. Every message is answered with OK, or
-// with No where it asks.
-class AnyMessage : public MessageSink {
-public:
-    AnyMessage() : previous_(SetMessageSink(this)) {}
-    ~AnyMessage() override { SetMessageSink(previous_); }
-    MsgResult Show(const MessageRequest& request) override {
-        switch (request.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return MsgResult::Ok;
-            default:
-                return MsgResult::No;
-        }
-    }
-
-private:
-    MessageSink* previous_;
-};
 
 // A design as its file holds it: a file of examples/, or a record built in
 // the core and written by the program's writer.
@@ -155,16 +136,31 @@ const std::vector<Source>& Sources() {
     return sources;
 }
 
+// The files whose stored texts no step of the program leaves so.
+std::vector<Source> StoredFormSources() {
+    std::vector<Source> sources;
+    for (const StoredForm& form : StoredForms())
+        sources.push_back({form.name, [&form] {
+                               form.make();
+                               return SerializeDesign(Design);
+                           }});
+    return sources;
+}
+
 class ActivationTest : public ResultsChainTest {
 protected:
-    // Opens `path` through the open command and leaves the selection step
-    // with `button` (検討開始 or 結果画面).
-    void OpenFile(const std::string& path, bool toResults) {
+    // Opens `path` through the open command; the selection step it leaves.
+    N0select* OpenCommand(const std::string& path) {
         Open();
         dialogs.Expect(1, path);
         Click("ID_ファイルを開く");
         Settle();
-        N0select* select = Select();
+        return Select();
+    }
+    // Opens `path` through the open command and leaves the selection step
+    // with `button` (検討開始 or 結果画面).
+    void OpenFile(const std::string& path, bool toResults) {
+        N0select* select = OpenCommand(path);
         ASSERT_NE(select, nullptr);
         QTest::mouseClick(toResults ? select->cmdResult : select->cmdStart, Qt::LeftButton);
         Settle();
@@ -192,6 +188,9 @@ protected:
         return record;
     }
 
+    void NoStepChanges(const std::vector<Source>& sources);
+    void EveryRoadSavesOneRecord(const std::vector<Source>& sources);
+
     // The file taken straight to the results.
     NamedValues Straight(const std::string& path) {
         OpenFile(path, true);
@@ -212,10 +211,51 @@ NamedValues Reported(const std::string& path) {
     return StoredValues(Design);
 }
 
-TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
-    AnyMessage answered;
+// No step changes what the design stores as it comes up. The file is opened
+// through the open command and walked with 検討開始 and each step's 次画面へ;
+// the record is taken as the open left it and again as each step has come
+// up, up to the last step before the results, which work the design out
+// anew: a step that rewrites a stored value on loading or showing itself, or
+// stores what it displays as the engineer leaves it untouched, is caught
+// here before the results window could repair it.
+void ActivationTest::NoStepChanges(const std::vector<Source>& sources) {
+    AnyAnswer answered;
     int n = 0;
-    for (const Source& source : Sources()) {
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        const std::string path = Path("steps" + std::to_string(++n) + ".kvd");
+        WriteAll(path, source.bytes());
+        ResetCalcState();
+
+        N0select* select = OpenCommand(path);
+        ASSERT_NE(select, nullptr);
+        NamedValues before = StoredValues(Design);
+        std::string last = "the file opened";
+        QTest::mouseClick(select->cmdStart, Qt::LeftButton);
+        Settle();
+        for (int step = 1; step < Last(); ++step) {
+            ASSERT_EQ(CurStep, step);
+            std::string name = Steps()->Step(step)->ClassName().toStdString();
+            if (step == 1) name = "every step loaded by 検討開始, " + name;
+            const NamedValues now = StoredValues(Design);
+            const std::string changed = Differences(before, now, name);
+            EXPECT_TRUE(changed.empty()) << name << " come up after " << last << ":\n" << changed;
+            before = now;
+            last = name;
+            if (step + 1 == Last()) break;
+            QTest::mouseClick(Steps()->Step(step)->cmdNext, Qt::LeftButton);
+            Settle();
+        }
+        Close();
+    }
+}
+
+// Every step walked saves what the file taken straight to the results
+// saves, and so does the report's road.
+void ActivationTest::EveryRoadSavesOneRecord(const std::vector<Source>& sources) {
+    AnyAnswer answered;
+    int n = 0;
+    for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         const std::string path = Path("design" + std::to_string(++n) + ".kvd");
         WriteAll(path, source.bytes());
@@ -233,6 +273,22 @@ TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
         const std::string report = Differences(reported, straight, "fresh open");
         EXPECT_TRUE(report.empty()) << "the report's road:\n" << report;
     }
+}
+
+TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
+    NoStepChanges(Sources());
+}
+
+TEST_F(ActivationTest, NoStepChangesAStoredFormTheStepsNeverLeave) {
+    NoStepChanges(StoredFormSources());
+}
+
+TEST_F(ActivationTest, WalkingEveryStepSavesWhatAFreshOpenSaves) {
+    EveryRoadSavesOneRecord(Sources());
+}
+
+TEST_F(ActivationTest, AStoredFormTheStepsNeverLeaveSavesOneRecordOnEveryRoad) {
+    EveryRoadSavesOneRecord(StoredFormSources());
 }
 
 }  // namespace

@@ -1,0 +1,234 @@
+// The report tests' road prints what the program prints. Each design, a file
+// of examples/, a failing copy of one or a file as an older or another
+// program may have stored it, has its short and full report drawn by the
+// core-only road of the report tests (report_hook.h) and by the program:
+// the file opened through the open command and taken to the results with
+// 結果画面, and again walked from its first step with 次画面へ; there the
+// first row of each set is ticked by mouse and each report printed with its
+// button. The recorded pages must agree operation for operation: every text
+// with its place, font and colour, every line, box and picture.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/printcontrol.h"
+#include "platform/tabstrip.h"
+#include "report/chapters/sequencer.h"
+#include "report/printcommand.h"
+#include "report/windows/report_hook.h"
+#include "results/resulttable.h"
+#include "results/windows/NNkekka.h"
+#include "results/windows/results_chain.h"
+#include "shell/designfile.h"
+#include "shell/message.h"
+#include "steps/windows/N0select.h"
+#include "support/any_answer.h"
+#include "support/stored_forms.h"
+
+namespace talvo::test {
+namespace {
+
+// Both reports of one road.
+struct Reports {
+    report::RecordedDocument shortReport, fullReport;
+};
+
+std::string Hex(std::uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%06X", static_cast<unsigned>(v));
+    return b;
+}
+
+std::string Num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", v);
+    return b;
+}
+
+// One drawing operation as a line of text: its kind, place, look and text.
+std::string Describe(const report::DrawOp& op) {
+    if (const auto* t = std::get_if<report::TextOp>(&op))
+        return "text " + Num(t->x) + "," + Num(t->y) + " " + t->font.name + " " +
+               Num(t->font.size) + (t->font.bold ? " bold" : "") +
+               (t->font.italic ? " italic" : "") + (t->font.underline ? " underline" : "") + " #" +
+               Hex(t->color) + " align" + std::to_string(static_cast<int>(t->align)) + " \"" +
+               t->text + "\"";
+    const auto pen = [](const report::PenSpec& p) {
+        return " pen" + std::to_string(static_cast<int>(p.style)) + "/" + std::to_string(p.width) +
+               "/#" + Hex(p.color);
+    };
+    if (const auto* l = std::get_if<report::LineOp>(&op))
+        return "line " + std::to_string(l->x1) + "," + std::to_string(l->y1) + "-" +
+               std::to_string(l->x2) + "," + std::to_string(l->y2) + pen(l->pen);
+    if (const auto* r = std::get_if<report::RectOp>(&op))
+        return "box " + std::to_string(r->x1) + "," + std::to_string(r->y1) + "-" +
+               std::to_string(r->x2) + "," + std::to_string(r->y2) + pen(r->pen);
+    const auto& p = std::get<report::PictureOp>(op);
+    return "picture " + p.name + " " + Num(p.x) + "," + Num(p.y) + " " + Num(p.width) + "x" +
+           Num(p.height);
+}
+
+// Where two documents part, page by page: the first operations that differ
+// on each page that differs (a few, with their neighbours' count).
+std::string Parting(const report::RecordedDocument& hook, const report::RecordedDocument& program) {
+    std::string out;
+    if (hook.pages.size() != program.pages.size())
+        out += "  pages: " + std::to_string(hook.pages.size()) +
+               " (program: " + std::to_string(program.pages.size()) + ")\n";
+    for (std::size_t p = 0; p < hook.pages.size() && p < program.pages.size(); ++p) {
+        const auto& a = hook.pages[p].ops;
+        const auto& b = program.pages[p].ops;
+        int shown = 0, differing = 0;
+        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const std::string x = i < a.size() ? Describe(a[i]) : "(none)";
+            const std::string y = i < b.size() ? Describe(b[i]) : "(none)";
+            if (x == y) continue;
+            ++differing;
+            if (shown++ < 4)
+                out += "  page " + std::to_string(p + 1) + " op " + std::to_string(i + 1) +
+                       ":\n    hook:    " + x + "\n    program: " + y + "\n";
+        }
+        if (differing > 4)
+            out += "  page " + std::to_string(p + 1) + ": " + std::to_string(differing - 4) +
+                   " more operations differ\n";
+    }
+    return out;
+}
+
+class HookPrintsWhatTheProgramPrints : public ResultsChainTest {
+protected:
+    // The hook's reports of the design left in Design, its rows chosen.
+    static Reports HookReports() {
+        Reports r;
+        for (int mode : {0, 1}) {
+            PrintControl control;
+            DrawHookReport(control, mode);
+            (mode == 0 ? r.shortReport : r.fullReport) = control.Document();
+        }
+        return r;
+    }
+
+    // The program's reports of the file at `path`, taken to the results with
+    // 結果画面 (`walk` false) or walked there with 次画面へ. The print
+    // command prints as the program's does, with the pages kept in place of
+    // the preview.
+    Reports ProgramReports(const std::string& path, bool walk) {
+        Reports r;
+        // A question is answered No while the steps are walked (nothing is
+        // changed), Yes before printing (results marked OUT print too).
+        AnyAnswer answers;
+        Open();
+        main->SetPrintCommand([&r](int mode) {
+            if (!PreparePrint()) return;
+            PrintControl control;
+            control.SetFooter("%d");
+            report::MakeChapterReport(Design.WorkType)
+                ->DrawReport(control, static_cast<std::int16_t>(mode));
+            (mode == 0 ? r.shortReport : r.fullReport) = control.Document();
+        });
+        dialogs.Expect(1, path);
+        Click("ID_ファイルを開く");
+        Settle();
+        N0select* select = Select();
+        EXPECT_NE(select, nullptr);
+        if (!select) return r;
+        QTest::mouseClick(walk ? select->cmdStart : select->cmdResult, Qt::LeftButton);
+        Settle();
+        if (walk) {
+            for (int n = 1; n < Last(); ++n) {
+                QTest::mouseClick(Steps()->Step(n)->cmdNext, Qt::LeftButton);
+                Settle();
+            }
+        }
+        EXPECT_EQ(CurStep, Last());
+        NNkekka* w = Results();
+        EXPECT_NE(w, nullptr);
+        if (!w) return r;
+        // The first row of each set in use, ticked by mouse.
+        const auto tickFirst = [w] {
+            QCheckBox* b = w->Check1[0];
+            if (!b->isChecked())
+                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(b->width() / 2, b->height() / 2));
+            Settle();
+        };
+        if (!SingleSetMode()) {
+            tickFirst();
+            QTest::mouseClick(w->SSTab1, Qt::LeftButton, {}, w->SSTab1->tabRect(1).center());
+            Settle();
+        }
+        tickFirst();
+        answers.yes = true;
+        for (int mode : {0, 1}) {
+            QTest::mouseClick(w->cmdPrint[static_cast<std::size_t>(mode)], Qt::LeftButton);
+            Settle();
+        }
+        main.reset();
+        Settle();
+        return r;
+    }
+
+    // Writes `bytes` as a design file and holds both of the program's roads
+    // to `hook`.
+    void Compare(const std::string& name, const std::string& bytes, const Reports& hook) {
+        SCOPED_TRACE(name);
+        const std::string path = Path(name + ".kvd");
+        WriteAll(path, bytes);
+        for (bool walk : {false, true}) {
+            ResetCalcState();
+            const Reports program = ProgramReports(path, walk);
+            const char* road = walk ? "walked with 次画面へ" : "after 結果画面";
+            EXPECT_FALSE(program.shortReport.pages.empty()) << road;
+            EXPECT_FALSE(program.fullReport.pages.empty()) << road;
+            const std::string s = Parting(hook.shortReport, program.shortReport);
+            EXPECT_TRUE(s.empty()) << "short report, " << road << ":\n" << s;
+            const std::string f = Parting(hook.fullReport, program.fullReport);
+            EXPECT_TRUE(f.empty()) << "full report, " << road << ":\n" << f;
+        }
+    }
+
+    // A design file as the hook reads it from a folder.
+    void CompareFile(const std::string& name, const std::string& bytes) {
+        const std::string path = Path("hook-" + name + ".kvd");
+        WriteAll(path, bytes);
+        OpenForPrinting(path);
+        if (HasFatalFailure()) return;
+        Compare(name, bytes, HookReports());
+    }
+};
+
+TEST_F(HookPrintsWhatTheProgramPrints, TheWorkedDesigns) {
+    for (const char* file :
+         {"sample", "wedge", "arc", "greening", "rockbolt", "anchor", "anchor-direct"})
+        CompareFile(file, ReadAll((kHookExamples / (std::string(file) + ".kvd")).string()));
+}
+
+// The hook draws each failing copy as it made it; the program opens the
+// copy saved.
+TEST_F(HookPrintsWhatTheProgramPrints, TheFailingCopies) {
+    for (const FailingCopy& copy : FailingCopies()) {
+        copy.make();
+        if (HasFatalFailure()) return;
+        const std::string bytes = SerializeDesign(Design);
+        ChooseHookRows();
+        if (HasFatalFailure()) return;
+        Compare(copy.name, bytes, HookReports());
+    }
+}
+
+// Files whose stored texts no step of the program leaves so.
+TEST_F(HookPrintsWhatTheProgramPrints, StoredFormsTheStepsNeverLeave) {
+    for (const StoredForm& form : StoredForms()) {
+        form.make();
+        CompareFile(form.name, SerializeDesign(Design));
+    }
+}
+
+}  // namespace
+}  // namespace talvo::test
