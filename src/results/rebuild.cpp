@@ -28,11 +28,15 @@ void FitSet(int set) {
 bool RunResultsActivation() {
     // Every value that follows from the entries is worked out again first:
     // the steps only show them, and a file may hold values of another frame.
-    WorkOutFollowingValues();
-    RunResultsRecalculation();
+    WorkOutDesign();
     if (RecalcResult != 1) return false;
     RebuildResults();
     return true;
+}
+
+void WorkOutDesign() {
+    WorkOutFollowingValues();
+    RunResultsRecalculation();
 }
 
 void RebuildResults() {

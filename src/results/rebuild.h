@@ -14,6 +14,15 @@ namespace talvo {
 // results as they stand and reruns nothing.
 bool RunResultsActivation();
 
+// The values that follow from the entries and the recalculation chain, as
+// RunResultsActivation runs them, without the rebuild: what a design that
+// has just been opened gives now. A file keeps what was worked out when it
+// was written, which may be of other entries or of another version; worked
+// out here at once, no step that comes up later finds anything to store.
+// RecalcResult stays as it was, so the results are still rebuilt when they
+// are next shown.
+void WorkOutDesign();
+
 // Rebuilds the results table from scratch: clears the print rows, every
 // result text, the bar fits, the common design forces, `ResultColor` and
 // `StirrupNeeded` (the main-bar sizes stay); chooses the mode (single set:

@@ -63,6 +63,18 @@ bool Infill(const D& d) {
 bool Snow(const D& d) {
     return d.UseSnow == 1;
 }
+// The thicknesses of the infill and the snow enter the loads only; an
+// anchored frame whose Pt is entered works out no load of its own, and its
+// conditions print the unit weights alone.
+bool LoadsWorkedOut(const D& d) {
+    return !((d.WorkType == 3 || d.WorkType == 4) && d.PtDirect != 0);
+}
+bool InfillLoad(const D& d) {
+    return Infill(d) && LoadsWorkedOut(d);
+}
+bool SnowLoad(const D& d) {
+    return Snow(d) && LoadsWorkedOut(d);
+}
 // Only the failure loads of the frames without anchors weigh the moving soil.
 bool FailureLoads(const D& d) {
     return d.WorkType == 0 || d.WorkType == 1;
@@ -169,9 +181,9 @@ const std::vector<StepEntry>& WeightEntries() {
     static const std::vector<StepEntry> t = {
         {"txtWeight(0)", "γc", F<&D::FrameGamma>, 0.1, 99.9, 1, 5, FrameFlags()},
         {"txtWeight(1)", "γe", F<&D::InfillGamma>, 0.1, 99.9, 1, 5, FrameFlags(), Infill},
-        {"txtThick(0)", "he", F<&D::InfillThick>, 1, 1000, 0, 5, FrameFlags(), Infill},
+        {"txtThick(0)", "he", F<&D::InfillThick>, 1, 1000, 0, 5, FrameFlags(), InfillLoad},
         {"txtWeight(2)", "γs", F<&D::SnowGamma>, 0.1, 99.9, 1, 5, FrameFlags(), Snow},
-        {"txtThick(1)", "hs", F<&D::SnowDepth>, 0.001, 9.999, 3, 5, FrameFlags(), Snow},
+        {"txtThick(1)", "hs", F<&D::SnowDepth>, 0.001, 9.999, 3, 5, FrameFlags(), SnowLoad},
         {"txtWeight(3)", "γt", F<&D::SoilGamma>, 0.1, 99.9, 1, 5, FrameFlags(), FailureLoads},
     };
     return t;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/waitbox.h"
+#include "results/rebuild.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/message.h"
@@ -261,6 +262,13 @@ bool ReadDesign() {
     if (Main()) Main()->ShowSelectStep();
     // What was rescued of a damaged file is in no file yet: closing it asks.
     DataChanged = damaged ? 1 : 0;
+    // What the file stored as worked out of its entries is worked out again
+    // now, so that the design on screen, in the steps and in print is what
+    // its entries give. A value brought into line marks the design changed.
+    // Every calculation stays due, as for any design just read: a step
+    // reruns its own when it comes up and finds the values it stores now.
+    WorkOutDesign();
+    SetAllRecalc(true);
     return true;
 }
 

@@ -419,6 +419,9 @@ const std::vector<Entry> kLayout = {
     {"ℓpa", &D::AnchorOverhangLeft},  {"ℓpb", &D::AnchorOverhangRight}};
 const std::vector<Entry> kWeights = {
     {"γc", &D::FrameGamma}, {"γe", &D::InfillGamma}, {"he", &D::InfillThick}};
+// With Pt entered no load is worked out: the infill's thickness is read by
+// nothing, while its unit weight is printed with the conditions.
+const std::vector<Entry> kPrintedWeights = {{"γc", &D::FrameGamma}, {"γe", &D::InfillGamma}};
 const std::vector<Entry> kSlope = {{"n", &D::SlopeN}};
 const std::vector<Entry> kRestraint = {{"PFs", &D::PlanFs},     {"Pr", &D::Pr},
                                        {"θ", &D::SlipAngle},    {"施工段数", &D::RowCount},
@@ -514,7 +517,7 @@ const std::vector<EntryCase>& EntryCases() {
         {"ground anchor, Pt entered", "anchor-direct.kvd", nullptr,
          Join({kSections,
                kLayout,
-               kWeights,
+               kPrintedWeights,
                kSlope,
                {{"Pt", &D::PtInput}},
                kAllowables,
