@@ -29,6 +29,7 @@
 #include "companion/ui/report_preview.h"
 #include "platform/bmppicture.h"
 #include "platform/desktop.h"
+#include "platform/formkit.h"
 #include "platform/grid.h"
 #include "platform/updown.h"
 #include "shell/message.h"
@@ -331,6 +332,9 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     connect(cmdFrameSpan, &QPushButton::clicked, this, [this] { cmdFrameSpanClick(); });
     connect(cmdAppEnd, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContents(HelpPath); });
+    // A focused button is pressed by Return, as in the dialogs it opens and
+    // in the design program's windows.
+    PressButtonsOnReturn(this);
     sprFrame->installEventFilter(this);
     sprDeep->installEventFilter(this);
     for (UpDown* spinner : UpDown1) spinner->installEventFilter(this);

@@ -148,6 +148,32 @@ TEST_F(ResultWindowTest, EndQuestionBothWays) {
     EXPECT_FALSE(window_->isVisible());
 }
 
+// Return on a focused button presses it, as Space does; a Return held down
+// presses it once and its repeats nothing (one question, not four).
+TEST_F(ResultWindowTest, ReturnPressesTheFocusedButtonOnce) {
+    EnterConditions();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->cmdCalculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Cell(window_->sprLength, 1, 1).isEmpty());
+
+    ScriptedMessages messages;
+    messages.Expect("終了してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Information,
+                    MsgResult::Cancel);
+    window_->cmdAppEnd->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    }
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(window_->isVisible());
+}
+
 TEST_F(ResultWindowTest, CalculateAndSwitchShape) {
     {
         ScriptedMessages messages;
