@@ -223,6 +223,9 @@ bool EntryGroup::CheckNumber(Entry& e) {
     QLineEdit* box = e.box;
     std::string text = TrimBlanks(TextOf(box));
     std::string stored = c.field ? *c.field : std::string();
+    // A box left with the design's own text, as a step shows it, is judged
+    // as the stored text is: zeros closing its decimals add none.
+    if (c.field && text == TrimBlanks(stored)) text = WithoutClosingZeros(text);
     bool passed = CheckValue(text, c.min, c.max, c.decimals);
     if (passed && c.pairCheck) {
         const std::string refusal = c.pairCheck(text);

@@ -504,6 +504,13 @@ bool NumberText(std::string_view text, std::string& clean) {
     return digit;
 }
 
+std::string WithoutClosingZeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
     // The common text is already plain: half-width digits, perhaps a sign and
     // a point, with half-width blanks about it. Only a text with any other

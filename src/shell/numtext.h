@@ -50,6 +50,11 @@ bool SameValue(std::string_view a, std::string_view b);
 // fault, when the text holds no number.
 bool NumberText(std::string_view text, std::string& clean);
 
+// A number text without the zeros that close its decimals, nor a point then
+// left last ("0.80" is "0.8", "500." is "500"): they add no precision, so a
+// stored text is judged by its decimals without them.
+std::string WithoutClosingZeros(std::string text);
+
 // The leading number of a text with an optional exponent (E or e, signed
 // integer), reading stopping at the first other character; 0 when there is
 // none, the largest double for a number beyond the range. Only for the

@@ -406,10 +406,7 @@ EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d) {
     if (!NumberText(entry.Value(d), text)) return EntryState::Missing;
     // Zeros closing the decimals add no precision: "0.80" holds the 0.8 a
     // box of one decimal takes.
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
+    text = WithoutClosingZeros(text);
     // A sign alone before the point ("-.0", "+0.") still holds 0; the box
     // takes no plus, so the number is judged without it.
     if (text.empty() || text == "-" || text == "+") text = "0";

@@ -349,6 +349,8 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
             required += b.form == "InsTekkinRyo";
             stress += b.form == "InsOrkHippari";
         }
+        // The rebar page stays, to say why; the stress pages of the set go.
+        EXPECT_GE(required, 1);
         EXPECT_EQ(stress, c.stressPages);
         const std::vector<TextOp> page = run.TextsOf("InsTekkinRyo");
         EXPECT_EQ(RedTexts(page), (Texts{c.reason, "鉄筋量と応力度を照査できない。・・・ ＯＵＴ"}));

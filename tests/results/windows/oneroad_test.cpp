@@ -237,7 +237,9 @@ TEST_F(OneRoadTest, ShowingAStepStoresNothingAndEveryRoadEndsAlike) {
 // the value it showed stores nothing.
 TEST_F(OneRoadTest, TheWalkKeepsEveryStoredTextForm) {
     const std::string path = Variant("sample.kvd", [](DesignData& d) {
-        d.SectionBy = "0" + TrimBlanks(d.SectionBy);
+        // The section step shows its texts as stored; a point that closes a
+        // whole number adds no decimal, so leaving the box keeps the text.
+        d.SectionBy = "0" + TrimBlanks(d.SectionBy) + ".";
         d.SpanCountY = " 4";
         d.FrameGamma = "24.50";
         d.SlopeN = "1";
