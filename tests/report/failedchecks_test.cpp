@@ -337,7 +337,8 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
             c.design();
             ResetHeadingNumbers();
             const ReportRun run(insFlg);
-            const TextOp* line = Find(run.Texts(1), c.line);
+            const std::vector<TextOp> page1 = run.Texts(1);
+            const TextOp* line = Find(page1, c.line);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->color, kRed);
         }
