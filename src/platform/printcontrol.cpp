@@ -340,9 +340,10 @@ std::string PrintControl::Print(QPrinter& printer, int page, const PageHook& bef
     // A printer set to print into a PDF file (the preview's printer settings
     // do not offer it; a printer given so from elsewhere) has its file
     // written as the PDF tool writes it: whole or not at all, over an
-    // ordinary file only, and a failure names the file and the reason. The printer's own file
-    // output writes in place, leaves a half file behind a failure, waits for ever on a pipe of that
-    // name and says no more than that it cannot start.
+    // ordinary file only, and a failure names the file and the reason. The
+    // printer's own file output writes in place, leaves a half file behind a
+    // failure, waits for ever on a pipe of that name and says no more than
+    // that it cannot start.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         bool stopped = false;
         const QByteArray bytes = PdfPages(first, last, beforePage, &stopped);

@@ -868,8 +868,9 @@ TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
 // 条件設定: a text that holds no number is refused with a message that
 // names the box and the range it takes; the box keeps the text, all of it
 // selected, with the focus, to be put right. A click on OK refuses it once,
-// and キャンセル is reached without another message. A number out of range gets the last accepted
-// value back; a sign before a number is read as a sign.
+// and キャンセル is reached without another message. A number out of range
+// gets the last accepted value back; a sign before a number is read as a
+// sign.
 TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
     FrmCondition dlg(window_.get());
     dlg.show();
