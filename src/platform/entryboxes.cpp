@@ -73,6 +73,13 @@ struct EntryGroup::Entry {
     bool checkedInPlace = false;
     QString textChecked;
     bool refocusPending = false;  // a refusal sent the focus back; not arrived yet
+    // The box was refused and shows `textRefused` again (its leading blanks
+    // dropped as the focus comes back): until the program
+    // next waits for the engineer, a focus-out of that same text comes from
+    // the one action the refusal answered (a window laid out as an icon moves
+    // the focus more than once) and is not judged again.
+    bool justRefused = false;
+    QString textRefused;
 };
 
 EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -253,6 +260,11 @@ bool EntryGroup::CheckNumber(Entry& e) {
     }
     // Refused: the check has shown its message; the last good value returns.
     box->setText(QString::fromStdString(FormatNum(stored, c.places, c.decimals)));
+    e.justRefused = true;
+    e.textRefused = box->text();
+    QTimer::singleShot(0, this, [this, object = e.object] {
+        if (Entry* refused = Find(object)) refused->justRefused = false;
+    });
     if (c.refocusOnRefusal) Refocus(e);
     if (c.onRefused) c.onRefused();
     return false;
@@ -404,6 +416,7 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     e->checkedInPlace = false;
+    if (e->justRefused && box->text().trimmed() == e->textRefused.trimmed()) return false;
     QPointer<QWidget> taker = QApplication::focusWidget();
     QPointer<QLineEdit> alive = box;
     const unsigned long shownBefore = ShownMessageCount();

@@ -363,12 +363,14 @@ bool MainFrame::CommitEdits() {
 
 void MainFrame::ToolClick(const QString& qid) {
     const std::string id = qid.toStdString();
-    // A command that saves, opens, closes, starts anew or prints takes the
-    // value being typed first, as leaving its box would; a refused value
-    // stops the command. Ending the program does so in closeEvent.
+    // A command that saves, opens, closes, starts anew, prints or shows
+    // another step takes the value being typed first, as leaving its box
+    // would; a refused value stops the command. Ending the program does so
+    // in closeEvent.
     const bool takesTheDesign = id == kToolNew || id == kToolOpen || id == kToolClose ||
                                 id == kToolSave || id == kToolSaveAs || id == kToolPrintShort ||
-                                id == kToolPrintFull || qid.startsWith(QStr(kToolRecentPrefix));
+                                id == kToolPrintFull || qid.startsWith(QStr(kToolRecentPrefix)) ||
+                                qid.startsWith(QStr(kToolStepIconPrefix));
     if (takesTheDesign && !CommitEdits()) return;
     if (id == kToolNew) {
         NewDesign();

@@ -309,12 +309,16 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
         };
         length->SubWindow()->showMinimized();
         Settle();
-        ASSERT_FALSE(shown.texts.empty());
+        // Told once, however often laying the window out moves the focus.
+        EXPECT_EQ(shown.texts, std::vector<std::string>{told});
         // Then the results, by their icon in the tool bar: the refused box
-        // holds the engineer, and says again what it is.
+        // holds the engineer, and says once again what it is.
+        shown.texts.clear();
         ShellTest::Click((std::string(kToolStepIconPrefix) + std::to_string(Last())).c_str());
         Settle();
-        for (const std::string& text : shown.texts) EXPECT_EQ(text, told);
+        EXPECT_EQ(shown.texts, std::vector<std::string>{told});
+        EXPECT_EQ(CurStep, step);
+        EXPECT_EQ(QApplication::focusWidget(), length->Text1);
     }
 
     // On screen, the box's own words.
