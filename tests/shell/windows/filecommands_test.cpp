@@ -751,8 +751,8 @@ TEST_F(FileCommandsTest, TwoSavesAtTheSameMomentNeverBothGoSilently) {
 }
 
 // A save that finds another save of the file under way waits for it a
-// moment, then treats the file as changed by that program and asks; a lock
-// that a killed program left holds up no save.
+// moment, then asks whether to wait for it to end and write over it; No
+// writes nothing. A lock that a killed program left holds up no save.
 TEST_F(FileCommandsTest, SaveFindingAnotherSaveUnderWayAsks) {
     const std::string path = SaveFile("mine.kvd", Sample(0, "元の地区"));
     Open();
