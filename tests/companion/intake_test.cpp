@@ -125,6 +125,20 @@ TEST_F(IntakeTest, ByteOrderMarkBeforeTheSignatureKeepsTheTables) {
     EXPECT_EQ(RebarCountRule.WidthClassMax[5], "950");
 }
 
+// A name that code page 932 cannot hold makes the design program write its
+// file in UTF-8 after the mark; the companion reads the name as it was.
+TEST_F(IntakeTest, ReadsTheDesignProgramsUtf8File) {
+    RebarSpecTable[2].Name = "K16😀";
+    StandardName[1] = "𠮷の基準";
+    const std::string bytes = SerializeSettings();
+    ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+    std::ofstream(folder_ / "Talvo-SI.ini", std::ios::binary) << bytes;
+    Scribble();
+    EXPECT_EQ(ReadCompanionSettings(folder_.string()), SettingsStatus::Loaded);
+    EXPECT_EQ(RebarSpecTable[2].Name, "K16😀");
+    EXPECT_EQ(StandardName[1], "𠮷の基準");
+}
+
 // The companion reads the design program's file whose lines end with a lone
 // CR, or whose first line has damage after the signature, as the design
 // program does: its tables, not the built-in ones.

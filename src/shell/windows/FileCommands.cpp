@@ -126,9 +126,16 @@ bool ReadyToSave(SaveLock& lock, const SaveWords& words,
         }
         if (waited != WaitOutcome::Done) return false;
     }
-    if (lock.Blocked() && MsgBox(NoLockQuestion(lock.LockPath()), MsgButtons::YesNo,
-                                 MsgIcon::Exclamation, 1) != MsgResult::Yes)
-        return false;
+    // Something that is no lock file under the lock's name is asked about
+    // once, whenever it is met: Yes saves without a lock.
+    bool withoutLock = false;
+    auto mayGoOnBlocked = [&lock, &withoutLock] {
+        if (lock.Blocked() && !withoutLock)
+            withoutLock = MsgBox(NoLockQuestion(lock.LockPath()), MsgButtons::YesNo,
+                                 MsgIcon::Exclamation, 1) == MsgResult::Yes;
+        return !lock.Blocked() || withoutLock;
+    };
+    if (!mayGoOnBlocked()) return false;
     if (check && changedSince()) {
         // The lock is let go of while the question stands: the other
         // program's save must not wait for this engineer's answer.
@@ -138,6 +145,8 @@ bool ReadyToSave(SaveLock& lock, const SaveWords& words,
         if (!lock.Retry(kSaveLockFirstWaitMs) && lock.HeldByAnother() &&
             wait(-1) != WaitOutcome::Done)
             return false;
+        // What came under the lock's name while the question stood.
+        if (!mayGoOnBlocked()) return false;
     }
     return true;
 }

@@ -58,7 +58,8 @@ struct SaveWords {
 // shows words.waiting; a save that runs on past kSaveLockWaitMs is asked
 // about (words.savingNow), and after Yes waited for to its end. Something
 // other than a lock file under the lock's name is asked about
-// (NoLockQuestion). When `changedSince` says another program has written the
+// (NoLockQuestion), once, also when it comes there while another question
+// stands. When `changedSince` says another program has written the
 // file, words.changed is asked with the lock let go of, and the lock taken
 // again after Yes. True: write now (holding `lock` where there can be one);
 // false: No, or キャンセル in the wait box: nothing is to be written.

@@ -790,6 +790,7 @@ TEST_F(PreviewDlgTest, PrinterSettingsOfferNoFileToPrintInto) {
             // No printer choice of the dialog makes its file box usable.
             auto* file = settings->findChild<QLineEdit*>("filename");
             auto* printers = settings->findChild<QComboBox*>("printers");
+            EXPECT_TRUE(file && printers) << "the dialog's printer list or file box is not found";
             bool offered = false;
             if (file && printers) {
                 for (int i = -1; i < printers->count(); ++i) {

@@ -751,8 +751,8 @@ TEST_F(FileCommandsTest, TwoSavesAtTheSameMomentNeverBothGoSilently) {
 }
 
 // A save that finds another save of the file under way waits for it a
-// moment, then treats the file as changed by that program and asks; a lock
-// that a killed program left holds up no save.
+// moment, then asks whether to wait for it to end and write over it; No
+// writes nothing. A lock that a killed program left holds up no save.
 TEST_F(FileCommandsTest, SaveFindingAnotherSaveUnderWayAsks) {
     const std::string path = SaveFile("mine.kvd", Sample(0, "元の地区"));
     Open();
@@ -1000,6 +1000,28 @@ TEST_F(FileCommandsTest, SaveAsksWhenNoLockCanBeTaken) {
             main.reset();
         }
     }
+
+    // A folder that comes under the lock's name while the changed-file
+    // question stands is asked about after its Yes; No writes nothing.
+    const std::string path = SaveFile("mine.kvd", Sample(0, "元の地区"));
+    const std::string lock = Path(".mine.kvd.lock");
+    Open();
+    OpenThroughDialog(path);
+    Change("保存する地区");
+    ActBehindTheProgram(path, OtherWriter::Rewrote);
+    const std::string theirs = ReadAll(path);
+    messages.OnShow([&] {
+        if (!std::filesystem::exists(lock)) std::filesystem::create_directory(lock);
+    });
+    messages.Expect(ChangedQuestion(path), MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+    messages.Expect(noLock(lock), MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
+    Click("ID_上書き保存");
+    messages.OnShow(nullptr);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(ReadAll(path), theirs);
+    EXPECT_EQ(DataChanged, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
+    std::filesystem::remove_all(lock);
 }
 
 // The design's save and the settings save at exit write over ordinary files

@@ -560,7 +560,10 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
             wrong.append(buf, static_cast<std::size_t>(n));
         }
         ::close(fds[0]);
-        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        // A child that died on the way says nothing: it must have ended itself.
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the runs did not end";
     } else {
         wrong = runs();
     }
