@@ -1179,9 +1179,6 @@ TEST_F(NNkekkaTest, CtrlTabSwitchesTheSetsWhereverTheFocusIs) {
     EXPECT_NE(w->SSTab1->grab().toImage(), unfocused);
 }
 
-// Where Ctrl+Tab still switches the windows of the workspace (from a step),
-// Ctrl+Shift+Tab goes back to the step it left, whose box has the focus
-// again.
 // With one set (the greening work) the single tab switches nothing and is
 // no Tab stop: the first Tab from 再表示 lands on the first row's box, which
 // shows its focus and which Space ticks; Shift+Tab goes straight back.
@@ -1214,6 +1211,9 @@ TEST_F(NNkekkaTest, OneSetWindowTabsFromTheButtonsStraightToTheRows) {
             EXPECT_NE(stop, w->SSTab2) << (backwards ? "Shift+Tab" : "Tab");
 }
 
+// Where Ctrl+Tab still switches the windows of the workspace (from a step),
+// Ctrl+Shift+Tab goes back to the step it left, whose box has the focus
+// again.
 TEST_F(NNkekkaTest, CtrlShiftTabBringsTheFocusBackToTheStepLeft) {
     OpenMixed();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
