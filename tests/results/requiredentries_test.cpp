@@ -347,7 +347,8 @@ std::string Joined(const std::vector<std::string>& names) {
 // or judges must be named by the line, unless a step's zero rule leaves it
 // empty or only a check beside the grid compares it. (ii) A name on the line
 // must stand for a field that was emptied and changed something, or for a
-// condition the report prints; the complete design names nothing.
+// condition the report prints; the complete design names nothing, and a
+// design with one field emptied names that field's entry alone.
 TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
     ResetCalcState();
     for (const char* file : kExamples) {
@@ -412,6 +413,18 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                 if (named && CheckOnly(field)) {
                     ADD_FAILURE() << field << " (" << name
                                   << ") is compared by its check alone, yet named";
+                }
+                // Nothing else is named: a value that follows from the
+                // emptied field (an anchor value under the grid rule, the
+                // derived one of n and θ0) is no entry of its own. Only a
+                // field a zero rule emptied is named again when the count
+                // that emptied it is gone.
+                for (const std::string& other : missing) {
+                    const bool zeroRule = (other == "ℓy" && EmptiedByZeroRule(base, "SpanY")) ||
+                                          (other == "ℓpy" && EmptiedByZeroRule(base, "PitchY"));
+                    if ((name == nullptr || other != name) && !zeroRule)
+                        ADD_FAILURE() << field << " (" << (name ? name : "no entry")
+                                      << ") emptied, the line names " << other << " too";
                 }
             }
         }
