@@ -75,7 +75,8 @@ std::string NumStr(double value);
 // optionally "." and one "0" per decimal (" 0.00", "0.000", "##0"). Rounds
 // halves away from zero on the 15-significant-digit decimal text of the
 // value, so 2.675 with "0.00" gives "2.68". A value that rounds to zero gets
-// no minus. The text form reads the text's leading number first.
+// no minus. The text form reads the text by NumVal (0 for a text that
+// holds no number).
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(std::string_view text, std::string_view pattern);
 

@@ -70,10 +70,6 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
     }
 }
 
-// Broken for a narrow width, the line keeps every name whole: a piece ends
-// after a "、" or after the blank before "ＯＵＴ：", holds as many names as
-// its columns allow (a full-width character two, a half-width one), and a
-// name too wide for any piece stands alone rather than being cut.
 // A failure longer than the frame leaves a set without its moment and shear:
 // its stress checks were not made, and that reads as failed on the line,
 // in the question before printing, on page 1 of the full report and under
@@ -133,6 +129,10 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
     ResetCalcState();
 }
 
+// Broken for a narrow width, the line keeps every name whole: a piece ends
+// after a "、" or after the blank before "ＯＵＴ：", holds as many names as
+// its columns allow (a full-width character two, a half-width one), and a
+// name too wide for any piece stands alone rather than being cut.
 TEST(FailedChecksLine, BreaksBetweenNamesOnly) {
     using Pieces = std::vector<std::string>;
     struct Case {

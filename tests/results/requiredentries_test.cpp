@@ -347,7 +347,8 @@ std::string Joined(const std::vector<std::string>& names) {
 // or judges must be named by the line, unless a step's zero rule leaves it
 // empty or only a check beside the grid compares it. (ii) A name on the line
 // must stand for a field that was emptied and changed something, or for a
-// condition the report prints; the complete design names nothing.
+// condition the report prints; the complete design names nothing, and a
+// design with one field emptied names that field's entry alone.
 TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
     ResetCalcState();
     for (const char* file : kExamples) {
@@ -413,6 +414,18 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                     ADD_FAILURE() << field << " (" << name
                                   << ") is compared by its check alone, yet named";
                 }
+                // Nothing else is named: a value that follows from the
+                // emptied field (an anchor value under the grid rule, the
+                // derived one of n and θ0) is no entry of its own. Only a
+                // field a zero rule emptied is named again when the count
+                // that emptied it is gone.
+                for (const std::string& other : missing) {
+                    const bool zeroRule = (other == "ℓy" && EmptiedByZeroRule(base, "SpanY")) ||
+                                          (other == "ℓpy" && EmptiedByZeroRule(base, "PitchY"));
+                    if ((name == nullptr || other != name) && !zeroRule)
+                        ADD_FAILURE() << field << " (" << (name ? name : "no entry")
+                                      << ") emptied, the line names " << other << " too";
+                }
             }
         }
     }
@@ -447,6 +460,13 @@ TEST(RequiredEntries, AStoredTextTheBoxWouldRefuseIsNamed) {
         {"γc of a point", "wedge.kvd", [](DesignData& d) { d.FrameGamma = "."; }, "未入力：γc"},
         {"γc of letters", "wedge.kvd", [](DesignData& d) { d.FrameGamma = "24.5kN"; },
          "未入力：γc"},
+        // Read as every calculation reads it: blanks about a number and
+        // full-width digits leave its number; an exponent leaves none.
+        {"γc after a TAB", "wedge.kvd", [](DesignData& d) { d.FrameGamma = "\t24.5"; }, ""},
+        {"γc in full-width digits", "wedge.kvd", [](DesignData& d) { d.FrameGamma = "２４．５"; },
+         ""},
+        {"γc with an exponent", "wedge.kvd", [](DesignData& d) { d.FrameGamma = "2.45e1"; },
+         "未入力：γc"},
         {"Tys above Tus", "anchor.kvd",
          [](DesignData& d) {
              d.Tus = "   400";
@@ -477,6 +497,23 @@ TEST(RequiredEntries, AStoredTextTheBoxWouldRefuseIsNamed) {
              d.EnkoL3 = "";
          },
          "未入力：L3　範囲外：ΔFs"},
+        // Of n and θ0 only the one the input mode takes is judged: an angle
+        // of 3° gives a ratio of 19.08, beyond the ratio's box, which is no
+        // entry then; entered as the ratio, the same 19.08 is out of range.
+        {"a steep ratio by its angle", "wedge.kvd",
+         [](DesignData& d) {
+             d.SlopeInputMode = 0;
+             d.SlopeAngle = " 3.00";
+             d.SlopeN = "19.08";
+         },
+         ""},
+        {"a ratio out of range by itself", "wedge.kvd",
+         [](DesignData& d) {
+             d.SlopeInputMode = 1;
+             d.SlopeN = "19.08";
+             d.SlopeAngle = " 3.00";
+         },
+         "範囲外：n"},
         // An entry nothing reads is not judged.
         {"a snow depth with no snow", "wedge.kvd",
          [](DesignData& d) {

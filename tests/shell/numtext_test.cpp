@@ -179,7 +179,7 @@ TEST(FormatPattern, PlaceholdersBlanksAndMinus) {
     }
 }
 
-TEST(FormatPattern, TextIsReadByItsLeadingNumber) {
+TEST(FormatPattern, TextIsReadAsOneNumber) {
     EXPECT_EQ(FormatPattern("  3.14159", "0.00"), "3.14");
     EXPECT_EQ(FormatPattern("2.675", "0.00"), "2.68");
     EXPECT_EQ(FormatPattern("abc", "0.0"), "0.0");
@@ -326,7 +326,7 @@ TEST(RoundValue, ValueOnTheGridStaysPut) {
     }
 }
 
-TEST(RoundValue, TextIsReadByItsLeadingNumber) {
+TEST(RoundValue, TextIsReadAsOneNumber) {
     EXPECT_EQ(RoundValue("2.341", 1, 1), "2.4");
     EXPECT_EQ(RoundValue(" 12.3", 0, 1), "13");
     EXPECT_EQ(RoundValue("abc", 2, 1), "0");

@@ -20,6 +20,7 @@
 #include "platform/printcontrol.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
+#include "report/failing_designs.h"
 #include "report/printcommand.h"
 #include "report/windows/report_hook.h"
 #include "results/resulttable.h"
@@ -219,6 +220,48 @@ TEST_F(HookPrintsWhatTheProgramPrints, TheFailingCopies) {
         ChooseHookRows();
         if (HasFatalFailure()) return;
         Compare(copy.name, bytes, HookReports());
+    }
+}
+
+// Files of a failure longer than the frame, whose vertical beam's forces
+// cannot be worked out: the wedge and the arc of a long failure, and the
+// sample with no span down the slope (a frame of its overhangs alone). Page 1
+// of both reports names the stress checks that could not be made, on each
+// road alike.
+TEST_F(HookPrintsWhatTheProgramPrints, FailuresLongerThanTheirFrame) {
+    struct Copy {
+        const char* name;
+        void (*make)();
+    };
+    const Copy copies[] = {
+        {"wedge-longer-than-frame", WedgeLongerThanFrame},
+        {"arc-longer-than-frame", ArcLongerThanFrame},
+        {"sample-no-span-down-the-slope",
+         [] {
+             OpenExample("sample");
+             Design.SpanCountY = "  0";
+             Design.SpanY = "";
+         }},
+    };
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        copy.make();
+        if (HasFatalFailure()) return;
+        const std::string path = Path(std::string("hook-") + copy.name + ".kvd");
+        const std::string bytes = SerializeDesign(Design);
+        WriteAll(path, bytes);
+        OpenForPrinting(path);
+        if (HasFatalFailure()) return;
+        const Reports hook = HookReports();
+        for (const report::RecordedDocument* doc : {&hook.shortReport, &hook.fullReport}) {
+            ASSERT_FALSE(doc->pages.empty());
+            bool named = false;
+            for (const report::DrawOp& op : doc->pages[0].ops)
+                if (const auto* t = std::get_if<report::TextOp>(&op))
+                    named = named || t->text.find("ＯＵＴ：応力の検討") != std::string::npos;
+            EXPECT_TRUE(named);
+        }
+        Compare(copy.name, bytes, hook);
     }
 }
 

@@ -275,6 +275,58 @@ void ActivationTest::EveryRoadSavesOneRecord(const std::vector<Source>& sources)
     }
 }
 
+// The values that follow from the entries, which the results chain works
+// out: the anchor layout under "全格子点に配置", the frame totals, the one of
+// n and θ0 the input mode does not take, and the slope height.
+NamedValues FollowingValues(const DesignData& d) {
+    return {{"AnchorCountY", d.AnchorCountY},
+            {"AnchorCountX", d.AnchorCountX},
+            {"PitchY", d.PitchY},
+            {"PitchX", d.PitchX},
+            {"AnchorOverhangUpper", d.AnchorOverhangUpper},
+            {"AnchorOverhangLower", d.AnchorOverhangLower},
+            {"AnchorOverhangLeft", d.AnchorOverhangLeft},
+            {"AnchorOverhangRight", d.AnchorOverhangRight},
+            {"TotalLengthY", d.TotalLengthY},
+            {"TotalLengthX", d.TotalLengthX},
+            {"SlopeN", d.SlopeN},
+            {"SlopeAngle", d.SlopeAngle},
+            {"SlopeHeight", d.SlopeHeight}};
+}
+
+// No step works out a value that follows from the entries as it comes up.
+// The open command works such a value out before any step comes up, so a
+// step that stored one again on loading or showing itself would find
+// nothing to change on the program's own roads; here the chain is laid out
+// on each stored form as read, where such a step finds something to store.
+// The values are compared with the file's as every window has loaded and
+// as each step comes up with 次画面へ, before the results are reached.
+TEST_F(ActivationTest, NoStepWorksOutAValueThatFollowsAsItComesUp) {
+    AnyAnswer answered;
+    for (const StoredForm& form : StoredForms()) {
+        SCOPED_TRACE(form.name);
+        NamedValues file;
+        OpenChain([&form, &file] {
+            form.make();
+            file = FollowingValues(Design);
+            SetAllRecalc(true);
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Differences(FollowingValues(Design), file, "file"), "") << "every step loaded";
+        Steps()->ShowStep(1);
+        Settle();
+        for (int step = 1; step < Last(); ++step) {
+            ASSERT_EQ(CurStep, step);
+            const std::string name = Steps()->Step(step)->ClassName().toStdString();
+            EXPECT_EQ(Differences(FollowingValues(Design), file, "file"), "") << name << " come up";
+            if (step + 1 == Last()) break;
+            QTest::mouseClick(Steps()->Step(step)->cmdNext, Qt::LeftButton);
+            Settle();
+        }
+        Close();
+    }
+}
+
 TEST_F(ActivationTest, NoStepChangesTheStoredDesignAsItComesUp) {
     NoStepChanges(Sources());
 }

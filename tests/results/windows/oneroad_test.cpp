@@ -20,6 +20,7 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "shell/toolids.h"
 #include "steps/windows/N3haiti.h"
 #include "steps/windows/N4omosa.h"
 #include "steps/windows/N5koubai.h"
@@ -230,6 +231,84 @@ TEST_F(OneRoadTest, ShowingAStepStoresNothingAndEveryRoadEndsAlike) {
     OpenInProgram(path);
     Walk();
     EXPECT_EQ(Differences(Road(Design), hook, "hook"), "");
+}
+
+// A file whose stored values do not follow from its entries is brought into
+// line as the open command reads it, before any step comes up, and nothing
+// is said then: the design counts as changed, so closing it asks whether to
+// keep what was worked out. A file in line opens unchanged, whatever form
+// its numbers take.
+TEST_F(OneRoadTest, AFileBroughtIntoLineAsItOpensCountsAsChanged) {
+    // By their numbers: the anchors brought into line take the texts of the
+    // frame values they follow.
+    const auto following = [](const DesignData& d) {
+        NamedValues v = {{"ny", d.AnchorCountY},         {"ℓpy", d.PitchY},
+                         {"ℓpc", d.AnchorOverhangUpper}, {"ℓpd", d.AnchorOverhangLower},
+                         {"Ly", d.TotalLengthY},         {"Lx", d.TotalLengthX}};
+        for (auto& value : v) value.second = NumStr(NumVal(value.second));
+        return v;
+    };
+    DesignData example;
+    ASSERT_EQ(ReadDesignFile((kExamplesFolder / "anchor.kvd").string(), example),
+              DesignReadStatus::Ok);
+    ASSERT_EQ(example.AllGridPoints, 1);
+    struct Case {
+        const char* name;
+        Change change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"numbers in other forms",
+         [](DesignData& d) {
+             d.FrameGamma = "２４.５";
+             Widen(d.SpanX);
+         },
+         false},
+        {"grid rule broken",
+         [](DesignData& d) {
+             d.AnchorCountY = " 4";
+             d.PitchY = "3.000";
+             d.AnchorOverhangUpper = d.AnchorOverhangLower = "1.000";
+         },
+         true},
+        {"totals of another frame",
+         [](DesignData& d) {
+             d.TotalLengthY = "3.000";
+             d.TotalLengthX = "1.000";
+         },
+         true},
+    };
+    const auto openCommand = [this](const std::string& path) {
+        Open();
+        dialogs.Expect(1, path);
+        ShellTest::Click(kToolOpen);
+        Settle();
+        ASSERT_NE(Select(), nullptr);
+    };
+    // Every worked design is in line as it stands.
+    for (const char* file : {"sample.kvd", "wedge.kvd", "arc.kvd", "greening.kvd", "rockbolt.kvd",
+                             "anchor.kvd", "anchor-direct.kvd"}) {
+        openCommand((kExamplesFolder / file).string());
+        EXPECT_EQ(DataChanged, 0) << file;
+        main.reset();
+        Settle();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Variant("anchor.kvd", c.change);
+        openCommand(path);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Differences(following(Design), following(example), "example"), "");
+        EXPECT_EQ(DataChanged, c.changed ? 1 : 0);
+        if (c.changed)
+            messages.Expect("データに変更があります。\r" + path + "を保存しますか？",
+                            MsgButtons::YesNoCancel, MsgIcon::Exclamation, MsgResult::No);
+        ShellTest::Click(kToolClose);
+        Settle();
+        EXPECT_TRUE(messages.AllShown());
+        main.reset();
+        Settle();
+    }
 }
 
 // Texts of a file in forms other than a box's own (" 4", ".8"-like short
