@@ -300,12 +300,9 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
     const std::string told = "「8.ロックボルト長の算出」の da\r" + range;
     {
         RecordedMessages shown;
-        shown.seen = [](const MessageRequest& r) {
-            if (!std::getenv("TALVO_SHOT_DIR")) return;
-            std::unique_ptr<QMessageBox> box(QtMessageSink::Build(r, nullptr));
-            box->show();
-            QApplication::processEvents();
-            SaveShotIfAsked(box.get(), QStringLiteral("message_entry_out_of_sight"));
+        std::optional<MessageRequest> first;
+        shown.seen = [&first](const MessageRequest& r) {
+            if (!first) first = r;
         };
         length->SubWindow()->showMinimized();
         Settle();
@@ -319,6 +316,14 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
         EXPECT_EQ(shown.texts, std::vector<std::string>{told});
         EXPECT_EQ(CurStep, step);
         EXPECT_EQ(QApplication::focusWidget(), length->Text1);
+        // The message as the engineer sees it, once everything above is
+        // asserted: showing it must not move the focus the test follows.
+        if (first && std::getenv("TALVO_SHOT_DIR")) {
+            std::unique_ptr<QMessageBox> box(QtMessageSink::Build(*first, nullptr));
+            box->show();
+            QApplication::processEvents();
+            SaveShotIfAsked(box.get(), QStringLiteral("message_entry_out_of_sight"));
+        }
     }
 
     // On screen, the box's own words.
