@@ -314,8 +314,8 @@ TEST_F(FailedChecks, FullReportHasNoLineOfFailedChecksOnPage1) {
 
 // A set whose moment and shear could not be worked out (a failure longer
 // than the frame) is checked by nothing: page 1 of both reports names its
-// stress checks in red, and in the full report its chapter says why in red
-// in place of arithmetic on blank forces, its stress pages left out.
+// stress checks in red and marks its forces as not worked out, and in the full report its chapter
+// says why in red in place of arithmetic on blank forces, its stress pages left out.
 TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
     struct Case {
         const char* what;
@@ -341,6 +341,16 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
             const TextOp* line = Find(page1, c.line);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->color, kRed);
+            // The set's moment, shear and required area in the result table
+            // say in red that they could not be worked out, as the results
+            // window does, rather than print blanks and 0.0.
+            int unmade = 0;
+            for (const TextOp& t : page1) {
+                if (t.text.find("算出不可") == std::string::npos) continue;
+                EXPECT_EQ(t.color, kRed) << t.text;
+                ++unmade;
+            }
+            EXPECT_EQ(unmade, 3);
         }
         // The full report's first page of the set's checks: its title, then
         // the reason, nothing judged.

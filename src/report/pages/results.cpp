@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "report/pages/fill.h"
 #include "results/designchecks.h"
 #include "results/fitting.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -95,6 +97,18 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
     SetColorIfPresent(form, lab(9), AdoptedSpacingOut(pitch));
 }
 
+// A set whose moment and shear could not be worked out prints, as the
+// results window shows it, kNotWorkedOut in red for the moment, the shear
+// and the required area: a blank moment and an area of 0.0 would read as a
+// set with nothing to carry.
+void MarkForcesUnmade(LayoutForm& form, int set, std::initializer_list<const char*> labels) {
+    if (!StressChecksUnmade(set)) return;
+    for (const char* label : labels) {
+        form.SetCaption(label, kNotWorkedOut);
+        SetColor(form, label, true);
+    }
+}
+
 }  // namespace
 
 void SetInsOryuokuIkei(LayoutForm& form) {
@@ -105,6 +119,8 @@ void SetInsOryuokuIkei(LayoutForm& form) {
     SetForce(form, "Lab4", ByWorkType(d.YokoMmax));
     SetForce(form, "Lab5", ByWorkType(d.YokoSmax));
     SetArea(form, "Lab6", d.RequiredAs[1]);
+    MarkForcesUnmade(form, 0, {"Lab1", "Lab2", "Lab3"});
+    MarkForcesUnmade(form, 1, {"Lab4", "Lab5", "Lab6"});
 }
 
 void SetInsOryuokuDokei(LayoutForm& form) {
@@ -118,6 +134,7 @@ void SetInsOryuokuDokei(LayoutForm& form) {
         SetForce(form, "Lab2", d.DesignSmax);
         SetArea(form, "Lab3", d.DesignAsReq);
     }
+    MarkForcesUnmade(form, 1, {"Lab1", "Lab2", "Lab3"});
 }
 
 void SetInsKekkaHyouIkei(LayoutForm& form) {
