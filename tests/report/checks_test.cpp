@@ -144,7 +144,7 @@ TEST_F(Checks, TableDropsTheSignWhileTheClosingFormsKeepIt) {
     Design.Mmax = {{{"-12.345", ""}, {"   ", "0.5"}}};
     Design.Smax = {{{"7", "-0.004"}, {"", ""}}};
     Design.DesignMmax = "-12.35";
-    Design.DesignSmax = "";
+    Design.DesignSmax = "-7";
     ExpectCaptions(*Filled("InsMmtSdrHyou", SetInsMmtSdrHyou),
                    {{"Label4", " 12.35"},  // |−12.345| with two decimals
                     {"Label11", "　―　"},  // empty: not computed
@@ -155,7 +155,7 @@ TEST_F(Checks, TableDropsTheSignWhileTheClosingFormsKeepIt) {
                     {"Label7", "　―　"},
                     {"Label14", "　―　"}});
     ExpectCaptions(*Filled("InsMmaxSmax", SetInsMmaxSmax),
-                   {{"Label17", "-12.35"}, {"Label25", "   "}});
+                   {{"Label17", "-12.35"}, {"Label25", " -7"}});
 }
 
 TEST_F(Checks, ClosingFormsByWorkType) {

@@ -322,13 +322,15 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
         void (*design)();
         const char* line;
         const char* reason;
-        int stressPages;  // InsOrkHippari pages of the full report
+        int stressPages;         // InsOrkHippari pages of the full report
+        const char* forcesForm;  // the design forces of the full report
+        int momentUnits;         // "(kN・m)" left there: the sets worked out
     };
     const Case cases[] = {
         {"wedge, two sections", test::WedgeLongerThanFrame, "ＯＵＴ：応力の検討（縦枠）",
-         "縦枠の最大曲げモーメント・最大せん断力を算出できないため、", 1},
+         "縦枠の最大曲げモーメント・最大せん断力を算出できないため、", 1, "InsMmaxSmax2", 1},
         {"arc, one section", test::ArcLongerThanFrame, "ＯＵＴ：応力の検討（縦横）",
-         "枠の最大曲げモーメント・最大せん断力を算出できないため、", 0},
+         "枠の最大曲げモーメント・最大せん断力を算出できないため、", 0, "InsMmaxSmax", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,6 +369,12 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
         EXPECT_EQ(RedTexts(page), (Texts{c.reason, "鉄筋量と応力度を照査できない。・・・ ＯＵＴ"}));
         EXPECT_FALSE(PrintsText(page, "ＯＫ"));
         EXPECT_FALSE(PrintsText(page, "鉄筋量の算出"));
+        // The design forces say so too, in place of a blank and its unit.
+        const std::vector<TextOp> forces = run.TextsOf(c.forcesForm);
+        EXPECT_EQ(RedTexts(forces), (Texts{"算出不可", "算出不可"}));
+        EXPECT_EQ(std::count_if(forces.begin(), forces.end(),
+                                [](const TextOp& t) { return t.text == "(kN・m)"; }),
+                  c.momentUnits);
         test::ResetCalcState();
     }
 }

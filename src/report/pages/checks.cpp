@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "report/pages/results.h"
 #include "results/designchecks.h"
 #include "results/fitting.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -202,6 +204,20 @@ void UnmadeStressChecks(LayoutForm& form, int set) {
     }
 }
 
+// The design forces of a set that could not be worked out: each value reads
+// kNotWorkedOut in red, over the room of its unit, which it has not.
+void UnmadeForces(LayoutForm& form, int set,
+                  std::initializer_list<std::pair<const char*, const char*>> valueAndUnit) {
+    if (!StressChecksUnmade(set)) return;
+    for (const auto& [value, unit] : valueAndUnit) {
+        FormLabel& label = Need(form, value);
+        label.width += Need(form, unit).width;
+        Put(form, value, kNotWorkedOut);
+        SetColor(form, value, true);
+        Put(form, unit, "");
+    }
+}
+
 }  // namespace
 
 bool PrintRowNeedsStirrups(int direction) {
@@ -238,6 +254,7 @@ void SetInsMmaxSmax(LayoutForm& form) {
         PadDecimal(frameSide ? ByWorkType(x.YokoMmax) : x.DesignMmax, kForceWidth));
     Put(form, "Label25",
         PadDecimal(frameSide ? ByWorkType(x.YokoSmax) : x.DesignSmax, kForceWidth));
+    UnmadeForces(form, 1, {{"Label17", "Label5"}, {"Label25", "Label10"}});
 }
 
 void SetInsMmaxSmax2(LayoutForm& form) {
@@ -246,6 +263,8 @@ void SetInsMmaxSmax2(LayoutForm& form) {
     Put(form, "Label25", PadDecimal(ByWorkType(x.TateSmax), kForceWidth));
     Put(form, "Label7", PadDecimal(ByWorkType(x.YokoMmax), kForceWidth));
     Put(form, "Label5", PadDecimal(ByWorkType(x.YokoSmax), kForceWidth));
+    UnmadeForces(form, 0, {{"Label17", "Label8"}, {"Label25", "Label12"}});
+    UnmadeForces(form, 1, {{"Label7", "Label18"}, {"Label5", "Label22"}});
 }
 
 void SetInsTekkinRyo(LayoutForm& form, int direction) {
