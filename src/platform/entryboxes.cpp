@@ -74,10 +74,10 @@ struct EntryGroup::Entry {
     QString textChecked;
     bool refocusPending = false;  // a refusal sent the focus back; not arrived yet
     // The box was refused and shows `textRefused` again (its leading blanks
-    // dropped as the focus comes back): until the program
-    // next waits for the engineer, a focus-out of that same text comes from
-    // the one action the refusal answered (a window laid out as an icon moves
-    // the focus more than once) and is not judged again.
+    // dropped as the focus comes back): until the program next waits for
+    // the engineer, a focus-out of that same text comes from the one action
+    // the refusal answered (a window laid out as an icon moves the focus more
+    // than once) and is not judged again.
     bool justRefused = false;
     QString textRefused;
 };
