@@ -31,6 +31,26 @@ inline NamedValues StoredValues(const DesignData& d) {
     return visitor.values;
 }
 
+// The values that follow from the entries, which the results chain works
+// out and the layout and gradient steps only show: the anchor layout under
+// "全格子点に配置", the frame totals, the one of n and θ0 the input mode does
+// not take, and the slope height.
+inline NamedValues FollowingValues(const DesignData& d) {
+    return {{"AnchorCountY", d.AnchorCountY},
+            {"AnchorCountX", d.AnchorCountX},
+            {"PitchY", d.PitchY},
+            {"PitchX", d.PitchX},
+            {"AnchorOverhangUpper", d.AnchorOverhangUpper},
+            {"AnchorOverhangLower", d.AnchorOverhangLower},
+            {"AnchorOverhangLeft", d.AnchorOverhangLeft},
+            {"AnchorOverhangRight", d.AnchorOverhangRight},
+            {"TotalLengthY", d.TotalLengthY},
+            {"TotalLengthX", d.TotalLengthX},
+            {"SlopeN", d.SlopeN},
+            {"SlopeAngle", d.SlopeAngle},
+            {"SlopeHeight", d.SlopeHeight}};
+}
+
 // What the windows and the report show of the calculations beside what the
 // file keeps, each named "(shown) NAME": loads, member forces, the main
 // anchor bar's τs and the results table of the design's work type.

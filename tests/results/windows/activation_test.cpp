@@ -275,25 +275,6 @@ void ActivationTest::EveryRoadSavesOneRecord(const std::vector<Source>& sources)
     }
 }
 
-// The values that follow from the entries, which the results chain works
-// out: the anchor layout under "全格子点に配置", the frame totals, the one of
-// n and θ0 the input mode does not take, and the slope height.
-NamedValues FollowingValues(const DesignData& d) {
-    return {{"AnchorCountY", d.AnchorCountY},
-            {"AnchorCountX", d.AnchorCountX},
-            {"PitchY", d.PitchY},
-            {"PitchX", d.PitchX},
-            {"AnchorOverhangUpper", d.AnchorOverhangUpper},
-            {"AnchorOverhangLower", d.AnchorOverhangLower},
-            {"AnchorOverhangLeft", d.AnchorOverhangLeft},
-            {"AnchorOverhangRight", d.AnchorOverhangRight},
-            {"TotalLengthY", d.TotalLengthY},
-            {"TotalLengthX", d.TotalLengthX},
-            {"SlopeN", d.SlopeN},
-            {"SlopeAngle", d.SlopeAngle},
-            {"SlopeHeight", d.SlopeHeight}};
-}
-
 // No step works out a value that follows from the entries as it comes up.
 // The open command works such a value out before any step comes up, so a
 // step that stored one again on loading or showing itself would find

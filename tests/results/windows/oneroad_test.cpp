@@ -207,22 +207,7 @@ TEST_F(OneRoadTest, ShowingAStepStoresNothingAndEveryRoadEndsAlike) {
     ASSERT_NE(slope, nullptr);
     EXPECT_EQ(TrimBlanks(slope->Label6->text().toStdString()), "39.81");
     // The values the layout and the gradient steps show stay as the file holds them.
-    const auto shownFields = [](const DesignData& d) {
-        return NamedValues{{"ny", d.AnchorCountY},
-                           {"ℓpy", d.PitchY},
-                           {"ℓpc", d.AnchorOverhangUpper},
-                           {"ℓpd", d.AnchorOverhangLower},
-                           {"nx", d.AnchorCountX},
-                           {"ℓpx", d.PitchX},
-                           {"ℓpa", d.AnchorOverhangLeft},
-                           {"ℓpb", d.AnchorOverhangRight},
-                           {"Ly", d.TotalLengthY},
-                           {"Lx", d.TotalLengthX},
-                           {"n", d.SlopeN},
-                           {"θ0", d.SlopeAngle},
-                           {"H", d.SlopeHeight}};
-    };
-    EXPECT_EQ(Differences(shownFields(Design), shownFields(file), "file"), "");
+    EXPECT_EQ(Differences(FollowingValues(Design), FollowingValues(file), "file"), "");
     EXPECT_EQ(DataChanged, 0);
     ToResults();
     EXPECT_EQ(Differences(Road(Design), hook, "hook"), "");
