@@ -47,14 +47,15 @@ constexpr std::array<ZoomEntry, 9> kZoomList{{
     {"25％", ZoomMode::Percent, 25},
 }};
 
-constexpr const char* kPageFooter = "%d";
 // The smallest window: 3000 twips at the screen's 15 twips a pixel.
 constexpr int kMinimumSide = 200;
 // The size the window takes when it is restored from maximised.
 constexpr int kRestoredWidth = 800;
 constexpr int kRestoredHeight = 600;
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+}  // namespace
+
+bool PreviewDlg::PrinterSettingsDialog(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     // The report chooses its pages itself (page print or full print); the
     // paper, orientation and margins are fixed by the printing control.
@@ -68,6 +69,8 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     return dialog.exec() == QDialog::Accepted;
 }
+
+namespace {
 
 // The page, scrolled: a Tab stop of its own (its arrow keys scroll a page
 // larger than the window), which with the focus shows a band of the
@@ -114,7 +117,7 @@ PreviewDlg::PreviewDlg(PrintControl& control, DrawReport draw, PreviewProgram pr
       control_(control),
       draw_(std::move(draw)),
       program_(program),
-      setup_(ShowPrintDialog),
+      setup_([this](QPrinter& printer, QWidget* parent) { return SetUpPrinter(printer, parent); }),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle("印刷プレビュー");
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -222,7 +225,7 @@ PreviewDlg::PreviewDlg(PrintControl& control, DrawReport draw, PreviewProgram pr
 
     // The load step.
     setWindowState(windowState() | Qt::WindowMaximized);
-    control_.SetFooter(program_ == PreviewProgram::Main ? kPageFooter : "");
+    control_.SetFooter(program_ == PreviewProgram::Main ? kReportFooter : "");
     preview_->SetZoomMode(ZoomMode::WholePage);
     zoomList_->setCurrentIndex(0);
     ShowPageState(preview_->PreviewPage());
@@ -347,6 +350,17 @@ void PreviewDlg::ComboChange(int position) {
     ShowPageState(preview_->PreviewPage());
 }
 
+bool PreviewDlg::SetUpPrinter(QPrinter& printer, QWidget* parent) {
+    // The settings dialog would show an empty printer list, and its 印刷
+    // would close it having set nothing.
+    if (NoPrinterInstalled()) {
+        MsgBox(std::string(kNoPrinterInstalled) + "\r" + kPdfSavesTheReport, MsgButtons::Ok,
+               MsgIcon::Exclamation, 0, messageTitle_);
+        return false;
+    }
+    return PrinterSettingsDialog(printer, parent);
+}
+
 std::string PreviewDlg::Draw(int page) {
     try {
         draw_(control_, page);
@@ -388,7 +402,7 @@ void PreviewDlg::PrintReport(int page, const QString& progress, bool rebuild) {
     if (failure.empty()) failure = control_.Print(*printer_, 0, beforePage);
     // Back to the preview: its footer, and its whole document when the
     // control holds a single page or a report that ended half-way.
-    control_.SetFooter(program_ == PreviewProgram::Main ? kPageFooter : "");
+    control_.SetFooter(program_ == PreviewProgram::Main ? kReportFooter : "");
     std::string rebuilt;
     if (rebuild || !failure.empty()) rebuilt = Draw(0);
     QApplication::restoreOverrideCursor();

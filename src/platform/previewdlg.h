@@ -58,6 +58,8 @@ public:
     QAction* Tool(const std::string& id) const;
     QComboBox* ZoomList() const { return zoomList_; }
     PrintPreview& Preview() const { return *preview_; }
+    // The printing control holding the report shown.
+    const PrintControl& Control() const { return control_; }
     QToolBar* ToolBar() const { return toolBar_; }
 
     // What the page tool shows: "2/5".
@@ -72,6 +74,9 @@ public:
     QPrinter& Printer() const { return *printer_; }
     // Replaces the printer settings dialog (tests answer it themselves).
     void SetPrinterSetup(PrinterSetup setup) { setup_ = std::move(setup); }
+    // The platform's printer settings dialog as 設定 opens it when a printer
+    // is installed (with none, 設定 says so instead of opening it).
+    static bool PrinterSettingsDialog(QPrinter& printer, QWidget* parent);
     // The preview is open: true from the first showing until it closes.
     bool PreviewOpen() const { return previewOpen_; }
     // The title of the preview's messages (a print or a PDF that failed):
@@ -112,6 +117,10 @@ private:
     std::string Draw(int page);
     void SetPrinting(const QString& text);
     void ShowZoomInList();
+    // The printer settings as 設定 offers them: with no printer installed
+    // there is nothing to set, and a message says so and that PDF... saves
+    // the report; else the settings dialog. True when settings were accepted.
+    bool SetUpPrinter(QPrinter& printer, QWidget* parent);
 
     PrintControl& control_;
     DrawReport draw_;

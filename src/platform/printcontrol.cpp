@@ -21,6 +21,10 @@
 
 namespace talvo {
 
+bool NoPrinterInstalled() {
+    return QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
@@ -29,20 +33,19 @@ constexpr double kTwipsPerPoint = 20;
 // The footer: the report's text face, centred, at report::kFooterTopFromBottom.
 constexpr double kFooterPoints = 9;
 
-// Why a print could not start, and the way that is left: the report saved
-// as a PDF file, to be printed on another computer or sent on.
+// Why a print could not start, and the way that is left.
 std::string PrintNotStarted(const QPrinter& printer) {
     const QString name = printer.printerName();
     std::string why;
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        why = "プリンターがインストールされていません。";
+    if (NoPrinterInstalled())
+        why = kNoPrinterInstalled;
     else if (name.isEmpty())
         why = "プリンターが選ばれていません。";
     else if (QPrinterInfo::printerInfo(name).isNull())
         why = "プリンター「" + name.toStdString() + "」が見つかりません。";
     else
         why = "プリンター「" + name.toStdString() + "」が印刷を受け付けません。";
-    return "印刷を開始できません。\r" + why + "\r報告書は「PDF...」でPDFファイルに保存できます。";
+    return "印刷を開始できません。\r" + why + "\r" + kPdfSavesTheReport;
 }
 
 QColor ToQColor(std::uint32_t bgr) {
@@ -209,10 +212,15 @@ void PrintControl::RenderPage(QPainter& painter, int page) const {
     painter.restore();
 }
 
-void PrintControl::DrawFooter(QPainter& painter, int page) const {
-    if (footer_.empty()) return;
+std::string PrintControl::FooterText(int page) const {
     QString text = QString::fromStdString(footer_);
     text.replace(QStringLiteral("%d"), QString::number(page));
+    return text.toStdString();
+}
+
+void PrintControl::DrawFooter(QPainter& painter, int page) const {
+    if (footer_.empty()) return;
+    const QString text = QString::fromStdString(FooterText(page));
     report::FontSpec spec;
     spec.size = kFooterPoints;
     const auto& doc = Document();

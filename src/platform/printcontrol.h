@@ -37,6 +37,20 @@ QString ReportFontFamily(std::string_view face);
 // so that it scales with a painter whose unit is the twip.
 QFont ReportFont(const report::FontSpec& spec);
 
+// The footer of the design program's reports: the page's number alone.
+// The preview, the print command and every other road to the report's pages
+// print through this one.
+inline constexpr const char* kReportFooter = "%d";
+
+// What the print tools say when this computer has no printer: that there
+// is none, and the way that is left (the report saved as a PDF file, to be
+// printed on another computer or sent on).
+inline constexpr const char* kNoPrinterInstalled = "プリンターがインストールされていません。";
+inline constexpr const char* kPdfSavesTheReport = "報告書は「PDF...」でPDFファイルに保存できます。";
+
+// No printer is installed on this computer.
+bool NoPrinterInstalled();
+
 class PrintControl : public report::RecordingOutput {
 public:
     PrintControl();
@@ -46,6 +60,8 @@ public:
     // pages are replayed, so a change shows on the pages already recorded.
     void SetFooter(std::string footer) { footer_ = std::move(footer); }
     const std::string& Footer() const { return footer_; }
+    // The footer as page `page` prints it ("" when there is none).
+    std::string FooterText(int page) const;
 
     // Where the pictures of the installation are looked for; by default the
     // folder of the running program.

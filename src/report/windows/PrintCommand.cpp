@@ -2,7 +2,7 @@
 // the report of the design's work type built into the printing control and
 // shown in the preview window, modally. A report that cannot be built is
 // reported and leaves nothing half done.
-#include "report/printcommand.h"
+#include "report/windows/PrintCommand.h"
 
 #include <exception>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "platform/previewdlg.h"
 #include "platform/printcontrol.h"
 #include "report/chapters/sequencer.h"
+#include "report/printcommand.h"
 #include "shell/design.h"
 #include "shell/message.h"
 #include "shell/windows/MainWindow.h"
@@ -20,7 +21,7 @@ namespace {
 
 void InsReport(int insFlg) {
     PrintControl control;
-    control.SetFooter("%d");
+    control.SetFooter(kReportFooter);
     std::shared_ptr<report::ChapterReport> chapter = report::MakeChapterReport(Design.WorkType);
     const auto flag = static_cast<std::int16_t>(insFlg);
     PreviewDlg::DrawReport draw = [chapter, flag](PrintControl& c, int page) {
@@ -37,16 +38,16 @@ void InsReport(int insFlg) {
     dlg.exec();
 }
 
-void PrintResult(int mode) {
-    if (!PreparePrint()) return;
-    InsReport(mode);
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
     RegisterPrintCommand(PrintResult);
     return true;
 }();
 
 }  // namespace
+
+void PrintResult(int mode) {
+    if (!PreparePrint()) return;
+    InsReport(mode);
+}
 
 }  // namespace talvo

@@ -551,12 +551,15 @@ void NNkekka::BringUpToDate() {
         // The rebuild chose no print row: the boxes go through their own
         // handler, which switches printing off with them.
         for (QCheckBox* box : Check1) box->setChecked(false);
-        ApplyMode();
-        ShowSet();
-        const bool allowed = PrintAllowed();
-        SetPrintButtons(allowed);
-        SetPrintTool(allowed);
     }
+    // Shown from the record on every activation, rebuilt here or not: the
+    // print command brings the results up to date too, and may have rebuilt
+    // them while this window was out of sight.
+    ApplyMode();
+    ShowSet();
+    const bool allowed = PrintAllowed();
+    SetPrintButtons(allowed);
+    SetPrintTool(allowed);
     ShowFailedChecks();
     cmdIndicate->setFocus(Qt::OtherFocusReason);
 }

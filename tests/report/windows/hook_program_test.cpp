@@ -5,11 +5,14 @@
 // the file opened through the open command and taken to the results with
 // 結果画面, and again walked from its first step with 次画面へ; there the
 // first row of each set is ticked by mouse and each report printed with its
-// button. The recorded pages must agree operation for operation: every text
-// with its place, font and colour, every line, box and picture.
+// button, the program's own print command showing each in its preview. The
+// pages must agree line for line: every text with its place, font and
+// colour, every line, box and picture, and the footer of each page.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -17,18 +20,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid.h"
 #include "platform/printcontrol.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
 #include "report/failing_designs.h"
 #include "report/printcommand.h"
+#include "report/windows/PrintCommand.h"
+#include "report/windows/program_print.h"
 #include "report/windows/report_hook.h"
+#include "results/printrows.h"
 #include "results/resulttable.h"
 #include "results/windows/NNkekka.h"
 #include "results/windows/results_chain.h"
 #include "shell/designfile.h"
 #include "shell/message.h"
+#include "shell/numtext.h"
+#include "shell/toolids.h"
 #include "steps/windows/N0select.h"
+#include "steps/windows/N8yokusi.h"
 #include "support/any_answer.h"
 #include "support/stored_forms.h"
 
@@ -37,7 +47,7 @@ namespace {
 
 // Both reports of one road.
 struct Reports {
-    report::RecordedDocument shortReport, fullReport;
+    PrintedReport shortReport, fullReport;
 };
 
 std::string Hex(std::uint32_t v) {
@@ -75,24 +85,35 @@ std::string Describe(const report::DrawOp& op) {
            Num(p.height);
 }
 
-// Where two documents part, page by page: the first operations that differ
-// on each page that differs (a few, with their neighbours' count).
-std::string Parting(const report::RecordedDocument& hook, const report::RecordedDocument& program) {
+// Every line a page prints: its operations in order, then its footer.
+std::vector<std::string> PageLines(const PrintedReport& report, std::size_t page) {
+    std::vector<std::string> lines;
+    for (const report::DrawOp& op : report.document.pages[page].ops) lines.push_back(Describe(op));
+    lines.push_back("footer \"" + (page < report.footers.size() ? report.footers[page] : "") +
+                    "\"");
+    return lines;
+}
+
+// Where two reports part, page by page: the first lines that differ on each
+// page that differs (a few, with their neighbours' count).
+std::string Parting(const PrintedReport& hook, const PrintedReport& program) {
     std::string out;
-    if (hook.pages.size() != program.pages.size())
-        out += "  pages: " + std::to_string(hook.pages.size()) +
-               " (program: " + std::to_string(program.pages.size()) + ")\n";
-    for (std::size_t p = 0; p < hook.pages.size() && p < program.pages.size(); ++p) {
-        const auto& a = hook.pages[p].ops;
-        const auto& b = program.pages[p].ops;
+    const std::size_t hookPages = hook.document.pages.size();
+    const std::size_t programPages = program.document.pages.size();
+    if (hookPages != programPages)
+        out += "  pages: " + std::to_string(hookPages) +
+               " (program: " + std::to_string(programPages) + ")\n";
+    for (std::size_t p = 0; p < hookPages && p < programPages; ++p) {
+        const std::vector<std::string> a = PageLines(hook, p);
+        const std::vector<std::string> b = PageLines(program, p);
         int shown = 0, differing = 0;
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-            const std::string x = i < a.size() ? Describe(a[i]) : "(none)";
-            const std::string y = i < b.size() ? Describe(b[i]) : "(none)";
+            const std::string x = i < a.size() ? a[i] : "(none)";
+            const std::string y = i < b.size() ? b[i] : "(none)";
             if (x == y) continue;
             ++differing;
             if (shown++ < 4)
-                out += "  page " + std::to_string(p + 1) + " op " + std::to_string(i + 1) +
+                out += "  page " + std::to_string(p + 1) + " line " + std::to_string(i + 1) +
                        ":\n    hook:    " + x + "\n    program: " + y + "\n";
         }
         if (differing > 4)
@@ -110,35 +131,24 @@ protected:
         for (int mode : {0, 1}) {
             PrintControl control;
             DrawHookReport(control, mode);
-            (mode == 0 ? r.shortReport : r.fullReport) = control.Document();
+            (mode == 0 ? r.shortReport : r.fullReport) = Printed(control);
         }
         return r;
     }
 
-    // The program's reports of the file at `path`, taken to the results with
-    // 結果画面 (`walk` false) or walked there with 次画面へ. The print
-    // command prints as the program's does, with the pages kept in place of
-    // the preview.
-    Reports ProgramReports(const std::string& path, bool walk) {
-        Reports r;
-        // A question is answered No while the steps are walked (nothing is
-        // changed), Yes before printing (results marked OUT print too).
-        AnyAnswer answers;
+    // The main window, with the program's own print command, and the file
+    // at `path` opened and taken to the results with 結果画面 (`walk` false)
+    // or walked there with 次画面へ; there the first row of each set in use
+    // is ticked by mouse. Null when the results are not reached.
+    NNkekka* OpenToResults(const std::string& path, bool walk) {
         Open();
-        main->SetPrintCommand([&r](int mode) {
-            if (!PreparePrint()) return;
-            PrintControl control;
-            control.SetFooter("%d");
-            report::MakeChapterReport(Design.WorkType)
-                ->DrawReport(control, static_cast<std::int16_t>(mode));
-            (mode == 0 ? r.shortReport : r.fullReport) = control.Document();
-        });
+        main->SetPrintCommand(PrintResult);
         dialogs.Expect(1, path);
         Click("ID_ファイルを開く");
         Settle();
         N0select* select = Select();
         EXPECT_NE(select, nullptr);
-        if (!select) return r;
+        if (!select) return nullptr;
         QTest::mouseClick(walk ? select->cmdStart : select->cmdResult, Qt::LeftButton);
         Settle();
         if (walk) {
@@ -150,8 +160,7 @@ protected:
         EXPECT_EQ(CurStep, Last());
         NNkekka* w = Results();
         EXPECT_NE(w, nullptr);
-        if (!w) return r;
-        // The first row of each set in use, ticked by mouse.
+        if (!w) return nullptr;
         const auto tickFirst = [w] {
             QCheckBox* b = w->Check1[0];
             if (!b->isChecked())
@@ -165,10 +174,27 @@ protected:
             Settle();
         }
         tickFirst();
+        return w;
+    }
+
+    // The program's reports of the file at `path`, taken to the results as
+    // OpenToResults takes it, each printed with its button by the program's
+    // own print command into its preview.
+    Reports ProgramReports(const std::string& path, bool walk) {
+        Reports r;
+        // A question is answered No while the steps are walked (nothing is
+        // changed), Yes before printing (results marked OUT print too).
+        AnyAnswer answers;
+        NNkekka* w = OpenToResults(path, walk);
+        if (!w) return r;
         answers.yes = true;
         for (int mode : {0, 1}) {
+            PreviewCatcher previews;
             QTest::mouseClick(w->cmdPrint[static_cast<std::size_t>(mode)], Qt::LeftButton);
             Settle();
+            EXPECT_EQ(previews.shown.size(), 1u);
+            if (!previews.shown.empty())
+                (mode == 0 ? r.shortReport : r.fullReport) = previews.shown.front();
         }
         main.reset();
         Settle();
@@ -185,8 +211,8 @@ protected:
             ResetCalcState();
             const Reports program = ProgramReports(path, walk);
             const char* road = walk ? "walked with 次画面へ" : "after 結果画面";
-            EXPECT_FALSE(program.shortReport.pages.empty()) << road;
-            EXPECT_FALSE(program.fullReport.pages.empty()) << road;
+            EXPECT_FALSE(program.shortReport.document.pages.empty()) << road;
+            EXPECT_FALSE(program.fullReport.document.pages.empty()) << road;
             const std::string s = Parting(hook.shortReport, program.shortReport);
             EXPECT_TRUE(s.empty()) << "short report, " << road << ":\n" << s;
             const std::string f = Parting(hook.fullReport, program.fullReport);
@@ -253,7 +279,8 @@ TEST_F(HookPrintsWhatTheProgramPrints, FailuresLongerThanTheirFrame) {
         OpenForPrinting(path);
         if (HasFatalFailure()) return;
         const Reports hook = HookReports();
-        for (const report::RecordedDocument* doc : {&hook.shortReport, &hook.fullReport}) {
+        for (const report::RecordedDocument* doc :
+             {&hook.shortReport.document, &hook.fullReport.document}) {
             ASSERT_FALSE(doc->pages.empty());
             bool named = false;
             for (const report::DrawOp& op : doc->pages[0].ops)
@@ -271,6 +298,70 @@ TEST_F(HookPrintsWhatTheProgramPrints, StoredFormsTheStepsNeverLeave) {
         form.make();
         CompareFile(form.name, SerializeDesign(Design));
     }
+}
+
+// An entry changed on a step after the results were shown reaches the
+// print. Pr of a ground-anchor design is typed anew on its step, and 簡易印刷
+// is chosen from the main window's menu there, as any road to the command
+// would run it: the command asks about the results of the design as it now
+// is and prints what the report tests' road prints of that design saved and
+// opened, page 1's design forces and ＯＵＴ lines included; the results
+// window shown afterwards shows the same results, the row chosen kept.
+TEST_F(HookPrintsWhatTheProgramPrints, AnEntryChangedOnAStepReachesThePrintFromTheMenu) {
+    const std::string before = Path("anchor-before.kvd");
+    WriteAll(before, ReadAll((kHookExamples / "anchor.kvd").string()));
+    OpenForPrinting(before);
+    if (HasFatalFailure()) return;
+    const Reports old = HookReports();
+    // What the hook prints of the design with the new Pr, and the question
+    // the results ask of it.
+    Design.Pr = "2000.0";
+    const std::string after = Path("anchor-after.kvd");
+    WriteAll(after, SerializeDesign(Design));
+    OpenForPrinting(after);
+    if (HasFatalFailure()) return;
+    const Reports now = HookReports();
+    const std::string question = PrintQuestion();
+    const std::string mmax = ResultDisplaysOf(1).mmax;
+    ASSERT_NE(question, "");
+    ASSERT_NE(Parting(old.shortReport, now.shortReport), "") << "the change does not show on paper";
+
+    ResetCalcState();
+    NNkekka* w = OpenToResults(before, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(ResultDisplaysOf(1).mmax, mmax);
+    int step = -1;
+    for (int n = 1; n <= Last(); ++n)
+        if (qobject_cast<N8yokusi*>(Steps()->Step(n))) step = n;
+    ASSERT_GT(step, 0);
+    Click((std::string(kToolStepIconPrefix) + std::to_string(step)).c_str());
+    Settle();
+    auto* restraint = qobject_cast<N8yokusi*>(Steps()->Step(step));
+    ASSERT_EQ(CurStep, step);
+    QLineEdit* pr = restraint->txtDeter;
+    QTest::mouseClick(pr, Qt::LeftButton);
+    QTest::keyClick(pr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pr, "2000");
+    QTest::keyClick(pr, Qt::Key_Tab);
+    Settle();
+    ASSERT_EQ(NumVal(Design.Pr), 2000.0);
+
+    messages.Expect(question, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+    PreviewCatcher previews;
+    QAction* shortReport = Tools()->Tool(QString::fromUtf8(kToolPrintShort));
+    ASSERT_TRUE(shortReport && shortReport->isEnabled());
+    shortReport->trigger();
+    Settle();
+    EXPECT_TRUE(messages.AllShown());
+    ASSERT_EQ(previews.shown.size(), 1u);
+    const std::string parting = Parting(now.shortReport, previews.shown.front());
+    EXPECT_TRUE(parting.empty()) << parting;
+
+    QTest::mouseClick(restraint->cmdResult, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(CurStep, Last());
+    EXPECT_EQ(w->sprResult3->TextAt(1, 1).toStdString(), mmax);
+    EXPECT_TRUE(w->Check1[0]->isChecked());
 }
 
 }  // namespace

@@ -764,6 +764,58 @@ TEST_F(PreviewDlgTest, PrintThatCannotStartSaysWhyAndThatPdfSavesTheReport) {
     }
 }
 
+// With no printer installed, 設定 (by its mnemonic) opens no settings with
+// an empty printer list: it says there is no printer and that PDF... saves
+// the report, as a print that cannot start says it, and the preview stays as
+// it was, the focus where the engineer left it.
+TEST_F(PreviewDlgTest, PrinterSettingsWithNoPrinterSayThereIsNoneAndThatPdfSavesTheReport) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
+        const bool main = program == PreviewProgram::Main;
+        SCOPED_TRACE(main ? "design program" : "companion");
+        auto& d = OpenWithThePrinterAsStarted(program);
+        d.SetMessageTitle(main ? "Talvo-SI" : "Talvo1SI");
+        d.Preview().SetPreviewPage(2);
+        const QString focus = FocusName();
+        // A settings dialog that opens all the same is closed, and noted.
+        bool opened = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* settings = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                settings->reject();
+            }
+        });
+        watch.start(20);
+        ScriptedMessages messages;
+        messages.Expect(
+            "プリンターがインストールされていません。\r"
+            "報告書は「PDF...」でPDFファイルに保存できます。",
+            MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        Press(Qt::Key_T, Qt::AltModifier);
+        QTest::qWait(150);
+        Pump();
+        watch.stop();
+        EXPECT_FALSE(opened) << "a settings dialog opened";
+        EXPECT_TRUE(messages.AllShown());
+        if (!messages.Shown().empty()) {
+            EXPECT_EQ(messages.Shown().back().title, main ? "Talvo-SI" : "Talvo1SI");
+        }
+        EXPECT_EQ(d.Preview().PreviewPage(), 2);
+        EXPECT_TRUE(d.ToolBar()->isEnabled());
+        EXPECT_EQ(FocusName(), focus);
+        EXPECT_TRUE(report.calls.empty());
+        EXPECT_TRUE(Files().isEmpty());
+        if (main && !messages.Shown().empty()) {
+            std::unique_ptr<QMessageBox> box(QtMessageSink::Build(messages.Shown().back(), &d));
+            box->show();
+            Pump();
+            test::SaveShotIfAsked(box.get(), "preview_settings_no_printer");
+        }
+        dlg.reset();
+    }
+}
+
 // The printer settings offer no file to print into (the dialog would open
 // it itself to try it: a pipe of that name would hold the program for good,
 // a link that leads nowhere would get an empty file at its target). A pipe
@@ -778,8 +830,10 @@ TEST_F(PreviewDlgTest, PrinterSettingsOfferNoFileToPrintInto) {
     const std::string pipeWas = test::Kind(pipe), linkWas = test::Kind(link);
     for (PreviewProgram program : {PreviewProgram::Main, PreviewProgram::Companion}) {
         SCOPED_TRACE(program == PreviewProgram::Main ? "design program" : "companion");
-        // The settings dialog is the program's own (not replaced).
+        // The settings dialog is the program's own, as 設定 opens it where a
+        // printer is installed (with none it is not opened at all).
         auto& d = OpenWithThePrinterAsStarted(program);
+        d.SetPrinterSetup(PreviewDlg::PrinterSettingsDialog);
         ASSERT_TRUE(TabTo("ID_Set_Button"));
         bool looked = false;
         QTimer::singleShot(0, &d, [&] {

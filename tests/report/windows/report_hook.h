@@ -63,9 +63,10 @@ inline void OpenForPrinting(const std::filesystem::path& file) {
     ChooseHookRows();
 }
 
-// Draws the short (insFlg 0) or full (1) report of the design as it stands.
+// Draws the short (insFlg 0) or full (1) report of the design as it stands,
+// its pages numbered as the program numbers them.
 inline void DrawHookReport(PrintControl& control, int insFlg) {
-    control.SetFooter("- %d -");
+    control.SetFooter(kReportFooter);
     report::MakeChapterReport(Design.WorkType)
         ->DrawReport(control, static_cast<std::int16_t>(insFlg));
 }

@@ -36,14 +36,18 @@ TEST(ShortReportOnPaper, EveryWorkTypeGivesItsPagesWithTheDesignsValues) {
         PrintCaseYoko = 6;
 
         PrintControl control;
-        control.SetFooter("- %d -");
+        control.SetFooter(kReportFooter);
         report::MakeChapterReport(type)->DrawReport(control, 0);
         const QString pdf = dir.filePath(QStringLiteral("short-%1.pdf").arg(type));
         ASSERT_EQ(control.SavePdf(pdf.toStdString()), "");
         const QString text = PdfText(pdf);
-        // The condition table's frame section and the footer of page 1.
+        // The condition table's frame section, and the footer of page 1 on a
+        // line of its own.
         EXPECT_TRUE(text.contains(QStringLiteral("200"))) << text.left(400).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("- 1 -")));
+        bool numbered = false;
+        for (const QString& line : test::PdfPageText(pdf, 1).value_or("").split('\n'))
+            numbered = numbered || line.trimmed() == QStringLiteral("1");
+        EXPECT_TRUE(numbered);
         EXPECT_FALSE(text.contains(QStringLiteral("Lab1 "))) << "a value cell left unfilled";
         if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
             QDir().mkpath(QString::fromLocal8Bit(shots));
