@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "results/rebuild.h"
+#include "results/resulttable.h"
 #include "shell/globals.h"
+#include "support/any_answer.h"
 #include "support/filled_design.h"
 #include "support/scripted_messages.h"
 
@@ -76,6 +78,71 @@ TEST(PrintCommand, OutResultsAskFirst) {
         EXPECT_EQ(sink.asked, 1);
         EXPECT_EQ(printed, answer == MsgResult::Yes);
         EXPECT_EQ(PrintCaseYoko, answer == MsgResult::Yes ? 6 : -9);
+    }
+}
+
+// The print command brings the results up to date itself, as the results
+// window does when it is shown, whatever road reached it: an entry changed
+// since the results were last worked out (its flags raised) is printed as it
+// now is, with the rows chosen kept (a vertical row only while the design
+// still has a vertical set); results that are up to date, a count stepped
+// by hand among them, are left as they stand.
+TEST(PrintCommand, BringsTheResultsUpToDateKeepingTheRowsChosen) {
+    struct Case {
+        const char* name;
+        void (*change)();  // an entry changed on a step, flags raised as it raises them
+        std::int16_t tate, caseTate;
+    };
+    const Case cases[] = {
+        {"heavier frame",
+         [] {
+             Design.FrameGamma = "60.0";
+             SetAllRecalc(true);
+         },
+         2, 1},
+        {"one section for both frames",
+         [] {
+             Design.SameSection = 1;
+             RecalcResult = 1;
+         },
+         0, -1},
+        {"nothing changed", [] {}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FillDesign(0);
+        Design.SameSection = 0;
+        SetAllRecalc(true);
+        RunResultsActivation();
+        Design.KekkaPrintRow = {2, 3};
+        // A count stepped by hand in the horizontal print row.
+        Design.KekkaBarCount[8] = "9";
+        CellColor(1, ColBarCount, 8) = ColorStepped;
+        c.change();
+        const bool stale = RecalcResult == 1;
+        // What the results window would show of the design as it now is.
+        const DesignData changed = Design;
+        const auto flags =
+            std::array{RecalcKusabi, RecalcLoad, RecalcForce, RecalcAnchorBar, RecalcResult};
+        RunResultsActivation();
+        const DesignData expected = Design;
+        Design = changed;
+        RecalcKusabi = flags[0], RecalcLoad = flags[1], RecalcForce = flags[2],
+        RecalcAnchorBar = flags[3], RecalcResult = flags[4];
+
+        test::AnyAnswer yes(true);
+        ASSERT_TRUE(PreparePrint());
+        EXPECT_EQ(RecalcResult, 0);
+        EXPECT_EQ(Design.KekkaPrintRow, (std::array<std::int16_t, 2>{c.tate, 3}));
+        EXPECT_EQ(PrintCaseTate, c.caseTate);
+        EXPECT_EQ(PrintCaseYoko, 8);
+        EXPECT_EQ(Design.TateMmax, expected.TateMmax);
+        EXPECT_EQ(Design.YokoMmax, expected.YokoMmax);
+        EXPECT_EQ(Design.DesignMmax, expected.DesignMmax);
+        EXPECT_EQ(Design.KekkaAs, expected.KekkaAs);
+        EXPECT_EQ(Design.KekkaSigmaS, expected.KekkaSigmaS);
+        EXPECT_EQ(Design.KekkaBarCount, expected.KekkaBarCount);
+        EXPECT_EQ(Design.KekkaBarCount[8] == "9", !stale);
     }
 }
 
