@@ -10,8 +10,9 @@ namespace talvo {
 // anchorage calculations of work types 3 and 4 on every call), then,
 // when RecalcResult is raised, the rebuild below. Returns true when the
 // results were rebuilt: a window then shows them anew with no print row
-// chosen. The results window calls it on activation; the report reads the
-// results as they stand and reruns nothing.
+// chosen. The results window calls it on activation and the print command
+// before it asks and prints; the report's pages read the results as they
+// stand and rerun nothing.
 bool RunResultsActivation();
 
 // The values that follow from the entries and the recalculation chain, as
