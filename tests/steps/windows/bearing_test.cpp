@@ -168,7 +168,7 @@ TEST_F(BearingTest, PlateWidthAtItsLimits) {
     LowerFlags();
     NMsiatu* w = Load<NMsiatu>();
     CheckLimits(w, {"Text1", &Design.PlateU, "1", "      1", "999", "    999", "0", "1000",
-                    RangeMessage("1", "999"), "12.5", kWholeNumber, "１２０", "    120", "10000"});
+                    RangeMessage("u", "1", "999"), "12.5", WholeNumber("u"), "１２０", "    120", "10000"});
 }
 
 TEST_F(BearingTest, WidthWarningsAfterEveryAcceptedEntry) {
@@ -247,7 +247,7 @@ TEST_F(BearingTest, ARefusedWidthHoldsEveryButton) {
     NMsiatu* w = OpenInChain<NMsiatu>(4);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text1, QStringLiteral("1000"),
-                                       RangeMessage("1", "999"), &Design.PlateU, messages,
+                                       RangeMessage("u", "1", "999"), &Design.PlateU, messages,
                                        host->selectShown);
 }
 

@@ -171,20 +171,19 @@ TEST_F(DanmenTest, AHeightOfBlanksIsNoHeight) {
 }
 
 TEST_F(DanmenTest, SectionBoxesAtTheirLimits) {
-    const std::string widthRange = RangeMessage("100", "1000");
     const LimitCase cases[] = {
-        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "150.5", kWholeNumber, "１５０", " 150", "11110"},
-        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "200.", kWholeNumber, "２００", " 200", "11110"},
+        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("by", "100", "1000"),
+         "150.5", WholeNumber("by"), "１５０", " 150", "11110"},
+        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("hy", "100", "1000"),
+         "200.", WholeNumber("hy"), "２００", " 200", "11110"},
         {"txtMidHeight(0)", &Design.SectionDy, "50", "  50", "1000", "1000", "49", "1001",
-         RangeMessage("50", "1000"), "75.0", kWholeNumber, "７５", "  75", "11110"},
-        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "150.5", kWholeNumber, "３００", " 300", "11110"},
+         RangeMessage("dy", "50", "1000"), "75.0", WholeNumber("dy"), "７５", "  75", "11110"},
+        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("bx", "100", "1000"),
+         "150.5", WholeNumber("bx"), "３００", " 300", "11110"},
         {"txtHeight(1)", &Design.SectionHx, "100", " 100", "1000", "1000", "99.9", "1000.5",
-         widthRange, "200.0", kWholeNumber, "４００", " 400", "11110"},
+         RangeMessage("hx", "100", "1000"), "200.0", WholeNumber("hx"), "４００", " 400", "11110"},
         {"txtMidHeight(1)", &Design.SectionDx, "50", "  50", "1000", "1000", "-50", "2000",
-         RangeMessage("50", "1000"), "60.5", kWholeNumber, "６０", "  60", "11110"},
+         RangeMessage("dx", "50", "1000"), "60.5", WholeNumber("dx"), "６０", "  60", "11110"},
     };
     for (const LimitCase& c : cases) {
         ResetProgramState();
@@ -504,7 +503,7 @@ TEST_F(DanmenChainTest, StartScreenWaitsForTheEditedBox) {
     // A refused entry keeps the step open.
     Enter(w->txtWidth[0]);
     w->txtWidth[0]->insert("50");
-    messages.Expect(RangeMessage("100", "1000"));
+    messages.Expect(RangeMessage("by", "100", "1000"));
     QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
     PumpEvents();
     EXPECT_EQ(host->selectShown, 0);
@@ -532,14 +531,14 @@ TEST_F(DanmenChainTest, ARefusedEntryHoldsEveryButtonAndTheSectionControls) {
     N2danmen* w = OpenInChain();
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtWidth[0], QStringLiteral("50"),
-                                       RangeMessage("100", "1000"), &Design.SectionBy, messages,
+                                       RangeMessage("by", "100", "1000"), &Design.SectionBy, messages,
                                        host->selectShown);
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(w->cmdSelect[1]),
                                      static_cast<QAbstractButton*>(w->chkMeasur)}) {
         SCOPED_TRACE(Str(control->objectName()));
         LowerFlags();
         TypeWithoutLeaving(w->txtWidth[0], QStringLiteral("50"));
-        messages.Expect(RangeMessage("100", "1000"));
+        messages.Expect(RangeMessage("by", "100", "1000"));
         QTest::mouseClick(control, Qt::LeftButton);
         PumpEvents();
         EXPECT_TRUE(messages.AllShown());

@@ -69,13 +69,12 @@ TEST_F(EnkoTest, TheThreeBoxesAtTheirLimits) {
     // With nothing else entered no check can fail.
     InitDesignData();
     N7enko* w = Load<N7enko>();
-    const std::string range = RangeMessage("0.001", "99.999");
     CheckLimits(w, {"txtL1", &Design.EnkoL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100",
-                    range, "1.2345", DecimalsMessage(3), "６．５", "  6.500", "11000"});
+                    RangeMessage("L1", "0.001", "99.999"), "1.2345", DecimalsMessage("L1", 3), "６．５", "  6.500", "11000"});
     CheckLimits(w, {"txtL2", &Design.EnkoL2, "0.001", "  0.001", "99.999", " 99.999", "0",
-                    "100.000", range, "1.0005", DecimalsMessage(3), "１２", " 12.000", "11000"});
+                    "100.000", RangeMessage("L2", "0.001", "99.999"), "1.0005", DecimalsMessage("L2", 3), "１２", " 12.000", "11000"});
     CheckLimits(w, {"txtL3", &Design.EnkoL3, "0", "  0.000", "99.999", " 99.999", "-0.001",
-                    "99.9991", RangeMessage("0.000", "99.999"), "0.1234", DecimalsMessage(3),
+                    "99.9991", RangeMessage("L3", "0.000", "99.999"), "0.1234", DecimalsMessage("L3", 3),
                     "０．２５", "  0.250", "11000"});
 }
 
@@ -182,8 +181,8 @@ TEST_F(EnkoTest, ARefusedLengthRunsNoCheck) {
     EXPECT_EQ(Colours(w), "rrr");
     for (const char* typed : {"0", "-1", "1.5.0"}) {
         SCOPED_TRACE(typed);
-        messages.Expect(std::string(typed) == "1.5.0" ? kBadValue
-                                                      : RangeMessage("0.001", "99.999"));
+        messages.Expect(std::string(typed) == "1.5.0" ? BadValue("L1", "0.001", "99.999")
+                                                      : RangeMessage("L1", "0.001", "99.999"));
         Type(w->txtL1, typed);
         EXPECT_TRUE(messages.AllShown());
         // Back in the box, whose focus trims the blanks and selects the text.
@@ -231,7 +230,7 @@ TEST_F(EnkoTest, ARefusedEntryHoldsEveryButton) {
     N7enko* w = OpenInChain<N7enko>(1);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtL2, QStringLiteral("100"),
-                                       RangeMessage("0.001", "99.999"), &Design.EnkoL2, messages,
+                                       RangeMessage("L2", "0.001", "99.999"), &Design.EnkoL2, messages,
                                        host->selectShown);
 }
 

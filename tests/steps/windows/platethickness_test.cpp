@@ -130,10 +130,10 @@ TEST_F(PlateThicknessTest, BothBoxesAtTheirLimits) {
     NMprate* w = Load<NMprate>();
     CheckLimits(
         w, {"txtStress", &Design.PlateSigma, "1", "     1", "999", "   999", "0", "1000",
-            RangeMessage("1", "999"), "150.5", kWholeNumber, "１８５", "   185", "10000", false});
+            RangeMessage("σpa", "1", "999"), "150.5", WholeNumber("σpa"), "１８５", "   185", "10000", false});
     CheckLimits(w,
                 {"txtPlateThick", &Design.PlateT, "1", "       1", "99", "      99", "0", "100",
-                 RangeMessage("1", "99"), "9.5", kWholeNumber, "１２", "      12", "10000", false});
+                 RangeMessage("t", "1", "99"), "9.5", WholeNumber("t"), "１２", "      12", "10000", false});
 }
 
 TEST_F(PlateThicknessTest, ThicknessWarnedAfterEveryAcceptedEntry) {
@@ -157,7 +157,7 @@ TEST_F(PlateThicknessTest, ThicknessWarnedAfterEveryAcceptedEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         LowerFlags();
-        if (std::string(c.typed) == "0") messages.Expect(RangeMessage("1", "99"));
+        if (std::string(c.typed) == "0") messages.Expect(RangeMessage("t", "1", "99"));
         if (c.warned) messages.Expect(kTooThin);
         Type(w->txtPlateThick, QString::fromUtf8(c.typed));
         EXPECT_TRUE(messages.AllShown());
@@ -216,7 +216,7 @@ TEST_F(PlateThicknessTest, ARefusedValueHoldsTheButtonThatTookTheFocus) {
         SCOPED_TRACE(Str(button->objectName()));
         LowerFlags();
         TypeWithoutLeaving(w->txtPlateThick, QStringLiteral("100"));
-        messages.Expect(RangeMessage("1", "99"));
+        messages.Expect(RangeMessage("t", "1", "99"));
         PressButton(button, Qt::Key_N, Press::Mouse);
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(CurStep, step);

@@ -249,18 +249,18 @@ TEST_F(RockLengthTest, EveryBoxAtItsLimits) {
     NBrock2* w = Open([] { Design.Pt = "0.1"; });
     const LimitCase cases[] = {
         {"Text5", &Design.RockLa, "0.1", "    0.1", "99.9", "   99.9", "0.09", "100",
-         RangeMessage("0.1", "99.9"), "2.05", DecimalsMessage(1), "２", "    2.0", "10000"},
+         RangeMessage("La", "0.1", "99.9"), "2.05", DecimalsMessage("La", 1), "２", "    2.0", "10000"},
         {"Text7", &Design.RockLf, "0.1", "    0.1", "99.9", "   99.9", "0", "99.91",
-         RangeMessage("0.1", "99.9"), "1.55", DecimalsMessage(1), "１．５", "    1.5", "10000"},
+         RangeMessage("Lf", "0.1", "99.9"), "1.55", DecimalsMessage("Lf", 1), "１．５", "    1.5", "10000"},
         {"Text1", &Design.RockDa, "1", "    1", "999", "  999", "0", "1000",
-         RangeMessage("1", "999"), "65.5", kWholeNumber, "６５", "   65", "10000"},
+         RangeMessage("da", "1", "999"), "65.5", WholeNumber("da"), "６５", "   65", "10000"},
         {"Text2", &Design.RockTauG, "0.01", "    0.01", "9.99", "    9.99", "0", "10",
-         RangeMessage("0.01", "9.99"), "0.201", DecimalsMessage(2), "０．４９", "    0.49",
+         RangeMessage("τ", "0.01", "9.99"), "0.201", DecimalsMessage("τ", 2), "０．４９", "    0.49",
          "10000"},
         {"Text3", &Design.RockTauB, "0.01", "    0.01", "9.99", "    9.99", "0.009", "9.991",
-         RangeMessage("0.01", "9.99"), "1.605", DecimalsMessage(2), "１．６", "    1.60", "10000"},
+         RangeMessage("τb", "0.01", "9.99"), "1.605", DecimalsMessage("τb", 2), "１．６", "    1.60", "10000"},
         {"Text4", &Design.RockFs, "0.1", "    0.1", "9.9", "    9.9", "0", "10",
-         RangeMessage("0.1", "9.9"), "2.55", DecimalsMessage(1), "２．５", "    2.5", "10000"},
+         RangeMessage("Fs", "0.1", "9.9"), "2.55", DecimalsMessage("Fs", 1), "２．５", "    2.5", "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     EXPECT_EQ(Fore(w->Text5), kBlack);
@@ -275,7 +275,7 @@ TEST_F(RockLengthTest, ARefusedLengthHoldsEveryButtonWithoutTheShortWarning) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Fore(w->Text5), kRed);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text5, QStringLiteral("100"),
-                                       RangeMessage("0.1", "99.9"), &Design.RockLa, messages,
+                                       RangeMessage("La", "0.1", "99.9"), &Design.RockLa, messages,
                                        host->selectShown);
 }
 

@@ -205,7 +205,7 @@ TEST_F(RockSteelTest, BothAllowablesAtTheirLimits) {
     for (auto [box, field] :
          {std::pair{"Text1", &Design.RockTauSa}, std::pair{"Text2", &Design.RockSigmaSa}}) {
         CheckLimits(w, {box, field, "1", "     1", "999", "   999", "0", "1000",
-                        RangeMessage("1", "999"), "80.5", kWholeNumber, "８０", "    80", "10000"});
+                        RangeMessage("τsa", "1", "999"), "80.5", WholeNumber("τsa"), "８０", "    80", "10000"});
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(RockSteelTest, AStepWaitsForTheAllowableBeingEdited) {
     NArock1* w = Open(Computed);
     // A refused allowable keeps its box: the bar does not step.
     TypeWithoutLeaving(w->Text1, "abc");
-    messages.Expect(kBadValue);
+    messages.Expect(BadValue("τsa", "1", "999"));
     Step(w, true);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Design.RockBarIndex, 5);
@@ -313,7 +313,7 @@ TEST_F(RockSteelTest, ARefusedAllowableHoldsEveryButton) {
     NArock1* w = OpenInChain<NArock1>(3);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text1, QStringLiteral("1000"),
-                                       RangeMessage("1", "999"), &Design.RockTauSa, messages,
+                                       RangeMessage("τsa", "1", "999"), &Design.RockTauSa, messages,
                                        host->selectShown);
 }
 
