@@ -245,8 +245,7 @@ public:
     // call for, "" when they pass. A warning is told unless the same one was
     // told for these very values; with `tell` false (an activation, which
     // only colours) nothing is told.
-    void Judge(const std::string& message, const std::vector<std::string>& about,
-               bool tell = true);
+    void Judge(const std::string& message, const std::vector<std::string>& about, bool tell = true);
 
 private:
     // The warning last told and the values it was told for; empty when

@@ -734,14 +734,14 @@ ValueFault CheckValueQuiet(std::string& text, double min, double max, int decima
     return ValueFault::None;
 }
 
-bool CheckValue(std::string& text, double min, double max, int decimals,
-                const std::string& name) {
+bool CheckValue(std::string& text, double min, double max, int decimals, const std::string& name) {
     if (decimals < 0) decimals = 0;
     const std::string pattern = DecimalsPattern(decimals);
     const std::string range =
         "有効範囲（" + FormatPattern(min, pattern) + "～" + FormatPattern(max, pattern) + "）";
-    const std::string precision =
-        decimals == 0 ? "有効精度内（整数値）" : "有効精度内（小数第" + std::to_string(decimals) + "位）";
+    const std::string precision = decimals == 0
+                                      ? "有効精度内（整数値）"
+                                      : "有効精度内（小数第" + std::to_string(decimals) + "位）";
     // A named box is told as the box the engineer can put right: its name
     // and what it takes (its range, whose bounds show its decimals, or the
     // decimals it keeps).

@@ -111,7 +111,8 @@ bool N7enko::CheckShape(bool needL1, bool warn) {
     const QColor& c = fails ? kRedText : kBlackText;
     SetForeColor(txtL1, c);
     SetForeColor(txtL3, c);
-    shapeWarning_.Judge(fails ? kShapeMessage : "", {Design.TotalLengthY, Design.EnkoL1, Design.EnkoL3}, warn);
+    shapeWarning_.Judge(fails ? kShapeMessage : "",
+                        {Design.TotalLengthY, Design.EnkoL1, Design.EnkoL3}, warn);
     return fails;
 }
 

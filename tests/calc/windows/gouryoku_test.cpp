@@ -5,12 +5,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "calc/windows/NGouryoku.h"
 #include "calc/windows/force_step_fixture.h"
+#include "platform/qtmessagebox.h"
 #include "support/qt/shots.h"
 
 namespace talvo::test {
@@ -193,8 +198,8 @@ TEST_F(GouryokuTest, ChangingTheMethodAsksForASave) {
 
 // The entry messages name the box and say what it takes.
 std::string OutOfRange(const std::string& name, const std::string& range) {
-    return "値が有効範囲にありません。\r" + name + " には有効範囲内の値を入力してください。\r有効範囲（" +
-           range + "）";
+    return "値が有効範囲にありません。\r" + name +
+           " には有効範囲内の値を入力してください。\r有効範囲（" + range + "）";
 }
 std::string TooPrecise(const std::string& name, const std::string& precision) {
     return "入力値が有効精度を超えています。\r" + name + " は有効精度内（" + precision +
@@ -230,25 +235,22 @@ TEST_F(GouryokuTest, EachBoxChecksItsRangeAndDecimals) {
         {"txtStandard", "", "", "", "", true},
         {"txtCompress", "0.1", "", "    0.1", "    0.1", true},
         {"txtCompress", "99.9", "", "   99.9", "   99.9", true},
-        {"txtCompress", "0", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0",
-         false},
-        {"txtCompress", "100", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0",
-         false},
+        {"txtCompress", "0", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0", false},
+        {"txtCompress", "100", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0", false},
         {"txtCompress", "7.25", TooPrecise("σca", "小数第1位"), "6.0", " 6.0", false},
         {"txtCompress", "１２．５", "", "   12.5", "   12.5", true},
         {"txtCompress", "6", "", "    6.0", " 6.0", false},
         {"txtShear", "0.01", "", "    0.01", "    0.01", true},
         {"txtShear", "0.99", "", "    0.99", "    0.99", true},
-        {"txtShear", "1", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33",
-         false},
-        {"txtShear", "0.005", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33",
-         false},
+        {"txtShear", "1", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33", false},
+        {"txtShear", "0.005", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33", false},
         {"txtShear", "0.333", TooPrecise("τca", "小数第2位"), "0.33", "0.33", false},
-        {"txtShear", "0.3a", "値が正しくありません。\rτca には数値を入力してください。\r有効範囲（0.01～0.99）", "0.33", "0.33", false},
+        {"txtShear", "0.3a",
+         "値が正しくありません。\rτca には数値を入力してください。\r有効範囲（0.01～0.99）", "0.33",
+         "0.33", false},
         {"txtAdhesion", "0.1", "", "    0.1", "    0.1", true},
         {"txtAdhesion", "9.9", "", "    9.9", "    9.9", true},
-        {"txtAdhesion", "10", OutOfRange("τoa", "0.1～9.9"), "0.8", "0.80",
-         false},
+        {"txtAdhesion", "10", OutOfRange("τoa", "0.1～9.9"), "0.8", "0.80", false},
         {"txtAdhesion", "0.85", TooPrecise("τoa", "小数第1位"), "0.8", "0.80", false},
         // 0.80 is stored in another form; the box's 0.8 is the same value, so
         // the stored text stays.
@@ -276,9 +278,51 @@ TEST_F(GouryokuTest, EachBoxChecksItsRangeAndDecimals) {
         EXPECT_EQ(FieldOf(c.box), c.stored);
         EXPECT_EQ(DataChanged, c.changed ? 1 : 0);
         EXPECT_EQ(RecalcResult, c.changed ? 1 : 0);
-        EXPECT_EQ(QApplication::focusWidget(),
-                  !c.message.empty() ? static_cast<QWidget*>(box) : static_cast<QWidget*>(w->cmdIndicate));
+        EXPECT_EQ(QApplication::focusWidget(), !c.message.empty()
+                                                   ? static_cast<QWidget*>(box)
+                                                   : static_cast<QWidget*>(w->cmdIndicate));
         FocusTo(w->cmdIndicate);
+    }
+}
+
+// The entry messages name the box the engineer typed into and say what it
+// takes, typed key by key and left with Tab: a text that is no number and
+// a value out of range are told the range, a fraction the whole number it
+// must be. The refused box keeps the focus and its stored value.
+TEST_F(GouryokuTest, AnEntryMessageNamesItsBoxAndWhatItTakes) {
+    struct Case {
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1a", "値が正しくありません。\rσsa には数値を入力してください。\r有効範囲（1～999）"},
+        {"1000", OutOfRange("σsa", "1～999")},
+        {"12.5", TooPrecise("σsa", "整数値")},
+    };
+    OpenAt();
+    NGouryoku* w = W();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LowerFlags();
+        QTest::mouseClick(w->txtPull, Qt::LeftButton);
+        PumpEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->txtPull);
+        w->txtPull->selectAll();
+        QTest::keyClicks(w->txtPull, c.typed);
+        messages.Expect(c.message, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        QTest::keyClick(w->txtPull, Qt::Key_Tab);
+        PumpEvents();
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtPull);
+        EXPECT_EQ(Design.SigmaSa, "160");
+        EXPECT_EQ(DataChanged, 0);
+    }
+    // The first message as the engineer sees it.
+    if (std::getenv("TALVO_SHOT_DIR") && !messages.Shown().empty()) {
+        std::unique_ptr<QMessageBox> box(QtMessageSink::Build(messages.Shown().front(), nullptr));
+        box->show();
+        PumpEvents();
+        SaveShotIfAsked(box.get(), QStringLiteral("message_entry_named"));
     }
 }
 

@@ -365,8 +365,9 @@ TEST_F(EntriesTest, StoredTextsABoxWouldRefuseAreNamed) {
     ShowStep(step);
     auto* tendon = qobject_cast<NAgrand1*>(Steps()->Step(step));
     ASSERT_NE(tendon, nullptr);
-    messages.Expect("入力値が有効精度を超えています。\rTus は有効精度内（整数値）に変更してください。",
-                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    messages.Expect(
+        "入力値が有効精度を超えています。\rTus は有効精度内（整数値）に変更してください。",
+        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
     TypeInto(tendon->txtTus, "50.7");
     Key(tendon->txtTus, Qt::Key_Tab);
     EXPECT_TRUE(messages.AllShown());

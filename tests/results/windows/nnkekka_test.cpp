@@ -851,9 +851,8 @@ TEST_F(NNkekkaSettingsTest, ADialogClosedWithOkRedisplaysTheStepOnScreen) {
         SCOPED_TRACE(c.name);
         ShowStep(Steps()->StepIndexOf(step));
         if (c.state != WindowState::Normal) {
-            step->SubWindow()->setWindowState(c.state == WindowState::Maximized
-                                                  ? Qt::WindowMaximized
-                                                  : Qt::WindowMinimized);
+            step->SubWindow()->setWindowState(
+                c.state == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowMinimized);
             Settle();
         }
         ASSERT_EQ(step->State(), c.state);

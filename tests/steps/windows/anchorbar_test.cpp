@@ -223,11 +223,12 @@ TEST_F(AnchorBarStepTest, ActivationWithTheFlagsRaisedAndLowered) {
 
 TEST_F(AnchorBarStepTest, BothBoxesAtTheirLimits) {
     NHanchor* w = Open();
-    CheckLimits(w,
-                {"Text3", &Design.AncBarFs, "0.1", "    0.1", "9.9", "    9.9", "0.05", "10",
-                 RangeMessage("Fs", "0.1", "9.9"), "1.25", DecimalsMessage("Fs", 1), "１", "    1.0", "10000"});
-    CheckLimits(w, {"Text1", &Design.AncBarTauSa, "1", "    1", "999", "  999", "0", "1000",
-                    RangeMessage("τsa", "1", "999"), "80.5", WholeNumber("τsa"), "８０", "   80", "10000"});
+    CheckLimits(w, {"Text3", &Design.AncBarFs, "0.1", "    0.1", "9.9", "    9.9", "0.05", "10",
+                    RangeMessage("Fs", "0.1", "9.9"), "1.25", DecimalsMessage("Fs", 1), "１",
+                    "    1.0", "10000"});
+    CheckLimits(
+        w, {"Text1", &Design.AncBarTauSa, "1", "    1", "999", "  999", "0", "1000",
+            RangeMessage("τsa", "1", "999"), "80.5", WholeNumber("τsa"), "８０", "   80", "10000"});
 }
 
 TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {

@@ -221,8 +221,7 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         EXPECT_EQ(Colour(w->txtLa), c.colour);
         EXPECT_EQ(Flags(), "10000");
         EXPECT_EQ(S(w->lblLanc), *c.typed ? FormatNum(NumStr(NumVal(c.typed) + 5), 5, 1) : "");
-        // Left again unchanged: the same verdict, the same warning.
-        if (c.message) messages.Expect(*c.message);
+        // Left again unchanged: the same verdict, told already.
         Enter(w->txtLa);
         Leave(w->txtLa);
         EXPECT_TRUE(messages.AllShown());
@@ -321,15 +320,19 @@ TEST_F(AnchorLengthTest, BondInputsAtTheirLimits) {
     NBgrand2* w = OpenNew();
     const LimitCase cases[] = {
         {"txtds", &Design.AnchorDs, "0.1", "    0.1", "999.9", "  999.9", "0.09", "1000",
-         RangeMessage("ds", "0.1", "999.9"), "12.75", DecimalsMessage("ds", 1), "１２．７", "   12.7", "10000"},
+         RangeMessage("ds", "0.1", "999.9"), "12.75", DecimalsMessage("ds", 1), "１２．７",
+         "   12.7", "10000"},
         {"txtda", &Design.AnchorDa, "1", "    1", "999", "  999", "0", "1000",
          RangeMessage("da", "1", "999"), "115.5", WholeNumber("da"), "１１５", "  115", "10000"},
         {"txtTau", &Design.AnchorTauG, "0.01", "    0.01", "9.99", "    9.99", "0.009", "10",
-         RangeMessage("τ", "0.01", "9.99"), "0.505", DecimalsMessage("τ", 2), "０．５", "    0.50", "10000"},
+         RangeMessage("τ", "0.01", "9.99"), "0.505", DecimalsMessage("τ", 2), "０．５", "    0.50",
+         "10000"},
         {"txtTaub", &Design.AnchorTauB, "0.01", "    0.01", "9.99", "    9.99", "0", "10.0",
-         RangeMessage("τb", "0.01", "9.99"), "0.805", DecimalsMessage("τb", 2), "０．８", "    0.80", "10000"},
+         RangeMessage("τb", "0.01", "9.99"), "0.805", DecimalsMessage("τb", 2), "０．８",
+         "    0.80", "10000"},
         {"txtFs", &Design.AnchorFs, "0.1", "    0.1", "9.9", "    9.9", "0.09", "10",
-         RangeMessage("Fs", "0.1", "9.9"), "2.55", DecimalsMessage("Fs", 1), "２．５", "    2.5", "10000"},
+         RangeMessage("Fs", "0.1", "9.9"), "2.55", DecimalsMessage("Fs", 1), "２．５", "    2.5",
+         "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
 }

@@ -172,14 +172,14 @@ TEST_F(DanmenTest, AHeightOfBlanksIsNoHeight) {
 
 TEST_F(DanmenTest, SectionBoxesAtTheirLimits) {
     const LimitCase cases[] = {
-        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("by", "100", "1000"),
-         "150.5", WholeNumber("by"), "１５０", " 150", "11110"},
-        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("hy", "100", "1000"),
-         "200.", WholeNumber("hy"), "２００", " 200", "11110"},
+        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("by", "100", "1000"), "150.5", WholeNumber("by"), "１５０", " 150", "11110"},
+        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("hy", "100", "1000"), "200.", WholeNumber("hy"), "２００", " 200", "11110"},
         {"txtMidHeight(0)", &Design.SectionDy, "50", "  50", "1000", "1000", "49", "1001",
          RangeMessage("dy", "50", "1000"), "75.0", WholeNumber("dy"), "７５", "  75", "11110"},
-        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001", RangeMessage("bx", "100", "1000"),
-         "150.5", WholeNumber("bx"), "３００", " 300", "11110"},
+        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("bx", "100", "1000"), "150.5", WholeNumber("bx"), "３００", " 300", "11110"},
         {"txtHeight(1)", &Design.SectionHx, "100", " 100", "1000", "1000", "99.9", "1000.5",
          RangeMessage("hx", "100", "1000"), "200.0", WholeNumber("hx"), "４００", " 400", "11110"},
         {"txtMidHeight(1)", &Design.SectionDx, "50", "  50", "1000", "1000", "-50", "2000",
@@ -531,8 +531,8 @@ TEST_F(DanmenChainTest, ARefusedEntryHoldsEveryButtonAndTheSectionControls) {
     N2danmen* w = OpenInChain();
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtWidth[0], QStringLiteral("50"),
-                                       RangeMessage("by", "100", "1000"), &Design.SectionBy, messages,
-                                       host->selectShown);
+                                       RangeMessage("by", "100", "1000"), &Design.SectionBy,
+                                       messages, host->selectShown);
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(w->cmdSelect[1]),
                                      static_cast<QAbstractButton*>(w->chkMeasur)}) {
         SCOPED_TRACE(Str(control->objectName()));

@@ -45,8 +45,8 @@ inline std::string BadValue(const std::string& name, const std::string& min,
 }
 inline std::string RangeMessage(const std::string& name, const std::string& min,
                                 const std::string& max) {
-    return "値が有効範囲にありません。\r" + name + " には有効範囲内の値を入力してください。\r有効範囲（" +
-           min + "～" + max + "）";
+    return "値が有効範囲にありません。\r" + name +
+           " には有効範囲内の値を入力してください。\r有効範囲（" + min + "～" + max + "）";
 }
 // The message of a text that is no number, for the box whose range
 // message is `rangeMessage`: the same name and range.
@@ -59,7 +59,8 @@ inline std::string BadValueOf(const std::string& rangeMessage) {
            " には数値を入力してください。\r" + rangeMessage.substr(at + named.size());
 }
 inline std::string WholeNumber(const std::string& name) {
-    return "入力値が有効精度を超えています。\r" + name + " は有効精度内（整数値）に変更してください。";
+    return "入力値が有効精度を超えています。\r" + name +
+           " は有効精度内（整数値）に変更してください。";
 }
 inline std::string DecimalsMessage(const std::string& name, int decimals) {
     return "入力値が有効精度を超えています。\r" + name + " は有効精度内（小数第" +

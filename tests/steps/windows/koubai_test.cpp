@@ -104,12 +104,12 @@ TEST_F(KoubaiTest, BothBoxesAtTheirLimits) {
     InitDesignData();
     N5koubai* w = Load<N5koubai>();
     CheckLimits(w, {"Text9", &Design.SlopeN, "0.01", "  0.01", "9.99", "  9.99", "0", "10",
-                    RangeMessage("n", "0.01", "9.99"), "1.555", DecimalsMessage("n", 2), "１．５", "  1.50",
-                    "11110"});
+                    RangeMessage("n", "0.01", "9.99"), "1.555", DecimalsMessage("n", 2), "１．５",
+                    "  1.50", "11110"});
     w->Option3D2->click();
     CheckLimits(w, {"Text6", &Design.SlopeAngle, "0.01", "  0.01", "89.99", " 89.99", "0", "90",
-                    RangeMessage("θ0", "0.01", "89.99"), "30.123", DecimalsMessage("θ0", 2), "３０", " 30.00",
-                    "11110"});
+                    RangeMessage("θ0", "0.01", "89.99"), "30.123", DecimalsMessage("θ0", 2), "３０",
+                    " 30.00", "11110"});
 }
 
 struct Derivation {

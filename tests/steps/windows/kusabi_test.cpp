@@ -77,17 +77,21 @@ TEST_F(WedgeStepTest, EveryBoxAtItsLimits) {
     };
     const Row rows[] = {
         {0,
-         {"Text1", &Design.KusabiL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100", RangeMessage("L1", "0.001", "99.999"),
-          "1.0001", DecimalsMessage("L1", 3), "１２．５", " 12.500", "11000"}},
+         {"Text1", &Design.KusabiL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100",
+          RangeMessage("L1", "0.001", "99.999"), "1.0001", DecimalsMessage("L1", 3), "１２．５",
+          " 12.500", "11000"}},
         {0,
          {"Text2", &Design.KusabiL2, "0.001", "  0.001", "99.999", " 99.999", "0.0009", "100.001",
-          RangeMessage("L2", "0.001", "99.999"), "2.0005", DecimalsMessage("L2", 3), "３", "  3.000", "11000"}},
+          RangeMessage("L2", "0.001", "99.999"), "2.0005", DecimalsMessage("L2", 3), "３",
+          "  3.000", "11000"}},
         {2,
-         {"Text3", &Design.KusabiH, "0.001", "  0.001", "99.999", " 99.999", "-1", "100", RangeMessage("H", "0.001", "99.999"),
-          "1.2345", DecimalsMessage("H", 3), "４．２５", "  4.250", "11000"}},
+         {"Text3", &Design.KusabiH, "0.001", "  0.001", "99.999", " 99.999", "-1", "100",
+          RangeMessage("H", "0.001", "99.999"), "1.2345", DecimalsMessage("H", 3), "４．２５",
+          "  4.250", "11000"}},
         {1,
-         {"Text11", &Design.KusabiAlpha, "0.01", "   0.01", "89.99", "  89.99", "0", "90", RangeMessage("α", "0.01", "89.99"),
-          "30.001", DecimalsMessage("α", 2), "３０．５", "  30.50", "11000"}},
+         {"Text11", &Design.KusabiAlpha, "0.01", "   0.01", "89.99", "  89.99", "0", "90",
+          RangeMessage("α", "0.01", "89.99"), "30.001", DecimalsMessage("α", 2), "３０．５",
+          "  30.50", "11000"}},
     };
     Open();
     for (const Row& r : rows) {
@@ -172,12 +176,12 @@ TEST_F(WedgeStepTest, RedMarksAndWarnings) {
     const Step steps[] = {
         {0, "Text1", "9", {}, false, false},         // equal to the slope length
         {0, "Text1", "9.5", {kLong}, true, false},   // longer
-        {0, "Text1", "9.5", {kLong}, true, false},   // the same again: warned again
+        {0, "Text1", "9.5", {}, true, false},        // the same again: told already
         {0, "Text2", "3", {}, true, false},          // L2: red stays, no warning
         {2, "Text3", "7", {kLong}, true, false},     // H = 7 gives L1 = 9.899
         {2, "Text3", "6", {}, false, false},         // L1 = 8.485
         {1, "Text11", "45", {kSteep}, false, true},  // α = θ0
-        {1, "Text11", "45", {kSteep}, false, true},  // unchanged: warned, still red
+        {1, "Text11", "45", {}, false, true},        // unchanged: still red, told already
         {1, "Text11", "44.99", {}, false, false},   {1, "Text11", "60", {kSteep}, false, true},
     };
     for (const Step& s : steps) {
@@ -186,13 +190,13 @@ TEST_F(WedgeStepTest, RedMarksAndWarnings) {
         for (const std::string& m : s.messages) messages.Expect(m);
         Type(w->findChild<QLineEdit*>(QString::fromUtf8(s.box)), QString::fromUtf8(s.typed));
         EXPECT_TRUE(messages.AllShown());
-        const QColor RangeMessage("α", "0.001", "99.999") = s.lengthRed ? kRed : kBlack, RangeMessage("α", "0.01", "89.99") = s.angleRed ? kRed : kBlack;
-        EXPECT_EQ(Fore(w->Text1), RangeMessage("α", "0.001", "99.999"));
-        EXPECT_EQ(Fore(w->Text3), RangeMessage("α", "0.001", "99.999"));
-        EXPECT_EQ(LabelFore(w->Label1), RangeMessage("α", "0.001", "99.999"));
-        EXPECT_EQ(LabelFore(w->Label3), RangeMessage("α", "0.001", "99.999"));
-        EXPECT_EQ(Fore(w->Text11), RangeMessage("α", "0.01", "89.99"));
-        EXPECT_EQ(LabelFore(w->Label11), RangeMessage("α", "0.01", "89.99"));
+        const QColor len = s.lengthRed ? kRed : kBlack, ang = s.angleRed ? kRed : kBlack;
+        EXPECT_EQ(Fore(w->Text1), len);
+        EXPECT_EQ(Fore(w->Text3), len);
+        EXPECT_EQ(LabelFore(w->Label1), len);
+        EXPECT_EQ(LabelFore(w->Label3), len);
+        EXPECT_EQ(Fore(w->Text11), ang);
+        EXPECT_EQ(LabelFore(w->Label11), ang);
     }
 }
 

@@ -141,18 +141,22 @@ TEST_F(OmosaTest, LoadFromANewAndAFilledDesign) {
 TEST_F(OmosaTest, UnitWeightAndThicknessBoxesAtTheirLimits) {
     const LimitCase cases[] = {
         {"txtWeight(0)", &Design.FrameGamma, "0.1", "    0.1", "99.9", "   99.9", "0", "100",
-         RangeMessage("γc", "0.1", "99.9"), "24.05", DecimalsMessage("γc", 1), "２４", "   24.0", "11110"},
+         RangeMessage("γc", "0.1", "99.9"), "24.05", DecimalsMessage("γc", 1), "２４", "   24.0",
+         "11110"},
         {"txtWeight(1)", &Design.InfillGamma, "0.1", "    0.1", "99.9", "   99.9", "0.09", "99.95",
-         RangeMessage("γe", "0.1", "99.9"), "18.00", DecimalsMessage("γe", 1), "１８．５", "   18.5", "11110"},
+         RangeMessage("γe", "0.1", "99.9"), "18.00", DecimalsMessage("γe", 1), "１８．５",
+         "   18.5", "11110"},
         {"txtWeight(2)", &Design.SnowGamma, "0.1", "    0.1", "99.9", "   99.9", "-1", "999",
-         RangeMessage("γs", "0.1", "99.9"), "3.25", DecimalsMessage("γs", 1), "３", "    3.0", "11110"},
+         RangeMessage("γs", "0.1", "99.9"), "3.25", DecimalsMessage("γs", 1), "３", "    3.0",
+         "11110"},
         {"txtWeight(3)", &Design.SoilGamma, "0.1", "    0.1", "99.9", "   99.9", "0.0", "100.0",
-         RangeMessage("γt", "0.1", "99.9"), "19.01", DecimalsMessage("γt", 1), "１９．０", "   19.0", "11110"},
+         RangeMessage("γt", "0.1", "99.9"), "19.01", DecimalsMessage("γt", 1), "１９．０",
+         "   19.0", "11110"},
         {"txtThick(0)", &Design.InfillThick, "1", "    1", "1000", " 1000", "0", "1001",
          RangeMessage("he", "1", "1000"), "100.5", WholeNumber("he"), "１００", "  100", "11110"},
         {"txtThick(1)", &Design.SnowDepth, "0.001", "    0.001", "9.999", "    9.999", "0", "10",
-         RangeMessage("hs", "0.001", "9.999"), "1.0001", DecimalsMessage("hs", 3), "１．５", "    1.500",
-         "11110"},
+         RangeMessage("hs", "0.001", "9.999"), "1.0001", DecimalsMessage("hs", 3), "１．５",
+         "    1.500", "11110"},
     };
     for (const LimitCase& c : cases) {
         ResetProgramState();
@@ -259,7 +263,7 @@ TEST_F(OmosaTest, InfillThickerThanTheFrameIsMarkedRed) {
     };
     const Case cases[] = {
         {" 200", " 150", "", "150", false},  // equal to the smaller height
-        {" 200", " 150", "", "151", true},   // DecimalsMessage("hs", 1) millimetre more
+        {" 200", " 150", "", "151", true},   // one millimetre more
         {" 150", " 300", "", "151", true},
         {" 200", " 200", "", "200", false},
         {" 200", "", "", "999", false},  // without both heights, never

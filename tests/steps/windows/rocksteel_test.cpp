@@ -202,10 +202,16 @@ TEST_F(RockSteelTest, AnAllowableEntryReMarksItsVerdict) {
 
 TEST_F(RockSteelTest, BothAllowablesAtTheirLimits) {
     NArock1* w = Open(Computed);
-    for (auto [box, field] :
-         {std::pair{"Text1", &Design.RockTauSa}, std::pair{"Text2", &Design.RockSigmaSa}}) {
-        CheckLimits(w, {box, field, "1", "     1", "999", "   999", "0", "1000",
-                        RangeMessage("τsa", "1", "999"), "80.5", WholeNumber("τsa"), "８０", "    80", "10000"});
+    struct Allowable {
+        const char* box;
+        std::string* field;
+        const char* name;
+    };
+    for (const Allowable& a : {Allowable{"Text1", &Design.RockTauSa, "τsa"},
+                               Allowable{"Text2", &Design.RockSigmaSa, "σsa"}}) {
+        CheckLimits(w, {a.box, a.field, "1", "     1", "999", "   999", "0", "1000",
+                        RangeMessage(a.name, "1", "999"), "80.5", WholeNumber(a.name), "８０",
+                        "    80", "10000"});
     }
 }
 

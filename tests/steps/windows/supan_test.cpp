@@ -66,22 +66,30 @@ TEST_F(SpansStepTest, EveryBoxAtItsLimits) {
     Open();
     // 10.0005 is out of range before it has too many decimals.
     const LimitCase cases[] = {
-        {"txtSpanNum(0)", &Design.SpanCountY, "0", "  0", "98", " 98", "-1", "99", RangeMessage("縦枠スパン数", "0", "98"), "5.",
-         WholeNumber("縦枠スパン数"), "１２", " 12", "11110"},
+        {"txtSpanNum(0)", &Design.SpanCountY, "0", "  0", "98", " 98", "-1", "99",
+         RangeMessage("縦枠スパン数", "0", "98"), "5.", WholeNumber("縦枠スパン数"), "１２", " 12",
+         "11110"},
         {"txtSpanLength(0)", &Design.SpanY, "1", "  1.000", "10", " 10.000", "0.999", "10.0005",
-         RangeMessage("ℓy", "1.000", "10.000"), "5.0001", DecimalsMessage("ℓy", 3), "７．５", "  7.500", "11110"},
+         RangeMessage("ℓy", "1.000", "10.000"), "5.0001", DecimalsMessage("ℓy", 3), "７．５",
+         "  7.500", "11110"},
         {"txtUpper(0)", &Design.OverhangUpper, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         RangeMessage("ℓc", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓc", 3), "０．５", "  0.500", "11110"},
+         RangeMessage("ℓc", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓc", 3), "０．５",
+         "  0.500", "11110"},
         {"txtDown(0)", &Design.OverhangLower, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         RangeMessage("ℓd", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓd", 3), "１．２５", "  1.250", "11110"},
-        {"txtSpanNum(1)", &Design.SpanCountX, "1", "  1", "98", " 98", "0", "99", RangeMessage("横枠スパン数", "1", "98"), "2.0",
-         WholeNumber("横枠スパン数"), "３", "  3", "11110"},
+         RangeMessage("ℓd", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓd", 3), "１．２５",
+         "  1.250", "11110"},
+        {"txtSpanNum(1)", &Design.SpanCountX, "1", "  1", "98", " 98", "0", "99",
+         RangeMessage("横枠スパン数", "1", "98"), "2.0", WholeNumber("横枠スパン数"), "３", "  3",
+         "11110"},
         {"txtSpanLength(1)", &Design.SpanX, "1", "  1.000", "10", " 10.000", "0.999", "10.0005",
-         RangeMessage("ℓx", "1.000", "10.000"), "2.1234", DecimalsMessage("ℓx", 3), "９", "  9.000", "11110"},
+         RangeMessage("ℓx", "1.000", "10.000"), "2.1234", DecimalsMessage("ℓx", 3), "９", "  9.000",
+         "11110"},
         {"txtUpper(1)", &Design.OverhangLeft, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         RangeMessage("ℓa", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓa", 3), "０．７５", "  0.750", "11110"},
+         RangeMessage("ℓa", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓa", 3), "０．７５",
+         "  0.750", "11110"},
         {"txtDown(1)", &Design.OverhangRight, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         RangeMessage("ℓb", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓb", 3), "２", "  2.000", "11110"},
+         RangeMessage("ℓb", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓb", 3), "２", "  2.000",
+         "11110"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     EXPECT_EQ(RecalcKusabi, 0);
@@ -167,7 +175,7 @@ TEST_F(SpansStepTest, TheStoredCountDecidesTheSpanLengthBoxAtLoad) {
         if (!c.enabled) {
             EXPECT_EQ(Back(w->txtSpanLength[0]), N3supan::kInactiveCaption);
         }
-        EXPECT_EQ(DataChanged, 0);  // emptying the RangeMessage("ℓb", "1.000", "10.000") length at load is no change
+        EXPECT_EQ(DataChanged, 0);  // emptying the span length at load is no change
     }
 }
 
@@ -196,7 +204,7 @@ TEST_F(SpansChainTest, NoVerticalBeamKeepsTheEngineerInTheStep) {
         bool refused;
     };
     const Case cases[] = {
-        {"no RangeMessage("ℓb", "1.000", "10.000"), no overhang", " 0", " 0.000", " 0.000", "  0.000", true},
+        {"no span, no overhang", " 0", " 0.000", " 0.000", "  0.000", true},
         {"an upper overhang", " 0", " 1.500", " 0.000", "  1.500", false},
         {"count empty", "", " 0.000", " 0.000", "", false},
         {"overhangs empty", " 0", "", "", "", false},
@@ -230,7 +238,7 @@ TEST_F(SpansChainTest, NoVerticalBeamKeepsTheEngineerInTheStep) {
             EXPECT_TRUE(messages.AllShown());
             EXPECT_EQ(Focused(), "cmdIndicate");
 
-            // A RangeMessage("ℓb", "1.000", "10.000") entered lets the step go.
+            // A span entered lets the step go.
             Type(w->txtSpanNum[0], QStringLiteral("1"));
             w->cmdNext->click();
             PumpEvents();
@@ -263,8 +271,8 @@ TEST_F(SpansChainTest, ARefusedEntryHoldsEveryButtonWithoutAVerticalBeam) {
     OpenAtSpans();
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtSpanNum[1], QStringLiteral("0"),
-                                       RangeMessage("横枠スパン数", "1", "98"), &Design.SpanCountX, messages,
-                                       host->selectShown);
+                                       RangeMessage("横枠スパン数", "1", "98"), &Design.SpanCountX,
+                                       messages, host->selectShown);
     // The box left with its good value again: Redisplay moves the focus and
     // then tells that the frame has no vertical beam.
     Type(w->txtSpanNum[1], QStringLiteral("3"));
@@ -367,7 +375,7 @@ TEST_F(SpansStepTest, TabFromTheLastButtonWrapsToTheVerticalCount) {
 
 // What the sketch must show for n vertical and m horizontal spans: a cell
 // exactly where its row and column exist, the beams reaching to the last
-// cell, the overhang cells 555 and the RangeMessage("ℓb", "1.000", "10.000") cells 630 twips, and a break
+// cell, the overhang cells 555 and the span cells 630 twips, and a break
 // mark where more spans follow than the two drawn.
 void ExpectPicture(const FrameSketch& s, int n, int m) {
     SCOPED_TRACE(testing::Message() << "n=" << n << " m=" << m);

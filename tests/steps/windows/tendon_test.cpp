@@ -275,10 +275,12 @@ TEST_F(TendonTest, AKindClickWaitsForTheEditedLoad) {
 TEST_F(TendonTest, LoadsAtTheirLimits) {
     NAgrand1* w = OpenNew();
     const LimitCase cases[] = {
-        {"txtTus", &Design.Tus, "1", "     1", "9999", "  9999", "0", "10000", RangeMessage("Tus", "1", "9999"), "150.5",
-         WholeNumber("Tus"), "２００", "   200", "10000"},
-        {"txtTys", &Design.Tys, "1", "     1", "9999", "  9999", "0", "10000", RangeMessage("Tys", "1", "9999"), "150.5",
-         WholeNumber("Tys"), "１８０", "   180", "10000"},
+        {"txtTus", &Design.Tus, "1", "     1", "9999", "  9999", "0", "10000",
+         RangeMessage("Tus", "1", "9999"), "150.5", WholeNumber("Tus"), "２００", "   200",
+         "10000"},
+        {"txtTys", &Design.Tys, "1", "     1", "9999", "  9999", "0", "10000",
+         RangeMessage("Tys", "1", "9999"), "150.5", WholeNumber("Tys"), "１８０", "   180",
+         "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     // The emptied loads allow nothing, against a Pt that is there.
