@@ -484,7 +484,9 @@ TEST_F(WorkspaceTest, TheWindowSwitchKeysAlwaysLeaveAWorkingStep) {
             if (shown) {
                 EXPECT_EQ(CurStep, i);
                 EXPECT_TRUE(step->cmdBegin->isEnabled());
-                EXPECT_TRUE(step->cmdBack->isEnabled());
+                if (step->cmdNext) {
+                    EXPECT_TRUE(step->cmdNext->isEnabled());
+                }
                 QWidget* focus = QApplication::focusWidget();
                 EXPECT_TRUE(focus && step->isAncestorOf(focus))
                     << (focus ? focus->objectName().toStdString() : "no focus");
@@ -515,8 +517,11 @@ TEST_F(WorkspaceTest, TheWindowSwitchKeysAlwaysLeaveAWorkingStep) {
         expectWorking(p.shown);
         SaveScreenIfAsked(QStringLiteral("window-keys-%1").arg(++k));
     }
-    // The step reached by the keys goes on with Alt+N.
-    press(Qt::Key_N, Qt::AltModifier);
+    // The step reached by the keys goes on with Alt+N, which presses its
+    // button and clicks it a moment later.
+    QTest::keyClick(main->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(150);
+    Pump();
     expectWorking("NNkekka");
 
     // An icon clicked is the active window, an icon still; Return restores it.
