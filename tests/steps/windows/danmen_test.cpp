@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "steps/windows/N2danmen.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -271,6 +272,23 @@ TEST_F(DanmenTest, HeightNotAboveEffectiveHeightIsMarkedRed) {
         // The value is kept either way.
         EXPECT_EQ(Str(w->findChild<QLineEdit*>(c.box)->text()),
                   *c.typed ? FormatNum(c.typed, 4, 0) : "");
+    }
+
+    // Told once for the values: left again unchanged, the box stays red
+    // without a word; another value that is too low is told again.
+    ResetProgramState();
+    Design.SectionBy = Design.SectionBx = " 200";
+    Design.SectionHy = Design.SectionHx = " 200";
+    Design.SectionDy = Design.SectionDx = " 150";
+    Design.SameSection = 0;
+    N2danmen* w = Open();
+    for (const auto& [typed, told] : {std::pair{"150", true}, std::pair{"150", false},
+                                      std::pair{"140", true}, std::pair{"140", false}}) {
+        SCOPED_TRACE(typed);
+        if (told) messages.Expect(kDepth, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        Type(w->txtHeight[0], typed);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(Marks(w), "RB");
     }
 }
 
