@@ -233,7 +233,7 @@ bool EntryGroup::CheckNumber(Entry& e) {
     // A box left with the design's own text, as a step shows it, is judged
     // as the stored text is: zeros closing its decimals add none.
     if (c.field && text == TrimBlanks(stored)) text = WithoutClosingZeros(text);
-    bool passed = CheckValue(text, c.min, c.max, c.decimals);
+    bool passed = CheckValue(text, c.min, c.max, c.decimals, c.label);
     if (passed && c.pairCheck) {
         const std::string refusal = c.pairCheck(text);
         if (!refusal.empty()) {

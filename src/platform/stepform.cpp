@@ -9,10 +9,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <utility>
 
 #include "platform/desktop.h"
 #include "platform/formkit.h"
 #include "shell/globals.h"
+#include "shell/message.h"
+#include "shell/numtext.h"
 #include "shell/stepchain.h"
 
 namespace talvo {
@@ -255,6 +258,7 @@ void StepForm::SetNavEnabled(bool on) {
 void StepForm::HandleActivate() {
     if (unloading_ || inActivate_) return;
     inActivate_ = true;
+    redrawPending_ = false;
     StepNavigator* m = StepNavigator::Current();
     CurStep = m ? m->StepIndexOf(this) : -1;
     SetNavEnabled(true);
@@ -264,10 +268,15 @@ void StepForm::HandleActivate() {
 }
 
 void StepForm::SettingsChanged() {
+    if (unloading_) return;
     const QMdiSubWindow* sub = SubWindow();
     const bool active = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    if (unloading_ || !active || State() != WindowState::Normal) return;
-    HandleActivate();
+    // One rule for every window: maximised is as much on screen as normal.
+    if (active && State() != WindowState::Minimized) {
+        HandleActivate();
+        return;
+    }
+    redrawPending_ = true;
 }
 
 void StepForm::HandleDeactivate() {
@@ -291,6 +300,18 @@ void StepForm::HandleResize() {
         // leave the window beneath showing this one's picture.
         SetNavEnabled(true);
         OnResized(false);
+        // Restored from its icon while already the active window: no
+        // activation follows, so the table a dialog wrote meanwhile is shown
+        // now, once the toolkit has finished resizing.
+        const QMdiSubWindow* sub = SubWindow();
+        if (redrawPending_ && sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (redrawPending_ && !unloading_ && State() != WindowState::Minimized)
+                        HandleActivate();
+                },
+                Qt::QueuedConnection);
     }
     inResize_ = false;
 }
@@ -416,6 +437,19 @@ void StepForm::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void ValueWarning::Judge(const std::string& message, const std::vector<std::string>& about,
+                         bool tell) {
+    if (message.empty()) {
+        told_.clear();
+        return;
+    }
+    std::vector<std::string> key{message};
+    for (const std::string& v : about) key.push_back(TrimBlanks(v));
+    if (!tell || key == told_) return;
+    told_ = std::move(key);
+    MsgBox(message, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void EnableNavButtons(StepForm* frm, bool value) {

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/entryboxes.h"
 #include "platform/mdichild.h"
@@ -165,10 +166,11 @@ public:
     void HandleResize();
 
     // A settings dialog has closed with OK and written its table: the step
-    // that is the active window, shown normally, runs its activation again,
-    // so that what it shows is worked out with the table as it is now (a
-    // formula's denominator, a bar's area). A step behind another or shown
-    // as an icon waits for its own activation.
+    // on screen (the active window, normal or maximised) runs its activation
+    // again, so that what it shows is worked out with the table as it is now
+    // (a formula's denominator, a bar's area). Any other step does so when it
+    // is next shown: at its activation, or when it is restored from its icon
+    // while it is already the active window.
     virtual void SettingsChanged();
 
     // The start-screen action itself: StepMode = 2, then the work-type
@@ -226,6 +228,29 @@ private:
     bool settingState_ = false;
     bool inResize_ = false;
     bool inActivate_ = false;
+    // A settings dialog wrote its table while the window was not on screen.
+    bool redrawPending_ = false;
+};
+
+// A warning a step gives about the values of its boxes as a box is left
+// (a failure longer than the slope, an anchorage shorter than its bond):
+// told once for the values it is about, and again only once one of them has
+// changed. Leaving a box with nothing changed, or the focus moving on to
+// another box or window, tells nothing more; the box marked red still shows
+// it. Values that pass forget it, so that going back to a failing value
+// tells it again.
+class ValueWarning {
+public:
+    // `message`: what the values `about` (their texts, in a fixed order)
+    // call for, "" when they pass. A warning is told unless the same one was
+    // told for these very values; with `tell` false (an activation, which
+    // only colours) nothing is told.
+    void Judge(const std::string& message, const std::vector<std::string>& about, bool tell = true);
+
+private:
+    // The warning last told and the values it was told for; empty when
+    // nothing is told or the values passed since.
+    std::vector<std::string> told_;
 };
 
 // Sets the enabled state of frm's five navigation buttons (those it has).

@@ -734,29 +734,37 @@ ValueFault CheckValueQuiet(std::string& text, double min, double max, int decima
     return ValueFault::None;
 }
 
-bool CheckValue(std::string& text, double min, double max, int decimals) {
+bool CheckValue(std::string& text, double min, double max, int decimals, const std::string& name) {
     if (decimals < 0) decimals = 0;
     const std::string pattern = DecimalsPattern(decimals);
+    const std::string range =
+        "有効範囲（" + FormatPattern(min, pattern) + "～" + FormatPattern(max, pattern) + "）";
+    const std::string precision = decimals == 0
+                                      ? "有効精度内（整数値）"
+                                      : "有効精度内（小数第" + std::to_string(decimals) + "位）";
+    // A named box is told as the box the engineer can put right: its name
+    // and what it takes (its range, whose bounds show its decimals, or the
+    // decimals it keeps).
+    auto tell = [&](const std::string& head, const std::string& bare, const std::string& named) {
+        MsgBox(head + "\r" + (name.empty() ? bare : name + named), MsgButtons::Ok,
+               MsgIcon::Exclamation);
+    };
     switch (CheckValueQuiet(text, min, max, decimals)) {
         case ValueFault::None:
             return true;
         case ValueFault::Characters:
-            MsgBox("値が正しくありません。", MsgButtons::Ok, MsgIcon::Exclamation);
+            if (name.empty())
+                MsgBox("値が正しくありません。", MsgButtons::Ok, MsgIcon::Exclamation);
+            else
+                tell("値が正しくありません。", "", " には数値を入力してください。\r" + range);
             return false;
         case ValueFault::Range:
-            MsgBox("値が有効範囲にありません。\r有効範囲（" + FormatPattern(min, pattern) + "～" +
-                       FormatPattern(max, pattern) + "）",
-                   MsgButtons::Ok, MsgIcon::Exclamation);
+            tell("値が有効範囲にありません。", range,
+                 " には有効範囲内の値を入力してください。\r" + range);
             return false;
         case ValueFault::Precision:
-            if (decimals == 0) {
-                MsgBox("入力値が有効精度を超えています。\r有効精度内（整数値）に変更してください。",
-                       MsgButtons::Ok, MsgIcon::Exclamation);
-            } else {
-                MsgBox("入力値が有効精度を超えています。\r有効精度内（小数第" +
-                           std::to_string(decimals) + "位）に変更してください。",
-                       MsgButtons::Ok, MsgIcon::Exclamation);
-            }
+            tell("入力値が有効精度を超えています。", precision + "に変更してください。",
+                 " は" + precision + "に変更してください。");
             return false;
     }
     return false;

@@ -103,7 +103,13 @@ std::string HalfWidthDigits(std::string_view text);
 // Shows one of the fixed messages and returns false on refusal; on success the
 // text is rewritten in normal form with exactly `decimals` decimals. A text of
 // only "-" and/or "." reads as 0 and becomes the 0 of the pattern ("0", "0.0").
-bool CheckValue(std::string& text, double min, double max, int decimals);
+// With the entry's name (`name`, as the lines and pages give it), each
+// message also names the box and says what it takes: a text that is no
+// number or out of range is told the range, its bounds in the entry's
+// decimals; too many decimals are told how many it keeps. Without a name
+// the messages are the bare fixed texts.
+bool CheckValue(std::string& text, double min, double max, int decimals,
+                const std::string& name = "");
 
 // What CheckValue finds wrong with a text, without a message: None for a
 // text it takes (rewritten as CheckValue rewrites it), else the first fault.

@@ -288,6 +288,40 @@ INSTANTIATE_TEST_SUITE_P(TooManyDecimals, CheckValueTest,
                                            CheckCase{"12.345", 0, 100, 2, nullptr, kDecimal2}),
                          CheckCaseName);
 
+// A box with a name is told by it, with what it takes: the range (its
+// bounds in the entry's decimals) for a text that is no number or out of
+// range, the decimals it keeps for too many.
+TEST(CheckValue, ANamedEntryIsToldByNameWithWhatItTakes) {
+    struct Named {
+        const char* text;
+        double min, max;
+        int decimals;
+        const char* message;
+    };
+    const Named cases[] = {
+        {"1a", 1, 999, 0,
+         "値が正しくありません。\rσsa には数値を入力してください。\r有効範囲（1～999）"},
+        {"1000", 1, 999, 0,
+         "値が有効範囲にありません。\rσsa "
+         "には有効範囲内の値を入力してください。\r有効範囲（1～999）"},
+        {"0.005", 0.01, 9.99, 2,
+         "値が有効範囲にありません。\rσsa には有効範囲内の値を入力してください。\r"
+         "有効範囲（0.01～9.99）"},
+        {"12.5", 1, 999, 0,
+         "入力値が有効精度を超えています。\rσsa は有効精度内（整数値）に変更してください。"},
+        {"1.234", 0.01, 9.99, 2,
+         "入力値が有効精度を超えています。\rσsa は有効精度内（小数第2位）に変更してください。"},
+    };
+    for (const Named& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::ScriptedMessages messages;
+        messages.Expect(c.message, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        std::string text = c.text;
+        EXPECT_FALSE(CheckValue(text, c.min, c.max, c.decimals, "σsa"));
+        EXPECT_TRUE(messages.AllShown());
+    }
+}
+
 // --- rounding up and down -------------------------------------------------
 
 struct RoundCase {

@@ -39,8 +39,8 @@ namespace {
 const bool kRegistered = [] {
     RegisterStepWindow(kResultsWindow, [] { return new NNkekka; });
     // A table written by a settings dialog reaches at once the step on
-    // screen, the results window or any other (each acts only when it is the
-    // active window).
+    // screen, the results window or any other (each redraws at once when it
+    // is on screen, else when it is next shown).
     SetSettingsListener([] {
         StepManager* m = StepManager::Instance();
         const ColForm* forms = m ? m->StepForms() : nullptr;
@@ -489,12 +489,10 @@ void NNkekka::FitHeight() {
 }
 
 void NNkekka::SettingsChanged() {
-    const QMdiSubWindow* sub = SubWindow();
-    const bool active = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
-    if (Unloading() || StepsReady != 1 || !active || updatePending_ ||
-        State() == WindowState::Minimized)
-        return;
-    HandleActivate();
+    // While the chain is being laid out, or an update is already queued, the
+    // results are worked out afresh anyway, with the table as it is then.
+    if (Unloading() || StepsReady != 1 || updatePending_) return;
+    StepForm::SettingsChanged();
 }
 
 void NNkekka::OnLoad() {

@@ -77,11 +77,14 @@ std::function<void(int)> RegisterPrintCommand(std::function<void(int)> printResu
 
 namespace {
 
-// Ctrl+Tab and Ctrl+Shift+Tab among the windows of the workspace: Ctrl+Tab
-// makes the next window active, Ctrl+Shift+Tab goes back to the window that
-// was active before, and a window made active so takes the focus where it
-// left it (an icon holds the focus itself). A window that switches its own
-// sets or pages with these keys takes them first, through its shortcuts.
+// The keys that move among the windows of the workspace: Ctrl+Tab and
+// Ctrl+F6 make the next window active, with Shift the one before, in the
+// order of the chain; a window made active so takes the focus where it left
+// it. They always leave a working window: one that is an icon is restored,
+// as a step restored by hand (the step it replaces goes to its icon), and
+// Return on an icon that holds the focus restores it too. A window that
+// switches its own sets or pages with Ctrl+Tab takes it first, through its
+// shortcuts.
 class WindowSwitchKeys : public QObject {
 public:
     explicit WindowSwitchKeys(QMdiArea* area) : QObject(area), area_(area) {
@@ -102,31 +105,55 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         auto* w = static_cast<QWidget*>(watched);
-        if (!tab || !(key->modifiers() & Qt::ControlModifier) ||
-            (w != area_ && !area_->isAncestorOf(w)))
+        if (w != area_ && !area_->isAncestorOf(w)) return QObject::eventFilter(watched, event);
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && mods == Qt::NoModifier) {
+            auto* icon = qobject_cast<QMdiSubWindow*>(w);
+            if (icon && icon->isMinimized()) {
+                Restore(icon);
+                return true;
+            }
             return QObject::eventFilter(watched, event);
-        Switch(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+        }
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool f6 = key->key() == Qt::Key_F6;
+        if (!(tab || f6) || !(mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
+            return QObject::eventFilter(watched, event);
+        Switch(key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
         return true;
     }
 
 private:
     void Switch(bool back) {
         QMdiSubWindow* now = area_->activeSubWindow();
-        QMdiSubWindow* target = back ? before_.data() : nullptr;
-        if (target && (target == now || !target->isVisible())) target = nullptr;
-        if (target) {
-            area_->setActiveSubWindow(target);
-        } else if (back) {
+        if (back)
             area_->activatePreviousSubWindow();
-        } else {
+        else
             area_->activateNextSubWindow();
+        QMdiSubWindow* target = area_->activeSubWindow();
+        if (!target || target == now) return;
+        if (target->isMinimized()) {
+            Restore(target);
+            return;
         }
-        target = area_->activeSubWindow();
-        if (target == now) return;
-        before_ = now;
-        if (!target) return;
+        FocusWhereLeft(target);
+    }
+
+    // The icon restored as by its restore button: a step restored so is the
+    // one step shown, with the focus where it was left or on its opening
+    // control.
+    void Restore(QMdiSubWindow* icon) {
+        const QPointer<QMdiSubWindow> sub = icon;
+        sub->showNormal();
+        if (!sub) return;
+        area_->setActiveSubWindow(sub);
+        FocusWhereLeft(sub);
+    }
+
+    void FocusWhereLeft(QMdiSubWindow* target) {
         const QPointer<QWidget> left = left_.value(target);
         if (left && left->isEnabled() && left->isVisible() && target->isAncestorOf(left))
             left->setFocus(Qt::OtherFocusReason);
@@ -135,7 +162,6 @@ private:
     }
 
     QMdiArea* area_;
-    QPointer<QMdiSubWindow> before_;
     // The control each window had the focus in when the focus left it.
     QHash<const QObject*, QPointer<QWidget>> left_;
 };

@@ -179,7 +179,9 @@ void N2danmen::MidHeightAccepted(int i) {
 
 void N2danmen::DepthChecked(int i, const DepthMarks& marks, const std::array<QLineEdit*, 2>& boxes,
                             std::string& (*field)(int)) {
-    if (marks.entered) MsgBox(kDepthMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    depthWarning_[static_cast<std::size_t>(i)].Judge(
+        marks.entered ? kDepthMessage : "",
+        {StdStr(txtHeight[i]->text()), StdStr(txtMidHeight[i]->text())});
     MarkDirection(i, marks.entered);
     if (!chkMeasur->isChecked()) return;
     MarkDirection(1 - i, marks.other);

@@ -70,6 +70,8 @@ private:
 
     std::array<int, 2> keyMark_{};
     bool inListKey_ = false;
+    // The depth warning of each direction, told once for its two values.
+    std::array<ValueWarning, 2> depthWarning_;
 };
 
 }  // namespace talvo

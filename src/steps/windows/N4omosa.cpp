@@ -235,7 +235,8 @@ bool N4omosa::ColorThick() {
 }
 
 void N4omosa::ThickAccepted() {
-    if (ColorThick()) MsgBox(kThickMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    thickWarning_.Judge(ColorThick() ? kThickMessage : "",
+                        {Design.InfillThick, Design.SectionHy, Design.SectionHx});
 }
 
 void N4omosa::MaterialClick(bool checked) {

@@ -53,6 +53,8 @@ private:
     bool ColorThick();
     void EnableRefer();
     void DisableRefer();
+    // Told once for the thicknesses it compares.
+    ValueWarning thickWarning_;
 };
 
 }  // namespace talvo

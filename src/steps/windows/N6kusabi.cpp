@@ -411,11 +411,14 @@ void N6kusabi::MarkAngle() {
 void N6kusabi::ValueAccepted(QLineEdit* box) {
     QLabel* label = box == Text1 ? Label1 : box == Text2 ? Label2 : box == Text3 ? Label3 : Label11;
     label->setText(box->text());
-    // Warned on every accepted entry, also an unchanged one; the value stays.
-    if ((box == Text1 || box == Text3) && LongerThanSlope())
-        MsgBox(kTooLong, MsgButtons::Ok, MsgIcon::Exclamation);
-    if (box == Text11 && NotFlatterThanSlope())
-        MsgBox(kTooSteep, MsgButtons::Ok, MsgIcon::Exclamation);
+    // Judged on every accepted entry and told once for the values it is
+    // about; the value stays.
+    if (box == Text1 || box == Text3)
+        lengthWarning_.Judge(LongerThanSlope() ? kTooLong : "",
+                             {Design.KusabiL1, Design.TotalLengthY});
+    if (box == Text11)
+        angleWarning_.Judge(NotFlatterThanSlope() ? kTooSteep : "",
+                            {Design.KusabiAlpha, Design.SlopeAngle});
 }
 
 void N6kusabi::CaptionClicked(int i) {

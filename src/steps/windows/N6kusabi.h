@@ -75,6 +75,9 @@ private:
     // 0, or 1 + the pattern whose caption was clicked and waits for Text5.
     std::int16_t OptionPending = 0;
     QButtonGroup* options_ = nullptr;
+    // Each told once for the values it is about.
+    ValueWarning lengthWarning_;
+    ValueWarning angleWarning_;
 };
 
 }  // namespace talvo

@@ -64,7 +64,8 @@ N7enko::N7enko(QWidget* parent) : StepForm(QStringLiteral("N7enko"), kNavAll, pa
         AddLabel(picEnko, QStringLiteral("m"), BoxLeft(row) + kBoxWidth + 30, row.top, 240,
                  kRowHeight);
     }
-    // The checks warn on every accepted exit, changed or not.
+    // The checks run on every accepted exit; each warning is told once for
+    // the lengths it is about.
     const std::vector<NumEntry> table = {
         PlaceEntry("N7enko", "txtL1", BoxLeft(kL1Row), kL1Row.top, kBoxWidth, kRowHeight),
         PlaceEntry("N7enko", "txtL2", BoxLeft(kL2Row), kL2Row.top, kBoxWidth, kRowHeight),
@@ -110,14 +111,15 @@ bool N7enko::CheckShape(bool needL1, bool warn) {
     const QColor& c = fails ? kRedText : kBlackText;
     SetForeColor(txtL1, c);
     SetForeColor(txtL3, c);
-    if (fails && warn) MsgBox(kShapeMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    shapeWarning_.Judge(fails ? kShapeMessage : "",
+                        {Design.TotalLengthY, Design.EnkoL1, Design.EnkoL3}, warn);
     return fails;
 }
 
 bool N7enko::CheckDepth(bool warn) {
     const bool fails = ArcTooDeep(Design.EnkoL1, Design.EnkoL2);
     SetForeColor(txtL2, fails ? kRedText : kBlackText);
-    if (fails && warn) MsgBox(kDepthMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    depthWarning_.Judge(fails ? kDepthMessage : "", {Design.EnkoL1, Design.EnkoL2}, warn);
     return fails;
 }
 

@@ -36,6 +36,10 @@ private:
     bool CheckShape(bool needL1, bool warn);
     // Check B, the depth within the radius.
     bool CheckDepth(bool warn);
+
+    // Each told once for the lengths it is about.
+    ValueWarning shapeWarning_;
+    ValueWarning depthWarning_;
 };
 
 }  // namespace talvo

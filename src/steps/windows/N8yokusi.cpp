@@ -276,11 +276,10 @@ bool N8yokusi::ColorAngle() {
 }
 
 void N8yokusi::RowsCheck() {
-    if (ColorRows())
-        MsgBox(Design.WorkType == 4
-                   ? "アンカー施工段数が縦枠のアンカー数を下回っています。"
-                   : "ロックボルト施工段数が縦枠のロックボルト数を下回っています。",
-               MsgButtons::Ok, MsgIcon::Exclamation);
+    const char* const warning =
+        Design.WorkType == 4 ? "アンカー施工段数が縦枠のアンカー数を下回っています。"
+                             : "ロックボルト施工段数が縦枠のロックボルト数を下回っています。";
+    rowsWarning_.Judge(ColorRows() ? warning : "", {Design.AnchorCountY, Design.RowCount});
 }
 
 void N8yokusi::AngleCheck() {

@@ -71,6 +71,8 @@ private:
     void StaggerTest();
 
     QButtonGroup* frictionOptions_ = nullptr;
+    // Told once for the counts it compares.
+    ValueWarning rowsWarning_;
 };
 
 }  // namespace talvo

@@ -117,8 +117,9 @@ NBgrand2::NBgrand2(QWidget* parent) : StepForm(QStringLiteral("NBgrand2"), kNavA
     for (QLineEdit* b : {txtds, txtda, txtTau, txtTaub, txtFs})
         Entries()->Rule(b)->onChanged = [this] { BondChanged(); };
     Entries()->Rule(txtLa)->onChanged = [this] { LengthChanged(); };
-    // La is judged, with its warning, on every accepted entry: leaving an
-    // unchanged La that is still short warns again.
+    // La is judged on every accepted entry; its warning is told once for
+    // the lengths it compares, so leaving an unchanged La that is still
+    // short tells nothing more.
     Entries()->Rule(txtLa)->onAccepted = [this] { JudgeLa(true); };
     Entries()->Rule(txtLf)->onChanged = [this] {
         LengthChanged();
@@ -193,13 +194,14 @@ void NBgrand2::JudgeLa(bool warn) {
     const LengthVerdict v =
         JudgeAnchorLa(Design.AnchorLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt);
     SetForeColor(txtLa, v == LengthVerdict::Ok ? kBlackText : kRedText);
-    if (warn && v != LengthVerdict::Ok) MsgBox(LaMessage(v), MsgButtons::Ok, MsgIcon::Exclamation);
+    laWarning_.Judge(v == LengthVerdict::Ok ? "" : LaMessage(v),
+                     {Design.AnchorLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt}, warn);
 }
 
 void NBgrand2::JudgeLf(bool warn) {
     const LengthVerdict v = JudgeAnchorLf(Design.AnchorLf);
     SetForeColor(txtLf, v == LengthVerdict::Ok ? kBlackText : kRedText);
-    if (warn && v != LengthVerdict::Ok) MsgBox(LfMessage(v), MsgButtons::Ok, MsgIcon::Exclamation);
+    lfWarning_.Judge(v == LengthVerdict::Ok ? "" : LfMessage(v), {Design.AnchorLf}, warn);
 }
 
 void NBgrand2::EnableRefer(bool on) {

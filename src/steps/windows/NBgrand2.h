@@ -48,7 +48,7 @@ private:
     void BondChanged();
     void LengthChanged();
     // The verdicts colour their box; with `warn` a verdict that is not Ok
-    // also shows its message.
+    // also shows its message, once for the lengths it is about.
     void JudgeLa(bool warn);
     void JudgeLf(bool warn);
     void EnableRefer(bool on);
@@ -56,6 +56,8 @@ private:
     // The dialogs of cmdRefer: skin friction into τ, bond stress into τb,
     // pull-out safety into Fs.
     std::array<ReferenceButton, 3> refer_;
+    ValueWarning laWarning_;
+    ValueWarning lfWarning_;
 };
 
 }  // namespace talvo

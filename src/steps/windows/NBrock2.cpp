@@ -187,8 +187,11 @@ bool NBrock2::ColorLength() {
 }
 
 void NBrock2::LengthCheck() {
-    // Left with a short length, changed or not, the box warns each time.
-    if (ColorLength()) MsgBox(kShortMessage, MsgButtons::Ok, MsgIcon::Exclamation);
+    // Told once for a short length against the bond lengths it is compared
+    // with: leaving the box again, or another window taking the focus, tells
+    // nothing more while the box stays red.
+    shortWarning_.Judge(ColorLength() ? kShortMessage : "",
+                        {Design.RockLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt});
 }
 
 }  // namespace talvo

@@ -50,12 +50,14 @@ private:
     // Colours the anchorage length by its check; returns whether it is short.
     bool ColorLength();
     // After every accepted anchorage length: the colour, and the warning
-    // while it is short.
+    // when it is short (once for the lengths it compares).
     void LengthCheck();
 
     // The dialogs of cmdRefer: skin friction into τ, bond stress into τb,
     // pull-out safety into Fs.
     std::array<ReferenceButton, 3> refer_;
+    // Told once for the lengths it compares.
+    ValueWarning shortWarning_;
 };
 
 }  // namespace talvo

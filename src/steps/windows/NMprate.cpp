@@ -237,8 +237,10 @@ bool NMprate::ColorThickness() {
 }
 
 void NMprate::ThicknessAccepted() {
-    // Warned each time the box is left, changed or not; the thickness stays.
-    if (ColorThickness()) MsgBox(kPlateTooThinWarning, MsgButtons::Ok, MsgIcon::Exclamation);
+    // Told once for the thicknesses it compares, not at each exit; the
+    // thickness stays.
+    thinWarning_.Judge(ColorThickness() ? kPlateTooThinWarning : "",
+                       {Design.PlateTReq, Design.PlateT});
 }
 
 }  // namespace talvo

@@ -38,6 +38,8 @@ private:
     void ThicknessAccepted();
     // The thickness box's colour by its rule; returns whether it is red.
     bool ColorThickness();
+    // Told once for the thicknesses it compares.
+    ValueWarning thinWarning_;
 };
 
 }  // namespace talvo

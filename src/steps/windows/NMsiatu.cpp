@@ -172,11 +172,11 @@ void NMsiatu::PlateWidthChanged() {
 }
 
 void NMsiatu::PlateWidthAccepted() {
-    // Warned after every accepted entry, also an unchanged one: the width
-    // stays stored as entered.
+    // Judged after every accepted entry and told once for the values it is
+    // about: the width stays stored as entered.
     const PlateWidthFault fault = ColorPlateWidth();
-    if (fault != PlateWidthFault::None)
-        MsgBox(PlateWidthWarning(fault), MsgButtons::Ok, MsgIcon::Exclamation);
+    widthWarning_.Judge(fault == PlateWidthFault::None ? "" : PlateWidthWarning(fault),
+                        {Design.PlateU, Design.BoxOutD, Design.SiatuFrameB});
 }
 
 }  // namespace talvo

@@ -39,6 +39,8 @@ private:
     void ShowVerdict();
     // The plate width's colour by its rule; returns the fault found.
     PlateWidthFault ColorPlateWidth();
+    // Told once for the values it is about.
+    ValueWarning widthWarning_;
 };
 
 }  // namespace talvo

@@ -5,12 +5,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "calc/windows/NGouryoku.h"
 #include "calc/windows/force_step_fixture.h"
+#include "platform/qtmessagebox.h"
 #include "support/qt/shots.h"
 
 namespace talvo::test {
@@ -191,18 +196,20 @@ TEST_F(GouryokuTest, ChangingTheMethodAsksForASave) {
     EXPECT_EQ(DataChanged, 1);
 }
 
-const char* const kNotValid = "値が正しくありません。";
-const char* const kWhole =
-    "入力値が有効精度を超えています。\r有効精度内（整数値）に変更してください。";
-const char* const kDecimals1 =
-    "入力値が有効精度を超えています。\r有効精度内（小数第1位）に変更してください。";
-const char* const kDecimals2 =
-    "入力値が有効精度を超えています。\r有効精度内（小数第2位）に変更してください。";
+// The entry messages name the box and say what it takes.
+std::string OutOfRange(const std::string& name, const std::string& range) {
+    return "値が有効範囲にありません。\r" + name +
+           " には有効範囲内の値を入力してください。\r有効範囲（" + range + "）";
+}
+std::string TooPrecise(const std::string& name, const std::string& precision) {
+    return "入力値が有効精度を超えています。\r" + name + " は有効精度内（" + precision +
+           "）に変更してください。";
+}
 
 struct EntryCase {
     const char* box;  // object name
     const char* typed;
-    const char* message;  // nullptr: accepted
+    std::string message;  // empty: accepted
     const char* shown;    // the box afterwards
     const char* stored;   // the field afterwards
     bool changed;
@@ -218,44 +225,41 @@ std::string& FieldOf(const std::string& box) {
 
 TEST_F(GouryokuTest, EachBoxChecksItsRangeAndDecimals) {
     const EntryCase cases[] = {
-        {"txtStandard", "1", nullptr, "    1", "    1", true},
-        {"txtStandard", "99", nullptr, "   99", "   99", true},
-        {"txtStandard", "0", "値が有効範囲にありません。\r有効範囲（1～99）", "18", "18", false},
-        {"txtStandard", "100", "値が有効範囲にありません。\r有効範囲（1～99）", "18", "18", false},
-        {"txtStandard", "24.5", kWhole, "18", "18", false},
-        {"txtStandard", "２４", nullptr, "   24", "   24", true},
-        {"txtStandard", "18", nullptr, "   18", "18", false},
-        {"txtStandard", "", nullptr, "", "", true},
-        {"txtCompress", "0.1", nullptr, "    0.1", "    0.1", true},
-        {"txtCompress", "99.9", nullptr, "   99.9", "   99.9", true},
-        {"txtCompress", "0", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "6.0", " 6.0",
-         false},
-        {"txtCompress", "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "6.0", " 6.0",
-         false},
-        {"txtCompress", "7.25", kDecimals1, "6.0", " 6.0", false},
-        {"txtCompress", "１２．５", nullptr, "   12.5", "   12.5", true},
-        {"txtCompress", "6", nullptr, "    6.0", " 6.0", false},
-        {"txtShear", "0.01", nullptr, "    0.01", "    0.01", true},
-        {"txtShear", "0.99", nullptr, "    0.99", "    0.99", true},
-        {"txtShear", "1", "値が有効範囲にありません。\r有効範囲（0.01～0.99）", "0.33", "0.33",
-         false},
-        {"txtShear", "0.005", "値が有効範囲にありません。\r有効範囲（0.01～0.99）", "0.33", "0.33",
-         false},
-        {"txtShear", "0.333", kDecimals2, "0.33", "0.33", false},
-        {"txtShear", "0.3a", kNotValid, "0.33", "0.33", false},
-        {"txtAdhesion", "0.1", nullptr, "    0.1", "    0.1", true},
-        {"txtAdhesion", "9.9", nullptr, "    9.9", "    9.9", true},
-        {"txtAdhesion", "10", "値が有効範囲にありません。\r有効範囲（0.1～9.9）", "0.8", "0.80",
-         false},
-        {"txtAdhesion", "0.85", kDecimals1, "0.8", "0.80", false},
+        {"txtStandard", "1", "", "    1", "    1", true},
+        {"txtStandard", "99", "", "   99", "   99", true},
+        {"txtStandard", "0", OutOfRange("σck", "1～99"), "18", "18", false},
+        {"txtStandard", "100", OutOfRange("σck", "1～99"), "18", "18", false},
+        {"txtStandard", "24.5", TooPrecise("σck", "整数値"), "18", "18", false},
+        {"txtStandard", "２４", "", "   24", "   24", true},
+        {"txtStandard", "18", "", "   18", "18", false},
+        {"txtStandard", "", "", "", "", true},
+        {"txtCompress", "0.1", "", "    0.1", "    0.1", true},
+        {"txtCompress", "99.9", "", "   99.9", "   99.9", true},
+        {"txtCompress", "0", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0", false},
+        {"txtCompress", "100", OutOfRange("σca", "0.1～99.9"), "6.0", " 6.0", false},
+        {"txtCompress", "7.25", TooPrecise("σca", "小数第1位"), "6.0", " 6.0", false},
+        {"txtCompress", "１２．５", "", "   12.5", "   12.5", true},
+        {"txtCompress", "6", "", "    6.0", " 6.0", false},
+        {"txtShear", "0.01", "", "    0.01", "    0.01", true},
+        {"txtShear", "0.99", "", "    0.99", "    0.99", true},
+        {"txtShear", "1", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33", false},
+        {"txtShear", "0.005", OutOfRange("τca", "0.01～0.99"), "0.33", "0.33", false},
+        {"txtShear", "0.333", TooPrecise("τca", "小数第2位"), "0.33", "0.33", false},
+        {"txtShear", "0.3a",
+         "値が正しくありません。\rτca には数値を入力してください。\r有効範囲（0.01～0.99）", "0.33",
+         "0.33", false},
+        {"txtAdhesion", "0.1", "", "    0.1", "    0.1", true},
+        {"txtAdhesion", "9.9", "", "    9.9", "    9.9", true},
+        {"txtAdhesion", "10", OutOfRange("τoa", "0.1～9.9"), "0.8", "0.80", false},
+        {"txtAdhesion", "0.85", TooPrecise("τoa", "小数第1位"), "0.8", "0.80", false},
         // 0.80 is stored in another form; the box's 0.8 is the same value, so
         // the stored text stays.
-        {"txtAdhesion", "0.8", nullptr, "    0.8", "0.80", false},
-        {"txtPull", "1", nullptr, "    1", "    1", true},
-        {"txtPull", "999", nullptr, "  999", "  999", true},
-        {"txtPull", "1000", "値が有効範囲にありません。\r有効範囲（1～999）", "160", "160", false},
-        {"txtPull", "-5", "値が有効範囲にありません。\r有効範囲（1～999）", "160", "160", false},
-        {"txtPull", "160", nullptr, "  160", "160", false},
+        {"txtAdhesion", "0.8", "", "    0.8", "0.80", false},
+        {"txtPull", "1", "", "    1", "    1", true},
+        {"txtPull", "999", "", "  999", "  999", true},
+        {"txtPull", "1000", OutOfRange("σsa", "1～999"), "160", "160", false},
+        {"txtPull", "-5", OutOfRange("σsa", "1～999"), "160", "160", false},
+        {"txtPull", "160", "", "  160", "160", false},
     };
     OpenAt();
     NGouryoku* w = W();
@@ -267,16 +271,58 @@ TEST_F(GouryokuTest, EachBoxChecksItsRangeAndDecimals) {
         auto* box = w->findChild<QLineEdit*>(c.box);
         ASSERT_NE(box, nullptr);
         Type(box, QString::fromUtf8(c.typed));
-        if (c.message) messages.Expect(c.message);
+        if (!c.message.empty()) messages.Expect(c.message);
         FocusTo(w->cmdIndicate);
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Text(box), c.shown);
         EXPECT_EQ(FieldOf(c.box), c.stored);
         EXPECT_EQ(DataChanged, c.changed ? 1 : 0);
         EXPECT_EQ(RecalcResult, c.changed ? 1 : 0);
-        EXPECT_EQ(QApplication::focusWidget(),
-                  c.message ? static_cast<QWidget*>(box) : static_cast<QWidget*>(w->cmdIndicate));
+        EXPECT_EQ(QApplication::focusWidget(), !c.message.empty()
+                                                   ? static_cast<QWidget*>(box)
+                                                   : static_cast<QWidget*>(w->cmdIndicate));
         FocusTo(w->cmdIndicate);
+    }
+}
+
+// The entry messages name the box the engineer typed into and say what it
+// takes, typed key by key and left with Tab: a text that is no number and
+// a value out of range are told the range, a fraction the whole number it
+// must be. The refused box keeps the focus and its stored value.
+TEST_F(GouryokuTest, AnEntryMessageNamesItsBoxAndWhatItTakes) {
+    struct Case {
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1a", "値が正しくありません。\rσsa には数値を入力してください。\r有効範囲（1～999）"},
+        {"1000", OutOfRange("σsa", "1～999")},
+        {"12.5", TooPrecise("σsa", "整数値")},
+    };
+    OpenAt();
+    NGouryoku* w = W();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LowerFlags();
+        QTest::mouseClick(w->txtPull, Qt::LeftButton);
+        PumpEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w->txtPull);
+        w->txtPull->selectAll();
+        QTest::keyClicks(w->txtPull, c.typed);
+        messages.Expect(c.message, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        QTest::keyClick(w->txtPull, Qt::Key_Tab);
+        PumpEvents();
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtPull);
+        EXPECT_EQ(Design.SigmaSa, "160");
+        EXPECT_EQ(DataChanged, 0);
+    }
+    // The first message as the engineer sees it.
+    if (std::getenv("TALVO_SHOT_DIR") && !messages.Shown().empty()) {
+        std::unique_ptr<QMessageBox> box(QtMessageSink::Build(messages.Shown().front(), nullptr));
+        box->show();
+        PumpEvents();
+        SaveShotIfAsked(box.get(), QStringLiteral("message_entry_named"));
     }
 }
 
@@ -313,23 +359,23 @@ TEST_F(GouryokuTest, ActivationComputesNothingAndTheReferenceButtonFollowsTheSte
 
 struct BeginCase {
     const char* typed;    // into txtStandard; nullptr: nothing typed
-    const char* message;  // the check's refusal, if any
+    std::string message;  // the check's refusal, if any
     bool started;
     const char* stored;  // SigmaCk afterwards
 };
 
 TEST_F(GouryokuTest, StartScreenButtonChecksTheEditedBoxFirst) {
     const BeginCase cases[] = {
-        {"21", nullptr, true, "   21"},
-        {"100", "値が有効範囲にありません。\r有効範囲（1～99）", false, "18"},
-        {nullptr, nullptr, true, "18"},
+        {"21", "", true, "   21"},
+        {"100", OutOfRange("σck", "1～99"), false, "18"},
+        {nullptr, "", true, "18"},
     };
     for (const BeginCase& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "-");
         OpenAt();
         NGouryoku* w = W();
         if (c.typed) Type(w->txtStandard, c.typed);
-        if (c.message) messages.Expect(c.message);
+        if (!c.message.empty()) messages.Expect(c.message);
         w->cmdBegin->click();
         PumpEvents();
         EXPECT_TRUE(messages.AllShown());

@@ -21,9 +21,11 @@ namespace {
 constexpr int kMoment = 10;  // positions in the full chains of types 3 and 4
 constexpr int kShear = 11;
 
-const char* const kRangeX = "値が有効範囲にありません。\r有効範囲（0.000～9.999）";
+const char* const kRangeX =
+    "値が有効範囲にありません。\rx "
+    "には有効範囲内の値を入力してください。\r有効範囲（0.000～9.999）";
 const char* const kDecimals3 =
-    "入力値が有効精度を超えています。\r有効精度内（小数第3位）に変更してください。";
+    "入力値が有効精度を超えています。\rx は有効精度内（小数第3位）に変更してください。";
 
 std::string Text(const QLabel* l) {
     return l->text().toStdString();
@@ -518,7 +520,8 @@ TEST_F(RockForceTest, EnteredXIsCheckedAndRecomputesAtOnce) {
         {"", nullptr, "", "", "   10.24"},
         {"10", kRangeX, "0.000", "0.000", "   10.24"},
         {"0.1234", kDecimals3, "0.000", "0.000", "   10.24"},
-        {"0,1", "値が正しくありません。", "0.000", "0.000", "   10.24"},
+        {"0,1", "値が正しくありません。\rx には数値を入力してください。\r有効範囲（0.000～9.999）",
+         "0.000", "0.000", "   10.24"},
     };
     for (const XCase& c : cases) {
         SCOPED_TRACE(c.typed);

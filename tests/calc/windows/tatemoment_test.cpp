@@ -16,9 +16,11 @@ namespace {
 constexpr int kMoment = 6;  // NCtatemoment in the chains of work types 0 and 1
 constexpr int kShear = 7;   // NDtatesendan
 
-const char* const kRangeDeltaFs = "値が有効範囲にありません。\r有効範囲（0.01～1.00）";
+const char* const kRangeDeltaFs =
+    "値が有効範囲にありません。\rΔFs "
+    "には有効範囲内の値を入力してください。\r有効範囲（0.01～1.00）";
 const char* const kDecimals2 =
-    "入力値が有効精度を超えています。\r有効精度内（小数第2位）に変更してください。";
+    "入力値が有効精度を超えています。\rΔFs は有効精度内（小数第2位）に変更してください。";
 
 class TateMomentTest : public ForceStepTest {
 protected:
@@ -147,7 +149,8 @@ TEST_F(TateMomentTest, DeltaFsEntry) {
         {"1.01", kRangeDeltaFs, "0.20", "0.20", false, "    5.85"},
         {"0.005", kRangeDeltaFs, "0.20", "0.20", false, "    5.85"},
         {"0.255", kDecimals2, "0.20", "0.20", false, "    5.85"},
-        {"0.2a", "値が正しくありません。", "0.20", "0.20", false, "    5.85"},
+        {"0.2a", "値が正しくありません。\rΔFs には数値を入力してください。\r有効範囲（0.01～1.00）",
+         "0.20", "0.20", false, "    5.85"},
     };
     for (const DeltaFsCase& c : cases) {
         SCOPED_TRACE(c.typed);

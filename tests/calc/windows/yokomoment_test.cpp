@@ -20,9 +20,11 @@ int ShearStep(int type) {
     return type == 2 ? 6 : 9;
 }
 
-const char* const kRangeX = "値が有効範囲にありません。\r有効範囲（0.000～9.999）";
+const char* const kRangeX =
+    "値が有効範囲にありません。\rx "
+    "には有効範囲内の値を入力してください。\r有効範囲（0.000～9.999）";
 const char* const kDecimals3 =
-    "入力値が有効精度を超えています。\r有効精度内（小数第3位）に変更してください。";
+    "入力値が有効精度を超えています。\rx は有効精度内（小数第3位）に変更してください。";
 
 std::string Text(const QLabel* l) {
     return l->text().toStdString();

@@ -275,7 +275,8 @@ private:
 // about, the engineer looking at neither. Typed into the box on screen, the
 // text gets the box's own words as it always had.
 TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
-    const std::string range = "値が有効範囲にありません。\r有効範囲（1～999）";
+    const std::string range =
+        "値が有効範囲にありません。\rda には有効範囲内の値を入力してください。\r有効範囲（1～999）";
     ResetCalcState();
     ASSERT_EQ(ReadDesignFile((kExamplesFolder / "rockbolt.kvd").string(), Design),
               DesignReadStatus::Ok);
@@ -364,8 +365,9 @@ TEST_F(EntriesTest, StoredTextsABoxWouldRefuseAreNamed) {
     ShowStep(step);
     auto* tendon = qobject_cast<NAgrand1*>(Steps()->Step(step));
     ASSERT_NE(tendon, nullptr);
-    messages.Expect("入力値が有効精度を超えています。\r有効精度内（整数値）に変更してください。",
-                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    messages.Expect(
+        "入力値が有効精度を超えています。\rTus は有効精度内（整数値）に変更してください。",
+        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
     TypeInto(tendon->txtTus, "50.7");
     Key(tendon->txtTus, Qt::Key_Tab);
     EXPECT_TRUE(messages.AllShown());

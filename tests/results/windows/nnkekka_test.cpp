@@ -823,8 +823,10 @@ TEST_F(NNkekkaSettingsTest, ADialogOverAnotherStepLeavesTheResultsToTheirActivat
 
 // A settings dialog closed with OK over a step on screen shows that step
 // worked out with the new table: with 10.Mmax shown, every Mmax denominator
-// of 設定 → Mmax・Smax 算出式 typed as 7, OK: the step reads 1/7 and the
-// moment the results then print, not the moment of the old fraction.
+// of 設定 → Mmax・Smax 算出式 typed anew, OK: the step reads the new
+// fraction and the moment the results then print, not the moment of the old
+// fraction. Maximised, the step is as much on screen as in the normal state;
+// left as an icon, it shows the new fraction once it is restored.
 TEST_F(NNkekkaSettingsTest, ADialogClosedWithOkRedisplaysTheStepOnScreen) {
     OpenChain([] {
         ResetCalcState();
@@ -835,29 +837,52 @@ TEST_F(NNkekkaSettingsTest, ADialogClosedWithOkRedisplaysTheStepOnScreen) {
     StepForm* step = StepNamed("NKrockmoment");
     ASSERT_NE(step, nullptr);
     auto* moment = qobject_cast<NKrockmoment*>(step);
-    ShowStep(Steps()->StepIndexOf(step));
-    const std::string before = moment->Tate->Value->text().toStdString();
-    ASSERT_NE(moment->Tate->Denominator->text().trimmed(), QStringLiteral("7"));
+    struct Case {
+        const char* name;
+        WindowState state;  // of the step while the dialog is open
+        const char* denominator;
+    };
+    const Case cases[] = {
+        {"normal", WindowState::Normal, "7"},
+        {"maximised", WindowState::Maximized, "6"},
+        {"an icon, then restored", WindowState::Minimized, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowStep(Steps()->StepIndexOf(step));
+        if (c.state != WindowState::Normal) {
+            step->SubWindow()->setWindowState(
+                c.state == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowMinimized);
+            Settle();
+        }
+        ASSERT_EQ(step->State(), c.state);
+        const std::string before = moment->Tate->Value->text().toStdString();
+        ASSERT_NE(moment->Tate->Denominator->text().trimmed(), QString::fromUtf8(c.denominator));
 
-    RunDialog(
-        kToolForceFormulas,
-        [](QDialog* d) {
-            for (QLineEdit* box : static_cast<FSansyutu*>(d)->Text2) {
-                QTest::mouseClick(box, Qt::LeftButton);
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(box, "7");
-                QTest::keyClick(box, Qt::Key_Tab);
-                Settle();
-            }
-        },
-        true);
-    for (const RockForceBlock* b : {moment->Tate, moment->Yoko})
-        EXPECT_EQ(b->Denominator->text().trimmed(), QStringLiteral("7"));
-    const std::string shown = moment->Tate->Value->text().toStdString();
-    EXPECT_NE(shown, before);
-    // What the step now shows is what the results work out and print.
-    ShowResults();
-    EXPECT_EQ(NumVal(shown), NumVal(Design.TateMmax[4])) << shown;
+        RunDialog(
+            kToolForceFormulas,
+            [&c](QDialog* d) {
+                for (QLineEdit* box : static_cast<FSansyutu*>(d)->Text2) {
+                    QTest::mouseClick(box, Qt::LeftButton);
+                    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(box, c.denominator);
+                    QTest::keyClick(box, Qt::Key_Tab);
+                    Settle();
+                }
+            },
+            true);
+        if (c.state == WindowState::Minimized) {
+            step->SubWindow()->showNormal();
+            Settle();
+        }
+        for (const RockForceBlock* b : {moment->Tate, moment->Yoko})
+            EXPECT_EQ(b->Denominator->text().trimmed(), QString::fromUtf8(c.denominator));
+        const std::string shown = moment->Tate->Value->text().toStdString();
+        EXPECT_NE(shown, before);
+        // What the step now shows is what the results work out and print.
+        ShowResults();
+        EXPECT_EQ(NumVal(shown), NumVal(Design.TateMmax[4])) << shown;
+    }
 }
 
 // The main anchor bar follows the snow rule, by the menu of the main window

@@ -1364,8 +1364,9 @@ TEST_F(FileCommandsTest, TypedValueIsTakenBeforeTheCommand) {
 
         // Refused: the message, and nothing of the command happens.
         typeWithoutLeaving("abc");
-        messages.Expect("値が正しくありません。", MsgButtons::Ok, MsgIcon::Exclamation,
-                        MsgResult::Ok);
+        messages.Expect(
+            "値が正しくありません。\rby には数値を入力してください。\r有効範囲（100～1000）",
+            MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
         Click(c.tool);
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(DataChanged, 0);

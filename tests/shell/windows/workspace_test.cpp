@@ -449,6 +449,90 @@ TEST_F(WorkspaceTest, TheFocusedButtonTakesReturnOnce) {
     EXPECT_EQ(CurStep, 10);
 }
 
+// The keys that move among the windows never leave the keyboard without a
+// working window: with the main window maximised and a step shown, Ctrl+Tab
+// and Ctrl+F6 go on to the next window of the chain, with Shift back, and a
+// window reached as an icon is restored: it is the one step shown, its
+// buttons on and the focus in it, so that Alt+N goes on from it. The results
+// window switches its own sets with Ctrl+Tab; Ctrl+F6 leaves it. An icon
+// made the active window by a click takes Return to be restored.
+TEST_F(WorkspaceTest, TheWindowSwitchKeysAlwaysLeaveAWorkingStep) {
+    Open();
+    main->showMaximized();
+    Pump();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+    OpenChain(0);
+    Tools()->Click(QString::fromUtf8(StepIconId(10).c_str()));
+    Pump();
+    ExpectShown(10);
+    auto press = [](int key, Qt::KeyboardModifiers mods) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), mods);
+        Pump();
+    };
+    // The window shown: its name, the only one not an icon, working.
+    auto expectWorking = [&](const char* name) {
+        QMdiSubWindow* active = main->MdiArea()->activeSubWindow();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->widget()->objectName().toStdString(), name);
+        for (int i = 1; i <= Count(); ++i) {
+            StepForm* step = Step(i);
+            const bool shown = step->SubWindow() == active;
+            EXPECT_EQ(step->State(), shown ? WindowState::Normal : WindowState::Minimized)
+                << step->ClassName().toStdString();
+            if (shown) {
+                EXPECT_EQ(CurStep, i);
+                EXPECT_TRUE(step->cmdBegin->isEnabled());
+                if (step->cmdNext) {
+                    EXPECT_TRUE(step->cmdNext->isEnabled());
+                }
+                QWidget* focus = QApplication::focusWidget();
+                EXPECT_TRUE(focus && step->isAncestorOf(focus))
+                    << (focus ? focus->objectName().toStdString() : "no focus");
+            }
+        }
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Press {
+        const char* keys;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* shown;
+    };
+    const Press presses[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, ctrl, "NHanchor"},
+        {"Ctrl+Tab", Qt::Key_Tab, ctrl, "NNkekka"},
+        {"Ctrl+F6 round the end", Qt::Key_F6, ctrl, "N2danmen"},
+        {"Ctrl+Shift+F6 round the start", Qt::Key_F6, ctrlShift, "NNkekka"},
+        {"Ctrl+Shift+F6", Qt::Key_F6, ctrlShift, "NHanchor"},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, ctrlShift, "NGouryoku"},
+        {"Ctrl+F6", Qt::Key_F6, ctrl, "NHanchor"},
+    };
+    int k = 0;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(testing::Message() << p.keys << " to " << p.shown);
+        press(p.key, p.mods);
+        expectWorking(p.shown);
+        SaveScreenIfAsked(QStringLiteral("window-keys-%1").arg(++k));
+    }
+    // The step reached by the keys goes on with Alt+N, which presses its
+    // button and clicks it a moment later.
+    QTest::keyClick(main->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(150);
+    Pump();
+    expectWorking("NNkekka");
+
+    // An icon clicked is the active window, an icon still; Return restores it.
+    QMdiSubWindow* icon = Step(3)->SubWindow();
+    ClickAt(CaptionButton(icon, QStyle::SC_TitleBarLabel));
+    ASSERT_EQ(main->MdiArea()->activeSubWindow(), icon);
+    ASSERT_EQ(Step(3)->State(), WindowState::Minimized);
+    press(Qt::Key_Return, Qt::NoModifier);
+    expectWorking("N4omosa");
+}
+
 // How many rows of pixels the dark ink of a widget's text covers.
 int InkRows(QWidget* w) {
     const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);

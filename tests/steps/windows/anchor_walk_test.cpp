@@ -389,7 +389,7 @@ TEST_F(AnchorWalk, GroundAnchorsWithTheLoadEntered) {
     EXPECT_FALSE(share->lblPt->isVisible());
     // An entry with two decimals is refused and the stored (empty) value
     // comes back; then Pt = 40.0.
-    messages.Expect(DecimalsMessage(1));
+    messages.Expect(DecimalsMessage("Pt", 1));
     Key(share->txtPt, "40.25");
     TabOut(share->txtPt);
     EXPECT_TRUE(messages.AllShown());

@@ -85,7 +85,7 @@ TEST_F(AnchorageReferTest, AButtonFinishesTheRefusedEntryBeforeItsDialog) {
                          ")");
             const std::string stored = *s.field;
             TypeWithoutLeaving(s.box, QStringLiteral("0"));
-            messages.Expect(RangeMessage("1", "999"));
+            messages.Expect(RangeMessage("da", "1", "999"));
             EXPECT_EQ(Press(s.buttons[static_cast<std::size_t>(i)]), "");
             EXPECT_TRUE(messages.AllShown());
             EXPECT_EQ(Focused(), s.box->objectName().toStdString());

@@ -223,11 +223,12 @@ TEST_F(AnchorBarStepTest, ActivationWithTheFlagsRaisedAndLowered) {
 
 TEST_F(AnchorBarStepTest, BothBoxesAtTheirLimits) {
     NHanchor* w = Open();
-    CheckLimits(w,
-                {"Text3", &Design.AncBarFs, "0.1", "    0.1", "9.9", "    9.9", "0.05", "10",
-                 RangeMessage("0.1", "9.9"), "1.25", DecimalsMessage(1), "１", "    1.0", "10000"});
-    CheckLimits(w, {"Text1", &Design.AncBarTauSa, "1", "    1", "999", "  999", "0", "1000",
-                    RangeMessage("1", "999"), "80.5", kWholeNumber, "８０", "   80", "10000"});
+    CheckLimits(w, {"Text3", &Design.AncBarFs, "0.1", "    0.1", "9.9", "    9.9", "0.05", "10",
+                    RangeMessage("Fs", "0.1", "9.9"), "1.25", DecimalsMessage("Fs", 1), "１",
+                    "    1.0", "10000"});
+    CheckLimits(
+        w, {"Text1", &Design.AncBarTauSa, "1", "    1", "999", "  999", "0", "1000",
+            RangeMessage("τsa", "1", "999"), "80.5", WholeNumber("τsa"), "８０", "   80", "10000"});
 }
 
 TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {
@@ -358,7 +359,7 @@ TEST_F(AnchorBarStepTest, AStepWaitsForTheBoxBeingEdited) {
     NHanchor* w = OpenWithLoad("  1.0", "   40");
     // A refused Fs keeps its box: the bar does not step.
     TypeWithoutLeaving(w->Text3, "abc");
-    messages.Expect(kBadValue);
+    messages.Expect(BadValue("Fs", "0.1", "9.9"));
     Click(w->UpDown1->UpButton());
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Design.AncBarIndex, 4);
@@ -401,7 +402,7 @@ TEST_F(AnchorBarStepTest, ARefusedSafetyFactorHoldsEveryButton) {
     NHanchor* w = OpenInChain<NHanchor>(0);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text3, QStringLiteral("10"),
-                                       RangeMessage("0.1", "9.9"), &Design.AncBarFs, messages,
+                                       RangeMessage("Fs", "0.1", "9.9"), &Design.AncBarFs, messages,
                                        host->selectShown);
 }
 

@@ -221,8 +221,7 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         EXPECT_EQ(Colour(w->txtLa), c.colour);
         EXPECT_EQ(Flags(), "10000");
         EXPECT_EQ(S(w->lblLanc), *c.typed ? FormatNum(NumStr(NumVal(c.typed) + 5), 5, 1) : "");
-        // Left again unchanged: the same verdict, the same warning.
-        if (c.message) messages.Expect(*c.message);
+        // Left again unchanged: the same verdict, told already.
         Enter(w->txtLa);
         Leave(w->txtLa);
         EXPECT_TRUE(messages.AllShown());
@@ -287,7 +286,7 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
         SCOPED_TRACE(Str(s.box->objectName()) + " " + s.typed);
         LowerFlags();
         if (s.box == w->txtda && std::string(s.typed) == "1000")
-            messages.Expect(RangeMessage("1", "999"));
+            messages.Expect(RangeMessage("da", "1", "999"));
         else if (s.warns)
             messages.Expect(kBelowBond);
         Type(s.box, QString::fromUtf8(s.typed));
@@ -319,18 +318,21 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
 
 TEST_F(AnchorLengthTest, BondInputsAtTheirLimits) {
     NBgrand2* w = OpenNew();
-    const std::string stress = RangeMessage("0.01", "9.99");
     const LimitCase cases[] = {
         {"txtds", &Design.AnchorDs, "0.1", "    0.1", "999.9", "  999.9", "0.09", "1000",
-         RangeMessage("0.1", "999.9"), "12.75", DecimalsMessage(1), "１２．７", "   12.7", "10000"},
+         RangeMessage("ds", "0.1", "999.9"), "12.75", DecimalsMessage("ds", 1), "１２．７",
+         "   12.7", "10000"},
         {"txtda", &Design.AnchorDa, "1", "    1", "999", "  999", "0", "1000",
-         RangeMessage("1", "999"), "115.5", kWholeNumber, "１１５", "  115", "10000"},
+         RangeMessage("da", "1", "999"), "115.5", WholeNumber("da"), "１１５", "  115", "10000"},
         {"txtTau", &Design.AnchorTauG, "0.01", "    0.01", "9.99", "    9.99", "0.009", "10",
-         stress, "0.505", DecimalsMessage(2), "０．５", "    0.50", "10000"},
-        {"txtTaub", &Design.AnchorTauB, "0.01", "    0.01", "9.99", "    9.99", "0", "10.0", stress,
-         "0.805", DecimalsMessage(2), "０．８", "    0.80", "10000"},
+         RangeMessage("τ", "0.01", "9.99"), "0.505", DecimalsMessage("τ", 2), "０．５", "    0.50",
+         "10000"},
+        {"txtTaub", &Design.AnchorTauB, "0.01", "    0.01", "9.99", "    9.99", "0", "10.0",
+         RangeMessage("τb", "0.01", "9.99"), "0.805", DecimalsMessage("τb", 2), "０．８",
+         "    0.80", "10000"},
         {"txtFs", &Design.AnchorFs, "0.1", "    0.1", "9.9", "    9.9", "0.09", "10",
-         RangeMessage("0.1", "9.9"), "2.55", DecimalsMessage(1), "２．５", "    2.5", "10000"},
+         RangeMessage("Fs", "0.1", "9.9"), "2.55", DecimalsMessage("Fs", 1), "２．５", "    2.5",
+         "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
 }
@@ -343,23 +345,25 @@ TEST_F(AnchorLengthTest, LengthsAtTheirLimits) {
         const std::string* message;  // null: none
         bool refused;
     };
-    const std::string range = RangeMessage("0.1", "99.9");
-    const std::string decimals = DecimalsMessage(1);
-    const std::string bad = kBadValue;
+    const std::string laRange = RangeMessage("La", "0.1", "99.9");
+    const std::string lfRange = RangeMessage("Lf", "0.1", "99.9");
+    const std::string laDecimals = DecimalsMessage("La", 1);
+    const std::string lfDecimals = DecimalsMessage("Lf", 1);
+    const std::string bad = BadValue("La", "0.1", "99.9");
     // Pt 100.0: La holds from 3.2 to 10.0; Lf from 4.0 to 30.0.
     const Case cases[] = {
         {&NBgrand2::txtLa, "0.1", "    0.1", &kBelowBond, false},
         {&NBgrand2::txtLa, "99.9", "   99.9", &kLaRange, false},
-        {&NBgrand2::txtLa, "０．０９", "", &range, true},
-        {&NBgrand2::txtLa, "100", "", &range, true},
-        {&NBgrand2::txtLa, "3.25", "", &decimals, true},
+        {&NBgrand2::txtLa, "０．０９", "", &laRange, true},
+        {&NBgrand2::txtLa, "100", "", &laRange, true},
+        {&NBgrand2::txtLa, "3.25", "", &laDecimals, true},
         {&NBgrand2::txtLa, "3,2", "", &bad, true},
         {&NBgrand2::txtLa, "４．５", "    4.5", nullptr, false},
         {&NBgrand2::txtLf, "0.1", "    0.1", &kLfRange, false},
         {&NBgrand2::txtLf, "99.9", "   99.9", &kLfRange, false},
-        {&NBgrand2::txtLf, "0.09", "", &range, true},
-        {&NBgrand2::txtLf, "100.0", "", &range, true},
-        {&NBgrand2::txtLf, "5.05", "", &decimals, true},
+        {&NBgrand2::txtLf, "0.09", "", &lfRange, true},
+        {&NBgrand2::txtLf, "100.0", "", &lfRange, true},
+        {&NBgrand2::txtLf, "5.05", "", &lfDecimals, true},
         {&NBgrand2::txtLf, "２０", "   20.0", nullptr, false},
     };
     for (const Case& c : cases) {

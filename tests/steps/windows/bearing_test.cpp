@@ -167,11 +167,12 @@ TEST_F(BearingTest, PlateWidthAtItsLimits) {
     RebarCountRule.BoxOutDia[1][0] = "";
     LowerFlags();
     NMsiatu* w = Load<NMsiatu>();
-    CheckLimits(w, {"Text1", &Design.PlateU, "1", "      1", "999", "    999", "0", "1000",
-                    RangeMessage("1", "999"), "12.5", kWholeNumber, "１２０", "    120", "10000"});
+    CheckLimits(
+        w, {"Text1", &Design.PlateU, "1", "      1", "999", "    999", "0", "1000",
+            RangeMessage("u", "1", "999"), "12.5", WholeNumber("u"), "１２０", "    120", "10000"});
 }
 
-TEST_F(BearingTest, WidthWarningsAfterEveryAcceptedEntry) {
+TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
     // b = 200, D = 150, Pt 100.0. u 201: Ap = 40 401 − 17 671.4… = 22729.5…
     // → 22730; σba1 = (0.25 + 0.05·40 000/22 730)·18 = 6.08…, σb = 4.399… →
     // 4.40. u 200: Ap = 22 328.5… → 22329; σba1 = 6.11…, σb = 4.478… → 4.48.
@@ -185,8 +186,8 @@ TEST_F(BearingTest, WidthWarningsAfterEveryAcceptedEntry) {
     const std::vector<std::string> none = {"", "", "", "", "･･･"};
     const Case cases[] = {
         {"149", kUnderBoxOut.c_str(), kRed, "10000", none},
-        {"149", kUnderBoxOut.c_str(), kRed, "00000", none},    // unchanged: warned again
-        {" 149 ", kUnderBoxOut.c_str(), kRed, "00000", none},  // blanks around it
+        {"149", nullptr, kRed, "00000", none},    // unchanged: told already
+        {" 149 ", nullptr, kRed, "00000", none},  // blanks around it
         // As wide as the box-out: no warning, and the plate bears on its
         // corners. Ap = 22 500 − 17 671.4… → 4829; σba1 = (0.25 + 0.05·40 000/
         // 4829)·18 = 11.95…, so σba2 = 9.00 governs; σb = 20.708… → 20.71.
@@ -197,7 +198,7 @@ TEST_F(BearingTest, WidthWarningsAfterEveryAcceptedEntry) {
          "10000",
          {"  22730", "    4.40", "    6.08", "≦", "･･･ok"}},
         {"201",
-         kOverFrame.c_str(),
+         nullptr,  // told already
          kRed,
          "00000",
          {"  22730", "    4.40", "    6.08", "≦", "･･･ok"}},
@@ -247,7 +248,7 @@ TEST_F(BearingTest, ARefusedWidthHoldsEveryButton) {
     NMsiatu* w = OpenInChain<NMsiatu>(4);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text1, QStringLiteral("1000"),
-                                       RangeMessage("1", "999"), &Design.PlateU, messages,
+                                       RangeMessage("u", "1", "999"), &Design.PlateU, messages,
                                        host->selectShown);
 }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "steps/windows/N2danmen.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -171,20 +172,19 @@ TEST_F(DanmenTest, AHeightOfBlanksIsNoHeight) {
 }
 
 TEST_F(DanmenTest, SectionBoxesAtTheirLimits) {
-    const std::string widthRange = RangeMessage("100", "1000");
     const LimitCase cases[] = {
-        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "150.5", kWholeNumber, "１５０", " 150", "11110"},
-        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "200.", kWholeNumber, "２００", " 200", "11110"},
+        {"txtWidth(0)", &Design.SectionBy, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("by", "100", "1000"), "150.5", WholeNumber("by"), "１５０", " 150", "11110"},
+        {"txtHeight(0)", &Design.SectionHy, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("hy", "100", "1000"), "200.", WholeNumber("hy"), "２００", " 200", "11110"},
         {"txtMidHeight(0)", &Design.SectionDy, "50", "  50", "1000", "1000", "49", "1001",
-         RangeMessage("50", "1000"), "75.0", kWholeNumber, "７５", "  75", "11110"},
-        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001", widthRange,
-         "150.5", kWholeNumber, "３００", " 300", "11110"},
+         RangeMessage("dy", "50", "1000"), "75.0", WholeNumber("dy"), "７５", "  75", "11110"},
+        {"txtWidth(1)", &Design.SectionBx, "100", " 100", "1000", "1000", "99", "1001",
+         RangeMessage("bx", "100", "1000"), "150.5", WholeNumber("bx"), "３００", " 300", "11110"},
         {"txtHeight(1)", &Design.SectionHx, "100", " 100", "1000", "1000", "99.9", "1000.5",
-         widthRange, "200.0", kWholeNumber, "４００", " 400", "11110"},
+         RangeMessage("hx", "100", "1000"), "200.0", WholeNumber("hx"), "４００", " 400", "11110"},
         {"txtMidHeight(1)", &Design.SectionDx, "50", "  50", "1000", "1000", "-50", "2000",
-         RangeMessage("50", "1000"), "60.5", kWholeNumber, "６０", "  60", "11110"},
+         RangeMessage("dx", "50", "1000"), "60.5", WholeNumber("dx"), "６０", "  60", "11110"},
     };
     for (const LimitCase& c : cases) {
         ResetProgramState();
@@ -272,6 +272,23 @@ TEST_F(DanmenTest, HeightNotAboveEffectiveHeightIsMarkedRed) {
         // The value is kept either way.
         EXPECT_EQ(Str(w->findChild<QLineEdit*>(c.box)->text()),
                   *c.typed ? FormatNum(c.typed, 4, 0) : "");
+    }
+
+    // Told once for the values: left again unchanged, the box stays red
+    // without a word; another value that is too low is told again.
+    ResetProgramState();
+    Design.SectionBy = Design.SectionBx = " 200";
+    Design.SectionHy = Design.SectionHx = " 200";
+    Design.SectionDy = Design.SectionDx = " 150";
+    Design.SameSection = 0;
+    N2danmen* w = Open();
+    for (const auto& [typed, told] : {std::pair{"150", true}, std::pair{"150", false},
+                                      std::pair{"140", true}, std::pair{"140", false}}) {
+        SCOPED_TRACE(typed);
+        if (told) messages.Expect(kDepth, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        Type(w->txtHeight[0], typed);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(Marks(w), "RB");
     }
 }
 
@@ -504,7 +521,7 @@ TEST_F(DanmenChainTest, StartScreenWaitsForTheEditedBox) {
     // A refused entry keeps the step open.
     Enter(w->txtWidth[0]);
     w->txtWidth[0]->insert("50");
-    messages.Expect(RangeMessage("100", "1000"));
+    messages.Expect(RangeMessage("by", "100", "1000"));
     QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
     PumpEvents();
     EXPECT_EQ(host->selectShown, 0);
@@ -532,14 +549,14 @@ TEST_F(DanmenChainTest, ARefusedEntryHoldsEveryButtonAndTheSectionControls) {
     N2danmen* w = OpenInChain();
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtWidth[0], QStringLiteral("50"),
-                                       RangeMessage("100", "1000"), &Design.SectionBy, messages,
-                                       host->selectShown);
+                                       RangeMessage("by", "100", "1000"), &Design.SectionBy,
+                                       messages, host->selectShown);
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(w->cmdSelect[1]),
                                      static_cast<QAbstractButton*>(w->chkMeasur)}) {
         SCOPED_TRACE(Str(control->objectName()));
         LowerFlags();
         TypeWithoutLeaving(w->txtWidth[0], QStringLiteral("50"));
-        messages.Expect(RangeMessage("100", "1000"));
+        messages.Expect(RangeMessage("by", "100", "1000"));
         QTest::mouseClick(control, Qt::LeftButton);
         PumpEvents();
         EXPECT_TRUE(messages.AllShown());

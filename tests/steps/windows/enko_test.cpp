@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/qtmessagebox.h"
 #include "steps/windows/N7enko.h"
 #include "steps/windows/SlopeFigure.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -69,14 +75,15 @@ TEST_F(EnkoTest, TheThreeBoxesAtTheirLimits) {
     // With nothing else entered no check can fail.
     InitDesignData();
     N7enko* w = Load<N7enko>();
-    const std::string range = RangeMessage("0.001", "99.999");
     CheckLimits(w, {"txtL1", &Design.EnkoL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100",
-                    range, "1.2345", DecimalsMessage(3), "６．５", "  6.500", "11000"});
+                    RangeMessage("L1", "0.001", "99.999"), "1.2345", DecimalsMessage("L1", 3),
+                    "６．５", "  6.500", "11000"});
     CheckLimits(w, {"txtL2", &Design.EnkoL2, "0.001", "  0.001", "99.999", " 99.999", "0",
-                    "100.000", range, "1.0005", DecimalsMessage(3), "１２", " 12.000", "11000"});
+                    "100.000", RangeMessage("L2", "0.001", "99.999"), "1.0005",
+                    DecimalsMessage("L2", 3), "１２", " 12.000", "11000"});
     CheckLimits(w, {"txtL3", &Design.EnkoL3, "0", "  0.000", "99.999", " 99.999", "-0.001",
-                    "99.9991", RangeMessage("0.000", "99.999"), "0.1234", DecimalsMessage(3),
-                    "０．２５", "  0.250", "11000"});
+                    "99.9991", RangeMessage("L3", "0.000", "99.999"), "0.1234",
+                    DecimalsMessage("L3", 3), "０．２５", "  0.250", "11000"});
 }
 
 struct ActivationCase {
@@ -182,8 +189,8 @@ TEST_F(EnkoTest, ARefusedLengthRunsNoCheck) {
     EXPECT_EQ(Colours(w), "rrr");
     for (const char* typed : {"0", "-1", "1.5.0"}) {
         SCOPED_TRACE(typed);
-        messages.Expect(std::string(typed) == "1.5.0" ? kBadValue
-                                                      : RangeMessage("0.001", "99.999"));
+        messages.Expect(std::string(typed) == "1.5.0" ? BadValue("L1", "0.001", "99.999")
+                                                      : RangeMessage("L1", "0.001", "99.999"));
         Type(w->txtL1, typed);
         EXPECT_TRUE(messages.AllShown());
         // Back in the box, whose focus trims the blanks and selects the text.
@@ -231,8 +238,8 @@ TEST_F(EnkoTest, ARefusedEntryHoldsEveryButton) {
     N7enko* w = OpenInChain<N7enko>(1);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtL2, QStringLiteral("100"),
-                                       RangeMessage("0.001", "99.999"), &Design.EnkoL2, messages,
-                                       host->selectShown);
+                                       RangeMessage("L2", "0.001", "99.999"), &Design.EnkoL2,
+                                       messages, host->selectShown);
 }
 
 // The warning of an accepted value shows over the arc step itself, and the
@@ -261,6 +268,53 @@ TEST_F(EnkoTest, WarningThenNextInOnePress) {
         EXPECT_EQ(Design.EnkoL3, "  3.500");
         EXPECT_EQ(CurStep, step + 1);
         EXPECT_EQ(w->State(), WindowState::Minimized);
+    }
+}
+
+// A warning is told once for the lengths it is about, by the keys the
+// engineer uses: L1 20 and Tab tell that the failure does not fit (L1 and L3
+// turn red, the focus goes on to L2); the results by Alt+A from the
+// untouched L2 tell nothing more, nor does walking L1, L2 and L3 with Tab
+// once the step is back, though L1 and L3 are still red.
+TEST_F(EnkoTest, AWarningIsToldOnceForItsValues) {
+    FillDesign(1);
+    N7enko* w = OpenInChain<N7enko>(1);
+    ASSERT_NE(w, nullptr);
+    const int step = CurStep;
+    auto key = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(k), mods);
+        PumpEvents();
+    };
+    messages.Expect(kShape);
+    Enter(w->txtL1);
+    w->txtL1->selectAll();
+    QTest::keyClicks(w->txtL1, "20");
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(Colours(w), "rbr");
+    EXPECT_EQ(Focused(), "txtL2");
+    SaveShot(w, "n7enko_shape_told_once");
+
+    PressButton(w->cmdResult, Qt::Key_A, Press::AltKey);
+    EXPECT_NE(CurStep, step);
+    EXPECT_EQ(w->State(), WindowState::Minimized);
+
+    host->manager->ShowStep(step);
+    PumpEvents();
+    Enter(w->txtL1);
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
+    EXPECT_EQ(Colours(w), "rbr");
+    std::vector<std::string> told;
+    for (const MessageRequest& r : messages.Shown()) told.push_back(r.text);
+    EXPECT_EQ(told, std::vector<std::string>{kShape});
+    // The one message as the engineer sees it.
+    if (std::getenv("TALVO_SHOT_DIR") && !messages.Shown().empty()) {
+        std::unique_ptr<QMessageBox> box(QtMessageSink::Build(messages.Shown().front(), nullptr));
+        box->show();
+        PumpEvents();
+        SaveShotIfAsked(box.get(), QStringLiteral("message_warning_told_once"));
     }
 }
 

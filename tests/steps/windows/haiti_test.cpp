@@ -133,44 +133,54 @@ TEST_F(HaitiTest, LoadFromAFilledAndANewDesign) {
 }
 
 TEST_F(HaitiTest, BoxesAtTheirLimits) {
-    const std::string length = RangeMessage("1.000", "10.000");
-    const std::string overhang = RangeMessage("0.000", "10.000");
-    const std::string three = DecimalsMessage(3);
     auto F = [](int k) { return N3haiti::FieldOf(k); };
     const LimitCase cases[] = {
-        {"Text1", F(1), "0", "  0", "98", " 98", "-1", "99", RangeMessage("0", "98"), "3.0",
-         kWholeNumber, "３", "  3", "11110"},
-        {"Text7", F(7), "1", "  1.000", "10", " 10.000", "0.999", "10.5", length, "2.0005", three,
-         "２．５", "  2.500", "11110"},
-        {"Text3", F(3), "0", "  0.000", "10", " 10.000", "-0.001", "10.001", overhang, "0.1234",
-         three, "０．５", "  0.500", "11110"},
-        {"Text4", F(4), "0", "  0.000", "10", " 10.000", "-0.5", "11", overhang, "1.0000", three,
-         "１", "  1.000", "11110"},
-        {"Text2", F(2), "1", "  1", "98", " 98", "0", "99", RangeMessage("1", "98"), "2.",
-         kWholeNumber, "１２", " 12", "11110"},
-        {"Text8", F(8), "1", "  1.000", "10", " 10.000", "0.5", "10.0001", length, "1.0001", three,
-         "３", "  3.000", "11110"},
-        {"Text5", F(5), "0", "  0.000", "10", " 10.000", "-1", "10.01", overhang, "0.0001", three,
-         "０．３", "  0.300", "11110"},
-        {"Text6", F(6), "0", "  0.000", "10", " 10.000", "-0.01", "20", overhang, "0.3000", three,
-         "０", "  0.000", "11110"},
-        {"Text11", F(11), "1", "  1", "99", " 99", "0", "100", RangeMessage("1", "99"), "5.5",
-         kWholeNumber, "５", "  5", "11100"},
+        {"Text1", F(1), "0", "  0", "98", " 98", "-1", "99",
+         RangeMessage("縦枠スパン数", "0", "98"), "3.0", WholeNumber("縦枠スパン数"), "３", "  3",
+         "11110"},
+        {"Text7", F(7), "1", "  1.000", "10", " 10.000", "0.999", "10.5",
+         RangeMessage("ℓy", "1.000", "10.000"), "2.0005", DecimalsMessage("ℓy", 3), "２．５",
+         "  2.500", "11110"},
+        {"Text3", F(3), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
+         RangeMessage("ℓc", "0.000", "10.000"), "0.1234", DecimalsMessage("ℓc", 3), "０．５",
+         "  0.500", "11110"},
+        {"Text4", F(4), "0", "  0.000", "10", " 10.000", "-0.5", "11",
+         RangeMessage("ℓd", "0.000", "10.000"), "1.0000", DecimalsMessage("ℓd", 3), "１", "  1.000",
+         "11110"},
+        {"Text2", F(2), "1", "  1", "98", " 98", "0", "99", RangeMessage("横枠スパン数", "1", "98"),
+         "2.", WholeNumber("横枠スパン数"), "１２", " 12", "11110"},
+        {"Text8", F(8), "1", "  1.000", "10", " 10.000", "0.5", "10.0001",
+         RangeMessage("ℓx", "1.000", "10.000"), "1.0001", DecimalsMessage("ℓx", 3), "３", "  3.000",
+         "11110"},
+        {"Text5", F(5), "0", "  0.000", "10", " 10.000", "-1", "10.01",
+         RangeMessage("ℓa", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓa", 3), "０．３",
+         "  0.300", "11110"},
+        {"Text6", F(6), "0", "  0.000", "10", " 10.000", "-0.01", "20",
+         RangeMessage("ℓb", "0.000", "10.000"), "0.3000", DecimalsMessage("ℓb", 3), "０", "  0.000",
+         "11110"},
+        {"Text11", F(11), "1", "  1", "99", " 99", "0", "100", RangeMessage("ny", "1", "99"), "5.5",
+         WholeNumber("ny"), "５", "  5", "11100"},
         // The vertical pitch alone leaves the focus where the engineer put it.
-        {"Text17", F(17), "1", "  1.000", "10", " 10.000", "0.9", "10.5", length, "2.0001", three,
-         "４", "  4.000", "11100", false},
-        {"Text13", F(13), "0", "  0.000", "10", " 10.000", "-0.001", "10.001", overhang, "0.5555",
-         three, "０．５００", "  0.500", "11100"},
-        {"Text14", F(14), "0", "  0.000", "10", " 10.000", "-0.001", "10.001", overhang, "0.5555",
-         three, "１．２", "  1.200", "11100"},
-        {"Text12", F(12), "2", "  2", "99", " 99", "1", "100", RangeMessage("2", "99"), "4.0",
-         kWholeNumber, "５０", " 50", "11100"},
-        {"Text18", F(18), "1", "  1.000", "10", " 10.000", "0.999", "10.001", length, "2.2222",
-         three, "２", "  2.000", "11100"},
-        {"Text15", F(15), "0", "  0.000", "10", " 10.000", "-0.001", "10.001", overhang, "0.5555",
-         three, "０．２５", "  0.250", "11100"},
-        {"Text16", F(16), "0", "  0.000", "10", " 10.000", "-0.001", "10.001", overhang, "0.5555",
-         three, "９．９９９", "  9.999", "11100"},
+        {"Text17", F(17), "1", "  1.000", "10", " 10.000", "0.9", "10.5",
+         RangeMessage("ℓpy", "1.000", "10.000"), "2.0001", DecimalsMessage("ℓpy", 3), "４",
+         "  4.000", "11100", false},
+        {"Text13", F(13), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
+         RangeMessage("ℓpc", "0.000", "10.000"), "0.5555", DecimalsMessage("ℓpc", 3), "０．５００",
+         "  0.500", "11100"},
+        {"Text14", F(14), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
+         RangeMessage("ℓpd", "0.000", "10.000"), "0.5555", DecimalsMessage("ℓpd", 3), "１．２",
+         "  1.200", "11100"},
+        {"Text12", F(12), "2", "  2", "99", " 99", "1", "100", RangeMessage("nx", "2", "99"), "4.0",
+         WholeNumber("nx"), "５０", " 50", "11100"},
+        {"Text18", F(18), "1", "  1.000", "10", " 10.000", "0.999", "10.001",
+         RangeMessage("ℓpx", "1.000", "10.000"), "2.2222", DecimalsMessage("ℓpx", 3), "２",
+         "  2.000", "11100"},
+        {"Text15", F(15), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
+         RangeMessage("ℓpa", "0.000", "10.000"), "0.5555", DecimalsMessage("ℓpa", 3), "０．２５",
+         "  0.250", "11100"},
+        {"Text16", F(16), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
+         RangeMessage("ℓpb", "0.000", "10.000"), "0.5555", DecimalsMessage("ℓpb", 3), "９．９９９",
+         "  9.999", "11100"},
     };
     for (const LimitCase& c : cases) {
         ResetProgramState();
@@ -523,7 +533,7 @@ TEST_F(HaitiTest, ARefusedEntryThenRedisplayOrTheGridBoxDoesNothing) {
         LowerFlags();
         const std::string count = Design.SpanCountX;
         TypeWithoutLeaving(w->Text[2], "0");
-        messages.Expect(RangeMessage("1", "98"));
+        messages.Expect(RangeMessage("横枠スパン数", "1", "98"));
         QTest::mouseClick(b, Qt::LeftButton);
         PumpEvents();
         EXPECT_TRUE(messages.AllShown());

@@ -36,15 +36,35 @@
 
 namespace talvo::test {
 
-inline const std::string kBadValue = "値が正しくありません。";
-inline std::string RangeMessage(const std::string& min, const std::string& max) {
-    return "値が有効範囲にありません。\r有効範囲（" + min + "～" + max + "）";
+// The entry messages of a box, which name it by its entry's name (`name`)
+// and say what it takes.
+inline std::string BadValue(const std::string& name, const std::string& min,
+                            const std::string& max) {
+    return "値が正しくありません。\r" + name + " には数値を入力してください。\r有効範囲（" + min +
+           "～" + max + "）";
 }
-inline const std::string kWholeNumber =
-    "入力値が有効精度を超えています。\r有効精度内（整数値）に変更してください。";
-inline std::string DecimalsMessage(int decimals) {
-    return "入力値が有効精度を超えています。\r有効精度内（小数第" + std::to_string(decimals) +
-           "位）に変更してください。";
+inline std::string RangeMessage(const std::string& name, const std::string& min,
+                                const std::string& max) {
+    return "値が有効範囲にありません。\r" + name +
+           " には有効範囲内の値を入力してください。\r有効範囲（" + min + "～" + max + "）";
+}
+// The message of a text that is no number, for the box whose range
+// message is `rangeMessage`: the same name and range.
+inline std::string BadValueOf(const std::string& rangeMessage) {
+    const std::string head = "値が有効範囲にありません。\r";
+    const std::string named = " には有効範囲内の値を入力してください。\r";
+    const std::size_t at = rangeMessage.find(named);
+    if (rangeMessage.rfind(head, 0) != 0 || at == std::string::npos) return "";
+    return "値が正しくありません。\r" + rangeMessage.substr(head.size(), at - head.size()) +
+           " には数値を入力してください。\r" + rangeMessage.substr(at + named.size());
+}
+inline std::string WholeNumber(const std::string& name) {
+    return "入力値が有効精度を超えています。\r" + name +
+           " は有効精度内（整数値）に変更してください。";
+}
+inline std::string DecimalsMessage(const std::string& name, int decimals) {
+    return "入力値が有効精度を超えています。\r" + name + " は有効精度内（小数第" +
+           std::to_string(decimals) + "位）に変更してください。";
 }
 
 inline const QColor kRed{255, 0, 0};
@@ -327,7 +347,7 @@ inline void CheckLimits(QWidget* window, const LimitCase& c) {
     const Refusal refusals[] = {{c.under, c.rangeMessage},
                                 {c.over, c.rangeMessage},
                                 {c.tooPrecise, c.precisionMessage},
-                                {"1,5", kBadValue}};
+                                {"1,5", BadValueOf(c.rangeMessage)}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.typed);
         InputStepTest::LowerFlags();

@@ -104,12 +104,12 @@ TEST_F(KoubaiTest, BothBoxesAtTheirLimits) {
     InitDesignData();
     N5koubai* w = Load<N5koubai>();
     CheckLimits(w, {"Text9", &Design.SlopeN, "0.01", "  0.01", "9.99", "  9.99", "0", "10",
-                    RangeMessage("0.01", "9.99"), "1.555", DecimalsMessage(2), "１．５", "  1.50",
-                    "11110"});
+                    RangeMessage("n", "0.01", "9.99"), "1.555", DecimalsMessage("n", 2), "１．５",
+                    "  1.50", "11110"});
     w->Option3D2->click();
     CheckLimits(w, {"Text6", &Design.SlopeAngle, "0.01", "  0.01", "89.99", " 89.99", "0", "90",
-                    RangeMessage("0.01", "89.99"), "30.123", DecimalsMessage(2), "３０", " 30.00",
-                    "11110"});
+                    RangeMessage("θ0", "0.01", "89.99"), "30.123", DecimalsMessage("θ0", 2), "３０",
+                    " 30.00", "11110"});
 }
 
 struct Derivation {
@@ -249,7 +249,7 @@ TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
     LowerFlags();
 
     // Leaving the ratio box refuses the shown value until a valid one comes.
-    messages.Expect(RangeMessage("0.01", "9.99"));
+    messages.Expect(RangeMessage("n", "0.01", "9.99"));
     Enter(w->Text9);
     Leave(w->Text9);
     EXPECT_TRUE(messages.AllShown());
@@ -268,7 +268,7 @@ TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
 
 TEST_F(KoubaiTest, ARefusedAngleKeepsTheLabelsAndTheAngleMode) {
     N5koubai* w = Open(0, [] { Design.SlopeInputMode = 0; });
-    messages.Expect(kBadValue);
+    messages.Expect(BadValue("θ0", "0.01", "89.99"));
     Type(w->Text6, "３０°");
     EXPECT_EQ(S(w->Text6), "45.00");
     EXPECT_TRUE(w->Option3D2->isChecked());
@@ -296,7 +296,7 @@ TEST_F(KoubaiTest, StartScreenWaitsForTheBoxAndTheSinkSendsTabToBegin) {
     Enter(w->Text9);
     w->Text9->selectAll();
     w->Text9->insert("0");
-    messages.Expect(RangeMessage("0.01", "9.99"));
+    messages.Expect(RangeMessage("n", "0.01", "9.99"));
     QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
     PumpEvents();
     EXPECT_EQ(host->selectShown, 0);
@@ -367,8 +367,8 @@ TEST_F(KoubaiTest, AnOptionPressedAfterARefusedEntryDoesNothing) {
         const char* typed;
         std::string refusal;
     };
-    for (const Case& c : {Case{1, "10", RangeMessage("0.01", "9.99")},
-                          Case{0, "90", RangeMessage("0.01", "89.99")}}) {
+    for (const Case& c : {Case{1, "10", RangeMessage("n", "0.01", "9.99")},
+                          Case{0, "90", RangeMessage("θ0", "0.01", "89.99")}}) {
         SCOPED_TRACE(c.mode == 1 ? "ratio" : "angle");
         N5koubai* w = Open(0, [&] { Design.SlopeInputMode = c.mode; });
         QLineEdit* box = c.mode == 1 ? w->Text9 : w->Text6;
@@ -404,7 +404,7 @@ TEST_F(KoubaiTest, ARefusedEntryHoldsEveryButton) {
     N5koubai* w = OpenInChain<N5koubai>(0);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text9, QStringLiteral("0"),
-                                       RangeMessage("0.01", "9.99"), &Design.SlopeN, messages,
+                                       RangeMessage("n", "0.01", "9.99"), &Design.SlopeN, messages,
                                        host->selectShown);
     EXPECT_TRUE(w->Option3D1->isChecked());
 }

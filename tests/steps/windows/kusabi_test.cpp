@@ -75,20 +75,23 @@ TEST_F(WedgeStepTest, EveryBoxAtItsLimits) {
         int pattern;
         LimitCase c;
     };
-    const std::string len = RangeMessage("0.001", "99.999"), ang = RangeMessage("0.01", "89.99");
     const Row rows[] = {
         {0,
-         {"Text1", &Design.KusabiL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100", len,
-          "1.0001", DecimalsMessage(3), "１２．５", " 12.500", "11000"}},
+         {"Text1", &Design.KusabiL1, "0.001", "  0.001", "99.999", " 99.999", "0", "100",
+          RangeMessage("L1", "0.001", "99.999"), "1.0001", DecimalsMessage("L1", 3), "１２．５",
+          " 12.500", "11000"}},
         {0,
          {"Text2", &Design.KusabiL2, "0.001", "  0.001", "99.999", " 99.999", "0.0009", "100.001",
-          len, "2.0005", DecimalsMessage(3), "３", "  3.000", "11000"}},
+          RangeMessage("L2", "0.001", "99.999"), "2.0005", DecimalsMessage("L2", 3), "３",
+          "  3.000", "11000"}},
         {2,
-         {"Text3", &Design.KusabiH, "0.001", "  0.001", "99.999", " 99.999", "-1", "100", len,
-          "1.2345", DecimalsMessage(3), "４．２５", "  4.250", "11000"}},
+         {"Text3", &Design.KusabiH, "0.001", "  0.001", "99.999", " 99.999", "-1", "100",
+          RangeMessage("H", "0.001", "99.999"), "1.2345", DecimalsMessage("H", 3), "４．２５",
+          "  4.250", "11000"}},
         {1,
-         {"Text11", &Design.KusabiAlpha, "0.01", "   0.01", "89.99", "  89.99", "0", "90", ang,
-          "30.001", DecimalsMessage(2), "３０．５", "  30.50", "11000"}},
+         {"Text11", &Design.KusabiAlpha, "0.01", "   0.01", "89.99", "  89.99", "0", "90",
+          RangeMessage("α", "0.01", "89.99"), "30.001", DecimalsMessage("α", 2), "３０．５",
+          "  30.50", "11000"}},
     };
     Open();
     for (const Row& r : rows) {
@@ -173,12 +176,12 @@ TEST_F(WedgeStepTest, RedMarksAndWarnings) {
     const Step steps[] = {
         {0, "Text1", "9", {}, false, false},         // equal to the slope length
         {0, "Text1", "9.5", {kLong}, true, false},   // longer
-        {0, "Text1", "9.5", {kLong}, true, false},   // the same again: warned again
+        {0, "Text1", "9.5", {}, true, false},        // the same again: told already
         {0, "Text2", "3", {}, true, false},          // L2: red stays, no warning
         {2, "Text3", "7", {kLong}, true, false},     // H = 7 gives L1 = 9.899
         {2, "Text3", "6", {}, false, false},         // L1 = 8.485
         {1, "Text11", "45", {kSteep}, false, true},  // α = θ0
-        {1, "Text11", "45", {kSteep}, false, true},  // unchanged: warned, still red
+        {1, "Text11", "45", {}, false, true},        // unchanged: still red, told already
         {1, "Text11", "44.99", {}, false, false},   {1, "Text11", "60", {kSteep}, false, true},
     };
     for (const Step& s : steps) {
@@ -294,7 +297,7 @@ TEST_F(WedgeStepTest, ARefusedEntryKeepsThePatternOfItsBox) {
         Enter(w->Text1);
         w->Text1->selectAll();
         w->Text1->insert(QStringLiteral("abc"));
-        messages.Expect(kBadValue);
+        messages.Expect(BadValue("L1", "0.001", "99.999"));
         if (c.caption)
             QTest::mouseClick(w->lblOp[3], Qt::LeftButton);
         else

@@ -211,8 +211,8 @@ TEST_F(LoadSharingWindow, DirectLoadEnteredInItsBox) {
     // The limits: refused entries restore the stored value and leave the
     // focus where it went.
     CheckLimits(w, {"txtPt", &Design.PtInput, "0.1", "    0.1", "9999.9", " 9999.9", "0.05",
-                    "10000", RangeMessage("0.1", "9999.9"), "1.25", DecimalsMessage(1), "１２．３",
-                    "   12.3", "11000", false});
+                    "10000", RangeMessage("Pt", "0.1", "9999.9"), "1.25", DecimalsMessage("Pt", 1),
+                    "１２．３", "   12.3", "11000", false});
 }
 
 TEST_F(LoadSharingWindow, ARefusedLoadDoesNotHoldTheNextChoiceBack) {
@@ -222,7 +222,7 @@ TEST_F(LoadSharingWindow, ARefusedLoadDoesNotHoldTheNextChoiceBack) {
     LowerFlags();
     NJrocktb* w = Load<NJrocktb>();
     TypeWithoutLeaving(w->txtPt, "0.05");
-    messages.Expect(RangeMessage("0.1", "9999.9"));
+    messages.Expect(RangeMessage("Pt", "0.1", "9999.9"));
     Click(w->lblOption3[2]);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Design.PtInput, "   12.3");

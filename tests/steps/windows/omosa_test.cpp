@@ -139,22 +139,24 @@ TEST_F(OmosaTest, LoadFromANewAndAFilledDesign) {
 }
 
 TEST_F(OmosaTest, UnitWeightAndThicknessBoxesAtTheirLimits) {
-    const std::string weight = RangeMessage("0.1", "99.9");
-    const std::string one = DecimalsMessage(1);
     const LimitCase cases[] = {
         {"txtWeight(0)", &Design.FrameGamma, "0.1", "    0.1", "99.9", "   99.9", "0", "100",
-         weight, "24.05", one, "２４", "   24.0", "11110"},
-        {"txtWeight(1)", &Design.InfillGamma, "0.1", "    0.1", "99.9", "   99.9", "0.09", "99.95",
-         weight, "18.00", one, "１８．５", "   18.5", "11110"},
-        {"txtWeight(2)", &Design.SnowGamma, "0.1", "    0.1", "99.9", "   99.9", "-1", "999",
-         weight, "3.25", one, "３", "    3.0", "11110"},
-        {"txtWeight(3)", &Design.SoilGamma, "0.1", "    0.1", "99.9", "   99.9", "0.0", "100.0",
-         weight, "19.01", one, "１９．０", "   19.0", "11110"},
-        {"txtThick(0)", &Design.InfillThick, "1", "    1", "1000", " 1000", "0", "1001",
-         RangeMessage("1", "1000"), "100.5", kWholeNumber, "１００", "  100", "11110"},
-        {"txtThick(1)", &Design.SnowDepth, "0.001", "    0.001", "9.999", "    9.999", "0", "10",
-         RangeMessage("0.001", "9.999"), "1.0001", DecimalsMessage(3), "１．５", "    1.500",
+         RangeMessage("γc", "0.1", "99.9"), "24.05", DecimalsMessage("γc", 1), "２４", "   24.0",
          "11110"},
+        {"txtWeight(1)", &Design.InfillGamma, "0.1", "    0.1", "99.9", "   99.9", "0.09", "99.95",
+         RangeMessage("γe", "0.1", "99.9"), "18.00", DecimalsMessage("γe", 1), "１８．５",
+         "   18.5", "11110"},
+        {"txtWeight(2)", &Design.SnowGamma, "0.1", "    0.1", "99.9", "   99.9", "-1", "999",
+         RangeMessage("γs", "0.1", "99.9"), "3.25", DecimalsMessage("γs", 1), "３", "    3.0",
+         "11110"},
+        {"txtWeight(3)", &Design.SoilGamma, "0.1", "    0.1", "99.9", "   99.9", "0.0", "100.0",
+         RangeMessage("γt", "0.1", "99.9"), "19.01", DecimalsMessage("γt", 1), "１９．０",
+         "   19.0", "11110"},
+        {"txtThick(0)", &Design.InfillThick, "1", "    1", "1000", " 1000", "0", "1001",
+         RangeMessage("he", "1", "1000"), "100.5", WholeNumber("he"), "１００", "  100", "11110"},
+        {"txtThick(1)", &Design.SnowDepth, "0.001", "    0.001", "9.999", "    9.999", "0", "10",
+         RangeMessage("hs", "0.001", "9.999"), "1.0001", DecimalsMessage("hs", 3), "１．５",
+         "    1.500", "11110"},
     };
     for (const LimitCase& c : cases) {
         ResetProgramState();
@@ -287,7 +289,7 @@ TEST_F(OmosaTest, InfillThickerThanTheFrameIsMarkedRed) {
     ResetProgramState();
     Design.SectionHy = Design.SectionHx = " 200";
     N4omosa* w = Open();
-    messages.Expect(RangeMessage("1", "1000"));
+    messages.Expect(RangeMessage("he", "1", "1000"));
     Type(w->txtThick[0], "1001");
     EXPECT_EQ(Fore(w->txtThick[0]), kBlack);
 }
@@ -373,7 +375,7 @@ TEST_F(OmosaTest, ARefusedEntryThenACheckBoxDoesNothing) {
         const std::string open = Open(w);
         LowerFlags();
         TypeWithoutLeaving(w->txtWeight[0], "500");
-        messages.Expect(RangeMessage("0.1", "99.9"));
+        messages.Expect(RangeMessage("γc", "0.1", "99.9"));
         QTest::mouseClick(box, Qt::LeftButton);
         PumpEvents();
         EXPECT_TRUE(messages.AllShown());

@@ -128,15 +128,15 @@ TEST_F(PlateThicknessTest, BothBoxesAtTheirLimits) {
     Design.WorkType = 4;
     LowerFlags();
     NMprate* w = Load<NMprate>();
-    CheckLimits(
-        w, {"txtStress", &Design.PlateSigma, "1", "     1", "999", "   999", "0", "1000",
-            RangeMessage("1", "999"), "150.5", kWholeNumber, "１８５", "   185", "10000", false});
-    CheckLimits(w,
-                {"txtPlateThick", &Design.PlateT, "1", "       1", "99", "      99", "0", "100",
-                 RangeMessage("1", "99"), "9.5", kWholeNumber, "１２", "      12", "10000", false});
+    CheckLimits(w, {"txtStress", &Design.PlateSigma, "1", "     1", "999", "   999", "0", "1000",
+                    RangeMessage("σpa", "1", "999"), "150.5", WholeNumber("σpa"), "１８５",
+                    "   185", "10000", false});
+    CheckLimits(w, {"txtPlateThick", &Design.PlateT, "1", "       1", "99", "      99", "0", "100",
+                    RangeMessage("t", "1", "99"), "9.5", WholeNumber("t"), "１２", "      12",
+                    "10000", false});
 }
 
-TEST_F(PlateThicknessTest, ThicknessWarnedAfterEveryAcceptedEntry) {
+TEST_F(PlateThicknessTest, ThicknessJudgedAfterEveryAcceptedEntryAndToldOnce) {
     // σpa 180: t ≧ √(6·2 812 500/(150·180)) = √625 = 25.0 exactly.
     struct Case {
         const char* typed;
@@ -147,8 +147,9 @@ TEST_F(PlateThicknessTest, ThicknessWarnedAfterEveryAcceptedEntry) {
     const Case cases[] = {
         {"25", false, kBlack, "10000"},  // equal: enough
         {"24", true, kRed, "10000"},     // one short
-        {"24", true, kRed, "00000"},     // unchanged: warned again
-        {"２４", true, kRed, "00000"},  {"26", false, kBlack, "10000"},
+        {"24", false, kRed, "00000"},    // unchanged: told already
+        {"２４", false, kRed, "00000"}, {"26", false, kBlack, "10000"},
+        {"24", true, kRed, "10000"},    // short again after enough: told again
         {"", false, kBlack, "10000"},   // no thickness given: nothing to judge
         {"0", false, kBlack, "00000"},  // refused: the stored (empty) value stays
     };
@@ -157,7 +158,7 @@ TEST_F(PlateThicknessTest, ThicknessWarnedAfterEveryAcceptedEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         LowerFlags();
-        if (std::string(c.typed) == "0") messages.Expect(RangeMessage("1", "99"));
+        if (std::string(c.typed) == "0") messages.Expect(RangeMessage("t", "1", "99"));
         if (c.warned) messages.Expect(kTooThin);
         Type(w->txtPlateThick, QString::fromUtf8(c.typed));
         EXPECT_TRUE(messages.AllShown());
@@ -216,7 +217,7 @@ TEST_F(PlateThicknessTest, ARefusedValueHoldsTheButtonThatTookTheFocus) {
         SCOPED_TRACE(Str(button->objectName()));
         LowerFlags();
         TypeWithoutLeaving(w->txtPlateThick, QStringLiteral("100"));
-        messages.Expect(RangeMessage("1", "99"));
+        messages.Expect(RangeMessage("t", "1", "99"));
         PressButton(button, Qt::Key_N, Press::Mouse);
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(CurStep, step);

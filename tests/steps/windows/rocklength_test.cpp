@@ -143,11 +143,11 @@ TEST_F(RockLengthTest, WorkedLengthsAndTheVerdictAtTheirBoundary) {
     EXPECT_EQ(Flags(), "10000");
     SaveShot(w, "nbrock2_short");
 
-    // Left again unchanged: the warning again, and nothing stored.
+    // Left again unchanged: told already, nothing stored.
     LowerFlags();
-    messages.Expect(kShort);
     Type(w->Text5, "1.9");
     EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(Fore(w->Text5), kRed);
     EXPECT_EQ(Flags(), "00000");
 
     // Back to 2.0: black, no message.
@@ -163,6 +163,74 @@ TEST_F(RockLengthTest, WorkedLengthsAndTheVerdictAtTheirBoundary) {
     ExpectLengths(w, "    1.0", "    0.4", "    5.5");
     EXPECT_EQ(Design.BondLa1, "1.000");
     EXPECT_EQ(Design.BondLa2, "0.392");
+}
+
+// A short anchorage length is told once for its value, by the keys the
+// engineer uses: typed and left with Tab, the warning; walked through again
+// with Shift+Tab and Tab, or left for another step and back, nothing more
+// (the box stays red), and the digits typed next go into the box. Another
+// short value is told again; going back to a length that holds forgets it.
+TEST_F(RockLengthTest, AShortLengthIsToldOnceForItsValue) {
+    FillDesign(3);
+    Worked();
+    NBrock2* w = OpenInChain<NBrock2>(3);
+    ASSERT_NE(w, nullptr);
+    const int step = CurStep;
+    auto key = [](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(k), mods);
+        PumpEvents();
+    };
+    auto typeInLa = [&](const char* digits) {
+        Enter(w->Text5);
+        w->Text5->selectAll();
+        for (const char* c = digits; *c; ++c) QTest::keyClick(w->Text5, *c);
+    };
+    auto told = [this] { return messages.Shown().size(); };
+
+    messages.Expect(kShort);
+    typeInLa("1.9");
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(told(), 1u);
+    EXPECT_EQ(Focused(), "Text7");
+    SaveShot(w, "nbrock2_short_told_once");
+
+    // Walked through: Shift+Tab into La, Tab out of it, twice.
+    for (int i = 0; i < 2; ++i) {
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(Focused(), "Text5");
+        key(Qt::Key_Tab);
+    }
+    // Another step shown and this one again, the focus left in La.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), "Text5");
+    host->manager->ShowStep(step - 1);
+    PumpEvents();
+    host->manager->ShowStep(step);
+    PumpEvents();
+    EXPECT_EQ(told(), 1u);
+    EXPECT_EQ(Fore(w->Text5), kRed);
+
+    // The digits typed next are the box's; another short value is told.
+    messages.Expect(kShort);
+    typeInLa("1.8");
+    EXPECT_EQ(Str(w->Text5->text()), "1.8");
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(told(), 2u);
+    EXPECT_EQ(Design.RockLa, "    1.8");
+
+    // A length that holds, then the first short one again: told again.
+    typeInLa("2");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(Fore(w->Text5), kBlack);
+    messages.Expect(kShort);
+    typeInLa("1.9");
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(told(), 3u);
 }
 
 TEST_F(RockLengthTest, ABondEntryReColoursTheLengthWithoutAWarning) {
@@ -249,18 +317,22 @@ TEST_F(RockLengthTest, EveryBoxAtItsLimits) {
     NBrock2* w = Open([] { Design.Pt = "0.1"; });
     const LimitCase cases[] = {
         {"Text5", &Design.RockLa, "0.1", "    0.1", "99.9", "   99.9", "0.09", "100",
-         RangeMessage("0.1", "99.9"), "2.05", DecimalsMessage(1), "２", "    2.0", "10000"},
-        {"Text7", &Design.RockLf, "0.1", "    0.1", "99.9", "   99.9", "0", "99.91",
-         RangeMessage("0.1", "99.9"), "1.55", DecimalsMessage(1), "１．５", "    1.5", "10000"},
-        {"Text1", &Design.RockDa, "1", "    1", "999", "  999", "0", "1000",
-         RangeMessage("1", "999"), "65.5", kWholeNumber, "６５", "   65", "10000"},
-        {"Text2", &Design.RockTauG, "0.01", "    0.01", "9.99", "    9.99", "0", "10",
-         RangeMessage("0.01", "9.99"), "0.201", DecimalsMessage(2), "０．４９", "    0.49",
+         RangeMessage("La", "0.1", "99.9"), "2.05", DecimalsMessage("La", 1), "２", "    2.0",
          "10000"},
+        {"Text7", &Design.RockLf, "0.1", "    0.1", "99.9", "   99.9", "0", "99.91",
+         RangeMessage("Lf", "0.1", "99.9"), "1.55", DecimalsMessage("Lf", 1), "１．５", "    1.5",
+         "10000"},
+        {"Text1", &Design.RockDa, "1", "    1", "999", "  999", "0", "1000",
+         RangeMessage("da", "1", "999"), "65.5", WholeNumber("da"), "６５", "   65", "10000"},
+        {"Text2", &Design.RockTauG, "0.01", "    0.01", "9.99", "    9.99", "0", "10",
+         RangeMessage("τ", "0.01", "9.99"), "0.201", DecimalsMessage("τ", 2), "０．４９",
+         "    0.49", "10000"},
         {"Text3", &Design.RockTauB, "0.01", "    0.01", "9.99", "    9.99", "0.009", "9.991",
-         RangeMessage("0.01", "9.99"), "1.605", DecimalsMessage(2), "１．６", "    1.60", "10000"},
+         RangeMessage("τb", "0.01", "9.99"), "1.605", DecimalsMessage("τb", 2), "１．６",
+         "    1.60", "10000"},
         {"Text4", &Design.RockFs, "0.1", "    0.1", "9.9", "    9.9", "0", "10",
-         RangeMessage("0.1", "9.9"), "2.55", DecimalsMessage(1), "２．５", "    2.5", "10000"},
+         RangeMessage("Fs", "0.1", "9.9"), "2.55", DecimalsMessage("Fs", 1), "２．５", "    2.5",
+         "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     EXPECT_EQ(Fore(w->Text5), kBlack);
@@ -275,7 +347,7 @@ TEST_F(RockLengthTest, ARefusedLengthHoldsEveryButtonWithoutTheShortWarning) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Fore(w->Text5), kRed);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text5, QStringLiteral("100"),
-                                       RangeMessage("0.1", "99.9"), &Design.RockLa, messages,
+                                       RangeMessage("La", "0.1", "99.9"), &Design.RockLa, messages,
                                        host->selectShown);
 }
 

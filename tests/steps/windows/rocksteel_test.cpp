@@ -202,10 +202,16 @@ TEST_F(RockSteelTest, AnAllowableEntryReMarksItsVerdict) {
 
 TEST_F(RockSteelTest, BothAllowablesAtTheirLimits) {
     NArock1* w = Open(Computed);
-    for (auto [box, field] :
-         {std::pair{"Text1", &Design.RockTauSa}, std::pair{"Text2", &Design.RockSigmaSa}}) {
-        CheckLimits(w, {box, field, "1", "     1", "999", "   999", "0", "1000",
-                        RangeMessage("1", "999"), "80.5", kWholeNumber, "８０", "    80", "10000"});
+    struct Allowable {
+        const char* box;
+        std::string* field;
+        const char* name;
+    };
+    for (const Allowable& a : {Allowable{"Text1", &Design.RockTauSa, "τsa"},
+                               Allowable{"Text2", &Design.RockSigmaSa, "σsa"}}) {
+        CheckLimits(w, {a.box, a.field, "1", "     1", "999", "   999", "0", "1000",
+                        RangeMessage(a.name, "1", "999"), "80.5", WholeNumber(a.name), "８０",
+                        "    80", "10000"});
     }
 }
 
@@ -248,7 +254,7 @@ TEST_F(RockSteelTest, AStepWaitsForTheAllowableBeingEdited) {
     NArock1* w = Open(Computed);
     // A refused allowable keeps its box: the bar does not step.
     TypeWithoutLeaving(w->Text1, "abc");
-    messages.Expect(kBadValue);
+    messages.Expect(BadValue("τsa", "1", "999"));
     Step(w, true);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Design.RockBarIndex, 5);
@@ -313,7 +319,7 @@ TEST_F(RockSteelTest, ARefusedAllowableHoldsEveryButton) {
     NArock1* w = OpenInChain<NArock1>(3);
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->Text1, QStringLiteral("1000"),
-                                       RangeMessage("1", "999"), &Design.RockTauSa, messages,
+                                       RangeMessage("τsa", "1", "999"), &Design.RockTauSa, messages,
                                        host->selectShown);
 }
 

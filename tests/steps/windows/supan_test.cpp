@@ -64,28 +64,32 @@ TEST_F(SpansStepTest, LoadShowsTheStoredLayout) {
 TEST_F(SpansStepTest, EveryBoxAtItsLimits) {
     FillDesign(0);
     Open();
-    const std::string count0 = RangeMessage("0", "98"), count1 = RangeMessage("1", "98");
-    const std::string span = RangeMessage("1.000", "10.000");
-    const std::string over = RangeMessage("0.000", "10.000");
-    const std::string dec3 = DecimalsMessage(3);
     // 10.0005 is out of range before it has too many decimals.
     const LimitCase cases[] = {
-        {"txtSpanNum(0)", &Design.SpanCountY, "0", "  0", "98", " 98", "-1", "99", count0, "5.",
-         kWholeNumber, "１２", " 12", "11110"},
+        {"txtSpanNum(0)", &Design.SpanCountY, "0", "  0", "98", " 98", "-1", "99",
+         RangeMessage("縦枠スパン数", "0", "98"), "5.", WholeNumber("縦枠スパン数"), "１２", " 12",
+         "11110"},
         {"txtSpanLength(0)", &Design.SpanY, "1", "  1.000", "10", " 10.000", "0.999", "10.0005",
-         span, "5.0001", dec3, "７．５", "  7.500", "11110"},
+         RangeMessage("ℓy", "1.000", "10.000"), "5.0001", DecimalsMessage("ℓy", 3), "７．５",
+         "  7.500", "11110"},
         {"txtUpper(0)", &Design.OverhangUpper, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         over, "0.0001", dec3, "０．５", "  0.500", "11110"},
+         RangeMessage("ℓc", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓc", 3), "０．５",
+         "  0.500", "11110"},
         {"txtDown(0)", &Design.OverhangLower, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         over, "0.0001", dec3, "１．２５", "  1.250", "11110"},
-        {"txtSpanNum(1)", &Design.SpanCountX, "1", "  1", "98", " 98", "0", "99", count1, "2.0",
-         kWholeNumber, "３", "  3", "11110"},
+         RangeMessage("ℓd", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓd", 3), "１．２５",
+         "  1.250", "11110"},
+        {"txtSpanNum(1)", &Design.SpanCountX, "1", "  1", "98", " 98", "0", "99",
+         RangeMessage("横枠スパン数", "1", "98"), "2.0", WholeNumber("横枠スパン数"), "３", "  3",
+         "11110"},
         {"txtSpanLength(1)", &Design.SpanX, "1", "  1.000", "10", " 10.000", "0.999", "10.0005",
-         span, "2.1234", dec3, "９", "  9.000", "11110"},
+         RangeMessage("ℓx", "1.000", "10.000"), "2.1234", DecimalsMessage("ℓx", 3), "９", "  9.000",
+         "11110"},
         {"txtUpper(1)", &Design.OverhangLeft, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         over, "0.0001", dec3, "０．７５", "  0.750", "11110"},
+         RangeMessage("ℓa", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓa", 3), "０．７５",
+         "  0.750", "11110"},
         {"txtDown(1)", &Design.OverhangRight, "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
-         over, "0.0001", dec3, "２", "  2.000", "11110"},
+         RangeMessage("ℓb", "0.000", "10.000"), "0.0001", DecimalsMessage("ℓb", 3), "２", "  2.000",
+         "11110"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     EXPECT_EQ(RecalcKusabi, 0);
@@ -267,8 +271,8 @@ TEST_F(SpansChainTest, ARefusedEntryHoldsEveryButtonWithoutAVerticalBeam) {
     OpenAtSpans();
     ASSERT_NE(w, nullptr);
     ExpectRefusedEntryHoldsEveryButton(w, w->txtSpanNum[1], QStringLiteral("0"),
-                                       RangeMessage("1", "98"), &Design.SpanCountX, messages,
-                                       host->selectShown);
+                                       RangeMessage("横枠スパン数", "1", "98"), &Design.SpanCountX,
+                                       messages, host->selectShown);
     // The box left with its good value again: Redisplay moves the focus and
     // then tells that the frame has no vertical beam.
     Type(w->txtSpanNum[1], QStringLiteral("3"));
@@ -341,7 +345,7 @@ TEST_F(SpansStepTest, StartScreenActionRunsAfterTheEditedBox) {
     Enter(w->txtSpanNum[1]);
     w->txtSpanNum[1]->selectAll();
     w->txtSpanNum[1]->insert(QStringLiteral("0"));
-    messages.Expect(RangeMessage("1", "98"));
+    messages.Expect(RangeMessage("横枠スパン数", "1", "98"));
     w->cmdBegin->click();
     PumpEvents();
     EXPECT_EQ(host->selectShown, 0);

@@ -252,7 +252,7 @@ TEST_F(TendonTest, AKindClickWaitsForTheEditedLoad) {
     NAgrand1* w = OpenNew();
     // A refused load keeps its box and the kind in force.
     TypeWithoutLeaving(w->txtTus, QStringLiteral("0"));
-    messages.Expect(RangeMessage("1", "9999"));
+    messages.Expect(RangeMessage("Tus", "1", "9999"));
     QTest::mouseClick(w->optAnchorSelect[2], Qt::LeftButton);
     PumpEvents();
     EXPECT_TRUE(messages.AllShown());
@@ -274,12 +274,13 @@ TEST_F(TendonTest, AKindClickWaitsForTheEditedLoad) {
 
 TEST_F(TendonTest, LoadsAtTheirLimits) {
     NAgrand1* w = OpenNew();
-    const std::string range = RangeMessage("1", "9999");
     const LimitCase cases[] = {
-        {"txtTus", &Design.Tus, "1", "     1", "9999", "  9999", "0", "10000", range, "150.5",
-         kWholeNumber, "２００", "   200", "10000"},
-        {"txtTys", &Design.Tys, "1", "     1", "9999", "  9999", "0", "10000", range, "150.5",
-         kWholeNumber, "１８０", "   180", "10000"},
+        {"txtTus", &Design.Tus, "1", "     1", "9999", "  9999", "0", "10000",
+         RangeMessage("Tus", "1", "9999"), "150.5", WholeNumber("Tus"), "２００", "   200",
+         "10000"},
+        {"txtTys", &Design.Tys, "1", "     1", "9999", "  9999", "0", "10000",
+         RangeMessage("Tys", "1", "9999"), "150.5", WholeNumber("Tys"), "１８０", "   180",
+         "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     // The emptied loads allow nothing, against a Pt that is there.

@@ -132,28 +132,32 @@ TEST_F(YokusiTest, LoadFromANewDesign) {
 
 TEST_F(YokusiTest, EveryBoxAtItsLimits) {
     N8yokusi* w = OpenNew(3);
-    const std::string angles = RangeMessage("0.01", "89.99");
     const LimitCase cases[] = {
         {"txtSafety", &Design.PlanFs, "0.01", "    0.01", "9.99", "    9.99", "0", "10",
-         RangeMessage("0.01", "9.99"), "1.205", DecimalsMessage(2), "１．２", "    1.20", "11000"},
+         RangeMessage("PFs", "0.01", "9.99"), "1.205", DecimalsMessage("PFs", 2), "１．２",
+         "    1.20", "11000"},
         {"txtDeter", &Design.Pr, "0.1", "    0.1", "9999.9", " 9999.9", "0.09", "10000",
-         RangeMessage("0.1", "9999.9"), "50.05", DecimalsMessage(1), "５０", "   50.0", "11000"},
-        {"txtSlope", &Design.SlipAngle, "-90", " -90.00", "90", "   90.00", "-90.01", "90.01",
-         RangeMessage("-90.00", "90.00"), "30.125", DecimalsMessage(2), "３０．５", "   30.50",
+         RangeMessage("Pr", "0.1", "9999.9"), "50.05", DecimalsMessage("Pr", 1), "５０", "   50.0",
          "11000"},
+        {"txtSlope", &Design.SlipAngle, "-90", " -90.00", "90", "   90.00", "-90.01", "90.01",
+         RangeMessage("θ", "-90.00", "90.00"), "30.125", DecimalsMessage("θ", 2), "３０．５",
+         "   30.50", "11000"},
         {"txtStep", &Design.RowCount, "1", "    1", "99", "   99", "0", "100",
-         RangeMessage("1", "99"), "5.", kWholeNumber, "７", "    7", "11000"},
+         RangeMessage("施工段数", "1", "99"), "5.", WholeNumber("施工段数"), "７", "    7",
+         "11000"},
         {"txtRockboltAngle", &Design.InstallAngle, "0.01", "    0.01", "89.99", "   89.99", "0",
-         "90", angles, "15.001", DecimalsMessage(2), "１５", "   15.00", "11000"},
+         "90", RangeMessage("α", "0.01", "89.99"), "15.001", DecimalsMessage("α", 2), "１５",
+         "   15.00", "11000"},
         {"txtAngle", &Design.FrictionAngle, "0.01", "    0.01", "89.99", "   89.99", "0.009",
-         "89.991", angles, "30.001", DecimalsMessage(2), "３５", "   35.00", "11000"},
+         "89.991", RangeMessage("φ", "0.01", "89.99"), "30.001", DecimalsMessage("φ", 2), "３５",
+         "   35.00", "11000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
 
     w = OpenNew(3, 1);
     CheckLimits(w, {"txtTanFai", &Design.TanPhi, "0.001", "    0.00100", "9.99999", "    9.99999",
-                    "0.0009", "10", RangeMessage("0.00100", "9.99999"), "0.123456",
-                    DecimalsMessage(5), "０．５", "    0.50000", "11000"});
+                    "0.0009", "10", RangeMessage("tanφ", "0.00100", "9.99999"), "0.123456",
+                    DecimalsMessage("tanφ", 5), "０．５", "    0.50000", "11000"});
 }
 
 struct FrictionCase {
@@ -300,15 +304,16 @@ TEST_F(YokusiTest, FewerRowsThanAlongAVerticalBeam) {
         const std::string& message = type == 3 ? kRowsBolt : kRowsAnchor;
         N8yokusi* w = Open(type, [] { Design.AnchorCountY = " 4"; });
         EXPECT_EQ(S(w->lblRockboltNum), "    4");
-        // Warned on every exit, the value kept.
+        // Warned once for the value, the value kept; left again unchanged,
+        // the box stays red without a word.
         messages.Expect(message);
         Type(w->txtStep, "3");
         EXPECT_EQ(Design.RowCount, "    3");
         EXPECT_EQ(Fore(w->txtStep), kRed);
         EXPECT_EQ(Flags(), "11000");
         LowerFlags();
-        messages.Expect(message);
         Type(w->txtStep, "3");
+        EXPECT_EQ(Fore(w->txtStep), kRed);
         EXPECT_EQ(Flags(), "00000");
         EXPECT_TRUE(messages.AllShown());
         // Activation repaints without a word.
@@ -435,7 +440,7 @@ TEST_F(YokusiTest, ARefusedEntryHoldsEveryButtonAndTheChoices) {
     FillDesign(4);
     N8yokusi* w = OpenInChain<N8yokusi>(4);
     ASSERT_NE(w, nullptr);
-    const std::string refusal = RangeMessage("0.01", "9.99");
+    const std::string refusal = RangeMessage("PFs", "0.01", "9.99");
     ExpectRefusedEntryHoldsEveryButton(w, w->txtSafety, QStringLiteral("20"), refusal,
                                        &Design.PlanFs, messages, host->selectShown);
 
