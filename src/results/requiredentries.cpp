@@ -1,6 +1,8 @@
 #include "results/requiredentries.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace talvo {
 
@@ -16,7 +18,59 @@ std::vector<std::string> NamesIn(EntryState state) {
     return names;
 }
 
+// The steps whose entries a group of worked values reads, and the entries of
+// those steps it does not read.
+struct WorkedFrom {
+    std::vector<std::string> steps;
+    std::vector<std::string> unread;
+};
+
+const WorkedFrom& SourcesOf(WorkedValues values) {
+    // The effective depths d serve the bar checks alone; the failure load
+    // takes the frame down the slope and the span across it, and no snow;
+    // the horizontal beam carries no soil; the anchored frame's load comes
+    // out of the restraint it must give or of the load entered.
+    static const WorkedFrom failure = {
+        {"N2danmen", "N3supan", "N4omosa", "N5koubai", "N6kusabi", "N7enko", "NCtatemoment"},
+        {"dy", "dx", "横枠スパン数", "ℓa", "ℓb", "γs", "hs"}};
+    static const WorkedFrom horizontalLoad = {{"N2danmen", "N3supan", "N4omosa", "N5koubai"},
+                                              {"dy", "dx", "γt"}};
+    static const WorkedFrom horizontalShear = {
+        {"N2danmen", "N3supan", "N4omosa", "N5koubai", "NFyokosendan"}, {"dy", "dx", "γt"}};
+    static const WorkedFrom anchored = {
+        {"N2danmen", "N3haiti", "N4omosa", "N5koubai", "N8yokusi", "NJrocktb"}, {"dy", "dx"}};
+    static const WorkedFrom anchoredShear = {
+        {"N2danmen", "N3haiti", "N4omosa", "N5koubai", "N8yokusi", "NJrocktb", "NLrocksendan"},
+        {"dy", "dx"}};
+    switch (values) {
+        case WorkedValues::FailureForces:
+            return failure;
+        case WorkedValues::HorizontalLoad:
+            return horizontalLoad;
+        case WorkedValues::HorizontalShear:
+            return horizontalShear;
+        case WorkedValues::AnchoredForces:
+            return anchored;
+        case WorkedValues::AnchoredShear:
+            break;
+    }
+    return anchoredShear;
+}
+
+bool Among(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 }  // namespace
+
+bool RestsOnMissingEntry(WorkedValues values) {
+    const WorkedFrom& from = SourcesOf(values);
+    for (const ChainEntry& c : RequiredEntries()) {
+        if (!Among(from.steps, c.step) || Among(from.unread, c.entry->name)) continue;
+        if (JudgeStoredEntry(*c.entry, Design) == EntryState::Missing) return true;
+    }
+    return false;
+}
 
 std::vector<ChainEntry> RequiredEntries() {
     const DesignData& d = Design;

@@ -40,4 +40,22 @@ std::vector<std::string> MissingEntryNames();
 // each once, in the order of RequiredEntries.
 std::vector<std::string> OutOfRangeEntryNames();
 
+// The values the calculation steps show, by the calculation they come out
+// of: what each is worked out from decides which missing entry leaves it
+// unworked.
+enum class WorkedValues {
+    FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
+    HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
+    HorizontalShear,  // the horizontal beam's Smax at its check position
+    AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
+    AnchoredShear,    // the anchored frame's Smax at its check position
+};
+
+// Whether `values` rest on a required entry never entered (empty, or not a
+// number): the calculation then reads that entry as 0 and gives a number
+// that is no result, so a step shows it as not worked out. Only the entries
+// the calculation reads count: a missing ΔFs leaves the horizontal beam's
+// forces standing.
+bool RestsOnMissingEntry(WorkedValues values);
+
 }  // namespace talvo

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "results/rebuild.h"
 #include "shell/design.h"
+#include "shell/designfile.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
 
@@ -212,6 +214,35 @@ TEST_F(GridRuleAtLoad, TheAnchorsFollowTheFrame) {
     ApplyGridRule(Design);
     EXPECT_EQ(Anchors(), std::vector<std::string>(8, ""));
     EXPECT_EQ(Flags(), "0000");
+}
+
+// A single anchor row down the slope has no pitch, whatever span text a file
+// kept beside a count of 0: the chain must not hand the span to the load
+// sharing of the row as its length. Opened from its file and worked out as
+// the results are, for both anchored types and both options of the layout.
+TEST(GridRule, ASingleRowKeepsNoPitchFromASpanLeftInTheFile) {
+    for (std::int16_t type : {3, 4}) {
+        SCOPED_TRACE(type);
+        FillDesign(type);
+        Design.AllGridPoints = 1;
+        Design.SpanCountY = "  0";
+        Design.SpanY = " 2.000";   // left over from a frame of several rows
+        Design.TateShareMode = 1;  // the pitch is the sharing length down the slope
+        DesignData opened;
+        ASSERT_EQ(ParseDesignBytes(SerializeDesign(Design), opened), DesignReadStatus::Ok);
+        ResetCalcState();
+        Design = opened;
+        SetAllRecalc(true);
+        WorkOutDesign();
+
+        EXPECT_EQ(Design.AnchorCountY, "  1");
+        EXPECT_EQ(Design.PitchY, "");
+        EXPECT_EQ(Design.TateShareL, "");
+        // The span text stays as the file held it: it is no value of the row.
+        EXPECT_EQ(Design.SpanY, " 2.000");
+        // Across the slope the pitch still follows the span.
+        EXPECT_EQ(Design.PitchX, " 2.000");
+    }
 }
 
 }  // namespace

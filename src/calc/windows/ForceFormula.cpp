@@ -2,6 +2,7 @@
 
 #include "calc/forceparts.h"
 #include "platform/mdichild.h"
+#include "results/resulttable.h"
 
 namespace talvo {
 
@@ -40,6 +41,12 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Raised);
     return label;
+}
+
+void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places,
+                     int decimals) {
+    SetLabelForeColor(label, unworked ? kRedText : kBlackText);
+    label->setText(unworked ? QStr(kNotWorkedOut) : NumText(value, places, decimals));
 }
 
 // ---- PartChoice ----

@@ -522,13 +522,15 @@ TEST_P(GroundAnchorWalk, FromTheSectionsToTheFirstCalculation) {
 
     ASSERT_TRUE(haiti->Check1->isChecked());
     // Down the slope: 3 spans of 3 m, then the anchor count corrected to 5,
-    // which sets the span count back to 4 (shown with two places).
+    // which sets the span count back to 4 (stored with two places, shown in
+    // the box's own three).
     const std::pair<int, const char*> layout[] = {{1, "3"},    {7, "3"},  {3, "0.5"},
                                                   {14, "0.5"}, {11, "5"}, {12, "6"},
                                                   {18, "2"},   {5, "1"},  {16, "1"}};
     for (const auto& [k, text] : layout) Key(haiti->Text[k], QString::fromUtf8(text));
     Next(haiti, 3);
-    EXPECT_EQ(Str(haiti->Text[1]->text()), " 4");
+    EXPECT_EQ(Str(haiti->Text[1]->text()), "  4");
+    EXPECT_EQ(Design.SpanCountY, " 4");
     EXPECT_EQ(Str(haiti->Text[2]->text()), "  5");
 
     Key(omosa->txtName[0], "コンクリート");
