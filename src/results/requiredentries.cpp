@@ -1,8 +1,11 @@
 #include "results/requiredentries.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "steps/framelayout.h"
 
 namespace talvo {
 
@@ -18,55 +21,67 @@ std::vector<std::string> NamesIn(EntryState state) {
     return names;
 }
 
-// The steps whose entries a group of worked values reads, and the entries of
-// those steps it does not read.
-struct WorkedFrom {
-    std::vector<std::string> steps;
-    std::vector<std::string> unread;
-};
-
-const WorkedFrom& SourcesOf(WorkedValues values) {
-    // The effective depths d serve the bar checks alone; the failure load
-    // takes the frame down the slope and the span across it, and no snow;
-    // the horizontal beam carries no soil; the anchored frame's load comes
-    // out of the restraint it must give or of the load entered.
-    static const WorkedFrom failure = {
-        {"N2danmen", "N3supan", "N4omosa", "N5koubai", "N6kusabi", "N7enko", "NCtatemoment"},
-        {"dy", "dx", "横枠スパン数", "ℓa", "ℓb", "γs", "hs"}};
-    static const WorkedFrom horizontalLoad = {{"N2danmen", "N3supan", "N4omosa", "N5koubai"},
-                                              {"dy", "dx", "γt"}};
-    static const WorkedFrom horizontalShear = {
-        {"N2danmen", "N3supan", "N4omosa", "N5koubai", "NFyokosendan"}, {"dy", "dx", "γt"}};
-    static const WorkedFrom anchored = {
-        {"N2danmen", "N3haiti", "N4omosa", "N5koubai", "N8yokusi", "NJrocktb"}, {"dy", "dx"}};
-    static const WorkedFrom anchoredShear = {
-        {"N2danmen", "N3haiti", "N4omosa", "N5koubai", "N8yokusi", "NJrocktb", "NLrocksendan"},
-        {"dy", "dx"}};
-    switch (values) {
-        case WorkedValues::FailureForces:
-            return failure;
-        case WorkedValues::HorizontalLoad:
-            return horizontalLoad;
-        case WorkedValues::HorizontalShear:
-            return horizontalShear;
-        case WorkedValues::AnchoredForces:
-            return anchored;
-        case WorkedValues::AnchoredShear:
-            break;
-    }
-    return anchoredShear;
+bool Among(std::initializer_list<const char*> list, const std::string& item) {
+    return std::any_of(list.begin(), list.end(), [&](const char* x) { return item == x; });
 }
 
-bool Among(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
+// Whether the calculation of `values` reads the entry `name` of `step` in
+// the design `d`, with its options as they stand. The effective depths d
+// serve the bar checks alone everywhere.
+bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
+           const std::string& name) {
+    if (name == "dy" || name == "dx") return false;
+    switch (values) {
+        case WorkedValues::FailureForces:
+            // The failure load takes the frame down the slope and the span
+            // across it, and no snow. The frame's own weight does not drive
+            // the arc: its widths only place the beams and the infill.
+            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai", "N6kusabi", "N7enko",
+                        "NCtatemoment"},
+                       step))
+                return false;
+            if (Among({"横枠スパン数", "ℓa", "ℓb", "γs", "hs"}, name)) return false;
+            if (d.WorkType == 1 && Among({"hy", "hx", "γc"}, name)) return false;
+            return !(d.WorkType == 1 && name == "bx" && d.UseInfill != 1);
+        case WorkedValues::HorizontalLoad:
+        case WorkedValues::HorizontalShear:
+            // The horizontal beam carries no soil, and the frame down the
+            // slope only by the width it takes: the span, or the upper
+            // overhang where there is no span.
+            if (step == "NFyokosendan") return values == WorkedValues::HorizontalShear;
+            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai"}, step)) return false;
+            if (name == "γt" || name == "ℓd") return false;
+            return name != "ℓc" || NoVerticalSpan(d.SpanCountY);
+        case WorkedValues::AnchoredForces:
+        case WorkedValues::AnchoredShear:
+            // The load per anchor comes out of the restraint the frame must
+            // give, with its own weight, infill and snow; or it is entered,
+            // and then only the layout shares it (less the wider beam in one
+            // pattern of sharing).
+            if (step == "NLrocksendan") return values == WorkedValues::AnchoredShear;
+            if (step == "N3haiti" || step == "NJrocktb") return true;
+            if (d.PtDirect != 0) {
+                // The check position of the shear lies half a beam's width
+                // (and half its height) from the crossing.
+                const int at =
+                    values == WorkedValues::AnchoredShear && d.WorkType >= 0 && d.WorkType < 5
+                        ? d.ShearXMode[static_cast<std::size_t>(d.WorkType)]
+                        : 0;
+                if (step != "N2danmen") return false;
+                if (name == "bx" || name == "by") return d.ToubunpuMode == 1 || at == 1 || at == 2;
+                return at == 2;
+            }
+            if (step == "N5koubai") return d.UseSnow == 1;
+            return Among({"N2danmen", "N4omosa", "N8yokusi"}, step);
+    }
+    return false;
 }
 
 }  // namespace
 
 bool RestsOnMissingEntry(WorkedValues values) {
-    const WorkedFrom& from = SourcesOf(values);
     for (const ChainEntry& c : RequiredEntries()) {
-        if (!Among(from.steps, c.step) || Among(from.unread, c.entry->name)) continue;
+        if (!Reads(values, Design, c.step, c.entry->name)) continue;
         if (JudgeStoredEntry(*c.entry, Design) == EntryState::Missing) return true;
     }
     return false;
