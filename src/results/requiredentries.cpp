@@ -25,6 +25,20 @@ bool Among(std::initializer_list<const char*> list, const std::string& item) {
     return std::any_of(list.begin(), list.end(), [&](const char* x) { return item == x; });
 }
 
+// The entries the load per anchor reads: worked out of the restraint the
+// frame must give, its own weight, infill and snow over the frame down the
+// slope and one span across it, and the spacing of the anchors across the
+// slope (halved where staggered rows allow); or entered.
+bool AnchorLoadReads(const DesignData& d, const std::string& step, const std::string& name) {
+    if (d.PtDirect != 0) return step == "NJrocktb";
+    if (step == "N3haiti") {
+        if (name == "ℓpy") return d.Staggered == 1;
+        return !Among({"横枠スパン数", "ℓa", "ℓb", "ny", "nx", "ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
+    }
+    if (step == "N5koubai") return d.UseSnow == 1;
+    return Among({"N2danmen", "N4omosa", "N8yokusi"}, step) && name != "dy" && name != "dx";
+}
+
 // Whether the calculation of `values` reads the entry `name` of `step` in
 // the design `d`, with its options as they stand. The effective depths d
 // serve the bar checks alone everywhere.
@@ -73,6 +87,21 @@ bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
             }
             if (step == "N5koubai") return d.UseSnow == 1;
             return Among({"N2danmen", "N4omosa", "N8yokusi"}, step);
+        case WorkedValues::AnchorLoad:
+            return AnchorLoadReads(d, step, name);
+        case WorkedValues::LoadSharing:
+            // The layout shares the load; the anchors' overhangs share none,
+            // and a pitch only where it is the sharing length.
+            if (name == "ℓpy") return d.TateShareMode == 1 || AnchorLoadReads(d, step, name);
+            if (name == "ℓpx") return d.YokoShareMode == 1 || AnchorLoadReads(d, step, name);
+            return Reads(WorkedValues::AnchoredForces, d, step, name) &&
+                   !Among({"ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
+        case WorkedValues::BondLength:
+            return AnchorLoadReads(d, step, name) || step == "NBrock2" || step == "NBgrand2";
+        case WorkedValues::Bearing:
+            return AnchorLoadReads(d, step, name) || step == "NMsiatu";
+        case WorkedValues::Plate:
+            return AnchorLoadReads(d, step, name) || step == "NMsiatu" || step == "NMprate";
     }
     return false;
 }

@@ -49,6 +49,11 @@ enum class WorkedValues {
     HorizontalShear,  // the horizontal beam's Smax at its check position
     AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
     AnchoredShear,    // the anchored frame's Smax at its check position
+    AnchorLoad,       // the load per bolt or anchor and the stresses of the bolt (types 3, 4)
+    LoadSharing,      // its sharing lengths and the loads it spreads over them
+    BondLength,       // the bond lengths and the length of the bolt or anchor
+    Bearing,          // the bearing stress under the anchor plate (type 4)
+    Plate,            // the plate's moment and the thickness it needs (type 4)
 };
 
 // Whether `values` rest on a required entry never entered (empty, or not a

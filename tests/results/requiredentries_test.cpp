@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -559,8 +560,31 @@ std::vector<std::string> AnchoredForcesOf(const DesignData& d) {
 std::vector<std::string> AnchoredShearOf(const DesignData& d) {
     return {d.Smax[0][0], d.Smax[0][1], d.Smax[1][0], d.Smax[1][1]};
 }
+std::vector<std::string> AnchorLoadOf(const DesignData& d) {
+    return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma};
+}
+std::vector<std::string> LoadSharingOf(const DesignData& d) {
+    return {d.TateShareL, d.YokoShareL, d.TateToubunpu, d.YokoToubunpu};
+}
+std::vector<std::string> BondLengthOf(const DesignData& d) {
+    return {d.BondLa1Up, d.BondLa2Up, d.RockLength, d.AnchorLength};
+}
+std::vector<std::string> BearingOf(const DesignData& d) {
+    return {d.SigmaB};
+}
+std::vector<std::string> PlateOf(const DesignData& d) {
+    return {d.PlateM, d.PlateTReq};
+}
 bool FailureType(const DesignData& d) {
     return d.WorkType == 0 || d.WorkType == 1;
+}
+// The steps that work the load out, and the steel and length steps after
+// them, are left out of the chain where the load is entered.
+bool LoadWorkedOut(const DesignData& d) {
+    return AnchoredType(d) && d.PtDirect == 0;
+}
+bool GroundAnchor(const DesignData& d) {
+    return d.WorkType == 4;
 }
 
 const ShownGroup kShownGroups[] = {
@@ -569,6 +593,11 @@ const ShownGroup kShownGroups[] = {
     {"horizontal shear", WorkedValues::HorizontalShear, FrameOnly, HorizontalShearOf},
     {"anchored forces", WorkedValues::AnchoredForces, AnchoredType, AnchoredForcesOf},
     {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
+    {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
+    {"load sharing", WorkedValues::LoadSharing, AnchoredType, LoadSharingOf},
+    {"bond length", WorkedValues::BondLength, LoadWorkedOut, BondLengthOf},
+    {"bearing stress", WorkedValues::Bearing, GroundAnchor, BearingOf},
+    {"plate", WorkedValues::Plate, GroundAnchor, PlateOf},
 };
 
 // Both ways, from the calculations: each stored text of the worked designs
@@ -637,9 +666,22 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
             }
         }
     }
+    // What is worked out of the load per anchor rests on whatever the load
+    // rests on, though a rounding up to the next tenth may hide a change.
+    auto readThroughTheLoad = [&marks](const std::string& what) {
+        for (const char* group : {", bond length, ", ", bearing stress, ", ", plate, "}) {
+            const std::size_t at = what.find(group);
+            if (at == std::string::npos) continue;
+            const std::string load =
+                what.substr(0, at) + ", load per anchor, " + what.substr(at + std::strlen(group));
+            return marks.count(load) != 0 && marks.at(load).second;
+        }
+        return false;
+    };
     for (const auto& [what, mark] : marks) {
         if (what == "0, failure forces, OverhangLower") continue;
-        EXPECT_TRUE(mark.second) << what << ": marked as rested on, never read";
+        EXPECT_TRUE(mark.second || readThroughTheLoad(what))
+            << what << ": marked as rested on, never read";
     }
 }
 
