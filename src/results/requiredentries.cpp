@@ -96,8 +96,14 @@ bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
             if (name == "ℓpx") return d.YokoShareMode == 1 || AnchorLoadReads(d, step, name);
             return Reads(WorkedValues::AnchoredForces, d, step, name) &&
                    !Among({"ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
-        case WorkedValues::BondLength:
-            return AnchorLoadReads(d, step, name) || step == "NBrock2" || step == "NBgrand2";
+        case WorkedValues::GroundBond:
+            // The ground holds the grout with its safety factor.
+            return AnchorLoadReads(d, step, name) ||
+                   ((step == "NBrock2" || step == "NBgrand2") && Among({"da", "τ", "Fs"}, name));
+        case WorkedValues::SteelBond:
+            // The grout holds the bar or tendon, of its own diameter.
+            return AnchorLoadReads(d, step, name) ||
+                   ((step == "NBrock2" || step == "NBgrand2") && Among({"ds", "τb"}, name));
         case WorkedValues::Bearing:
             return AnchorLoadReads(d, step, name) || step == "NMsiatu";
         case WorkedValues::Plate:

@@ -51,9 +51,10 @@ enum class WorkedValues {
     AnchoredShear,    // the anchored frame's Smax at its check position
     AnchorLoad,       // the load per bolt or anchor and the stresses of the bolt (types 3, 4)
     LoadSharing,      // its sharing lengths and the loads it spreads over them
-    BondLength,       // the bond lengths and the length of the bolt or anchor
+    GroundBond,       // the bond length the ground needs, La1
+    SteelBond,        // the bond length the bar or tendon needs, La2
     Bearing,          // the bearing stress under the anchor plate (type 4)
-    Plate,            // the plate's moment and the thickness it needs (type 4)
+    Plate,            // the thickness the anchor plate needs (type 4)
 };
 
 // Whether `values` rest on a required entry never entered (empty, or not a

@@ -561,19 +561,22 @@ std::vector<std::string> AnchoredShearOf(const DesignData& d) {
     return {d.Smax[0][0], d.Smax[0][1], d.Smax[1][0], d.Smax[1][1]};
 }
 std::vector<std::string> AnchorLoadOf(const DesignData& d) {
-    return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma};
+    return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma, d.PlateM};
 }
 std::vector<std::string> LoadSharingOf(const DesignData& d) {
     return {d.TateShareL, d.YokoShareL, d.TateToubunpu, d.YokoToubunpu};
 }
-std::vector<std::string> BondLengthOf(const DesignData& d) {
-    return {d.BondLa1Up, d.BondLa2Up, d.RockLength, d.AnchorLength};
+std::vector<std::string> GroundBondOf(const DesignData& d) {
+    return {d.BondLa1Up};
+}
+std::vector<std::string> SteelBondOf(const DesignData& d) {
+    return {d.BondLa2Up};
 }
 std::vector<std::string> BearingOf(const DesignData& d) {
     return {d.SigmaB};
 }
 std::vector<std::string> PlateOf(const DesignData& d) {
-    return {d.PlateM, d.PlateTReq};
+    return {d.PlateTReq};
 }
 bool FailureType(const DesignData& d) {
     return d.WorkType == 0 || d.WorkType == 1;
@@ -595,7 +598,8 @@ const ShownGroup kShownGroups[] = {
     {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
     {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
     {"load sharing", WorkedValues::LoadSharing, AnchoredType, LoadSharingOf},
-    {"bond length", WorkedValues::BondLength, LoadWorkedOut, BondLengthOf},
+    {"ground bond", WorkedValues::GroundBond, LoadWorkedOut, GroundBondOf},
+    {"steel bond", WorkedValues::SteelBond, LoadWorkedOut, SteelBondOf},
     {"bearing stress", WorkedValues::Bearing, GroundAnchor, BearingOf},
     {"plate", WorkedValues::Plate, GroundAnchor, PlateOf},
 };
@@ -669,7 +673,8 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
     // What is worked out of the load per anchor rests on whatever the load
     // rests on, though a rounding up to the next tenth may hide a change.
     auto readThroughTheLoad = [&marks](const std::string& what) {
-        for (const char* group : {", bond length, ", ", bearing stress, ", ", plate, "}) {
+        for (const char* group :
+             {", ground bond, ", ", steel bond, ", ", bearing stress, ", ", plate, "}) {
             const std::size_t at = what.find(group);
             if (at == std::string::npos) continue;
             const std::string load =

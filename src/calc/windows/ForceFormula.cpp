@@ -3,6 +3,7 @@
 #include "calc/forceparts.h"
 #include "platform/mdichild.h"
 #include "results/resulttable.h"
+#include "shell/numtext.h"
 
 namespace talvo {
 
@@ -45,8 +46,14 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 
 void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places,
                      int decimals) {
-    SetLabelForeColor(label, unworked ? kRedText : kBlackText);
-    label->setText(unworked ? QStr(kNotWorkedOut) : NumText(value, places, decimals));
+    ShowWorkedText(label, NumText(value, places, decimals), unworked);
+}
+
+void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
+    // A blank reads as no result already; only a number is taken for one.
+    const bool mark = unworked && HoldsNumber(StdStr(text));
+    SetLabelForeColor(label, mark ? kRedText : kBlackText);
+    label->setText(mark ? QStr(kNotWorkedOut) : text);
 }
 
 // ---- PartChoice ----
