@@ -66,6 +66,13 @@ bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
             if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai"}, step)) return false;
             if (name == "γt" || name == "ℓd") return false;
             return name != "ℓc" || NoVerticalSpan(d.SpanCountY);
+        case WorkedValues::AnchorBar:
+            // The bar takes the horizontal beam's load Q with its own
+            // safety factor; the spans across the slope shape the moments
+            // of the beam, not its load.
+            if (step == "NHanchor") return name == "Fs";
+            return Reads(WorkedValues::HorizontalLoad, d, step, name) &&
+                   !Among({"横枠スパン数", "ℓa", "ℓb"}, name);
         case WorkedValues::AnchoredForces:
         case WorkedValues::AnchoredShear:
             // The load per anchor comes out of the restraint the frame must

@@ -47,6 +47,7 @@ enum class WorkedValues {
     FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
     HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
     HorizontalShear,  // the horizontal beam's Smax at its check position
+    AnchorBar,        // the shear stress τs of the main anchor bar (types 0 to 2)
     AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
     AnchoredShear,    // the anchored frame's Smax at its check position
     AnchorLoad,       // the load per bolt or anchor and the stresses of the bolt (types 3, 4)

@@ -554,6 +554,9 @@ std::vector<std::string> HorizontalLoadOf(const DesignData& d) {
 std::vector<std::string> HorizontalShearOf(const DesignData& d) {
     return {d.Smax[1][0], d.Smax[1][1]};
 }
+std::vector<std::string> AnchorBarOf(const DesignData& d) {
+    return {d.AncBarTauS};
+}
 std::vector<std::string> AnchoredForcesOf(const DesignData& d) {
     return {d.Mmax[0][0], d.Mmax[0][1], d.Mmax[1][0], d.Mmax[1][1]};
 }
@@ -594,6 +597,7 @@ const ShownGroup kShownGroups[] = {
     {"failure forces", WorkedValues::FailureForces, FailureType, FailureForcesOf},
     {"horizontal load", WorkedValues::HorizontalLoad, FrameOnly, HorizontalLoadOf},
     {"horizontal shear", WorkedValues::HorizontalShear, FrameOnly, HorizontalShearOf},
+    {"anchor bar", WorkedValues::AnchorBar, FrameOnly, AnchorBarOf},
     {"anchored forces", WorkedValues::AnchoredForces, AnchoredType, AnchoredForcesOf},
     {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
     {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
