@@ -227,8 +227,9 @@ TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
         for (const auto& [k, text] : c.boxes) {
             SCOPED_TRACE(k);
             const std::string stored = text;
-            EXPECT_EQ(Str(w->Text[k]->text()),
-                      k == 1 && stored.size() == 2 ? " " + stored : stored);
+            // " 5" stored shows as "  5" in the count's box.
+            const bool twoPlaceCount = k == 1 && stored.size() == 2;
+            EXPECT_EQ(Str(w->Text[k]->text()), twoPlaceCount ? " " + stored : stored);
             EXPECT_EQ(*N3haiti::FieldOf(k), stored);
         }
         EXPECT_EQ(Design.TotalLengthY, c.totalY);

@@ -292,6 +292,7 @@ TEST_F(WalkTest, CircularArcFailureInMidSlope) {
     const std::string notWorkedOut = "算出不可";
     EXPECT_EQ(Str(moment->lblMmax->text()), notWorkedOut);
     EXPECT_EQ(Fore(moment->lblMmax), kRed);
+    Shoot("walk_1_moment");
     Next(moment, 7);
     EXPECT_EQ(Str(shear->Label5->text()), notWorkedOut);
     EXPECT_EQ(Fore(shear->Label5), kRed);
