@@ -96,13 +96,6 @@ bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
             return Among({"N2danmen", "N4omosa", "N8yokusi"}, step);
         case WorkedValues::AnchorLoad:
             return AnchorLoadReads(d, step, name);
-        case WorkedValues::LoadSharing:
-            // The layout shares the load; the anchors' overhangs share none,
-            // and a pitch only where it is the sharing length.
-            if (name == "ℓpy") return d.TateShareMode == 1 || AnchorLoadReads(d, step, name);
-            if (name == "ℓpx") return d.YokoShareMode == 1 || AnchorLoadReads(d, step, name);
-            return Reads(WorkedValues::AnchoredForces, d, step, name) &&
-                   !Among({"ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
         case WorkedValues::GroundBond:
             // The ground holds the grout with its safety factor.
             return AnchorLoadReads(d, step, name) ||

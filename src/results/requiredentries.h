@@ -51,7 +51,6 @@ enum class WorkedValues {
     AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
     AnchoredShear,    // the anchored frame's Smax at its check position
     AnchorLoad,       // the load per bolt or anchor and the stresses of the bolt (types 3, 4)
-    LoadSharing,      // its sharing lengths and the loads it spreads over them
     GroundBond,       // the bond length the ground needs, La1
     SteelBond,        // the bond length the bar or tendon needs, La2
     Bearing,          // the bearing stress under the anchor plate (type 4)

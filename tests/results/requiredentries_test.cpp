@@ -566,9 +566,6 @@ std::vector<std::string> AnchoredShearOf(const DesignData& d) {
 std::vector<std::string> AnchorLoadOf(const DesignData& d) {
     return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma, d.PlateM};
 }
-std::vector<std::string> LoadSharingOf(const DesignData& d) {
-    return {d.TateShareL, d.YokoShareL, d.TateToubunpu, d.YokoToubunpu};
-}
 std::vector<std::string> GroundBondOf(const DesignData& d) {
     return {d.BondLa1Up};
 }
@@ -601,7 +598,6 @@ const ShownGroup kShownGroups[] = {
     {"anchored forces", WorkedValues::AnchoredForces, AnchoredType, AnchoredForcesOf},
     {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
     {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
-    {"load sharing", WorkedValues::LoadSharing, AnchoredType, LoadSharingOf},
     {"ground bond", WorkedValues::GroundBond, LoadWorkedOut, GroundBondOf},
     {"steel bond", WorkedValues::SteelBond, LoadWorkedOut, SteelBondOf},
     {"bearing stress", WorkedValues::Bearing, GroundAnchor, BearingOf},
