@@ -50,7 +50,7 @@ enum class WorkedValues {
     AnchorBar,        // the shear stress τs of the main anchor bar (types 0 to 2)
     AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
     AnchoredShear,    // the anchored frame's Smax at its check position
-    AnchorLoad,       // the load per bolt or anchor and the stresses of the bolt (types 3, 4)
+    AnchorLoad,       // the load per bolt or anchor, the bolt's stresses, the plate's moment
     GroundBond,       // the bond length the ground needs, La1
     SteelBond,        // the bond length the bar or tendon needs, La2
     Bearing,          // the bearing stress under the anchor plate (type 4)
