@@ -40,4 +40,28 @@ std::vector<std::string> MissingEntryNames();
 // each once, in the order of RequiredEntries.
 std::vector<std::string> OutOfRangeEntryNames();
 
+// The values the calculation steps show, by the calculation they come out
+// of: what each is worked out from decides which missing entry leaves it
+// unworked.
+enum class WorkedValues {
+    FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
+    HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
+    HorizontalShear,  // the horizontal beam's Smax at its check position
+    AnchorBar,        // the shear stress τs of the main anchor bar (types 0 to 2)
+    AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
+    AnchoredShear,    // the anchored frame's Smax at its check position
+    AnchorLoad,       // the load per bolt or anchor, the bolt's stresses, the plate's moment
+    GroundBond,       // the bond length the ground needs, La1
+    SteelBond,        // the bond length the bar or tendon needs, La2
+    Bearing,          // the bearing stress under the anchor plate (type 4)
+    Plate,            // the thickness the anchor plate needs (type 4)
+};
+
+// Whether `values` rest on a required entry never entered (empty, or not a
+// number): the calculation then reads that entry as 0 and gives a number
+// that is no result, so a step shows it as not worked out. Only the entries
+// the calculation reads count: a missing ΔFs leaves the horizontal beam's
+// forces standing.
+bool RestsOnMissingEntry(WorkedValues values);
+
 }  // namespace talvo

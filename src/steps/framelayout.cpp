@@ -1,6 +1,7 @@
 #include "steps/framelayout.h"
 
 #include <cmath>
+#include <utility>
 
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -28,13 +29,6 @@ std::string FrameTotalY(const DesignData& d) {
 
 std::string FrameTotalX(const DesignData& d) {
     return FrameTotal(d.SpanCountX, d.SpanX, d.OverhangLeft, d.OverhangRight);
-}
-
-void StoreFrameTotal(int direction) {
-    if (direction == 0)
-        Design.TotalLengthY = FrameTotalY(Design);
-    else
-        Design.TotalLengthX = FrameTotalX(Design);
 }
 
 bool NoVerticalSpan(const std::string& spanCount) {
@@ -114,6 +108,37 @@ bool ApplyGridRule(DesignData& d) {
         changed = true;
     }
     return changed;
+}
+
+GridFollower FrameValueOfAnchor(const DesignData& d, std::string DesignData::*anchor) {
+    using D = DesignData;
+    if (anchor == &D::AnchorCountY) return {&D::SpanCountY, SpanCountOfAnchors(d.AnchorCountY, 0)};
+    if (anchor == &D::AnchorCountX) return {&D::SpanCountX, SpanCountOfAnchors(d.AnchorCountX, 1)};
+    // Each length of the anchors beside the frame length it equals.
+    static constexpr std::pair<std::string D::*, std::string D::*> kLengths[] = {
+        {&D::PitchY, &D::SpanY},
+        {&D::PitchX, &D::SpanX},
+        {&D::AnchorOverhangUpper, &D::OverhangUpper},
+        {&D::AnchorOverhangLower, &D::OverhangLower},
+        {&D::AnchorOverhangLeft, &D::OverhangLeft},
+        {&D::AnchorOverhangRight, &D::OverhangRight},
+    };
+    for (const auto& [own, frame] : kLengths)
+        if (anchor == own) return {frame, d.*own};
+    return {nullptr, {}};
+}
+
+bool FollowAnchorValue(DesignData& d, std::string DesignData::*anchor) {
+    const GridFollower f = FrameValueOfAnchor(d, anchor);
+    if (f.field == nullptr) return false;
+    std::string& frame = d.*f.field;
+    if (SameValue(frame, f.value)) return false;
+    frame = f.value;
+    DataChanged = 1;
+    RecalcLoad = 1;
+    RecalcForce = 1;
+    RecalcAnchorBar = 1;
+    return true;
 }
 
 std::string WorkedTotal(const std::string& stored, const std::string& count,

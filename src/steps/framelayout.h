@@ -16,7 +16,7 @@ namespace talvo {
 
 // ---- The frame ----
 
-// A frame total n·span + end1 + end2 as the steps store it ("0.000").
+// A frame total n·span + end1 + end2 in its one text form ("0.000").
 std::string FrameTotal(const std::string& count, const std::string& span, const std::string& end1,
                        const std::string& end2);
 // L_y = n_y·y + c + d from the vertical fields of `d`, as FrameTotal gives
@@ -24,11 +24,6 @@ std::string FrameTotal(const std::string& count, const std::string& span, const 
 std::string FrameTotalY(const DesignData& d);
 // L_x = n_x·x + a + b from the horizontal fields of `d`.
 std::string FrameTotalX(const DesignData& d);
-// What an entry of the frame leaves in the design: L_y after one of the
-// vertical frame (direction 0), L_x after one of the horizontal frame
-// (direction 1), from the fields as stored. The steps store the totals
-// through this alone, so a total has one text form whatever road led to it.
-void StoreFrameTotal(int direction);
 
 // A vertical span count of 0: no vertical span, so no span length to enter.
 // A count not entered is no count of 0.
@@ -82,8 +77,24 @@ std::array<GridFollower, 8> GridRuleValues(const DesignData& d);
 // one held (SameValue), raising DataChanged, RecalcLoad and RecalcForce;
 // a value that already follows keeps its text. Returns whether anything
 // changed. The results chain runs it on every road while the grid rule is
-// chosen, and the layout step after an entry of the frame.
+// chosen (WorkOutFollowingValues), so the layout step calls that after an
+// entry rather than storing the anchors itself.
 bool ApplyGridRule(DesignData& d);
+
+// The other way round: under the grid rule an anchor value the engineer
+// types leads, and its frame value follows it, m anchors giving m - 1 spans
+// (SpanCountOfAnchors: two integer places down the slope, three across) and
+// a length copied as the anchor field holds it. The frame field that follows
+// the anchor field `anchor` and its value; a field that is no anchor value
+// of the layout gives no field (nullptr).
+GridFollower FrameValueOfAnchor(const DesignData& d, std::string DesignData::*anchor);
+
+// Stores FrameValueOfAnchor where it is another value than the frame field
+// holds (SameValue), raising what an entry of the frame raises (DataChanged,
+// RecalcLoad, RecalcForce, RecalcAnchorBar): the frame did change. Returns
+// whether it did. The anchors then follow the frame again by ApplyGridRule
+// and give back what was typed.
+bool FollowAnchorValue(DesignData& d, std::string DesignData::*anchor);
 
 // The frame totals as the results chain works them out and stores them: the
 // stored text while it holds the value of FrameTotalY / FrameTotalX, else

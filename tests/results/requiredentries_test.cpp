@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -532,6 +533,160 @@ TEST(RequiredEntries, AStoredTextTheBoxWouldRefuseIsNamed) {
         ASSERT_EQ(ParseDesignBytes(SerializeDesign(d), opened), DesignReadStatus::Ok);
         Design = opened;
         EXPECT_EQ(MissingEntriesLine(), c.line);
+    }
+}
+
+// The values the calculation steps show, by the group the steps ask about.
+struct ShownGroup {
+    const char* what;
+    WorkedValues values;
+    bool (*applies)(const DesignData&);
+    std::vector<std::string> (*shown)(const DesignData&);
+};
+
+std::vector<std::string> FailureForcesOf(const DesignData& d) {
+    const auto t = static_cast<std::size_t>(d.WorkType);
+    return {d.TateMmax[t], d.TateSmax[t]};
+}
+std::vector<std::string> HorizontalLoadOf(const DesignData& d) {
+    return {d.YokoW, d.YokoQ, d.YokoLoadW, d.Mmax[1][0], d.Mmax[1][1]};
+}
+std::vector<std::string> HorizontalShearOf(const DesignData& d) {
+    return {d.Smax[1][0], d.Smax[1][1]};
+}
+std::vector<std::string> AnchorBarOf(const DesignData& d) {
+    return {d.AncBarTauS};
+}
+std::vector<std::string> AnchoredForcesOf(const DesignData& d) {
+    return {d.Mmax[0][0], d.Mmax[0][1], d.Mmax[1][0], d.Mmax[1][1]};
+}
+std::vector<std::string> AnchoredShearOf(const DesignData& d) {
+    return {d.Smax[0][0], d.Smax[0][1], d.Smax[1][0], d.Smax[1][1]};
+}
+std::vector<std::string> AnchorLoadOf(const DesignData& d) {
+    return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma, d.PlateM};
+}
+std::vector<std::string> GroundBondOf(const DesignData& d) {
+    return {d.BondLa1Up};
+}
+std::vector<std::string> SteelBondOf(const DesignData& d) {
+    return {d.BondLa2Up};
+}
+std::vector<std::string> BearingOf(const DesignData& d) {
+    return {d.SigmaB};
+}
+std::vector<std::string> PlateOf(const DesignData& d) {
+    return {d.PlateTReq};
+}
+bool FailureType(const DesignData& d) {
+    return d.WorkType == 0 || d.WorkType == 1;
+}
+// The steps that work the load out, and the steel and length steps after
+// them, are left out of the chain where the load is entered.
+bool LoadWorkedOut(const DesignData& d) {
+    return AnchoredType(d) && d.PtDirect == 0;
+}
+bool GroundAnchor(const DesignData& d) {
+    return d.WorkType == 4;
+}
+
+const ShownGroup kShownGroups[] = {
+    {"failure forces", WorkedValues::FailureForces, FailureType, FailureForcesOf},
+    {"horizontal load", WorkedValues::HorizontalLoad, FrameOnly, HorizontalLoadOf},
+    {"horizontal shear", WorkedValues::HorizontalShear, FrameOnly, HorizontalShearOf},
+    {"anchor bar", WorkedValues::AnchorBar, FrameOnly, AnchorBarOf},
+    {"anchored forces", WorkedValues::AnchoredForces, AnchoredType, AnchoredForcesOf},
+    {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
+    {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
+    {"ground bond", WorkedValues::GroundBond, LoadWorkedOut, GroundBondOf},
+    {"steel bond", WorkedValues::SteelBond, LoadWorkedOut, SteelBondOf},
+    {"bearing stress", WorkedValues::Bearing, GroundAnchor, BearingOf},
+    {"plate", WorkedValues::Plate, GroundAnchor, PlateOf},
+};
+
+// Both ways, from the calculations: each stored text of the worked designs
+// and their variants is emptied in turn and the design opened as saved.
+// (i) Where the values a step shows change, they rest on the emptied entry
+// and the judge must say so, or a step shows a number worked out of an entry
+// read as 0. (ii) An entry the judge lets a group rest on must be read by it
+// (emptied or given another number, the values change) in some design of
+// the work type, or a step shows sound values as not worked out. Whether it
+// is read may hang on the values (a beam the failure does not reach), so
+// (ii) is asked of the work type, not of each design. ℓd only bounds the
+// wedge (it must lie on the frame), which no design here reaches: its least
+// value gives what its emptying gives.
+TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) {
+    ResetCalcState();
+    // Work type, group, field: whether it was marked, and whether read.
+    std::map<std::string, std::pair<bool, bool>> marks;
+    for (const char* file : kExamples) {
+        DesignData worked;
+        ASSERT_EQ(ReadDesignFile((ExamplesFolder() / file).string(), worked), DesignReadStatus::Ok)
+            << file;
+        for (const Variant& variant : Variants()) {
+            if (!variant.applies(worked)) continue;
+            SCOPED_TRACE(std::string(file) + ", " + variant.what);
+            DesignData start = worked;
+            variant.change(start);
+            OpenAsSaved(start);
+            const DesignData base = Design;
+            for (const ShownGroup& g : kShownGroups) {
+                if (g.applies(base)) {
+                    EXPECT_FALSE(RestsOnMissingEntry(g.values)) << g.what;
+                }
+            }
+
+            DesignData scratch = base;
+            for (const auto& [field, text] : StoredTexts(scratch)) {
+                if (NoNumber(*text) || CheckOnly(field) || EmptiedByZeroRule(base, field)) continue;
+                DesignData emptied = base;
+                for (const auto& [f, t] : StoredTexts(emptied))
+                    if (f == field) *t = "";
+                OpenAsSaved(emptied);
+                const DesignData after = Design;
+                for (const ShownGroup& g : kShownGroups) {
+                    if (!g.applies(base)) continue;
+                    Design = after;
+                    const bool rests = RestsOnMissingEntry(g.values);
+                    bool reads = g.shown(after) != g.shown(base);
+                    EXPECT_TRUE(rests || !reads) << field << " emptied changes the " << g.what
+                                                 << ", which are not marked as resting on it";
+                    if (!rests) continue;
+                    // An entry holding 0, or one whose 0 gives what its
+                    // number gives, shows by other numbers whether it is read.
+                    for (const char* probe : {"1", "3", "7"}) {
+                        if (reads) break;
+                        DesignData other = base;
+                        for (const auto& [f, t] : StoredTexts(other))
+                            if (f == field) *t = probe;
+                        OpenAsSaved(other);
+                        reads = g.shown(Design) != g.shown(base);
+                    }
+                    auto& [marked, read] =
+                        marks[std::to_string(base.WorkType) + ", " + g.what + ", " + field];
+                    marked = true;
+                    read = read || reads;
+                }
+            }
+        }
+    }
+    // What is worked out of the load per anchor rests on whatever the load
+    // rests on, though a rounding up to the next tenth may hide a change.
+    auto readThroughTheLoad = [&marks](const std::string& what) {
+        for (const char* group :
+             {", ground bond, ", ", steel bond, ", ", bearing stress, ", ", plate, "}) {
+            const std::size_t at = what.find(group);
+            if (at == std::string::npos) continue;
+            const std::string load =
+                what.substr(0, at) + ", load per anchor, " + what.substr(at + std::strlen(group));
+            return marks.count(load) != 0 && marks.at(load).second;
+        }
+        return false;
+    };
+    for (const auto& [what, mark] : marks) {
+        if (what == "0, failure forces, OverhangLower") continue;
+        EXPECT_TRUE(mark.second || readThroughTheLoad(what))
+            << what << ": marked as rested on, never read";
     }
 }
 

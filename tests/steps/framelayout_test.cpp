@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "results/rebuild.h"
 #include "shell/design.h"
+#include "shell/designfile.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
 
@@ -212,6 +214,82 @@ TEST_F(GridRuleAtLoad, TheAnchorsFollowTheFrame) {
     ApplyGridRule(Design);
     EXPECT_EQ(Anchors(), std::vector<std::string>(8, ""));
     EXPECT_EQ(Flags(), "0000");
+}
+
+// Under the grid rule a typed anchor value leads: its frame value follows (m
+// anchors give m - 1 spans, a length copied as typed), the totals with it,
+// and the anchors worked out of the new frame give back what was typed.
+TEST(GridRule, AnAnchorValueLeadsItsFrameValue) {
+    using D = DesignData;
+    struct Case {
+        std::string D::*anchor;
+        const char* typed;
+        std::string D::*frame;
+        const char* follows;
+    };
+    const Case cases[] = {
+        {&D::AnchorCountY, "  6", &D::SpanCountY, " 5"},  // two places down the slope
+        {&D::AnchorCountY, "  1", &D::SpanCountY, " 0"},
+        {&D::AnchorCountX, "  5", &D::SpanCountX, "  4"},
+        {&D::AnchorCountX, "", &D::SpanCountX, ""},
+        {&D::PitchY, "  3.000", &D::SpanY, "  3.000"},
+        {&D::PitchX, "  2.500", &D::SpanX, "  2.500"},
+        {&D::AnchorOverhangUpper, "  1.000", &D::OverhangUpper, "  1.000"},
+        {&D::AnchorOverhangLower, "  0.250", &D::OverhangLower, "  0.250"},
+        {&D::AnchorOverhangLeft, "  0.000", &D::OverhangLeft, "  0.000"},
+        {&D::AnchorOverhangRight, "  0.800", &D::OverhangRight, "  0.800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FillDesign(4);
+        Design.*c.anchor = c.typed;
+        DataChanged = 0;
+        SetAllRecalc(false);
+        EXPECT_TRUE(FollowAnchorValue(Design, c.anchor));
+        EXPECT_EQ(Design.*c.frame, c.follows);
+        EXPECT_EQ(Flags(), "1111");  // the frame changed
+        ApplyGridRule(Design);
+        EXPECT_EQ(Design.*c.anchor, c.typed);
+    }
+    // A frame value that already follows keeps its text and raises nothing;
+    // a field that is no anchor value leads nothing.
+    FillDesign(4);
+    Design.PitchY = "2";
+    DataChanged = 0;
+    SetAllRecalc(false);
+    EXPECT_FALSE(FollowAnchorValue(Design, &D::PitchY));
+    EXPECT_FALSE(FollowAnchorValue(Design, &D::SpanY));
+    EXPECT_EQ(Design.SpanY, " 2.000");
+    EXPECT_EQ(Flags(), "0000");
+}
+
+// A single anchor row down the slope has no pitch, whatever span text a file
+// kept beside a count of 0: the chain must not hand the span to the load
+// sharing of the row as its length. Opened from its file and worked out as
+// the results are, for both anchored types and both options of the layout.
+TEST(GridRule, ASingleRowKeepsNoPitchFromASpanLeftInTheFile) {
+    for (std::int16_t type : {3, 4}) {
+        SCOPED_TRACE(type);
+        FillDesign(type);
+        Design.AllGridPoints = 1;
+        Design.SpanCountY = "  0";
+        Design.SpanY = " 2.000";   // left over from a frame of several rows
+        Design.TateShareMode = 1;  // the pitch is the sharing length down the slope
+        DesignData opened;
+        ASSERT_EQ(ParseDesignBytes(SerializeDesign(Design), opened), DesignReadStatus::Ok);
+        ResetCalcState();
+        Design = opened;
+        SetAllRecalc(true);
+        WorkOutDesign();
+
+        EXPECT_EQ(Design.AnchorCountY, "  1");
+        EXPECT_EQ(Design.PitchY, "");
+        EXPECT_EQ(Design.TateShareL, "");
+        // The span text stays as the file held it: it is no value of the row.
+        EXPECT_EQ(Design.SpanY, " 2.000");
+        // Across the slope the pitch still follows the span.
+        EXPECT_EQ(Design.PitchX, " 2.000");
+    }
 }
 
 }  // namespace

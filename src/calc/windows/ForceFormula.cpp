@@ -2,6 +2,8 @@
 
 #include "calc/forceparts.h"
 #include "platform/mdichild.h"
+#include "results/resulttable.h"
+#include "shell/numtext.h"
 
 namespace talvo {
 
@@ -40,6 +42,18 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Raised);
     return label;
+}
+
+void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places,
+                     int decimals) {
+    ShowWorkedText(label, NumText(value, places, decimals), unworked);
+}
+
+void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
+    // A blank reads as no result already; only a number is taken for one.
+    const bool mark = unworked && HoldsNumber(StdStr(text));
+    SetLabelForeColor(label, mark ? kRedText : kBlackText);
+    label->setText(mark ? QStr(kNotWorkedOut) : text);
 }
 
 // ---- PartChoice ----

@@ -42,6 +42,16 @@ QLabel* AddTitleBar(QWidget* parent, const QString& text, int left, int top, int
 // A small panel of kMaxPanelColor holding the white caption "最大".
 QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
+// A worked value on its value label: in its form (`places` integer places,
+// `decimals` decimals) in black, or "算出不可" in red while `unworked`, the
+// value resting on an entry not given (RestsOnMissingEntry): a number
+// worked out of a missing entry read as 0 would read like a result. A value
+// not worked out at all stays blank.
+void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places = 5,
+                     int decimals = 2);
+// The same for a value already in its text form.
+void ShowWorkedText(QLabel* label, const QString& text, bool unworked);
+
 // The two part options "スパン部" and "張出し部" with the "最大" panels left
 // of them. Clicking an option (or selecting it from the program) calls
 // `onPart` with 0 for the span part, 1 for the overhang part, which fills the

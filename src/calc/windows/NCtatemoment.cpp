@@ -4,7 +4,9 @@
 
 #include "calc/calcfield.h"
 #include "calc/recalc.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/windows/StepManager.h"
@@ -88,9 +90,10 @@ void NCtatemoment::OnActivate() {
 }
 
 void NCtatemoment::ShowMmax() {
-    // Shown only: Mmax stays as the failure load stored it.
+    // Shown only: Mmax stays as the failure load stored it, and reads as not
+    // worked out while it rests on an entry not given (ΔFs among them).
     if (const std::string* field = calcfield::OfWorkType(Design.TateMmax))
-        lblMmax->setText(NumText(*field, 5, 2));
+        ShowWorkedValue(lblMmax, *field, RestsOnMissingEntry(WorkedValues::FailureForces));
 }
 
 }  // namespace talvo

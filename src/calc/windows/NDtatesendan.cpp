@@ -2,7 +2,9 @@
 
 #include "calc/calcfield.h"
 #include "calc/recalc.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/windows/StepManager.h"
 
@@ -38,7 +40,7 @@ void NDtatesendan::OnActivate() {
     Label7->setText(NumText(Design.DeltaFs, 5, 2));
     // Shown only: Smax stays as the failure load stored it.
     if (const std::string* field = calcfield::OfWorkType(Design.TateSmax))
-        Label5->setText(NumText(*field, 5, 2));
+        ShowWorkedValue(Label5, *field, RestsOnMissingEntry(WorkedValues::FailureForces));
 }
 
 }  // namespace talvo

@@ -5,6 +5,7 @@
 #include "calc/forceparts.h"
 #include "calc/recalc.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/tables.h"
 #include "shell/windows/StepManager.h"
@@ -87,14 +88,16 @@ void NEyokomoment::PartClick(int part) {
     Label24->setText(part == 0 ? "(スパン長)" : "(張出し長)");
     Label9->setText(NumText(std::to_string(SpanCoefficients.MmaxNum[row]), 2, 0));
     Label8->setText(NumText(std::to_string(SpanCoefficients.MmaxDen[row]), 2, 0));
-    Label12->setText(NumText(Design.Mmax[1][part], 5, 2));
+    ShowWorkedValue(Label12, Design.Mmax[1][part],
+                    RestsOnMissingEntry(WorkedValues::HorizontalLoad));
 }
 
 void NEyokomoment::OnActivate() {
     RunForceOnActivation();
-    Label13->setText(NumText(Design.YokoW, 5, 2));
-    Label5->setText(NumText(Design.YokoQ, 5, 2));
-    Label10->setText(NumText(Design.YokoLoadW, 5, 2));
+    const bool unworked = RestsOnMissingEntry(WorkedValues::HorizontalLoad);
+    ShowWorkedValue(Label13, Design.YokoW, unworked);
+    ShowWorkedValue(Label5, Design.YokoQ, unworked);
+    ShowWorkedValue(Label10, Design.YokoLoadW, unworked);
     Parts->ChooseOnActivation(FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1], [this] {
         Label9->clear();
         Label8->clear();

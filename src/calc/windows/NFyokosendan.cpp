@@ -4,6 +4,7 @@
 #include "calc/forceparts.h"
 #include "calc/recalc.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/tables.h"
 #include "shell/windows/StepManager.h"
@@ -112,7 +113,8 @@ void NFyokosendan::PartClick(int part) {
 }
 
 void NFyokosendan::ShowSmax() {
-    Label12->setText(NumText(Design.Smax[1][static_cast<std::size_t>(shownPart_)], 5, 2));
+    ShowWorkedValue(Label12, Design.Smax[1][static_cast<std::size_t>(shownPart_)],
+                    RestsOnMissingEntry(WorkedValues::HorizontalShear));
 }
 
 void NFyokosendan::MarkMax() {

@@ -2,6 +2,7 @@
 
 #include "calc/forceparts.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/tables.h"
 
@@ -95,7 +96,9 @@ void RockForceBlock::ShowPart(int part) {
 void RockForceBlock::RefreshValue() {
     // Without a part on show there is no formula for a value to finish.
     if (!FormulaShown()) return;
-    Value->setText(NumText(Stored(shownPart_), 5, 2));
+    ShowWorkedValue(
+        Value, Stored(shownPart_),
+        RestsOnMissingEntry(shear_ ? WorkedValues::AnchoredShear : WorkedValues::AnchoredForces));
 }
 
 bool RockForceBlock::FormulaShown() const {

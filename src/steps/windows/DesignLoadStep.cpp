@@ -9,6 +9,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "steps/windows/SlopeFigure.h"
 
@@ -162,9 +163,11 @@ void DesignLoadStep::ShowRestraintTerm() {
 }
 
 void DesignLoadStep::ShowValues() {
-    if (Label3) Label3->setText(QStr(LoadValueText(Design.RockS)));
-    Label16->setText(QStr(LoadValueText(Design.DeltaPr)));
-    Label21->setText(QStr(LoadValueText(Design.Pt)));
+    // The loads read as not worked out while they rest on an entry not given.
+    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorLoad);
+    if (Label3) ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), unworked);
+    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), unworked);
+    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), unworked);
 }
 
 }  // namespace talvo

@@ -13,6 +13,7 @@
 #include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/following.h"
 #include "steps/framelayout.h"
 
 namespace talvo {
@@ -85,43 +86,49 @@ int DirectionOf(int k) {
 
 }  // namespace
 
-std::string* N3haiti::FieldOf(int k) {
+std::string DesignData::*N3haiti::MemberOf(int k) {
+    using D = DesignData;
     switch (k) {
         case 1:
-            return &Design.SpanCountY;
+            return &D::SpanCountY;
         case 7:
-            return &Design.SpanY;
+            return &D::SpanY;
         case 3:
-            return &Design.OverhangUpper;
+            return &D::OverhangUpper;
         case 4:
-            return &Design.OverhangLower;
+            return &D::OverhangLower;
         case 2:
-            return &Design.SpanCountX;
+            return &D::SpanCountX;
         case 8:
-            return &Design.SpanX;
+            return &D::SpanX;
         case 5:
-            return &Design.OverhangLeft;
+            return &D::OverhangLeft;
         case 6:
-            return &Design.OverhangRight;
+            return &D::OverhangRight;
         case 11:
-            return &Design.AnchorCountY;
+            return &D::AnchorCountY;
         case 17:
-            return &Design.PitchY;
+            return &D::PitchY;
         case 13:
-            return &Design.AnchorOverhangUpper;
+            return &D::AnchorOverhangUpper;
         case 14:
-            return &Design.AnchorOverhangLower;
+            return &D::AnchorOverhangLower;
         case 12:
-            return &Design.AnchorCountX;
+            return &D::AnchorCountX;
         case 18:
-            return &Design.PitchX;
+            return &D::PitchX;
         case 15:
-            return &Design.AnchorOverhangLeft;
+            return &D::AnchorOverhangLeft;
         case 16:
-            return &Design.AnchorOverhangRight;
+            return &D::AnchorOverhangRight;
         default:
             return nullptr;
     }
+}
+
+std::string* N3haiti::FieldOf(int k) {
+    std::string DesignData::*member = MemberOf(k);
+    return member ? &(Design.*member) : nullptr;
 }
 
 N3haiti::N3haiti(QWidget* parent) : StepForm(QStringLiteral("N3haiti"), kNavAll, parent) {
@@ -249,22 +256,6 @@ void N3haiti::IndicateClicked() {
         cmdIndicate);
 }
 
-void N3haiti::SetLinked(int k, const QString& text) {
-    Text[k]->setText(text);
-    *FieldOf(k) = StdStr(Text[k]->text());
-}
-
-void N3haiti::FollowFrame() {
-    // The same rule the results chain applies, so the anchors stored here are
-    // the ones it would work out.
-    ApplyGridRule(Design);
-    for (int k : {11, 17, 13, 14, 12, 18, 15, 16}) Entries()->ShowStored(Text[k]);
-}
-
-void N3haiti::Total(int dir) {
-    StoreFrameTotal(dir);
-}
-
 void N3haiti::ZeroSpan() {
     // No vertical span: there is no span length to enter.
     if (NoVerticalSpan(Design.SpanCountY)) {
@@ -278,7 +269,7 @@ void N3haiti::ZeroSpan() {
 
 void N3haiti::ZeroPitch() {
     // A single anchor down the slope has no pitch.
-    if (SingleAnchor(StdStr(Text[11]->text()))) {
+    if (SingleAnchor(Design.AnchorCountY)) {
         SetTextEnabled(Text[17], false);
         Design.PitchY.clear();
         Text[17]->clear();
@@ -311,49 +302,28 @@ void N3haiti::RulePair(int frameBox) {
 
 void N3haiti::Entered(int k) {
     const bool linked = Check1->isChecked();
-    const int dir = DirectionOf(k);
     const bool anchorBox = k > 10;
-    const int partner = anchorBox ? k - 10 : k + 10;
-    if (k == 1) {
-        Total(0);
-        ZeroSpan();
-        if (linked) {
-            FollowFrame();
-            ZeroPitch();
-        } else {
-            RuleCount(0, true);
-        }
-    } else if (k == 11) {
-        ZeroPitch();
-        if (linked) {
-            SetLinked(1, QStr(SpanCountOfAnchors(Design.AnchorCountY, 0)));
-            Total(0);
-            ZeroSpan();
-        } else {
-            RuleCount(0, false);
-        }
-    } else if (k == 2 || k == 12) {
-        if (k == 2) Total(1);
-        if (linked && k == 2) {
-            FollowFrame();
-        } else if (linked) {
-            SetLinked(partner, QStr(SpanCountOfAnchors(Design.AnchorCountX, 1)));
-            Total(1);
-        } else {
-            RuleCount(1, false);
-        }
-    } else if (linked && !anchorBox) {
-        // A length of the frame: its anchor value follows it.
-        FollowFrame();
-        Total(dir);
-    } else if (linked) {
-        // A length of the anchors: the frame's takes the same text.
-        SetLinked(partner, Text[k]->text());
-        Total(dir);
-    } else {
-        if (!anchorBox) Total(dir);
-        RulePair(anchorBox ? partner : k);
+    const int dir = DirectionOf(k);
+    const int frameBox = anchorBox ? k - 10 : k;
+    // The entry alone is stored here; what follows from it is the chain's.
+    // Under the grid rule a typed anchor value leads its frame value, from
+    // which the chain takes every anchor value again.
+    if (linked && anchorBox) FollowAnchorValue(Design, MemberOf(k));
+    const bool verticalCount = frameBox == 1 && (k == 1 || linked);
+    const bool anchorCountY = k == 11 || (linked && k == 1);
+    if (verticalCount) ZeroSpan();
+    WorkOutFollowingValues();
+    if (linked) {
+        Entries()->ShowStored(Text[frameBox]);
+        for (int a : {11, 17, 13, 14, 12, 18, 15, 16}) Entries()->ShowStored(Text[a]);
     }
+    if (anchorCountY) ZeroPitch();
+    // Linked values break no pair, and their marks stay as they were.
+    if (linked) return;
+    if (frameBox == kGroupBoxes[dir][0])
+        RuleCount(dir, k == 1);
+    else
+        RulePair(frameBox);
 }
 
 void N3haiti::Check1Click(bool ticked) {

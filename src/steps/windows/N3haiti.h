@@ -31,24 +31,22 @@ public:
     std::array<QLabel*, 4> Label3{};
     std::array<QGroupBox*, 2> fraGroup{};  // "縦枠", "横枠"
 
-    // The field of Design shown by box k.
+    // The field of Design shown by box k, and that field as a member.
     static std::string* FieldOf(int k);
+    static std::string DesignData::*MemberOf(int k);
 
 protected:
     void OnLoad() override;
     void IndicateClicked() override;
 
 private:
+    // After an entry in box k: the linked frame value, the zero rules and
+    // what follows from the entry (WorkOutFollowingValues), then the boxes
+    // shown again or the pair's marks.
     void Entered(int k);
     void Check1Click(bool ticked);
-    void SetLinked(int k, const QString& text);
-    // Under the grid rule: the anchors take the values the frame gives them
-    // (ApplyGridRule) and show them.
-    void FollowFrame();
     // Shows the anchor values of the grid rule without storing them.
     void ShowGridRule(const std::array<GridFollower, 8>& values);
-    // The total length of direction `dir` (0 vertical, 1 horizontal).
-    void Total(int dir);
     void ZeroSpan();
     void ZeroPitch();
     // The marks of a frame box and its anchor box (frame box + 10): the

@@ -13,6 +13,7 @@
 #include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/following.h"
 #include "steps/framelayout.h"
 #include "steps/windows/FrameSketch.h"
 
@@ -92,20 +93,22 @@ N3supan::N3supan(QWidget* parent) : StepForm(QStringLiteral("N3supan"), kNavAll,
         txtUpper[i] = boxes[4 * i + 2];
         txtDown[i] = boxes[4 * i + 3];
     }
+    // An entry stores itself alone; the totals and whatever else follows
+    // from the frame are the chain's (WorkOutFollowingValues).
     NumBox* count = Entries()->Rule(txtSpanNum[0]);
     count->onChanged = [this] {
         DrawTatewaku();
-        StoreFrameTotal(0);
+        WorkOutFollowingValues();
     };
     count->onAccepted = [this] { SpanCountAccepted(); };
     for (QLineEdit* box : {txtSpanLength[0], txtUpper[0], txtDown[0]})
-        Entries()->Rule(box)->onChanged = [this] { TotalY(); };
+        Entries()->Rule(box)->onChanged = [] { WorkOutFollowingValues(); };
     Entries()->Rule(txtSpanNum[1])->onChanged = [this] {
         DrawYokowaku();
-        TotalX();
+        WorkOutFollowingValues();
     };
     for (QLineEdit* box : {txtSpanLength[1], txtUpper[1], txtDown[1]})
-        Entries()->Rule(box)->onChanged = [this] { TotalX(); };
+        Entries()->Rule(box)->onChanged = [] { WorkOutFollowingValues(); };
 
     picFrame = new FrameSketch(fraInput);
     PlaceTwips(picFrame, FrameSketch::kLeftTwips, FrameSketch::kTopTwips, FrameSketch::kWidthTwips,
@@ -124,14 +127,6 @@ void N3supan::OnLoad() {
     // The totals stay as the design holds them until an entry changes them.
     DrawTatewaku();
     DrawYokowaku();
-}
-
-void N3supan::TotalY() {
-    StoreFrameTotal(0);
-}
-
-void N3supan::TotalX() {
-    StoreFrameTotal(1);
 }
 
 void N3supan::DrawTatewaku() {

@@ -1,9 +1,9 @@
 // N3supan: the spans step of the frame-only work types. For each beam
 // direction the engineer enters the number of spans, the span length and the
 // overhang at either end (index 0 the vertical frame: y, c above, d below;
-// index 1 the horizontal frame: x, a left, b right). The step keeps the frame
-// totals L_y = n_y·y + c + d and L_x = n_x·x + a + b and shows a plan sketch
-// that follows the span counts.
+// index 1 the horizontal frame: x, a left, b right). The chain works the
+// frame totals L_y = n_y·y + c + d and L_x = n_x·x + a + b out after each
+// entry; the step shows a plan sketch that follows the span counts.
 #pragma once
 
 #include <QColor>
@@ -55,8 +55,6 @@ private:
     void DrawTatewaku();
     void DrawYokowaku();
     void SpanCountAccepted();
-    void TotalY();
-    void TotalX();
 };
 
 }  // namespace talvo

@@ -12,9 +12,9 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/following.h"
 #include "steps/framelayout.h"
 #include "steps/gradient.h"
-#include "steps/windows/DerivedForm.h"
 #include "steps/windows/SlopeFigure.h"
 
 namespace talvo {
@@ -186,42 +186,34 @@ void N5koubai::AngleClick() {
 void N5koubai::RatioChanged() {
     Label9->setText(Text9->text());
     Design.SlopeN = StdStr(Label9->text());
-    // Derived from the shown ratio (2 decimals), not from the typed one.
-    GradientEntered(ShowDerivedForm(Label9, Label6, Design.SlopeAngle,
-                                    [](const std::string& n) { return SlopeAngleOfRatio(n, Pi); }));
+    GradientEntered();
 }
 
 void N5koubai::AngleChanged() {
     Label6->setText(Text6->text());
     Design.SlopeAngle = StdStr(Label6->text());
-    GradientEntered(ShowDerivedForm(Label6, Label9, Design.SlopeN,
-                                    [](const std::string& a) { return SlopeRatioOfAngle(a, Pi); }));
+    GradientEntered();
 }
 
-void N5koubai::GradientEntered(bool derived) {
+void N5koubai::GradientEntered() {
     GradientChanged(Design.WorkType);
-    // Without a slope length the height stays as it was.
-    if (!derived)
-        SetHeight(QString());
-    else if (!Label1->text().isEmpty())
-        ShowHeight();
+    // The other form and the slope height are the chain's: the step stores
+    // the entry alone and shows what follows from it.
+    WorkOutFollowingValues();
+    (Design.SlopeInputMode == 1 ? Label6 : Label9)
+        ->setText(QStr(Design.SlopeInputMode == 1 ? Design.SlopeAngle : Design.SlopeN));
+    ShowSlope();
 }
 
-void N5koubai::ShowHeight() {
-    SetHeight(QStr(SlopeHeight(WorkedTotalY(Design), Design.SlopeAngle)));
-}
-
-void N5koubai::SetHeight(const QString& caption) {
-    if (Label3->text() == caption) return;
-    Label3->setText(caption);
-    Design.SlopeHeight = StdStr(caption);
+void N5koubai::ShowSlope() {
+    Label1->setText(NumText(WorkedTotalY(Design), 3, 3));
+    Label3->setText(QStr(WorkedSlopeHeight(Design)));
 }
 
 void N5koubai::OnActivate() {
     // The slope length and height as the results work them out from the
     // entries; showing the step stores neither.
-    Label1->setText(NumText(WorkedTotalY(Design), 3, 3));
-    Label3->setText(QStr(WorkedSlopeHeight(Design)));
+    ShowSlope();
     // No entry box holds the focus when the step is shown, and no button,
     // which Space or Return would press: the picture takes it.
     if (QWidget* on = OpeningFocus()) on->setFocus(Qt::OtherFocusReason);

@@ -1,7 +1,7 @@
 // N5koubai: the slope gradient step of every chain. The gradient is entered
 // either as the ratio 1 : n or as the slope angle θ0; the other form follows
 // at once, and the window shows the slope length L (the frame's length down
-// the slope) and stores the slope height H = L·sin θ0.
+// the slope) and the slope height H = L·sin θ0, both of the chain.
 #pragma once
 
 #include "platform/stepform.h"
@@ -51,13 +51,12 @@ private:
     void AngleClick();
     void RatioChanged();
     void AngleChanged();
-    // After either form changed: the wedge follows, and the height when the
-    // other form could be derived.
-    void GradientEntered(bool derived);
-    // H from the L and θ0 captions into Label3.
-    void ShowHeight();
-    // Label3's caption; a changed caption is the stored slope height.
-    void SetHeight(const QString& caption);
+    // After either form was entered: the wedge follows, and the chain works
+    // out the other form and the slope height (WorkOutFollowingValues),
+    // which the step shows.
+    void GradientEntered();
+    // The slope length L and height H as the chain keeps them.
+    void ShowSlope();
 
     QButtonGroup* options_ = nullptr;
 };

@@ -10,9 +10,12 @@
 
 #include "calc/anchorage.h"
 #include "calc/recalc.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
 #include "steps/groundanchor.h"
 #include "steps/windows/SlopeFigure.h"
@@ -274,7 +277,7 @@ void NAgrand1::OnActivate() {
     for (int i = 0; i < 2; ++i) {
         const Row r = RowOf(i);
         r.factor->setText(QStr((*r.factors)[static_cast<std::size_t>(kind)]));
-        r.pt->setText(NumText(Design.Pt, 4, 1));
+        ShowWorkedValue(r.pt, Design.Pt, RestsOnMissingEntry(WorkedValues::AnchorLoad), 4, 1);
         r.allow->setText(NumText(*r.allowField, 4, 2));
         MarkRow(i);
         ShowRequired(i);
@@ -319,10 +322,16 @@ void NAgrand1::ShowAllowable(int i) {
     MarkRow(i);
 }
 
+bool NAgrand1::PtUnworked() {
+    return HoldsNumber(Design.Pt) && RestsOnMissingEntry(WorkedValues::AnchorLoad);
+}
+
 void NAgrand1::MarkRow(int i) {
     const Row r = RowOf(i);
-    const TendonMark m =
-        JudgeTendon(*r.allowField, Design.Pt, StdStr(r.allow->text()), StdStr(r.pt->text()));
+    // A load worked out of an entry not given is judged against nothing.
+    const TendonMark m = PtUnworked() ? TendonMark{}
+                                      : JudgeTendon(*r.allowField, Design.Pt,
+                                                    StdStr(r.allow->text()), StdStr(r.pt->text()));
     r.sign->setText(QStr(m.sign));
     r.verdict->setText(QStr(m.verdict));
     SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
@@ -330,7 +339,9 @@ void NAgrand1::MarkRow(int i) {
 
 void NAgrand1::ShowRequired(int i) {
     const Row r = RowOf(i);
-    r.need->setText(QStr(TendonRequired(StdStr(r.pt->text()), StdStr(r.factor->text()))));
+    r.need->setText(PtUnworked()
+                        ? QString()
+                        : QStr(TendonRequired(StdStr(r.pt->text()), StdStr(r.factor->text()))));
 }
 
 }  // namespace talvo

@@ -76,6 +76,9 @@ private:
     void ShowAllowable(int i);
     // The sign and verdict of the row.
     void MarkRow(int i);
+    // The load stands on an entry not given: it is shown as not worked out
+    // and neither judged nor divided.
+    static bool PtUnworked();
     void ShowRequired(int i);
 
     QButtonGroup* kindOptions_ = nullptr;

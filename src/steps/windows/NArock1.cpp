@@ -14,6 +14,7 @@
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
 #include "platform/updown.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -212,8 +213,9 @@ void NArock1::RecomputeStresses() {
 }
 
 void NArock1::ShowStresses() {
-    Label23->setText(NumText(Design.RockTau, 6, 1));
-    Label24->setText(NumText(Design.RockSigma, 6, 1));
+    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorLoad);
+    ShowWorkedValue(Label23, Design.RockTau, unworked, 6, 1);
+    ShowWorkedValue(Label24, Design.RockSigma, unworked, 6, 1);
     MarkVerdicts();
 }
 

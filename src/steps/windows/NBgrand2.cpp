@@ -8,7 +8,9 @@
 
 #include "calc/anchorage.h"
 #include "calc/recalc.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/message.h"
 #include "shell/numtext.h"
@@ -162,10 +164,9 @@ void NBgrand2::OnActivate() {
     EnableRefer(true);
     RunRockOnActivation();
     CalcTeityaku();
-    lblLa1->setText(NumText(Design.BondLa1Up, 5, 1));
-    lblLa2->setText(NumText(Design.BondLa2Up, 5, 1));
+    ShowBondLengths();
     CalcZentyou();
-    lblLanc->setText(NumText(Design.AnchorLength, 5, 1));
+    ShowLength();
     JudgeLa(false);
     JudgeLf(false);
 }
@@ -180,13 +181,21 @@ void NBgrand2::OnResized(bool minimised) {
 
 void NBgrand2::BondChanged() {
     CalcTeityaku();
-    lblLa1->setText(NumText(Design.BondLa1Up, 5, 1));
-    lblLa2->setText(NumText(Design.BondLa2Up, 5, 1));
+    ShowBondLengths();
     JudgeLa(true);
 }
 
 void NBgrand2::LengthChanged() {
     CalcZentyou();
+    ShowLength();
+}
+
+void NBgrand2::ShowBondLengths() {
+    ShowWorkedValue(lblLa1, Design.BondLa1Up, RestsOnMissingEntry(WorkedValues::GroundBond), 5, 1);
+    ShowWorkedValue(lblLa2, Design.BondLa2Up, RestsOnMissingEntry(WorkedValues::SteelBond), 5, 1);
+}
+
+void NBgrand2::ShowLength() {
     lblLanc->setText(NumText(Design.AnchorLength, 5, 1));
 }
 

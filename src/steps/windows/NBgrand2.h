@@ -45,6 +45,9 @@ protected:
     void OnResized(bool minimised) override;
 
 private:
+    // The bond lengths, or "算出不可" while they rest on an entry not given.
+    void ShowBondLengths();
+    void ShowLength();
     void BondChanged();
     void LengthChanged();
     // The verdicts colour their box; with `warn` a verdict that is not Ok

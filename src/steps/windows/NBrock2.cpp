@@ -8,7 +8,9 @@
 
 #include "calc/anchorage.h"
 #include "calc/recalc.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/message.h"
@@ -159,13 +161,17 @@ void NBrock2::OnActivate() {
     CalcTeityaku();
     ShowBondLengths();
     CalcZentyou();
-    Label17->setText(NumText(Design.RockLength, 5, 1));
+    ShowLength();
     ColorLength();
 }
 
 void NBrock2::ShowBondLengths() {
-    Label15->setText(NumText(Design.BondLa1Up, 5, 1));
-    Label16->setText(NumText(Design.BondLa2Up, 5, 1));
+    ShowWorkedValue(Label15, Design.BondLa1Up, RestsOnMissingEntry(WorkedValues::GroundBond), 5, 1);
+    ShowWorkedValue(Label16, Design.BondLa2Up, RestsOnMissingEntry(WorkedValues::SteelBond), 5, 1);
+}
+
+void NBrock2::ShowLength() {
+    Label17->setText(NumText(Design.RockLength, 5, 1));
 }
 
 void NBrock2::BondChanged() {
@@ -176,7 +182,7 @@ void NBrock2::BondChanged() {
 
 void NBrock2::LengthChanged() {
     CalcZentyou();
-    Label17->setText(NumText(Design.RockLength, 5, 1));
+    ShowLength();
 }
 
 bool NBrock2::ColorLength() {

@@ -47,6 +47,7 @@ private:
     // The bolt length again after a change of La or Lf.
     void LengthChanged();
     void ShowBondLengths();
+    void ShowLength();
     // Colours the anchorage length by its check; returns whether it is short.
     bool ColorLength();
     // After every accepted anchorage length: the colour, and the warning

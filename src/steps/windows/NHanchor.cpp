@@ -13,6 +13,7 @@
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
 #include "platform/updown.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
@@ -182,8 +183,7 @@ void NHanchor::OnLoad() {
     Entries()->ShowAllStored();
     Text7->setText(QStr(AnchorBarName(Design.AncBarIndex)));
     Label14->setText(QStr(AnchorBarArea(Design.AncBarIndex)));
-    Label11->setText(QStr(ShownTauS(Design.AncBarTauS)));
-    ShowVerdict();
+    ShowTauS();
 }
 
 QWidget* NHanchor::OpeningFocus() const {
@@ -223,7 +223,14 @@ void NHanchor::ShowBar() {
 }
 
 void NHanchor::ShowTauS() {
-    Label11->setText(QStr(ShownTauS(Design.AncBarTauS)));
+    // A τs worked out of an entry not given is no result, and gets no
+    // verdict either.
+    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorBar);
+    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), unworked);
+    if (unworked && HoldsNumber(Design.AncBarTauS)) {
+        Label20->clear();
+        return;
+    }
     ShowVerdict();
 }
 

@@ -12,6 +12,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/windows/StepManager.h"
@@ -288,7 +289,8 @@ void NJrocktb::OnLoad() {
 void NJrocktb::OnActivate() {
     for (Group& g : groups_) SelectStored(g);
     RunRockOnActivation();
-    lblPt->setText(QStr(ShareLoadText(Design.PtCalc)));
+    ShowWorkedText(lblPt, QStr(ShareLoadText(Design.PtCalc)),
+                   RestsOnMissingEntry(WorkedValues::AnchorLoad));
 
     // With one bolt or anchor down the slope there is no vertical pitch.
     const bool single = SingleAnchorRow(Design.AnchorCountY);

@@ -9,6 +9,7 @@
 #include "calc/anchorage.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/message.h"
 #include "shell/numtext.h"
@@ -201,8 +202,8 @@ void NMprate::OnActivate() {
     ColorThickness();
     lblPlateWidth->setText(NumText(Design.PlateU, 6, 0));
     lblDiameter->setText(NumText(Design.BoxOutD, 6, 0));
-    lblMoment->setText(NumText(Design.PlateM, 8, 0));
-    lblThick->setText(NumText(Design.PlateTReq, 8, 1));
+    ShowWorkedValue(lblMoment, Design.PlateM, RestsOnMissingEntry(WorkedValues::AnchorLoad), 8, 0);
+    ShowThickness();
 }
 
 void NMprate::OnDeactivate() {
@@ -226,7 +227,7 @@ void NMprate::ReferClicked() {
 
 void NMprate::StressChanged() {
     CalcPrate();
-    lblThick->setText(NumText(Design.PlateTReq, 8, 1));
+    ShowThickness();
     if (!txtPlateThick->hasFocus()) Entries()->ShowStored(txtPlateThick);
 }
 
@@ -241,6 +242,10 @@ void NMprate::ThicknessAccepted() {
     // thickness stays.
     thinWarning_.Judge(ColorThickness() ? kPlateTooThinWarning : "",
                        {Design.PlateTReq, Design.PlateT});
+}
+
+void NMprate::ShowThickness() {
+    ShowWorkedValue(lblThick, Design.PlateTReq, RestsOnMissingEntry(WorkedValues::Plate), 8, 1);
 }
 
 }  // namespace talvo

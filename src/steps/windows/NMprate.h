@@ -32,6 +32,9 @@ protected:
     void OnResized(bool minimised) override;
 
 private:
+    // The thickness the plate needs, or "算出不可" while it rests on an
+    // entry not given.
+    void ShowThickness();
     void SetReferEnabled(bool on);
     void ReferClicked();
     void StressChanged();

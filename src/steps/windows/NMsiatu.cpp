@@ -7,6 +7,7 @@
 #include "calc/anchorage.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/message.h"
 #include "shell/windows/StepManager.h"
@@ -148,7 +149,7 @@ void NMsiatu::OnActivate() {
 void NMsiatu::ShowCheck() {
     Label7->setText(NumText(Design.Ap, 7, 0));
     Label9->setText(NumText(Design.SigmaBa, 5, 2));
-    Label8->setText(NumText(Design.SigmaB, 5, 2));
+    ShowWorkedValue(Label8, Design.SigmaB, RestsOnMissingEntry(WorkedValues::Bearing), 5, 2);
     ShowVerdict();
 }
 

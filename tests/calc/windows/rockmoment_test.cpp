@@ -517,7 +517,7 @@ TEST_F(RockForceTest, EnteredXIsCheckedAndRecomputesAtOnce) {
         {"0.15", nullptr, " 0.150", " 0.150", "    8.97"},
         {"９．９９９", nullptr, " 9.999", " 9.999", " -74.06"},
         {"0", nullptr, " 0.000", "0.000", "   10.24"},
-        {"", nullptr, "", "", "   10.24"},
+        {"", nullptr, "", "", "算出不可"},  // read as 0: no result to show
         {"10", kRangeX, "0.000", "0.000", "   10.24"},
         {"0.1234", kDecimals3, "0.000", "0.000", "   10.24"},
         {"0,1", "値が正しくありません。\rx には数値を入力してください。\r有効範囲（0.000～9.999）",

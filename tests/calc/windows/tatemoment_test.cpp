@@ -140,7 +140,8 @@ TEST_F(TateMomentTest, DeltaFsEntry) {
         {"1", nullptr, "   1.00", "   1.00", true, "   29.27"},
         {"０．５", nullptr, "   0.50", "   0.50", true, "   14.63"},
         {" 0.25 ", nullptr, "   0.25", "   0.25", true, "    7.32"},
-        {"", nullptr, "", "", true, "    0.00"},
+        // Without ΔFs the load is read with 0: no result, and shown as none.
+        {"", nullptr, "", "", true, "算出不可"},
         // The stored value written differently is no change.
         {"0.2", nullptr, "   0.20", "0.20", false, "    5.85"},
         // A refused entry shows the stored value again; taking the focus back
@@ -174,7 +175,9 @@ TEST_F(TateMomentTest, DeltaFsEntry) {
         EXPECT_EQ(RecalcLoad, 0);
         EXPECT_EQ(Design.HoukaiW == "stale", !c.changed);
         EXPECT_EQ(Text(w->lblMmax), c.mmax);
-        EXPECT_EQ(Design.TateMmax[0], TrimBlanks(c.mmax));
+        if (*c.stored) {
+            EXPECT_EQ(Design.TateMmax[0], TrimBlanks(c.mmax));
+        }
         // A refused entry takes the focus back.
         EXPECT_EQ(QApplication::focusWidget(), c.message ? static_cast<QWidget*>(w->Text1)
                                                          : static_cast<QWidget*>(w->cmdIndicate));

@@ -451,7 +451,8 @@ TEST_F(YokoMomentTest, XEntry) {
         {"0", nullptr, " 0.000", " 0.000", true, "    1.68", 0},
         {"9.999", nullptr, " 9.999", " 9.999", true, " -31.82", 1},
         {"０．２５", nullptr, " 0.250", " 0.250", true, "    0.84", 0},
-        {"", nullptr, "", "", true, "    1.68", 0},
+        // An emptied x is read as 0: the shear rests on an entry not given.
+        {"", nullptr, "", "", true, "算出不可", 0},
         {"1.5", nullptr, " 1.500", " 1.500", false, " -3.35", 1},
         {"10", kRangeX, " 1.500", " 1.500", false, " -3.35", 1},
         {"-0.001", kRangeX, " 1.500", " 1.500", false, " -3.35", 1},

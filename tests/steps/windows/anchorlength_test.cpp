@@ -30,13 +30,21 @@ void WorkedAnchor() {
 
 class AnchorLengthTest : public InputStepTest {
 protected:
-    // The window over a new ground-anchor design after `adjust`, activated
-    // once, with every flag lowered.
+    // The window over a ground-anchor design whose steps before this one are
+    // filled in (so that a load stands on entries given) and whose own
+    // entries, and the load, are still to come, after `adjust`; activated
+    // once with the load as `adjust` leaves it, every flag lowered.
     template <class Adjust>
     NBgrand2* OpenNew(Adjust adjust) {
-        InitDesignData();
-        Design.WorkType = 4;
+        FillDesign(4);
+        DesignData& d = Design;
+        for (std::string* own :
+             {&d.AnchorDs, &d.AnchorDa, &d.AnchorTauG, &d.AnchorTauB, &d.AnchorFs, &d.AnchorLa,
+              &d.AnchorLf, &d.Pt, &d.PtCalc, &d.BondLa1, &d.BondLa2, &d.BondLa1Up, &d.BondLa2Up,
+              &d.AnchorLength})
+            own->clear();
         adjust();
+        LowerFlags();
         NBgrand2* w = Load<NBgrand2>();
         LowerFlags();
         return w;

@@ -192,7 +192,8 @@ TEST_F(HaitiTest, BoxesAtTheirLimits) {
 }
 
 // With "全格子点に配置" each entry sets its linked value: counts by the grid
-// rule (n spans, n + 1 anchors), lengths copied; the totals follow.
+// rule (n spans, n + 1 anchors), lengths copied; the totals follow. A typed
+// anchor value changes the frame, which raises what a frame entry raises.
 TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
     struct Case {
         int box;
@@ -202,22 +203,24 @@ TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
         const char* totalX;
         std::string flags;
     };
+    // The vertical span count worked out of the anchors is stored in two
+    // integer places; its box shows it in the box's own form ("  5").
     const Case cases[] = {
         {1, "3", {{1, "  3"}, {11, "  4"}}, "7.000", " 6.800", "11110"},
-        {11, "6", {{11, "  6"}, {1, " 5"}}, "11.000", " 6.800", "11100"},
+        {11, "6", {{11, "  6"}, {1, " 5"}}, "11.000", " 6.800", "11110"},
         {2, "2", {{2, "  2"}, {12, "  3"}}, " 9.000", "4.800", "11110"},
-        {12, "5", {{12, "  5"}, {2, "  4"}}, " 9.000", "8.800", "11100"},
+        {12, "5", {{12, "  5"}, {2, "  4"}}, " 9.000", "8.800", "11110"},
         {7, "2.5", {{7, "  2.500"}, {17, "  2.500"}}, "11.000", " 6.800", "11110"},
-        {17, "3", {{17, "  3.000"}, {7, "  3.000"}}, "13.000", " 6.800", "11100"},
+        {17, "3", {{17, "  3.000"}, {7, "  3.000"}}, "13.000", " 6.800", "11110"},
         {3, "1", {{3, "  1.000"}, {13, "  1.000"}}, "9.500", " 6.800", "11110"},
-        {14, "0.25", {{14, "  0.250"}, {4, "  0.250"}}, "8.750", " 6.800", "11100"},
+        {14, "0.25", {{14, "  0.250"}, {4, "  0.250"}}, "8.750", " 6.800", "11110"},
         {8, "1.5", {{8, "  1.500"}, {18, "  1.500"}}, " 9.000", "5.300", "11110"},
-        {18, "2.5", {{18, "  2.500"}, {8, "  2.500"}}, " 9.000", "8.300", "11100"},
+        {18, "2.5", {{18, "  2.500"}, {8, "  2.500"}}, " 9.000", "8.300", "11110"},
         {5, "0", {{5, "  0.000"}, {15, "  0.000"}}, " 9.000", "6.300", "11110"},
-        {16, "0.8", {{16, "  0.800"}, {6, "  0.800"}}, " 9.000", "7.300", "11100"},
+        {16, "0.8", {{16, "  0.800"}, {6, "  0.800"}}, " 9.000", "7.300", "11110"},
         // No vertical span: no span length, and a single anchor has no pitch.
         {1, "0", {{1, "  0"}, {7, ""}, {11, "  1"}, {17, ""}}, "1.000", " 6.800", "11110"},
-        {11, "1", {{11, "  1"}, {17, ""}, {1, " 0"}, {7, ""}}, "1.000", " 6.800", "11100"},
+        {11, "1", {{11, "  1"}, {17, ""}, {1, " 0"}, {7, ""}}, "1.000", " 6.800", "11110"},
         // An emptied count empties its linked count.
         {2, "", {{2, ""}, {12, ""}}, " 9.000", "0.800", "11110"},
     };
@@ -233,8 +236,11 @@ TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
         Type(w->Text[c.box], QString::fromUtf8(c.typed));
         for (const auto& [k, text] : c.boxes) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(Str(w->Text[k]->text()), text);
-            EXPECT_EQ(*N3haiti::FieldOf(k), text);
+            const std::string stored = text;
+            // " 5" stored shows as "  5" in the count's box.
+            const bool twoPlaceCount = k == 1 && stored.size() == 2;
+            EXPECT_EQ(Str(w->Text[k]->text()), twoPlaceCount ? " " + stored : stored);
+            EXPECT_EQ(*N3haiti::FieldOf(k), stored);
         }
         EXPECT_EQ(Design.TotalLengthY, c.totalY);
         EXPECT_EQ(Design.TotalLengthX, c.totalX);

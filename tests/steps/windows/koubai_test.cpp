@@ -179,24 +179,22 @@ TEST_F(KoubaiTest, ClearingTheBoxClearsTheOtherFormAndTheHeight) {
     }
 }
 
+// The height after an entry is the chain's, as at activation: none without
+// a slope length or with one of 0, never one left over from before.
 TEST_F(KoubaiTest, HeightAfterAnEntryWithoutOrWithAZeroSlopeLength) {
-    // No slope length: the height stays as it was.
-    N5koubai* w = Open(1, [] { SetSlopeLength(""); });
-    EXPECT_EQ(S(w->Label1), "");
-    EXPECT_EQ(S(w->Label3), "");
-    w->Label3->setText("  1.234");
-    Type(w->Text9, "2");
-    EXPECT_EQ(S(w->Label6), " 26.57");
-    EXPECT_EQ(S(w->Label3), "  1.234");
-
-    // A slope length of 0: empty at activation (which stores nothing), 0.000
-    // after an entry.
-    w = Open(1, [] { SetSlopeLength("0"); });
-    EXPECT_EQ(S(w->Label1), "  0.000");
-    EXPECT_EQ(S(w->Label3), "");
-    Type(w->Text9, "2");
-    EXPECT_EQ(S(w->Label3), "  0.000");
-    EXPECT_EQ(Design.SlopeHeight, "  0.000");
+    for (const char* length : {"", "0"}) {
+        SCOPED_TRACE(std::string("L '") + length + "'");
+        N5koubai* w = Open(1, [length] { SetSlopeLength(length); });
+        EXPECT_EQ(S(w->Label1), *length ? "  0.000" : "");
+        EXPECT_EQ(S(w->Label3), "");
+        Design.SlopeHeight = "  1.234";
+        w->Label3->setText("  1.234");
+        Type(w->Text9, "2");
+        EXPECT_EQ(S(w->Label6), " 26.57");
+        EXPECT_EQ(Design.SlopeAngle, " 26.57");
+        EXPECT_EQ(S(w->Label3), "");
+        EXPECT_EQ(Design.SlopeHeight, "");
+    }
 }
 
 TEST_F(KoubaiTest, ActivationFollowsTheSlopeLength) {

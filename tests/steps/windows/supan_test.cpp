@@ -127,6 +127,18 @@ TEST_F(SpansStepTest, EntriesKeepTheFrameTotals) {
     }
 }
 
+// The totals are the chain's: a direction with no entry left has no total,
+// not one of 0.000, and the other direction's stays as it is.
+TEST_F(SpansStepTest, ADirectionWithNoEntryHasNoTotal) {
+    Open();
+    Type(w->txtSpanNum[1], QStringLiteral("3"));
+    EXPECT_EQ(Design.TotalLengthX, "0.000");
+    EXPECT_EQ(Design.TotalLengthY, "");
+    Type(w->txtSpanNum[1], QString());
+    EXPECT_EQ(Design.TotalLengthX, "");
+    EXPECT_EQ(Design.TotalLengthY, "");
+}
+
 TEST_F(SpansStepTest, AZeroVerticalCountEmptiesAndLocksTheSpanLength) {
     FillDesign(0);
     Open();

@@ -19,12 +19,26 @@ const std::string kNameTooLong = "文字数は半角で２８文字までです�
 
 class TendonTest : public InputStepTest {
 protected:
-    // The window over a new ground-anchor design with the design load `pt`
-    // as stored, activated once, with every flag lowered.
+    // The window over a ground-anchor design whose steps before this one are
+    // filled in (so that a load stands on entries given) and whose tendon is
+    // still to be chosen, with the design load `pt` as stored; activated
+    // once, with every flag lowered.
     NAgrand1* OpenNew(const char* pt = "100.0") {
         InitDesignData();
-        Design.WorkType = 4;
-        Design.Pt = pt;
+        const DesignData fresh = Design;
+        FillDesign(4);
+        DesignData& d = Design;
+        d.TendonName = fresh.TendonName;
+        d.TendonStandard = fresh.TendonStandard;
+        d.Tus = fresh.Tus;
+        d.Tys = fresh.Tys;
+        d.TusAllow = fresh.TusAllow;
+        d.TysAllow = fresh.TysAllow;
+        d.AnchorKind = fresh.AnchorKind;
+        d.TusCoef = fresh.TusCoef;
+        d.TysCoef = fresh.TysCoef;
+        d.Pt = pt;
+        LowerFlags();
         NAgrand1* w = Load<NAgrand1>();
         LowerFlags();
         return w;
@@ -42,6 +56,26 @@ protected:
         return texts;
     }
 };
+
+// A load worked out while an entry it rests on is still to come (here Pr) is
+// no load: it reads as not worked out, in red, and no row is judged or sized
+// by it, though the tendon's own values are all there.
+TEST_F(TendonTest, ALoadRestingOnAnEntryNotGivenIsNeitherJudgedNorDivided) {
+    InitDesignData();
+    FillDesign(4);
+    Design.Pr = "";
+    Design.Pt = "100.0";
+    LowerFlags();
+    NAgrand1* w = Load<NAgrand1>();
+    for (QLabel* pt : {w->lblPtTus, w->lblPtTys}) {
+        EXPECT_EQ(S(pt), "算出不可");
+        EXPECT_EQ(LabelFore(pt), kRed);
+    }
+    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
+    EXPECT_EQ(S(w->lblNeedTus), "");
+    EXPECT_EQ(S(w->lblNeedTys), "");
+}
 
 TEST_F(TendonTest, FirstActivationOfANewDesign) {
     NAgrand1* w = OpenNew();

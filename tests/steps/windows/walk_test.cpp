@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <initializer_list>
 
+#include "calc/windows/NCtatemoment.h"
+#include "calc/windows/NDtatesendan.h"
+#include "calc/windows/NEyokomoment.h"
+#include "shell/numtext.h"
 #include "steps/windows/N2danmen.h"
 #include "steps/windows/N3haiti.h"
 #include "steps/windows/N3supan.h"
@@ -277,6 +281,38 @@ TEST_F(WalkTest, CircularArcFailureInMidSlope) {
     // Separating the sections asks for the results again; a gradient of an
     // arc design does not touch the wedge flag.
     EXPECT_EQ(flags, "111110");
+
+    // ΔFs is still to come: the vertical beam's forces rest on it and are
+    // not worked out yet, in red, where a load read with ΔFs = 0 would show
+    // 0.00. The horizontal beam carries no failure load: its values stand.
+    auto* moment = At<NCtatemoment>(6);
+    auto* shear = At<NDtatesendan>(7);
+    auto* yoko = At<NEyokomoment>(8);
+    ASSERT_TRUE(moment && shear && yoko);
+    const std::string notWorkedOut = "算出不可";
+    EXPECT_EQ(Str(moment->lblMmax->text()), notWorkedOut);
+    EXPECT_EQ(Fore(moment->lblMmax), kRed);
+    Shoot("walk_1_moment");
+    Next(moment, 7);
+    EXPECT_EQ(Str(shear->Label5->text()), notWorkedOut);
+    EXPECT_EQ(Fore(shear->Label5), kRed);
+    Next(shear, 8);
+    EXPECT_TRUE(HoldsNumber(Str(yoko->Label13->text())));
+    EXPECT_TRUE(HoldsNumber(Str(yoko->Label12->text())));
+    EXPECT_EQ(Fore(yoko->Label12), kBlack);
+
+    // Back at the moment, ΔFs typed: Mmax is the failure load's, in black.
+    QTest::mouseClick(yoko->cmdBack, Qt::LeftButton);
+    PumpEvents();
+    QTest::mouseClick(shear->cmdBack, Qt::LeftButton);
+    PumpEvents();
+    ASSERT_EQ(CurStep, 6);
+    Key(moment->Text1, "0.2");
+    TabOut(moment->Text1);
+    ASSERT_TRUE(HoldsNumber(d.TateMmax[1]));
+    EXPECT_GT(NumVal(d.TateMmax[1]), 0);
+    EXPECT_EQ(Str(moment->lblMmax->text()), FormatNum(d.TateMmax[1], 5, 2));
+    EXPECT_EQ(Fore(moment->lblMmax), kBlack);
 }
 
 // Greening foundation: a frame first typed without vertical beams (refused
@@ -522,13 +558,15 @@ TEST_P(GroundAnchorWalk, FromTheSectionsToTheFirstCalculation) {
 
     ASSERT_TRUE(haiti->Check1->isChecked());
     // Down the slope: 3 spans of 3 m, then the anchor count corrected to 5,
-    // which sets the span count back to 4 (shown with two places).
+    // which sets the span count back to 4 (stored with two places, shown in
+    // the box's own three).
     const std::pair<int, const char*> layout[] = {{1, "3"},    {7, "3"},  {3, "0.5"},
                                                   {14, "0.5"}, {11, "5"}, {12, "6"},
                                                   {18, "2"},   {5, "1"},  {16, "1"}};
     for (const auto& [k, text] : layout) Key(haiti->Text[k], QString::fromUtf8(text));
     Next(haiti, 3);
-    EXPECT_EQ(Str(haiti->Text[1]->text()), " 4");
+    EXPECT_EQ(Str(haiti->Text[1]->text()), "  4");
+    EXPECT_EQ(Design.SpanCountY, " 4");
     EXPECT_EQ(Str(haiti->Text[2]->text()), "  5");
 
     Key(omosa->txtName[0], "コンクリート");
