@@ -140,6 +140,11 @@ void CalcSekkeiJyuuryo() {
     const double sh = NumVal(Design.HorizSpacing);
     const double rows = NumVal(Design.RowCount);
     if (x == 0 || pfs == 0 || sh == 0 || rows == 0) return;
+    // The beam counts and the frame's length come from the span counts: a
+    // count without a number is no count of 0, and leaves the weights out.
+    if (!HoldsNumber(Design.SpanCountX) || !HoldsNumber(Design.SpanCountY) ||
+        !HoldsNumber(Design.TotalLengthY))
+        return;
 
     if (!Store(Design.TateCount, NumVal(Design.SpanCountX) + 1, "0") ||
         !Store(Design.YokoCount, NumVal(Design.SpanCountY) + 1, "0")) {

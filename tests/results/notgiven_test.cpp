@@ -86,6 +86,16 @@ const std::vector<Case>& Cases() {
          {&D::TotalLengthY, &D::AnchorCountY},
          {&D::PitchY},
          {}},
+        // Nor is a horizontal one: no width, no beam count and no design
+        // weight of the bolts' frame.
+        {"horizontal span count under the grid rule",
+         3,
+         Grid,
+         &D::SpanCountX,
+         "横枠スパン数",
+         {&D::TotalLengthX, &D::AnchorCountX, &D::TateCount, &D::SekkeiW},
+         {&D::PitchX, &D::AnchorCountY},
+         {}},
         {"vertical span count without anchors",
          0,
          nullptr,
