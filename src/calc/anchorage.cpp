@@ -33,7 +33,7 @@ void CalcTeityaku() {
     Design.BondLa1Up.clear();
     Design.BondLa2Up.clear();
     const int t = Design.WorkType;
-    if (Design.Pt.empty() || (t != 3 && t != 4)) return;
+    if (!HoldsNumber(Design.Pt) || (t != 3 && t != 4)) return;
 
     double da = 0, ds = 0, tau = 0, tauB = 0, fs = 0;
     if (t == 3) {
@@ -69,13 +69,14 @@ void CalcTeityaku() {
     if (ds != 0 && tauB != 0 && steel != 0) {
         Design.BondLa2 = RoundedFixed(load / steel, 3, 1, "0.000");
     }
-    if (!Design.BondLa1.empty()) Design.BondLa1Up = RoundUpTenth(NumVal(Design.BondLa1));
-    if (!Design.BondLa2.empty()) Design.BondLa2Up = RoundUpTenth(NumVal(Design.BondLa2));
+    if (HoldsNumber(Design.BondLa1)) Design.BondLa1Up = RoundUpTenth(NumVal(Design.BondLa1));
+    if (HoldsNumber(Design.BondLa2)) Design.BondLa2Up = RoundUpTenth(NumVal(Design.BondLa2));
 }
 
 void CalcZentyou() {
     auto total = [](const std::string& la, const std::string& lf, std::string& length) {
-        length = la.empty() || lf.empty() ? std::string() : Fixed(NumVal(la) + NumVal(lf), "0.0");
+        length = !HoldsNumber(la) || !HoldsNumber(lf) ? std::string()
+                                                      : Fixed(NumVal(la) + NumVal(lf), "0.0");
     };
     if (Design.WorkType == 3) {
         total(Design.RockLa, Design.RockLf, Design.RockLength);
@@ -135,12 +136,18 @@ void CalcSiatu() {
 
     const double a = NumVal(Design.SiatuA);
     const double sigmaCk = NumVal(Design.SigmaCk);
-    Design.SigmaBa1 = RoundedFixed((0.25 + 0.05 * a / apVal) * sigmaCk, 2, 0, "0.00");
-    Design.SigmaBa2 = RoundedFixed(0.5 * sigmaCk, 2, 0, "0.00");
-    if (!Design.SigmaBa1.empty() && !Design.SigmaBa2.empty()) {
+    // The allowable bearing stress rests on σck: none while it is not given.
+    if (HoldsNumber(Design.SigmaCk)) {
+        Design.SigmaBa1 = RoundedFixed((0.25 + 0.05 * a / apVal) * sigmaCk, 2, 0, "0.00");
+        Design.SigmaBa2 = RoundedFixed(0.5 * sigmaCk, 2, 0, "0.00");
+    }
+    if (HoldsNumber(Design.SigmaBa1) && HoldsNumber(Design.SigmaBa2)) {
         Design.SigmaBa =
             NumVal(Design.SigmaBa2) >= NumVal(Design.SigmaBa1) ? Design.SigmaBa1 : Design.SigmaBa2;
     }
+    // Without a load there is no stress under the plate: an empty σb, never
+    // a 0 that would pass against any allowable stress.
+    if (!HoldsNumber(Design.Pt)) return;
     Design.SigmaB = RoundedFixed(NumVal(Design.Pt) * 1000.0 / apVal, 2, 1, "0.00");
 }
 
@@ -156,6 +163,8 @@ void CalcPrate() {
     Design.BoxOutD = head.BoxOutD;
 
     // N and mm: half the load acting at a quarter of the box-out diameter.
+    // Without a load there is none, and no thickness to require.
+    if (!HoldsNumber(Design.Pt)) return;
     if (!Store(Design.PlateHalfPt, NumVal(Design.Pt) * 1000.0 / 2.0, "0") ||
         !Store(Design.PlateM, NumVal(Design.PlateHalfPt) * NumVal(Design.BoxOutD) / 4.0, "0")) {
         return;

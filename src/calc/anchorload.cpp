@@ -80,13 +80,13 @@ Direction Horizontal() {
 }  // namespace
 
 void CalcHorizSpacing() {
-    if (Design.SpanX.empty() || Design.PitchX.empty()) {
+    if (!HoldsNumber(Design.SpanX) || !HoldsNumber(Design.PitchX)) {
         Design.HorizSpacing.clear();
         return;
     }
     const double px = NumVal(Design.PitchX);
     double spacing = px;
-    if (!Design.SpanY.empty() && !Design.PitchY.empty()) {
+    if (HoldsNumber(Design.SpanY) && HoldsNumber(Design.PitchY)) {
         const long long pyMm = WholeMm(Design.PitchY);
         const long long yMm = WholeMm(Design.SpanY);
         const long long pxMm = WholeMm(Design.PitchX);
@@ -130,13 +130,21 @@ void CalcSekkeiJyuuryo() {
     Design.DeltaPrCalc.clear();
     Design.DeltaPr.clear();
 
-    if (Design.UseInfill == 1 && (Design.InfillGamma.empty() || Design.InfillThick.empty())) return;
-    if (Design.UseSnow == 1 && (Design.SnowGamma.empty() || Design.SnowDepth.empty())) return;
+    if (Design.UseInfill == 1 &&
+        (!HoldsNumber(Design.InfillGamma) || !HoldsNumber(Design.InfillThick)))
+        return;
+    if (Design.UseSnow == 1 && (!HoldsNumber(Design.SnowGamma) || !HoldsNumber(Design.SnowDepth)))
+        return;
     const double x = NumVal(Design.SpanX);
     const double pfs = NumVal(Design.PlanFs);
     const double sh = NumVal(Design.HorizSpacing);
     const double rows = NumVal(Design.RowCount);
     if (x == 0 || pfs == 0 || sh == 0 || rows == 0) return;
+    // The beam counts and the frame's length come from the span counts: a
+    // count without a number is no count of 0, and leaves the weights out.
+    if (!HoldsNumber(Design.SpanCountX) || !HoldsNumber(Design.SpanCountY) ||
+        !HoldsNumber(Design.TotalLengthY))
+        return;
 
     if (!Store(Design.TateCount, NumVal(Design.SpanCountX) + 1, "0") ||
         !Store(Design.YokoCount, NumVal(Design.SpanCountY) + 1, "0")) {
@@ -237,7 +245,7 @@ void CalcRockPt() {
     const double pr = NumVal(Design.Pr);
     const double sh = NumVal(Design.HorizSpacing);
     const double rows = NumVal(Design.RowCount);
-    if (pr == 0 || sh == 0 || rows == 0 || Design.DeltaPr.empty()) return;
+    if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
     const double c = RestraintCoef();
     if (c != 0) {
@@ -259,10 +267,10 @@ void CalcRockStress() {
     if (bar < 0 || bar >= static_cast<int>(RebarSpecTable.size())) return;
     const double area = RebarSpecTable[static_cast<std::size_t>(bar)].Area * 100.0;
     if (!(area > 0)) return;
-    if (Present(Design.RockS)) {
+    if (HoldsNumber(Design.RockS)) {
         Design.RockTau = RoundedFixed(NumVal(Design.RockS) * 1000.0 / area, 1, 1, "0.0");
     }
-    if (Present(Design.Pt)) {
+    if (HoldsNumber(Design.Pt)) {
         Design.RockSigma = RoundedFixed(NumVal(Design.Pt) * 1000.0 / area, 1, 1, "0.0");
     }
 }
@@ -274,7 +282,7 @@ void CalcAnchorPt() {
     const double pr = NumVal(Design.Pr);
     const double sh = NumVal(Design.HorizSpacing);
     const double rows = NumVal(Design.RowCount);
-    if (pr == 0 || sh == 0 || rows == 0 || Design.DeltaPr.empty()) return;
+    if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
     const double c = RestraintCoef();
     if (c != 0) Design.PtCalc = Fixed((pr + NumVal(Design.DeltaPr)) / c * sh / rows, "0.0");

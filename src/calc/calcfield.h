@@ -19,8 +19,6 @@ namespace talvo::calcfield {
 
 // ---- Reading the record ----
 
-using talvo::Present;
-
 // Section sizes and thicknesses are entered in mm and computed in m.
 inline double MmToM(const std::string& text) {
     return NumVal(text) / 1000;
@@ -107,7 +105,7 @@ inline std::int16_t Int16HalvesEven(double value) {
 // single part that reads 0 still gives a design value of 0. False when both
 // parts are empty (nothing was computed).
 inline bool Governing(const std::string& span, const std::string& overhang, double& magnitude) {
-    if (!Present(span) && !Present(overhang)) return false;
+    if (!HoldsNumber(span) && !HoldsNumber(overhang)) return false;
     const double s = std::fabs(NumVal(span));
     const double o = std::fabs(NumVal(overhang));
     magnitude = o >= s ? o : s;

@@ -15,7 +15,6 @@ namespace {
 
 using calcfield::HalfMm;
 using calcfield::MmToM;
-using calcfield::Present;
 using calcfield::Store;
 using calcfield::WorkTypeIndex;
 
@@ -43,7 +42,8 @@ void ClearCommon() {
 
 // Infill that is considered needs both its unit weight and its thickness.
 bool InfillUsable() {
-    return Design.UseInfill != 1 || (Present(Design.InfillGamma) && Present(Design.InfillThick));
+    return Design.UseInfill != 1 ||
+           (HoldsNumber(Design.InfillGamma) && HoldsNumber(Design.InfillThick));
 }
 
 // The upper overhang as the counts use it, in half-millimetres: at least half

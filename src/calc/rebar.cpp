@@ -216,10 +216,10 @@ void PickDesignMoment() {
     const int t = Design.WorkType;
     if (!ValidWorkType(t)) return;
 
-    // Work type 2 has horizontal beams only: its empty vertical values count
-    // as 0. Ties go to the horizontal beam.
+    // Work type 2 has horizontal beams only: its vertical values not worked
+    // out count as 0. Ties go to the horizontal beam.
     auto compared = [t](const std::string& tate, const std::string& yoko) {
-        return (!tate.empty() && !yoko.empty()) || (t == 2 && !yoko.empty());
+        return (HoldsNumber(tate) && HoldsNumber(yoko)) || (t == 2 && HoldsNumber(yoko));
     };
     if (compared(Design.TateMmax[t], Design.YokoMmax[t])) {
         const bool yoko = NumVal(Design.YokoMmax[t]) >= NumVal(Design.TateMmax[t]);

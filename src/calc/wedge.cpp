@@ -13,8 +13,6 @@ namespace talvo {
 
 namespace {
 
-using calcfield::Present;
-
 // The derived values are shown in the wedge step's boxes, so they are stored
 // in the boxes' own layout: rounded by the pattern first, then right-aligned.
 bool StoreLayout(std::string& field, double value, std::string_view pattern, int places,
@@ -43,12 +41,12 @@ bool StoreAlpha(std::string& field, double tangent) {
 
 void CalcKusabiKeijyou() {
     DesignData& d = Design;
-    const bool haveTheta = Present(d.SlopeAngle);
+    const bool haveTheta = HoldsNumber(d.SlopeAngle);
     const double theta = NumVal(d.SlopeAngle);
     const double t0 = Radians(theta, Pi);
     // α is only usable below the slope angle: at or above it the slip plane
     // would not leave the face.
-    const bool alphaUsable = Present(d.KusabiAlpha) && theta > NumVal(d.KusabiAlpha);
+    const bool alphaUsable = HoldsNumber(d.KusabiAlpha) && theta > NumVal(d.KusabiAlpha);
     const double a = Radians(NumVal(d.KusabiAlpha), Pi);
 
     // Each mode derives its second value from the unrounded first one.
@@ -56,11 +54,11 @@ void CalcKusabiKeijyou() {
         case 0: {  // L1 and L2 given: H, α
             d.KusabiH.clear();
             d.KusabiAlpha.clear();
-            if (!haveTheta || !Present(d.KusabiL1)) return;
+            if (!haveTheta || !HoldsNumber(d.KusabiL1)) return;
             const double l1 = NumVal(d.KusabiL1);
             const double h = l1 * std::sin(t0);
             if (!StoreLength(d.KusabiH, h)) return;
-            if (!Present(d.KusabiL2)) return;
+            if (!HoldsNumber(d.KusabiL2)) return;
             const double run = l1 * std::cos(t0) + NumVal(d.KusabiL2);
             if (run == 0) return;
             StoreAlpha(d.KusabiAlpha, h / run);
@@ -69,7 +67,7 @@ void CalcKusabiKeijyou() {
         case 1: {  // L1 and α given: H, L2
             d.KusabiH.clear();
             d.KusabiL2.clear();
-            if (!haveTheta || !Present(d.KusabiL1)) return;
+            if (!haveTheta || !HoldsNumber(d.KusabiL1)) return;
             const double l1 = NumVal(d.KusabiL1);
             const double h = l1 * std::sin(t0);
             if (!StoreLength(d.KusabiH, h)) return;
@@ -82,12 +80,12 @@ void CalcKusabiKeijyou() {
         case 2: {  // H and L2 given: L1, α
             d.KusabiL1.clear();
             d.KusabiAlpha.clear();
-            if (!haveTheta || !Present(d.KusabiH)) return;
+            if (!haveTheta || !HoldsNumber(d.KusabiH)) return;
             const double h = NumVal(d.KusabiH);
             const double sinT = std::sin(t0);
             if (sinT == 0) return;  // a level slope has no face to slide off
             if (!StoreLength(d.KusabiL1, h / sinT)) return;
-            if (!Present(d.KusabiL2)) return;
+            if (!HoldsNumber(d.KusabiL2)) return;
             const double tanT = std::tan(t0);
             if (tanT == 0) return;
             const double run = h / tanT + NumVal(d.KusabiL2);
@@ -98,7 +96,7 @@ void CalcKusabiKeijyou() {
         case 3: {  // H and α given: L1, L2
             d.KusabiL1.clear();
             d.KusabiL2.clear();
-            if (!haveTheta || !Present(d.KusabiH)) return;
+            if (!haveTheta || !HoldsNumber(d.KusabiH)) return;
             const double h = NumVal(d.KusabiH);
             const double sinT = std::sin(t0);
             if (sinT == 0) return;
@@ -113,7 +111,7 @@ void CalcKusabiKeijyou() {
         case 4: {  // L2 and α given: L1, H
             d.KusabiL1.clear();
             d.KusabiH.clear();
-            if (!haveTheta || !Present(d.KusabiL2)) return;
+            if (!haveTheta || !HoldsNumber(d.KusabiL2)) return;
             if (!alphaUsable) return;
             const double sinD = std::sin(t0 - a);
             if (sinD == 0) return;

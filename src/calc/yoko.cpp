@@ -17,7 +17,6 @@ namespace {
 using calcfield::Governing;
 using calcfield::HalfMm;
 using calcfield::MmToM;
-using calcfield::Present;
 using calcfield::Store;
 using calcfield::WholeCount;
 using calcfield::WorkTypeIndex;
@@ -148,10 +147,12 @@ double CalcYokoKajyuu() {
     none();
     // The strip of slope one horizontal span carries: one vertical span, or
     // the upper overhang when the frame has a single row of horizontal beams.
-    const double y = NumVal(d.SpanCountY) == 0 ? NumVal(d.OverhangUpper) : NumVal(d.SpanY);
+    const double y = HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0
+                         ? NumVal(d.OverhangUpper)
+                         : NumVal(d.SpanY);
     const double x = NumVal(d.SpanX);
-    if (d.UseInfill == 1 && (!Present(d.InfillGamma) || !Present(d.InfillThick))) return 0;
-    if (d.UseSnow == 1 && (!Present(d.SnowGamma) || !Present(d.SnowDepth))) return 0;
+    if (d.UseInfill == 1 && (!HoldsNumber(d.InfillGamma) || !HoldsNumber(d.InfillThick))) return 0;
+    if (d.UseSnow == 1 && (!HoldsNumber(d.SnowGamma) || !HoldsNumber(d.SnowDepth))) return 0;
     if (x == 0) return 0;
 
     const double bx = MmToM(d.SectionBx);

@@ -16,7 +16,7 @@ namespace talvo::companion {
 void ClearResultCell(int col, int row);  // study.cpp
 
 std::string FormatKeta(const std::string& text, int places, int decimals) {
-    if (text.empty()) return {};
+    if (!HoldsNumber(text)) return {};
     const double value = NumVal(text);
     const std::string s = NumStr(value);
     const auto dot = s.rfind('.');
@@ -218,7 +218,7 @@ bool CheckCell(const std::string& typed, double min, double max, const char* ran
 }
 
 bool Changed(const std::string& now, const std::string& before) {
-    return Present(now) != Present(before) || NumVal(now) != NumVal(before);
+    return !talvo::SameValue(now, before);
 }
 
 }  // namespace
@@ -290,7 +290,7 @@ SectionMark BarFitMark(int p) {
 }
 
 SectionMark EffectiveHeightMark(int p) {
-    const bool both = Present(PatEffHeight[p]) && Present(PatHeight[p]);
+    const bool both = HoldsNumber(PatEffHeight[p]) && HoldsNumber(PatHeight[p]);
     return Mark({6, 5}, both && !(NumVal(PatHeight[p]) > NumVal(PatEffHeight[p])),
                 "有効高が枠高と同じか、超えています");
 }
@@ -298,7 +298,7 @@ SectionMark EffectiveHeightMark(int p) {
 SectionMark InfillThicknessMark(int p) {
     // Whether the infill is considered does not matter: the thickness stays
     // stored, and a pattern is calculated again with it once it is.
-    const bool both = Present(PatInfillThick[p]) && Present(PatHeight[p]);
+    const bool both = HoldsNumber(PatInfillThick[p]) && HoldsNumber(PatHeight[p]);
     return Mark({7}, both && NumVal(PatHeight[p]) < NumVal(PatInfillThick[p]),
                 "中詰め材の厚さが枠高を超えています");
 }
@@ -499,10 +499,10 @@ ConditionLeft LeaveCondition(int entry, const std::string& typed) {
 }
 
 bool CommitConditions() {
-    // Compared as numbers; a value cleared or filled in changes too (an empty
-    // text reads as 0 but leaves nothing to calculate with).
+    // Compared as values: a value cleared or filled in changes too, and a
+    // text without a number is no 0 (it leaves nothing to calculate with).
     auto differ = [](const std::string& a, const std::string& b) {
-        return NumVal(a) != NumVal(b) || Present(a) != Present(b);
+        return !talvo::SameValue(a, b);
     };
     const bool changed = differ(EditSoilWeight, SoilWeight) || EditInfillMode != InfillMode ||
                          differ(EditInfillWeight, InfillWeight) ||

@@ -12,8 +12,8 @@ namespace talvo::companion {
 
 // A number text right-aligned in `places` integer places with exactly
 // `decimals` decimals; the blanks are chosen from the unrounded value and a
-// longer integer part is shown whole. Empty gives empty; a text that is not a
-// number shows as 0.
+// longer integer part is shown whole. A text without a number (HoldsNumber),
+// empty included, gives empty: never a 0 nobody entered.
 std::string FormatKeta(const std::string& text, int places, int decimals);
 
 // Empties the results of pattern 0, pattern 1 or (2) both, for both shapes,

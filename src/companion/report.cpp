@@ -66,14 +66,14 @@ void SetInsatuKekka(LayoutForm& kekka) {
         Set(kekka, Indexed("Label22", p), FormatKeta(PatWidth[p], 10, 0));
         Set(kekka, Indexed("Label24", p), FormatKeta(PatEffHeight[p], 10, 0));
         Set(kekka, Indexed("Label23", p), FormatKeta(PatHeight[p], 10, 0));
-        const bool tooHigh = Present(PatHeight[p]) && Present(PatEffHeight[p]) &&
+        const bool tooHigh = HoldsNumber(PatHeight[p]) && HoldsNumber(PatEffHeight[p]) &&
                              !(NumVal(PatHeight[p]) > NumVal(PatEffHeight[p]));
         Colour(kekka, Indexed("Label23", p), tooHigh);
         Colour(kekka, Indexed("Label24", p), tooHigh);
         Set(kekka, Indexed("Label8", p),
             InfillMode == 1 ? FormatKeta(PatInfillThick[p], 10, 0) : std::string(kDash10));
         Colour(kekka, Indexed("Label8", p),
-               Present(PatInfillThick[p]) && Present(PatHeight[p]) &&
+               HoldsNumber(PatInfillThick[p]) && HoldsNumber(PatHeight[p]) &&
                    NumVal(PatInfillThick[p]) > NumVal(PatHeight[p]));
         const int bar = PatBarIndex[p] < 0 ? 0 : PatBarIndex[p] > 11 ? 11 : PatBarIndex[p];
         Set(kekka, Indexed("Label26", p), RebarSpecTable[bar].Name);

@@ -78,7 +78,7 @@ void PaintSpacings(int set, int row) {
 }  // namespace
 
 bool AdoptedSpacingOut(const std::string& pitch) {
-    if (!Present(pitch)) return false;
+    if (pitch.empty()) return false;
     return !HoldsNumber(pitch) || NumVal(pitch) < StirrupDefaults.MinSpacing;
 }
 

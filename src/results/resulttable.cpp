@@ -9,7 +9,6 @@
 namespace talvo {
 
 using results_detail::BarName;
-using results_detail::Blank;
 using results_detail::GridRow;
 
 bool ValidResultRow(int set, int row) {
@@ -43,9 +42,10 @@ const std::string& ForceOf(int set, const std::array<std::string, 5>& tate,
     return set == 0 ? tate[static_cast<std::size_t>(t)] : yoko[static_cast<std::size_t>(t)];
 }
 
-// A design force as the window shows it: an empty value stays empty.
+// A design force as the window shows it: a value not worked out (no number
+// in its text) stays empty, never a 0.00.
 std::string ForceText(const std::string& value) {
-    if (Blank(value)) return "";
+    if (!HoldsNumber(value)) return "";
     return FormatNum(FormatPattern(value, "0.00"), 5, 2);
 }
 
@@ -104,7 +104,8 @@ void EmptyRowResults(int set, int row) {
     if (!ValidResultRow(set, row)) return;
     const auto k = static_cast<std::size_t>(row);
     DesignData& d = Design;
-    if (NumVal(d.KekkaBarCount[k]) != 0 && !Blank(SetMmax(set)) && !Blank(SetSmax(set))) return;
+    if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)))
+        return;
     d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();

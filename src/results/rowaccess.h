@@ -27,11 +27,6 @@ inline std::string BarName(int index) {
     return Spec(index).Name;
 }
 
-// A text with nothing but blanks holds no value.
-inline bool Blank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // A computed length as the decimal number it stands for: the binary noise
 // beyond 15 significant digits is dropped, so sums of table diameters that
 // reach a width exactly compare equal to it.

@@ -172,7 +172,7 @@ void SikiKekka(int set, int row) {
     // A row that needs stirrups keeps the stirrups it has (stepped by the
     // engineer or left by the last check); a new one starts from the settings.
     if (d.KekkaStirrupBar[k] == 99) d.KekkaStirrupBar[k] = StirrupDefaults.BarIndex;
-    if (d.KekkaStirrupCount[k].empty())
+    if (!HoldsNumber(d.KekkaStirrupCount[k]))
         d.KekkaStirrupCount[k] = SignedCount(StirrupDefaults.BarCount);
 
     const double bond = shear / (perimeter * depth * j);

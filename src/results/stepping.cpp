@@ -76,7 +76,7 @@ bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
             chgkekkacolor(set, row);
             return true;
         case StepQuantity::StirrupCount:
-            if (d.KekkaStirrupBar[k] == 99 || d.KekkaStirrupCount[k].empty()) return false;
+            if (d.KekkaStirrupBar[k] == 99 || !HoldsNumber(d.KekkaStirrupCount[k])) return false;
             if (!StepCount(d.KekkaStirrupCount[k], way)) return false;
             CellColor(set, ColStirrupCount, row) = ColorStepped;
             chgkekkacolor(set, row);

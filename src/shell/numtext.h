@@ -13,12 +13,6 @@
 
 namespace talvo {
 
-// A stored value is present when its text is not empty ("0" is present, and
-// so is a text of blanks).
-inline bool Present(const std::string& text) {
-    return !text.empty();
-}
-
 // The one reading of a number text: what number the text holds, or none.
 // Blanks before and after are skipped (half-width space, TAB, full-width
 // space). Full-width digits and the full-width "．", "－" and "＋" read as
@@ -34,9 +28,11 @@ std::optional<double> ReadNumber(std::string_view text);
 // included): what a calculation takes from a text.
 double NumVal(std::string_view text);
 
-// The text holds a number by ReadNumber. A value that was never computed
-// (empty, blanks, "Err") holds none, and a check that reads it as NumVal's 0
-// must not pass.
+// The text holds a number by ReadNumber: the one question whether an entry,
+// or any stored number text, is given. An empty text, blanks, "abc", "３ｓ",
+// "nan", "1e2" or "Err" hold none, so they are not given; a rule that reads
+// such a text as NumVal's 0 must neither pass a check nor work out a value
+// from it, nor erase or rewrite an entry because of it.
 bool HoldsNumber(std::string_view text);
 
 // Two texts stand for one value: both hold the same number, or neither holds

@@ -64,7 +64,7 @@ bool StepAnchorBar(int step) {
 }
 
 AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS) {
-    if (!Present(tauSa) || !Present(tauS)) return {};
+    if (!HoldsNumber(tauSa) || !HoldsNumber(tauS)) return {};
     if (NumVal(tauSa) >= NumVal(tauS)) return {"ok", false};
     return {"out", true};
 }

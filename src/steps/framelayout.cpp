@@ -5,7 +5,6 @@
 
 #include "shell/globals.h"
 #include "shell/numtext.h"
-#include "steps/inputtext.h"
 
 namespace talvo {
 
@@ -32,21 +31,21 @@ std::string FrameTotalX(const DesignData& d) {
 }
 
 bool NoVerticalSpan(const std::string& spanCount) {
-    return NotBlank(spanCount) && NumVal(spanCount) == 0;
+    return HoldsNumber(spanCount) && NumVal(spanCount) == 0;
 }
 
 bool NoVerticalBeam(const DesignData& d) {
-    return NoVerticalSpan(d.SpanCountY) && NotBlank(d.OverhangUpper) && NotBlank(d.OverhangLower) &&
-           NumVal(d.TotalLengthY) == 0;
+    return NoVerticalSpan(d.SpanCountY) && HoldsNumber(d.OverhangUpper) &&
+           HoldsNumber(d.OverhangLower) && NumVal(d.TotalLengthY) == 0;
 }
 
 std::string AnchorCountOfSpans(const std::string& spanCount) {
-    if (!NotBlank(spanCount)) return "";
+    if (!HoldsNumber(spanCount)) return "";
     return FormatNum(NumStr(NumVal(spanCount) + 1), 3, 0);
 }
 
 std::string SpanCountOfAnchors(const std::string& anchorCount, int direction) {
-    if (!NotBlank(anchorCount)) return "";
+    if (!HoldsNumber(anchorCount)) return "";
     return FormatNum(NumStr(NumVal(anchorCount) - 1), direction == 0 ? 2 : 3, 0);
 }
 
@@ -55,24 +54,24 @@ bool SingleAnchor(const std::string& anchorCount) {
 }
 
 bool TooManyAnchors(const std::string& spanCount, const std::string& anchorCount) {
-    return NotBlank(spanCount) && NotBlank(anchorCount) &&
+    return HoldsNumber(spanCount) && HoldsNumber(anchorCount) &&
            NumVal(anchorCount) > NumVal(spanCount) + 1;
 }
 
 bool PitchOffSpan(const std::string& span, const std::string& pitch) {
-    if (!NotBlank(span) || !NotBlank(pitch)) return false;
+    if (!HoldsNumber(span) || !HoldsNumber(pitch)) return false;
     const long long spanMm = EvenMillimetres(span);
     return spanMm == 0 || EvenMillimetres(pitch) % spanMm != 0;
 }
 
 bool AnchorOverhangShort(const std::string& frameOverhang, const std::string& anchorOverhang) {
-    return NotBlank(frameOverhang) && NotBlank(anchorOverhang) &&
+    return HoldsNumber(frameOverhang) && HoldsNumber(anchorOverhang) &&
            NumVal(anchorOverhang) < NumVal(frameOverhang);
 }
 
 bool FollowsGridRule(const LayoutDirection& dir) {
-    auto same = [](const std::string& a, const std::string& b) { return NumVal(a) == NumVal(b); };
-    const bool countsMeet = !Present(dir.spanCount) || !Present(dir.anchorCount) ||
+    auto same = [](const std::string& a, const std::string& b) { return SameValue(a, b); };
+    const bool countsMeet = !HoldsNumber(dir.spanCount) || !HoldsNumber(dir.anchorCount) ||
                             NumVal(dir.anchorCount) == NumVal(dir.spanCount) + 1;
     return countsMeet && same(dir.pitch, dir.span) && same(dir.anchorOverhang1, dir.overhang1) &&
            same(dir.anchorOverhang2, dir.overhang2);
@@ -80,8 +79,12 @@ bool FollowsGridRule(const LayoutDirection& dir) {
 
 std::array<GridFollower, 8> GridRuleValues(const DesignData& d) {
     const std::string countY = AnchorCountOfSpans(d.SpanCountY);
-    // A single anchor down the slope has no pitch, whatever the span holds.
-    const std::string pitchY = SingleAnchor(countY) ? std::string() : d.SpanY;
+    // A single anchor down the slope has no pitch, whatever the span holds;
+    // while the span count is not given, nobody knows whether there is one,
+    // and the pitch stays as it is.
+    const std::string pitchY = !HoldsNumber(countY)   ? d.PitchY
+                               : SingleAnchor(countY) ? std::string()
+                                                      : d.SpanY;
     return {{
         {&DesignData::AnchorCountY, countY},
         {&DesignData::AnchorCountX, AnchorCountOfSpans(d.SpanCountX)},
@@ -143,8 +146,13 @@ bool FollowAnchorValue(DesignData& d, std::string DesignData::*anchor) {
 
 std::string WorkedTotal(const std::string& stored, const std::string& count,
                         const std::string& span, const std::string& end1, const std::string& end2) {
-    if (!NotBlank(count) && !NotBlank(span) && !NotBlank(end1) && !NotBlank(end2))
-        return NotBlank(stored) ? std::string() : stored;
+    // Every part the total reads must be given (the span only while there is
+    // one): a part without a number is no 0, and a total worked out with it
+    // would stand for a frame nobody entered.
+    const bool spanRead = !HoldsNumber(count) || NumVal(count) != 0;
+    if (!HoldsNumber(count) || (spanRead && !HoldsNumber(span)) || !HoldsNumber(end1) ||
+        !HoldsNumber(end2))
+        return HoldsNumber(stored) ? std::string() : stored;
     const std::string total = FrameTotal(count, span, end1, end2);
     return SameValue(stored, total) ? stored : total;
 }

@@ -26,7 +26,8 @@ std::string FrameTotalY(const DesignData& d);
 std::string FrameTotalX(const DesignData& d);
 
 // A vertical span count of 0: no vertical span, so no span length to enter.
-// A count not entered is no count of 0.
+// A count not given (no number in its text: "", "abc", "３ｓ") is no count
+// of 0.
 bool NoVerticalSpan(const std::string& spanCount);
 // No vertical beam at all: no vertical span, both vertical overhangs entered
 // and a vertical total of 0. The steps then let the engineer go nowhere.
@@ -34,7 +35,7 @@ bool NoVerticalBeam(const DesignData& d);
 
 // ---- Bolts or anchors on the grid of the frame ----
 
-// n spans give n + 1 anchors ("  5"); a count not entered gives none ("").
+// n spans give n + 1 anchors ("  5"); a count not given gives none ("").
 std::string AnchorCountOfSpans(const std::string& spanCount);
 // m anchors give m - 1 spans: vertical (direction 0) in two integer places
 // (" 4"), horizontal in three ("  4"); a count not entered gives none.
@@ -59,14 +60,17 @@ struct LayoutDirection {
     std::string anchorCount, pitch, anchorOverhang1, anchorOverhang2;  // the anchors
 };
 // "全格子点に配置", an anchor on every grid point of the frame: the anchor
-// count is spans + 1 (tested only when both are entered), the pitch equals
-// the span and each anchor overhang the frame's.
+// count is spans + 1 (tested only when both are given), the pitch equals
+// the span and each anchor overhang the frame's (SameValue: a text without a
+// number equals no number).
 bool FollowsGridRule(const LayoutDirection& dir);
 
 // Under the grid rule the anchor values follow the frame: the counts by
 // n + 1 (AnchorCountOfSpans), the lengths copied as the frame field holds
 // them, and no vertical pitch for a single anchor down the slope. These are
-// no entries of their own then: the frame entries they follow are.
+// no entries of their own then: the frame entries they follow are. While a
+// span count is not given its anchor count is not worked out (""), and the
+// vertical pitch, which hangs on that count, keeps what the design holds.
 struct GridFollower {
     std::string DesignData::*field;
     std::string value;
@@ -98,7 +102,8 @@ bool FollowAnchorValue(DesignData& d, std::string DesignData::*anchor);
 
 // The frame totals as the results chain works them out and stores them: the
 // stored text while it holds the value of FrameTotalY / FrameTotalX, else
-// that total; none while no entry of that direction is given. The steps show
+// that total; none while a part it reads is not given (HoldsNumber: the
+// count, both overhangs, and the span unless the count is 0). The steps show
 // these, and the chain stores them, so a stored total that no longer fits
 // its spans never reaches a calculation.
 std::string WorkedTotal(const std::string& stored, const std::string& count,

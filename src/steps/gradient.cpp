@@ -28,22 +28,19 @@ std::string SlopeHeight(const std::string& slopeLength, const std::string& angle
 
 std::string SlopeHeightOnActivation(const std::string& slopeLength, const std::string& ratio,
                                     const std::string& angle) {
-    if (NumVal(slopeLength) == 0 || !Present(ratio)) return "";
+    if (NumVal(slopeLength) == 0 || !HoldsNumber(ratio) || !HoldsNumber(angle)) return "";
     return SlopeHeight(slopeLength, angle);
 }
 
 namespace {
 
-bool NotBlankText(const std::string& text) {
-    return !TrimBlanks(text).empty();
-}
-
 // The derived form as the results chain keeps it: the stored text while it
 // holds the value derived from the entered form, else the derived text;
-// none while the entered form holds no number.
+// none while the entered form holds no number (a stored text without one is
+// none already and stays as it stands).
 std::string Worked(const std::string& stored, const std::string& entered,
                    std::string (*derive)(const std::string&, double)) {
-    if (!HoldsNumber(entered)) return NotBlankText(stored) ? std::string() : stored;
+    if (!HoldsNumber(entered)) return HoldsNumber(stored) ? std::string() : stored;
     const std::string derived = derive(entered, Pi);
     return SameValue(stored, derived) ? stored : derived;
 }

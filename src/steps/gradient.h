@@ -20,7 +20,7 @@ std::string SlopeRatioOfAngle(const std::string& angle, double pi);
 // the companion has no slope height.
 std::string SlopeHeight(const std::string& slopeLength, const std::string& angle);
 // H as the step shows it on activation: none without a slope length other
-// than 0 or without a ratio.
+// than 0, or while the ratio or the angle is not given (HoldsNumber).
 std::string SlopeHeightOnActivation(const std::string& slopeLength, const std::string& ratio,
                                     const std::string& angle);
 // Of n and θ0 the input mode takes one as its entry (n in mode 1, θ0 in

@@ -29,7 +29,7 @@ std::string TendonLoadsMessage(const std::string& tus, const std::string& tys) {
 TendonMark JudgeTendon(const std::string& allowStored, const std::string& ptStored,
                        const std::string& allowShown, const std::string& ptShown) {
     TendonMark m;
-    if (!Present(allowStored) || !Present(ptStored)) return m;
+    if (!HoldsNumber(allowStored) || !HoldsNumber(ptStored)) return m;
     if (NumVal(allowShown) >= NumVal(ptShown)) {
         m.sign = "≧";
         m.verdict = "ok";
@@ -52,23 +52,24 @@ LengthVerdict LaRange(double la) {
 
 LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
                             const std::string& la2Up) {
-    if (!Present(la)) return LengthVerdict::Ok;
+    if (!HoldsNumber(la)) return LengthVerdict::Ok;
     const double v = NumVal(la);
     // Without both bond lengths (a bond input not given) an entered La cannot
     // be shown to hold: it is marked until they exist.
-    const bool holds = Present(la1Up) && Present(la2Up) && v >= NumVal(la1Up) && v >= NumVal(la2Up);
+    const bool holds =
+        HoldsNumber(la1Up) && HoldsNumber(la2Up) && v >= NumVal(la1Up) && v >= NumVal(la2Up);
     if (!holds) return LengthVerdict::BelowBond;
     return LaRange(v);
 }
 
 LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
                             const std::string& la2Up, const std::string& pt) {
-    if (Present(pt)) return JudgeAnchorLa(la, la1Up, la2Up);
-    return Present(la) ? LaRange(NumVal(la)) : LengthVerdict::Ok;
+    if (HoldsNumber(pt)) return JudgeAnchorLa(la, la1Up, la2Up);
+    return HoldsNumber(la) ? LaRange(NumVal(la)) : LengthVerdict::Ok;
 }
 
 LengthVerdict JudgeAnchorLf(const std::string& lf) {
-    if (!Present(lf)) return LengthVerdict::Ok;
+    if (!HoldsNumber(lf)) return LengthVerdict::Ok;
     const double v = NumVal(lf);
     return v < 4 || v > 30 ? LengthVerdict::OutsideRange : LengthVerdict::Ok;
 }

@@ -7,10 +7,6 @@
 
 namespace talvo {
 
-bool NotBlank(const std::string& text) {
-    return text.find_first_not_of(' ') != std::string::npos;
-}
-
 long long Thousandths(const std::string& metres) {
     return std::llround(std::clamp(NumVal(metres) * 1000.0, -1e15, 1e15));
 }

@@ -19,7 +19,8 @@ std::string FrictionAngleOfTan(const std::string& tanPhi) {
 
 bool StaggerPossible(const std::string& spanX, const std::string& spanY, const std::string& pitchX,
                      const std::string& pitchY) {
-    if (!Present(spanX) || !Present(spanY) || !Present(pitchX) || !Present(pitchY)) return false;
+    if (!HoldsNumber(spanX) || !HoldsNumber(spanY) || !HoldsNumber(pitchX) || !HoldsNumber(pitchY))
+        return false;
     // Half the pitch must fall on a crossing of the frame: the pitch is an
     // even number of spans.
     auto evenMultiple = [](const std::string& span, const std::string& pitch) {
@@ -35,19 +36,20 @@ std::string HorizontalSpacing(const std::string& pitchX, bool staggered) {
 
 Staggering TestStagger(const DesignData& d, bool ticked) {
     Staggering t;
-    if (!Present(d.SpanX) || !Present(d.PitchX)) return t;
+    if (!HoldsNumber(d.SpanX) || !HoldsNumber(d.PitchX)) return t;
     t.possible = StaggerPossible(d.SpanX, d.SpanY, d.PitchX, d.PitchY);
     t.spacing = HorizontalSpacing(d.PitchX, t.possible && ticked);
     return t;
 }
 
 bool FewerRowsThanAnchors(const std::string& anchorCountY, const std::string& rowCount) {
-    return Present(anchorCountY) && Present(rowCount) && NumVal(anchorCountY) > NumVal(rowCount);
+    return HoldsNumber(anchorCountY) && HoldsNumber(rowCount) &&
+           NumVal(anchorCountY) > NumVal(rowCount);
 }
 
 bool InstallAngleOutsideStandard(int workType, const std::string& angle) {
     const double v = NumVal(angle);
-    return workType == 4 && Present(angle) && (v < 10 || v > 45);
+    return workType == 4 && HoldsNumber(angle) && (v < 10 || v > 45);
 }
 
 }  // namespace talvo

@@ -12,17 +12,17 @@ void RunBearingOnActivation() {
 }
 
 BearingVerdict JudgeBearing(const std::string& sigmaB, const std::string& sigmaBa) {
-    if (!Present(sigmaB) || !Present(sigmaBa)) return {"", "･･･", false};
+    if (!HoldsNumber(sigmaB) || !HoldsNumber(sigmaBa)) return {"", "･･･", false};
     if (NumVal(sigmaBa) >= NumVal(sigmaB)) return {"≦", "･･･ok", false};
     return {"＞", "･･･out", true};
 }
 
 PlateWidthFault JudgePlateWidth(const std::string& plateU, const std::string& boxOutD,
                                 const std::string& frameB) {
-    if (!Present(plateU)) return PlateWidthFault::None;
+    if (!HoldsNumber(plateU)) return PlateWidthFault::None;
     const double u = NumVal(plateU);
-    if (Present(boxOutD) && NumVal(boxOutD) > u) return PlateWidthFault::UnderBoxOut;
-    if (Present(frameB) && NumVal(frameB) < u) return PlateWidthFault::OverFrame;
+    if (HoldsNumber(boxOutD) && NumVal(boxOutD) > u) return PlateWidthFault::UnderBoxOut;
+    if (HoldsNumber(frameB) && NumVal(frameB) < u) return PlateWidthFault::OverFrame;
     return PlateWidthFault::None;
 }
 
@@ -46,7 +46,7 @@ void RunPlateOnActivation() {
 bool PlateTooThin(const std::string& required, const std::string& thickness) {
     // An empty box reads as 0, which would call every plate not yet given
     // too thin; the check waits for a thickness.
-    if (!Present(required) || !Present(thickness)) return false;
+    if (!HoldsNumber(required) || !HoldsNumber(thickness)) return false;
     return NumVal(thickness) < NumVal(required);
 }
 

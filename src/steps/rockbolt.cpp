@@ -45,21 +45,21 @@ std::string BarDiameterText(std::int16_t index) {
 }
 
 std::string StressVerdict(const std::string& stress, const std::string& allowable) {
-    if (!Present(stress) || !Present(allowable)) return std::string();
+    if (!HoldsNumber(stress) || !HoldsNumber(allowable)) return std::string();
     return NumVal(stress) > NumVal(allowable) ? kVerdictOut : kVerdictOk;
 }
 
 bool AnchorageLengthShort(const std::string& la, const std::string& la1Up,
                           const std::string& la2Up) {
-    if (!Present(la)) return false;
-    if (!Present(la1Up) || !Present(la2Up)) return true;
+    if (!HoldsNumber(la)) return false;
+    if (!HoldsNumber(la1Up) || !HoldsNumber(la2Up)) return true;
     const double length = NumVal(la);
     return length < NumVal(la1Up) || length < NumVal(la2Up);
 }
 
 bool AnchorageLengthShort(const std::string& la, const std::string& la1Up, const std::string& la2Up,
                           const std::string& pt) {
-    return Present(pt) && AnchorageLengthShort(la, la1Up, la2Up);
+    return HoldsNumber(pt) && AnchorageLengthShort(la, la1Up, la2Up);
 }
 
 }  // namespace talvo

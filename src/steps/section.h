@@ -3,7 +3,7 @@
 //
 // Direction 0 is the vertical beam, direction 1 the horizontal one. The
 // rules read the boxes' texts (mm) as the entry check has left them; a text
-// not entered, empty or only blanks, is no value.
+// not given (no number in it, HoldsNumber) is no value.
 #pragma once
 
 #include <array>

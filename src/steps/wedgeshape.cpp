@@ -32,11 +32,11 @@ bool WedgeDerived(int pattern, WedgeValue value) {
 }
 
 bool WedgeLongerThanSlope(const std::string& l1, const std::string& slopeLength) {
-    return NotBlank(l1) && NotBlank(slopeLength) && NumVal(l1) > NumVal(slopeLength);
+    return HoldsNumber(l1) && HoldsNumber(slopeLength) && NumVal(l1) > NumVal(slopeLength);
 }
 
 bool SlipNotFlatterThanSlope(const std::string& alpha, const std::string& slopeAngle) {
-    return NotBlank(alpha) && NotBlank(slopeAngle) && NumVal(alpha) >= NumVal(slopeAngle);
+    return HoldsNumber(alpha) && HoldsNumber(slopeAngle) && NumVal(alpha) >= NumVal(slopeAngle);
 }
 
 }  // namespace talvo

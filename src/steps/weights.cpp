@@ -11,7 +11,7 @@ bool MovingSoilApplies(int workType) {
 
 bool InfillThickerThanFrame(const std::string& infill, const std::string& frameHy,
                             const std::string& frameHx) {
-    if (!Present(frameHy) || !Present(frameHx)) return false;
+    if (!HoldsNumber(frameHy) || !HoldsNumber(frameHx)) return false;
     const double he = NumVal(infill);
     return he > NumVal(frameHy) || he > NumVal(frameHx);
 }

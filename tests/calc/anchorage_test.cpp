@@ -155,9 +155,15 @@ TEST_F(CalcTest, SiatuBearingUnderThePlate) {
          "9.00", "31.07"},
         {" 300", " 250", " 149", "18", "150.0", " 250", "150", "62500", "", "", "", "", ""},
         {" 300", " 250", "", "18", "150.0", " 250", "150", "62500", "", "", "", "", ""},
-        // No load: the bearing stress is 0.
+        // No load (none worked out, or a text without a number): no bearing
+        // stress, never a 0 that passes against the allowable one.
         {" 300", " 250", " 200", "18", "", " 250", "150", "62500", "22329", "7.01", "9.00", "7.01",
-         "0.00"},
+         ""},
+        {" 300", " 250", " 200", "18", "abc", " 250", "150", "62500", "22329", "7.01", "9.00",
+         "7.01", ""},
+        // No σck: no allowable bearing stress either.
+        {" 300", " 250", " 200", "３ｓ", "150.0", " 250", "150", "62500", "22329", "", "", "",
+         "6.72"},
     };
     for (const Case& c : cases) {
         FillDesign(4);
@@ -209,7 +215,9 @@ TEST_F(CalcTest, PrateRequiredThickness) {
         // A plate narrower than its box-out bears on nothing: no thickness
         // is required of it.
         {"150.0", " 130", "140", "75000", "2812500", ""},
-        {"", " 200", "140", "0", "0", "0.0"},
+        // No load: no plate thickness is required, and its check cannot pass.
+        {"", " 200", "140", "", "", ""},
+        {"nan", " 200", "140", "", "", ""},
     };
     for (const Case& c : cases) {
         FillDesign(4);

@@ -160,8 +160,8 @@ TEST(DesignLoadBlocks, BetaFromBothAngles) {
         const char* beta;
     };
     const std::vector<Case> cases = {
-        {"30", "15", "45.00"},    {"30", "", "  "},        // a missing angle leaves β blank
-        {"", "15", "  "},         {"abc", "15", "15.00"},  // no number reads as 0
+        {"30", "15", "45.00"},    {"30", "", "  "},     // a missing angle leaves β blank
+        {"", "15", "  "},         {"abc", "15", "  "},  // an angle without a number is missing
         {"7.5", "2.25", " 9.75"},
     };
     for (const Case& c : cases) {

@@ -148,7 +148,7 @@ TEST_F(Checks, TableDropsTheSignWhileTheClosingFormsKeepIt) {
     ExpectCaptions(*Filled("InsMmtSdrHyou", SetInsMmtSdrHyou),
                    {{"Label4", " 12.35"},  // |−12.345| with two decimals
                     {"Label11", "　―　"},  // empty: not computed
-                    {"Label6", "  0.00"},  // blanks are a value that reads 0
+                    {"Label6", "　―　"},   // blanks hold no value
                     {"Label13", "  0.50"},
                     {"Label5", "  7.00"},
                     {"Label12", "  0.00"},  // |−0.004| rounds to 0.00

@@ -100,9 +100,10 @@ TEST(SetInsHoukaiHyou, DashesAndNames) {
         {"no vertical spans",
          [](DesignData& d) { d.SpanCountY = "0"; },
          {{"Lab1", "     0"}, {"Lab2", "     ―"}}},
+        // A count not given is no count of 0: the span entered still applies.
         {"empty vertical count",
          [](DesignData& d) { d.SpanCountY = ""; },
-         {{"Lab1", "      "}, {"Lab2", "     ―"}}},
+         {{"Lab1", "      "}, {"Lab2", "     2.000"}}},
         {"no horizontal spans",
          [](DesignData& d) { d.SpanCountX = "0"; },
          {{"Lab6", "     0"}, {"Lab7", "     2.000"}}},

@@ -579,10 +579,16 @@ TEST(LoadFillers, FrameCasesOfTheHorizontalFrameWeights) {
           {"Label16", "0.250"},
           {"Label17", "0.200"},
           {"Label51", "0.400"}}},
+        // A count not given is no count of 0: the span is read, as the
+        // calculation reads it.
         {" 401",
          " 400",
          "",
-         {{"Lab2(0)", "c"}, {"Label15", " 0.700"}, {"Lab2(3)", "c"}, {"Label22", " 0.700"}}},
+         {{"Lab2(0)", "y"}, {"Label15", " 1.500"}, {"Lab2(3)", "y"}, {"Label22", " 1.500"}}},
+        {" 401",
+         " 400",
+         "３ｓ",
+         {{"Lab2(0)", "y"}, {"Label15", " 1.500"}, {"Lab2(3)", "y"}, {"Label22", " 1.500"}}},
         {" 300", " 400", "0", {{"Lab1(0)", "c"}, {"Label12", " 0.700"}, {"Lab2(0)", "x"}}},
     };
     for (const Case& c : cases) {
@@ -595,7 +601,7 @@ TEST(LoadFillers, FrameCasesOfTheHorizontalFrameWeights) {
         Design.OverhangUpper = " 0.700";
         Design.SpanCountY = c.spanCountY;
         ExpectCaptions(*Filled("InsYokoJyuuryo", SetInsYokoJyuuryo), c.captions);
-        if (NumVal(c.spanCountY) == 0) {
+        if (HoldsNumber(c.spanCountY) && NumVal(c.spanCountY) == 0) {
             Design.UseSnow = 1;
             SnowRule.DepthPercent = {"50", "50", "50"};
             ExpectCaptions(*Filled("InsYokoYukiKouryo", SetInsYokoYukiKouryo),

@@ -292,5 +292,48 @@ TEST(GridRule, ASingleRowKeepsNoPitchFromASpanLeftInTheFile) {
     }
 }
 
+// Texts of a damaged or hand-edited file that hold no number: none of them
+// is a count of 0, nor a count of any other number.
+const char* const kNoNumber[] = {"abc", "３ｓ", "  ", "nan", "0 .800", "1e2"};
+
+TEST(FrameTotals, ACountWithoutANumberIsNoCountOfZero) {
+    for (const char* text : kNoNumber) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        EXPECT_FALSE(NoVerticalSpan(text));
+        EXPECT_EQ(AnchorCountOfSpans(text), "");
+        EXPECT_EQ(SpanCountOfAnchors(text, 0), "");
+        EXPECT_FALSE(TooManyAnchors(text, " 99"));
+        EXPECT_FALSE(PitchOffSpan(text, " 2.000"));
+        // With no count, no span or no overhang the total is not worked out:
+        // the filled frame's 1.000 of overhangs is no total of it.
+        FillDesign(0);
+        for (std::string DesignData::*part :
+             {&DesignData::SpanCountY, &DesignData::SpanY, &DesignData::OverhangUpper}) {
+            DesignData d = Design;
+            d.*part = text;
+            EXPECT_EQ(WorkedTotalY(d), "");
+        }
+        // A count of 0 reads no span: that one may hold anything.
+        DesignData d = Design;
+        d.SpanCountY = "  0";
+        d.SpanY = text;
+        EXPECT_EQ(WorkedTotalY(d), "1.000");
+    }
+}
+
+TEST_F(GridRuleAtLoad, ASpanCountWithoutANumberErasesNoPitch) {
+    for (const char* text : kNoNumber) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        FillDesign(4);
+        Design.SpanCountY = text;
+        ApplyGridRule(Design);
+        // The anchor count of the vertical frame is not worked out, and the
+        // pitch, which only a single row would empty, keeps its value.
+        EXPECT_EQ(Anchors(), (std::vector<std::string>{"", " 2.000", " 0.500", " 0.500", " 4",
+                                                       " 2.000", " 0.500", " 0.300"}));
+        EXPECT_EQ(Design.SpanY, " 2.000");
+    }
+}
+
 }  // namespace
 }  // namespace talvo::test

@@ -1,4 +1,4 @@
-// Reading stored texts in the input steps' rules: blanks, and lengths in
+// Reading stored texts in the input steps' rules: trimming, and lengths in
 // whole thousandths.
 #include "steps/inputtext.h"
 
@@ -9,11 +9,7 @@
 namespace talvo {
 namespace {
 
-TEST(InputText, BlanksAndTrimming) {
-    EXPECT_TRUE(NotBlank(" 0"));
-    EXPECT_TRUE(NotBlank("x"));
-    EXPECT_FALSE(NotBlank(""));
-    EXPECT_FALSE(NotBlank("   "));
+TEST(InputText, Trimming) {
     EXPECT_EQ(TrimBlanks("  2.000 "), "2.000");
     EXPECT_EQ(TrimBlanks("   "), "");
     EXPECT_EQ(TrimBlanks("1 2"), "1 2");

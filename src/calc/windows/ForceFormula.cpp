@@ -123,8 +123,8 @@ void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
         SSPanel2->hide();
         return;
     }
-    SSOption1->setEnabled(!span.empty());
-    SSOption2->setEnabled(!overhang.empty());
+    SSOption1->setEnabled(HoldsNumber(span));
+    SSOption2->setEnabled(HoldsNumber(overhang));
     const int part = GoverningPart(span, overhang);
     QRadioButton* option = part == 1 ? SSOption2 : SSOption1;
     if (!option->isEnabled()) return;

@@ -51,7 +51,7 @@ bool CapacityLine(LayoutForm& form, bool ok, std::string_view sign, std::string_
 // padded to 4 places. A length that has not been computed prints the empty
 // text, or, with `emptyAsZero`, a 0 (its value read as a number).
 std::string Millimetres(const std::string& metres, bool emptyAsZero) {
-    if (!Present(metres) && !emptyAsZero) return std::string();
+    if (!HoldsNumber(metres) && !emptyAsZero) return std::string();
     return PadDecimal(NumStr(NumVal(metres) * 1000), 4);
 }
 

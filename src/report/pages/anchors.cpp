@@ -36,7 +36,7 @@ std::string AreaMm2(const RebarSpec* bar) {
 
 // A computed length, or "―" when it has not been computed.
 std::string LengthOrDash(const std::string& text) {
-    return text.empty() ? std::string("―") : PadDecimal(text, kTableWidth);
+    return !HoldsNumber(text) ? std::string("―") : PadDecimal(text, kTableWidth);
 }
 
 // The rows both study tables share: restraint conditions, layout, the

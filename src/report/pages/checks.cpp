@@ -150,7 +150,7 @@ void ClearFrom(LayoutForm& form, int top) {
 }
 
 std::string Cell(const std::string& text) {
-    if (text.empty()) return kNoValue;
+    if (!HoldsNumber(text)) return kNoValue;
     return PadDecimal(FormatPattern(std::fabs(NumVal(text)), "0.00"), kForceWidth);
 }
 
@@ -292,8 +292,8 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     Put(form, "Label29", PadDecimal(count, 2));
     Put(form, "Label30", PadDecimal(c.Text(Design.KekkaAs), 4));
     // A count of 0 is a row where no bar fits: it reads red wherever it
-    // prints, as the results show it.
-    if (!TrimBlanks(count).empty() && NumVal(count) == 0) {
+    // prints, as the results show it; so does a count without a number.
+    if (!HoldsNumber(count) || NumVal(count) == 0) {
         SetColor(form, "Label26", true);
         SetColor(form, "Label29", true);
     }

@@ -34,14 +34,14 @@ void SetValueOrDash(LayoutForm& form, std::string_view label, const std::string&
 }
 
 void SetPresentOrDash(LayoutForm& form, std::string_view label, const std::string& text) {
-    SetValueOrDash(form, label, text, Present(text));
+    SetValueOrDash(form, label, text, HoldsNumber(text));
 }
 
 // A name in parentheses when it is shown and not empty, else nothing.
 void SetName(LayoutForm& form, std::string_view label, const std::string& name, bool shown,
              std::string_view open, std::string_view close) {
     std::string caption;
-    if (shown && Present(name)) {
+    if (shown && !name.empty()) {
         caption.append(open).append(name).append(close);
     }
     form.SetCaption(label, std::move(caption));
@@ -57,7 +57,7 @@ void SetCommonRows(LayoutForm& form, std::string_view open, std::string_view clo
     form.SetCaption("Lab0(2)", d.Remarks);
 
     SetValue(form, "Lab1", d.SpanCountY);
-    SetValueOrDash(form, "Lab2", d.SpanY, NumVal(d.SpanCountY) != 0);
+    SetValueOrDash(form, "Lab2", d.SpanY, !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0);
     SetPresentOrDash(form, "Lab3", d.OverhangUpper);
     SetPresentOrDash(form, "Lab4", d.OverhangLower);
     SetValue(form, "Lab5", d.TotalLengthY);
@@ -108,7 +108,8 @@ void SetInsHeiyouHyou(LayoutForm& form) {
     form.SetCaption("Lab29", "");
 
     SetValue(form, "lab31", d.AnchorCountY);
-    SetValueOrDash(form, "Lab32", d.PitchY, NumVal(d.AnchorCountY) > 1);
+    SetValueOrDash(form, "Lab32", d.PitchY,
+                   !HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) > 1);
     SetPresentOrDash(form, "Lab33", d.AnchorOverhangUpper);
     SetPresentOrDash(form, "Lab34", d.AnchorOverhangLower);
     SetValue(form, "Lab36", d.AnchorCountX);

@@ -36,7 +36,7 @@ struct VerticalLength {
 
 VerticalLength VerticalSpan() {
     const DesignData& d = Design;
-    if (NumVal(d.SpanCountY) != 0) return {"y", d.SpanY};
+    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) return {"y", d.SpanY};
     return {"c", d.OverhangUpper};
 }
 
@@ -114,7 +114,7 @@ constexpr int kDesignWeightWidth = 3;  // design weights of the anchored reports
 }  // namespace
 
 std::string MetreText(std::string_view millimetres) {
-    if (millimetres.empty()) return {};
+    if (!HoldsNumber(millimetres)) return {};
     return FormatPattern(NumVal(millimetres) / 1000, "0.000");
 }
 

@@ -274,7 +274,8 @@ void SetInsMmtSdrSupan(LayoutForm& form, int direction) {
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
     // Spans between the anchors; no count at all takes the overhang row.
-    const int row = f.anchors->empty() ? kOverhangRow : SpanRow(NumVal(*f.anchors) - 1, /*cap=*/3);
+    const int row =
+        !HoldsNumber(*f.anchors) ? kOverhangRow : SpanRow(NumVal(*f.anchors) - 1, /*cap=*/3);
     FillSupan(form, f, row, kFirstSupport, kSupanAnchoredWidth);
 }
 

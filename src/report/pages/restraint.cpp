@@ -49,7 +49,7 @@ void Fill(LayoutForm& form, const Member& m) {
 
 std::string BetaText() {
     const DesignData& d = Design;
-    if (!Present(d.SlipAngle) || !Present(d.InstallAngle)) return {};
+    if (!HoldsNumber(d.SlipAngle) || !HoldsNumber(d.InstallAngle)) return {};
     return FormatPattern(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), "0.00");
 }
 

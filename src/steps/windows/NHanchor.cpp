@@ -236,7 +236,8 @@ void NHanchor::ShowTauS() {
 
 void NHanchor::ShowVerdict() {
     // No τs is no pass: the verdict place tells what is missing, in red.
-    const std::string missing = Present(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
+    const std::string missing =
+        HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
     if (!missing.empty()) {
         Label20->setText(QStr(missing));
         SetLabelForeColor(Label20, kRedText);

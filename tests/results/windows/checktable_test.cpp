@@ -578,7 +578,13 @@ TEST_F(CheckTable, AnEntryNeverEnteredShowsOnEverySurface) {
             const std::string& line = seen.window;
             EXPECT_EQ(line.substr(0, line.find("　")), missing) << line;
             EXPECT_TRUE(seen.windowRed);
-            EXPECT_EQ(LinesOfPage1(seen.shortReport), std::vector<std::string>{line});
+            // The window and the page each break a long line by their own
+            // width: the same line, whatever its breaks.
+            std::string unbroken = line;
+            std::erase(unbroken, '\n');
+            std::string printed;
+            for (const std::string& l : LinesOfPage1(seen.shortReport)) printed += l;
+            EXPECT_EQ(printed, unbroken);
             EXPECT_EQ(LinesOfPage1(seen.fullReport), std::vector<std::string>{missing});
             Close();
         }

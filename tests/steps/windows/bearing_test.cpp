@@ -144,7 +144,7 @@ TEST_F(BearingTest, VerdictAtEqualityAndOneStepPast) {
     const Case cases[] = {
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},
         {"131.9", "    9.01", "＞", "･･･out", kRed},
-        {"", "    0.00", "≦", "･･･ok", kBlack},       // no load yet bears nothing
+        {"", "", "", "･･･", kBlack},                  // no load yet: no stress, no verdict
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},  // red does not stay
     };
     NMsiatu* w = OpenExample();

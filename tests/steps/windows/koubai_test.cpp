@@ -31,12 +31,16 @@ protected:
     N5koubai* Open(int type) {
         return Open(type, [] {});
     }
-    // The slope length L_y as the frame gives it (the whole of it one upper
-    // overhang), stored beside it as the total.
+    // The slope length L_y as the frame gives it (no vertical span, the whole
+    // of it one upper overhang), stored beside it as the total; "" leaves
+    // the vertical frame not entered at all.
     static void SetSlopeLength(const char* total) {
         DesignData& d = Design;
+        const bool given = *total != '\0';
         d.TotalLengthY = total;
-        d.SpanCountY = d.SpanY = d.OverhangLower = "";
+        d.SpanCountY = given ? "0" : "";
+        d.SpanY = "";
+        d.OverhangLower = given ? "0.000" : "";
         d.OverhangUpper = TrimBlanks(total);
     }
     static std::string S(const QLabel* l) { return Str(l->text()); }

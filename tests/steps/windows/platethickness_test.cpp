@@ -98,10 +98,8 @@ TEST_F(PlateThicknessTest, ANewDesign) {
     Design.WorkType = 4;
     LowerFlags();
     NMprate* w = Load<NMprate>();
-    // No load: Pt/2 and M are worked out as 0 of entries not given, which
-    // reads as no result; without a width or stress no thickness.
-    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "   150", "算出不可", ""}));
-    EXPECT_EQ(Fore(w->lblMoment), kRed);
+    // No load: no Pt/2, no M and no thickness (never a 0 that would pass).
+    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "   150", "", ""}));
     EXPECT_EQ(Str(w->txtStress->text()), "");
     EXPECT_EQ(Str(w->txtPlateThick->text()), "");
     EXPECT_EQ(Fore(w->txtPlateThick), kBlack);

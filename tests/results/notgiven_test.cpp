@@ -1,0 +1,179 @@
+// Stored texts that hold no number, laid out by the results chain as a fresh
+// open and the results window lay a design out. Such a text is not given: it
+// is named as missing, it is never read as a 0 that erases or rewrites what
+// the engineer entered, nothing is worked out from it, and no check beside
+// the results passes on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/designchecks.h"
+#include "results/rebuild.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
+#include "shell/globals.h"
+#include "shell/numtext.h"
+#include "steps/entrytable.h"
+#include "support/filled_design.h"
+
+namespace talvo::test {
+namespace {
+
+using Field = std::string DesignData::*;
+
+// Texts a damaged or hand-edited file may hold where a number belongs: a
+// word, a digit run with a full-width letter, blanks, NaN, a blank inside a
+// number, an exponent. None of them is a number by the one reading.
+const char* const kNoNumber[] = {"abc", "３ｓ", "  ", "nan", "0 .800", "1e2"};
+
+struct Case {
+    const char* what;
+    std::int16_t workType;
+    void (*options)(DesignData&);  // null: the filled design as it is
+    Field field;                   // the entry that holds no number
+    const char* name;              // as the results line names it
+    // Values that follow from that entry alone: nothing may be worked out
+    // for them while it is not given.
+    std::vector<Field> notWorkedOut;
+    // Values that follow from the entries the rule keeps apart from the
+    // missing one, compared before and after like the entries.
+    std::vector<Field> kept;
+    // Checks beside the results that rest on the entry.
+    std::vector<bool (*)()> notPassed;
+};
+
+void Grid(DesignData& d) {
+    d.AllGridPoints = 1;
+}
+void OwnLayout(DesignData& d) {
+    d.AllGridPoints = 0;
+}
+void ByAngle(DesignData& d) {
+    d.SlopeInputMode = 0;
+}
+void PtEntered(DesignData& d) {
+    d.PtDirect = 1;
+    d.PtInput = "  76.0";
+    d.PlateU = " 250";
+}
+
+bool AnchorageHoldsNow() {
+    return JudgeAnchorage().holds;
+}
+
+const std::vector<Case>& Cases() {
+    using D = DesignData;
+    static const std::vector<Case> cases = {
+        // Under 全格子点に配置 the anchors follow the frame: a vertical span
+        // count without a number is no count of 0, so no single anchor row
+        // that would empty the pitch, and the frame's total is not worked out.
+        {"vertical span count under the grid rule",
+         4,
+         Grid,
+         &D::SpanCountY,
+         "縦枠スパン数",
+         {&D::TotalLengthY, &D::AnchorCountY, &D::SlopeHeight},
+         {&D::PitchY, &D::AnchorCountX, &D::PitchX},
+         {}},
+        {"vertical span count of the rock bolt grid",
+         3,
+         Grid,
+         &D::SpanCountY,
+         "縦枠スパン数",
+         {&D::TotalLengthY, &D::AnchorCountY},
+         {&D::PitchY},
+         {}},
+        // Nor is a horizontal one: no width, no beam count and no design
+        // weight of the bolts' frame.
+        {"horizontal span count under the grid rule",
+         3,
+         Grid,
+         &D::SpanCountX,
+         "横枠スパン数",
+         {&D::TotalLengthX, &D::AnchorCountX, &D::TateCount, &D::SekkeiW},
+         {&D::PitchX, &D::AnchorCountY},
+         {}},
+        {"vertical span count without anchors",
+         0,
+         nullptr,
+         &D::SpanCountY,
+         "縦枠スパン数",
+         {&D::TotalLengthY, &D::SlopeHeight},
+         {&D::TotalLengthX},
+         {}},
+        {"horizontal span length",
+         2,
+         nullptr,
+         &D::SpanX,
+         "ℓx",
+         {&D::TotalLengthX},
+         {&D::TotalLengthY},
+         {}},
+        {"upper overhang", 1, nullptr, &D::OverhangUpper, "ℓc", {&D::TotalLengthY}, {}, {}},
+        {"anchor count of an own layout", 3, OwnLayout, &D::AnchorCountY, "ny", {}, {}, {}},
+        {"slope ratio", 1, nullptr, &D::SlopeN, "n", {&D::SlopeAngle, &D::SlopeHeight}, {}, {}},
+        {"slope angle", 0, ByAngle, &D::SlopeAngle, "θ0", {&D::SlopeN, &D::SlopeHeight}, {}, {}},
+        {"wedge L1", 0, nullptr, &D::KusabiL1, "L1", {&D::KusabiH, &D::KusabiAlpha}, {}, {}},
+        {"arc L3", 1, nullptr, &D::EnkoL3, "L3", {}, {}, {}},
+        {"restraint angle θ", 4, nullptr, &D::SlipAngle, "θ", {}, {}, {}},
+        {"rock bolt La", 3, nullptr, &D::RockLa, "La", {&D::RockLength}, {}, {AnchorageHoldsNow}},
+        {"ground anchor Lf", 4, nullptr, &D::AnchorLf, "Lf", {&D::AnchorLength}, {}, {}},
+        {"Pt entered directly",
+         4,
+         PtEntered,
+         &D::PtInput,
+         "Pt",
+         {&D::SigmaB, &D::PlateTReq},
+         {},
+         {BearingHolds, PlateThickEnough}},
+        {"design strength σck", 4, nullptr, &D::SigmaCk, "σck", {&D::SigmaBa}, {}, {BearingHolds}},
+    };
+    return cases;
+}
+
+// Every entry of the design's steps that its options and input modes take
+// as an entry (the others follow from them), as the design holds it.
+std::vector<std::string> Entries(const DesignData& d, const std::vector<Field>& kept) {
+    std::vector<std::string> out;
+    for (const ChainEntry& c : ChainEntries(d))
+        if (!c.entry->read || c.entry->read(d)) out.push_back(c.entry->Value(d));
+    for (Field f : kept) out.push_back(d.*f);
+    return out;
+}
+
+TEST(NotGiven, ATextWithoutANumberIsNamedAndErasesNothing) {
+    for (const Case& c : Cases()) {
+        for (const char* text : kNoNumber) {
+            SCOPED_TRACE(std::string(c.what) + " holding '" + text + "'");
+            FillDesign(c.workType);
+            if (c.options) c.options(Design);
+            // The filled design in line with its entries, as a file saved by
+            // the program holds it.
+            SetAllRecalc(true);
+            RunResultsActivation();
+            Design.*c.field = text;
+            const std::vector<std::string> before = Entries(Design, c.kept);
+
+            SetAllRecalc(true);
+            RunResultsActivation();
+
+            // Every entered value is still there, the missing one as it stands.
+            const std::vector<std::string> after = Entries(Design, c.kept);
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(Design.*c.field, text);
+            const std::vector<std::string> missing = MissingEntryNames();
+            EXPECT_NE(std::find(missing.begin(), missing.end(), c.name), missing.end())
+                << MissingEntriesLine();
+            for (Field f : c.notWorkedOut)
+                EXPECT_FALSE(HoldsNumber(Design.*f)) << "worked out: '" << Design.*f << "'";
+            for (bool (*holds)() : c.notPassed) EXPECT_FALSE(holds());
+            EXPECT_FALSE(MissingEntriesLine().empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace talvo::test
