@@ -44,14 +44,12 @@ void ClearKekka(int which) {
 
 namespace {
 
-// The number an entry holds, as half-width text ("24.5" for "２４．５", "5"
-// for "+5"), by the program's one reading of a number text: blanks at the
-// ends skipped, an optional sign, digits with at most one point and at least
-// one digit, nothing else. False when the text holds no number.
+// The number an entry holds, as half-width text ("24.5" for "２４．５"), by
+// the program's one reading of a number text: blanks at the ends skipped, an
+// optional minus, digits with at most one point and at least one digit,
+// nothing else. False when the text holds no number.
 bool ReadEntry(const std::string& typed, std::string& clean) {
-    if (!NumberText(typed, clean)) return false;
-    if (clean[0] == '+') clean.erase(0, 1);
-    return true;
+    return NumberText(typed, clean);
 }
 
 }  // namespace

@@ -869,8 +869,8 @@ TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
 // names the box and the range it takes; the box keeps the text, all of it
 // selected, with the focus, to be put right. A click on OK refuses it once,
 // and キャンセル is reached without another message. A number out of range
-// gets the last accepted value back; a sign before a number is read as a
-// sign.
+// gets the last accepted value back; a plus sign, which the design program's
+// boxes refuse too, makes no number.
 TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
     FrmCondition dlg(window_.get());
     dlg.show();
@@ -898,7 +898,10 @@ TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
          ".", "0.000"},
         {FrmCondition::Concrete, "-5", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "8.0",
          "8.0"},
-        {FrmCondition::Mass, "+18.5", nullptr, "18.5", "18.5"},
+        {FrmCondition::Mass, "+18.5",
+         "値が正しくありません。\r移動土塊の単位体積重量 γt には数値を入力してください。\r"
+         "有効範囲（0.1～99.9）",
+         "+18.5", "18.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
