@@ -739,6 +739,58 @@ TEST_F(DialogTest, HeldReturnPressesAReferenceButtonOnce) {
     dlg.Command2->click();
 }
 
+// 設計基準強度および許容応力度: a row of one standard is no choice in
+// another. Switching the standard by keys marks the row of the stresses the
+// conditions hold in the new standard, or no row, and with no row marked
+// Return picks nothing (OK stands greyed); a row the engineer then marks is
+// taken.
+TEST_F(DialogTest, SwitchingTheStandardMarksOnlyTheRowInUse) {
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    QApplication::processEvents();
+    // σca 8.0 and σsa 180: the second row of the fourth standard, in no row
+    // of the third.
+    bool seen = false;
+    auto waiting = WhenFocusedIn<FrmPermission>([&](FrmPermission* d) {
+        seen = true;
+        ASSERT_EQ(Focused(), "sprStress");
+        EXPECT_EQ(d->cmbAssociation->currentIndex(), 3);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 2);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);  // row 4 of the fourth standard: 10.0/180
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focused(), "cmbAssociation");
+        Key(Qt::Key_Up);  // the third standard
+        EXPECT_EQ(d->cmbAssociation->currentIndex(), 2);
+        EXPECT_EQ(d->sprStress->currentRow(), -1);
+        EXPECT_TRUE(d->sprStress->selectedItems().isEmpty());
+        EXPECT_FALSE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(EditSigmaCa + "/" + EditSigmaSa, "8.0/180");
+        // Back on the fourth standard the row in use is marked again.
+        Key(Qt::Key_Down);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 2);
+        EXPECT_TRUE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Up);
+        // The engineer marks the first row of the third standard and takes it.
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), "sprStress");
+        Key(Qt::Key_Down);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 1);
+        EXPECT_TRUE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Return);
+        MustBeClosed(d);
+    });
+    QTest::keyClick(dlg.cmdStressReference, Qt::Key_Space);
+    QApplication::processEvents();
+    delete waiting;
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(StandardChoice, 2);
+    EXPECT_EQ(EditSigmaCa + "/" + EditSigmaSa, "7.0/176");
+    dlg.Command2->click();
+}
+
 // 設計基準強度および許容応力度 and the unit weights answer a row without the
 // values the conditions take as the design program's catalogues do: a
 // message, and the dialog stays open with nothing written; a row with values
