@@ -26,6 +26,7 @@
 #include "companion/ui/frmResult.h"
 #include "companion/ui/frmStandardSpan.h"
 #include "companion/ui/frmVolume.h"
+#include "platform/desktop.h"
 #include "platform/grid.h"
 #include "platform/mdichild.h"
 #include "platform/qtmessagebox.h"
@@ -737,6 +738,83 @@ TEST_F(DialogTest, HeldReturnPressesAReferenceButtonOnce) {
         QApplication::processEvents();
     }
     dlg.Command2->click();
+}
+
+// A Return held down does no more than its first press. Held on the results
+// window's buttons, it opens 条件設定 and 標準枠スパン once, and the repeats
+// that reach the dialog press nothing there: the focus stays in the first
+// box, no row is assigned.
+TEST_F(DialogTest, HeldReturnOpensADialogAndPressesNothingInIt) {
+    struct Opening {
+        const char* name;
+        QPushButton* button;
+        const char* focus;  // where the focus opens and stays
+    };
+    const Opening openings[] = {
+        {"条件設定", window_->cmdCondition, "txtRatio"},
+        {"標準枠スパン", window_->cmdFrameSpan, "sprFrameSpan"},
+    };
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.name);
+        const std::string width = PatWidth[0];
+        const std::string ratio = EditSlopeRatio;
+        o.button->setFocus(Qt::TabFocusReason);
+        int opened = 0;
+        auto waiting = WhenFocusedIn<QDialog>([&](QDialog* d) {
+            ++opened;
+            EXPECT_EQ(Focused(), o.focus);
+            for (int i = 0; i < 3 && d->isVisible(); ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                QStringLiteral("\r"), true);
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+                QApplication::processEvents();
+            }
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(Focused(), o.focus);
+            d->reject();
+        });
+        HoldReturn(0);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(PatWidth[0], width);
+        window_->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+// A Return held down on the ヘルプ of a dialog opens the help once.
+TEST_F(DialogTest, HeldReturnOnADialogsHelpOpensItOnce) {
+    HelpPath = "/nonexistent/talvo1si.hlp";
+    int helpOpened = 0;
+    UrlOpener previous = SetUrlOpener([&](const QUrl&) {
+        ++helpOpened;
+        return true;
+    });
+    FrmCondition dlg(window_.get());
+    FrmPermission ps(&dlg, &dlg);
+    FrmStandardSpan span(window_.get());
+    const std::pair<QDialog*, QPushButton*> helps[] = {
+        {&dlg, dlg.Command6}, {&ps, ps.cmdHelp}, {&span, span.cmdHelp}};
+    for (const auto& [d, help] : helps) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        // The window hidden before may hand the activation on a moment later.
+        for (int i = 0; i < 200 && !help->hasFocus(); ++i) {
+            d->activateWindow();
+            help->setFocus(Qt::TabFocusReason);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(help->hasFocus());
+        helpOpened = 0;
+        HoldReturn(3);
+        EXPECT_EQ(helpOpened, 1);
+        EXPECT_TRUE(d->isVisible());
+        d->hide();
+    }
+    SetUrlOpener(previous);
 }
 
 // 設計基準強度および許容応力度: a row of one standard is no choice in
