@@ -427,8 +427,9 @@ std::size_t BlankAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
-// The text without the blanks of BlankAt at either end.
-std::string_view WithoutBlanks(std::string_view text) {
+// The text without the blanks of BlankAt at either end: the general walk,
+// for a text that may have a full-width space at an end.
+std::string_view WithoutAnyBlanks(std::string_view text) {
     std::size_t from = 0;
     while (std::size_t n = BlankAt(text, from)) from += n;
     std::size_t to = text.size();
@@ -441,6 +442,20 @@ std::string_view WithoutBlanks(std::string_view text) {
             break;
         }
     }
+    return text.substr(from, to - from);
+}
+
+// The same, quick for the common text: half-width blanks are taken off in
+// place, and only an end that may start or finish a full-width space (E3 ..
+// or .. 80) is walked again in general.
+inline std::string_view WithoutBlanks(std::string_view text) {
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && IsBlank(text[from])) ++from;
+    while (to > from && IsBlank(text[to - 1])) --to;
+    if (from < to && (static_cast<unsigned char>(text[from]) == kWideSpace[0] ||
+                      static_cast<unsigned char>(text[to - 1]) == kWideSpace[2]))
+        return WithoutAnyBlanks(text);
     return text.substr(from, to - from);
 }
 
@@ -514,36 +529,23 @@ struct TextSink {
     void Point() { out += '.'; }
 };
 
-// Gathers the value of what ScanNumber takes: the significant digits as a
-// whole number and the power of ten that scales them. Most texts are short
-// decimals, whose whole number and power of ten a double holds exactly, so
-// that the one division rounds correctly, as from_chars would.
+// Gathers the value of what ScanNumber takes: its digits as a whole number
+// and how many of them follow the point. Most texts are short decimals, whose
+// whole number and power of ten a double holds exactly, so that the one
+// division rounds correctly, as from_chars would.
 struct ValueSink {
+    std::uint64_t mant = 0;  // holds every digit while count is 19 or less
+    int count = 0;           // digits, leading zeros too
+    int decimals = 0;        // digits after the point
     bool negative = false;
     bool point = false;
-    bool tooLong = false;  // more significant digits than 64 bits hold
-    std::uint64_t mant = 0;
-    int digits = 0;          // significant digits in mant
-    int scale = 0;           // value = mant × 10^scale
-    bool wholePart = false;  // a non-zero digit before the point
 
     void Minus() { negative = true; }
     void Point() { point = true; }
     void Digit(int d) {
-        if (mant == 0 && d == 0) {
-            // A leading zero: nothing to keep, though after the point it
-            // moves the digits that follow one place down.
-            if (point) --scale;
-            return;
-        }
-        if (!point) wholePart = true;
-        if (digits == 19) {
-            tooLong = true;
-            return;
-        }
         mant = mant * 10 + static_cast<std::uint64_t>(d);
-        ++digits;
-        if (point) --scale;
+        ++count;
+        decimals += point ? 1 : 0;
     }
 };
 
@@ -551,17 +553,19 @@ struct ValueSink {
 // from_chars on its clean text rounds correctly at any length. Beyond the
 // largest double it gives the largest double rather than an infinity that
 // would poison every later sum; below the smallest, zero.
-double LongValue(std::string_view text, const ValueSink& v) {
+double LongValue(std::string_view text) {
     std::string clean;
     TextSink sink{clean};
     ScanNumber(text, sink);
     double value = 0.0;
     const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (v.wholePart) return v.negative ? -DBL_MAX : DBL_MAX;
-        return v.negative ? -0.0 : 0.0;
-    }
-    return value;
+    if (res.ec != std::errc::result_out_of_range) return value;
+    const bool negative = clean[0] == '-';
+    // Too large when a digit other than 0 stands before the point.
+    const std::size_t whole = clean.find('.');
+    const bool large = clean.substr(0, whole).find_first_of("123456789") != std::string::npos;
+    if (large) return negative ? -DBL_MAX : DBL_MAX;
+    return negative ? -0.0 : 0.0;
 }
 
 }  // namespace
@@ -582,12 +586,14 @@ std::string WithoutClosingZeros(std::string text) {
 std::optional<double> ReadNumber(std::string_view text) {
     ValueSink v;
     if (!ScanNumber(text, v)) return std::nullopt;
-    if (v.mant == 0 && !v.tooLong) return v.negative ? -0.0 : 0.0;
-    if (!v.tooLong && v.mant <= (1ULL << 53) && v.scale >= -22) {
-        const double x = static_cast<double>(v.mant) / kExactPow10[-v.scale];
-        return v.negative ? -x : x;
+    if (v.count <= 19) {
+        if (v.mant == 0) return v.negative ? -0.0 : 0.0;
+        if (v.mant <= (1ULL << 53) && v.decimals <= 22) {
+            const double x = static_cast<double>(v.mant) / kExactPow10[v.decimals];
+            return v.negative ? -x : x;
+        }
     }
-    return LongValue(text, v);
+    return LongValue(text);
 }
 
 double NumVal(std::string_view text) {
