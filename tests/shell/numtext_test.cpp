@@ -97,7 +97,7 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
     }
 }
 
-// The settings file's items may carry NumStr's exponent form; their reader
+// The settings file's items may carry an exponent form; their reader
 // takes the leading number with its exponent.
 TEST(ReadNumberWithExponent, ReadsTheLeadingNumberAndItsExponent) {
     const ValCase cases[] = {
