@@ -40,8 +40,8 @@ using Wide = __int128;
 
 // A value as a whole number of units of 10^−places, read from its decimal
 // text (the 15 significant digits a stored number holds): 9.53 is 953
-// hundredths, 40 is 40 ones. A value written in exponent form (below 1E-15
-// or from 1E+15 on, far from any section size) has none.
+// hundredths, 40 is 40 ones. A value below 1E-15 or from 1E+15 on, far from
+// any section size, has none: its units would not fit.
 struct DecimalValue {
     Wide units = 0;
     int places = 0;
@@ -49,7 +49,9 @@ struct DecimalValue {
 
 std::optional<DecimalValue> DecimalOf(double value) {
     const std::string text = NumStr(value);
-    if (text.find('E') != std::string::npos) return std::nullopt;
+    const double magnitude = std::fabs(NumVal(text));
+    if (text.empty() || (magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-15)))
+        return std::nullopt;
     DecimalValue out;
     bool point = false;
     bool negative = false;

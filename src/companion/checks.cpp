@@ -44,14 +44,12 @@ void ClearKekka(int which) {
 
 namespace {
 
-// The number an entry holds, as half-width text ("24.5" for "２４．５", "5"
-// for "+5"), by the program's one reading of a number text: blanks at the
-// ends skipped, an optional sign, digits with at most one point and at least
-// one digit, nothing else. False when the text holds no number.
+// The number an entry holds, as half-width text ("24.5" for "２４．５"), by
+// the program's one reading of a number text: blanks at the ends skipped, an
+// optional minus, digits with at most one point and at least one digit,
+// nothing else. False when the text holds no number.
 bool ReadEntry(const std::string& typed, std::string& clean) {
-    if (!NumberText(typed, clean)) return false;
-    if (clean[0] == '+') clean.erase(0, 1);
-    return true;
+    return NumberText(typed, clean);
 }
 
 }  // namespace
@@ -333,8 +331,11 @@ bool AssignStandardRow(int p, const StandardRow& row, bool sameInfill) {
 
 namespace {
 
-// Two texts of one value: both hold a number and it is the same.
-bool SameValue(const std::string& a, const std::string& b) {
+// A catalogue cell and a value of the study match: neither text is blank and
+// both read as the same number. Unlike talvo::SameValue, two empty texts do
+// not match: a blank cell stands for no value and must not mark a row for a
+// value the study does not hold either.
+bool FilledAndEqual(const std::string& a, const std::string& b) {
     return !TrimBlanks(a).empty() && !TrimBlanks(b).empty() && NumVal(a) == NumVal(b);
 }
 
@@ -342,9 +343,10 @@ bool SameValue(const std::string& a, const std::string& b) {
 
 bool PatternHoldsRow(int p, const StandardRow& row) {
     if (p < 0 || p > 1) return false;
-    return SameValue(row.width, PatWidth[p]) && SameValue(row.height, PatHeight[p]) &&
-           SameValue(row.effHeight, PatEffHeight[p]) && SameValue(row.spanYoko, PatSpanYoko[p]) &&
-           SameValue(row.spanTate, PatSpanTate[p]);
+    return FilledAndEqual(row.width, PatWidth[p]) && FilledAndEqual(row.height, PatHeight[p]) &&
+           FilledAndEqual(row.effHeight, PatEffHeight[p]) &&
+           FilledAndEqual(row.spanYoko, PatSpanYoko[p]) &&
+           FilledAndEqual(row.spanTate, PatSpanTate[p]);
 }
 
 int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sigmaSa) {
@@ -352,7 +354,8 @@ int StressRowOf(int standard, const std::string& sigmaCa, const std::string& sig
     for (int r = 0; r < 5; ++r) {
         const StressSet& set =
             AllowableStressTable[static_cast<std::size_t>(standard)][static_cast<std::size_t>(r)];
-        if (SameValue(set.SigmaCa, sigmaCa) && SameValue(set.SigmaSa, sigmaSa)) return r + 1;
+        if (FilledAndEqual(set.SigmaCa, sigmaCa) && FilledAndEqual(set.SigmaSa, sigmaSa))
+            return r + 1;
     }
     return 0;
 }
@@ -388,7 +391,7 @@ int StressStandardOf(int preferred, const std::string& sigmaCa, const std::strin
 int WeightRowOf(int group, const std::string& weight) {
     if (group < 0 || group > 3) return 0;
     for (int r = 0; r < 5; ++r)
-        if (SameValue(
+        if (FilledAndEqual(
                 UnitWeightTable[static_cast<std::size_t>(group)][static_cast<std::size_t>(r)].Value,
                 weight))
             return r + 1;

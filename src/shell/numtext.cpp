@@ -20,11 +20,6 @@ namespace {
 // noise of the binary form, which must not decide a rounding.
 constexpr int kSignificant = 15;
 
-// Plain text switches to exponent form from this decimal exponent upwards
-// (1E+15) and below its negative (1E-16); in between there is room for all
-// fifteen digits without a mess of zeros on either side.
-constexpr int kExponentFrom = 15;
-
 using u128 = unsigned __int128;
 
 constexpr std::uint64_t kPow10[20] = {1ULL,
@@ -306,29 +301,6 @@ std::string FixedText(const Decimal& d) {
     return s;
 }
 
-// The plain number text of a Decimal holding at most 15 digits.
-std::string PlainText(const Decimal& d) {
-    if (d.IsZero()) return "0";
-    int count = DigitCount(d.coef);
-    int lead = d.exp + count - 1;
-    if (lead < kExponentFrom && lead >= -kExponentFrom) return FixedText(d);
-    char buf[48];
-    char* p = buf;
-    if (d.negative) *p++ = '-';
-    char digits[20];
-    WriteBack(digits + count, d.coef);
-    *p++ = digits[0];
-    if (count > 1) {
-        *p++ = '.';
-        std::memcpy(p, digits + 1, static_cast<std::size_t>(count - 1));
-        p += count - 1;
-    }
-    *p++ = 'E';
-    *p++ = lead < 0 ? '-' : '+';
-    p = std::to_chars(p, buf + sizeof buf, lead < 0 ? -lead : lead).ptr;
-    return std::string(buf, p);
-}
-
 // Pattern text: prefix, minus unless zero, the integer places padded with
 // zeros to minInt, then the point and exactly `places` decimals when the
 // pattern has a point (d is already rounded to `places`).
@@ -455,8 +427,9 @@ std::size_t BlankAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
-// The text without the blanks of BlankAt at either end.
-std::string_view WithoutBlanks(std::string_view text) {
+// The text without the blanks of BlankAt at either end: the general walk,
+// for a text that may have a full-width space at an end.
+std::string_view WithoutAnyBlanks(std::string_view text) {
     std::size_t from = 0;
     while (std::size_t n = BlankAt(text, from)) from += n;
     std::size_t to = text.size();
@@ -472,36 +445,135 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text.substr(from, to - from);
 }
 
+// The same, quick for the common text: half-width blanks are taken off in
+// place, and only an end that may start or finish a full-width space (E3 ..
+// or .. 80) is walked again in general.
+inline std::string_view WithoutBlanks(std::string_view text) {
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    while (from < to && IsBlank(text[from])) ++from;
+    while (to > from && IsBlank(text[to - 1])) --to;
+    if (from < to && (static_cast<unsigned char>(text[from]) == kWideSpace[0] ||
+                      static_cast<unsigned char>(text[to - 1]) == kWideSpace[2]))
+        return WithoutAnyBlanks(text);
+    return text.substr(from, to - from);
+}
+
+// The full-width forms the reading folds are EF BC xx in UTF-8: "０" to "９"
+// 90 to 99, "．" 8E and "－" 8D.
+constexpr unsigned char kWideLead = 0xEF;
+constexpr unsigned char kWideMid = 0xBC;
+constexpr unsigned char kWideZero = 0x90;
+constexpr unsigned char kWidePoint = 0x8E;
+constexpr unsigned char kWideMinus = 0x8D;
+
+// The grammar of a number text, walked once: blanks at either end aside, an
+// optional leading minus, then digits with at most one point among them, at
+// least one digit, and nothing else. Each character taken goes to `sink` in
+// its half-width form (Minus(), Digit(0 to 9), Point()), so that the reading
+// of the value and the clean text both come from this one walk. A plus sign
+// is no part of the grammar: a box refuses it as it is typed, and a stored
+// "+5" must not read as a number on one road and as none on another.
+template <class Sink>
+bool ScanNumber(std::string_view text, Sink& sink) {
+    const std::string_view t = WithoutBlanks(text);
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const unsigned char* const end = p + t.size();
+    // The byte after EF BC when a full-width form stands at p, else 0.
+    auto wide = [&end](const unsigned char* at) -> unsigned char {
+        return end - at >= 3 && at[0] == kWideLead && at[1] == kWideMid ? at[2] : 0;
+    };
+    if (p < end && *p == '-') {
+        sink.Minus();
+        ++p;
+    } else if (wide(p) == kWideMinus) {
+        sink.Minus();
+        p += 3;
+    }
+    bool digit = false;
+    bool point = false;
+    while (p < end) {
+        const unsigned c = *p;
+        if (c - '0' < 10u) {
+            sink.Digit(static_cast<int>(c - '0'));
+            digit = true;
+            ++p;
+            continue;
+        }
+        if (c == '.' && !point) {
+            sink.Point();
+            point = true;
+            ++p;
+            continue;
+        }
+        const unsigned w = wide(p);
+        if (w - kWideZero < 10u) {
+            sink.Digit(static_cast<int>(w - kWideZero));
+            digit = true;
+        } else if (w == kWidePoint && !point) {
+            sink.Point();
+            point = true;
+        } else {
+            return false;
+        }
+        p += 3;
+    }
+    return digit;
+}
+
+// Collects the half-width text of what ScanNumber takes.
+struct TextSink {
+    std::string& out;
+    void Minus() { out += '-'; }
+    void Digit(int d) { out += static_cast<char>('0' + d); }
+    void Point() { out += '.'; }
+};
+
+// Gathers the value of what ScanNumber takes: its digits as a whole number
+// and how many of them follow the point. Most texts are short decimals, whose
+// whole number and power of ten a double holds exactly, so that the one
+// division rounds correctly, as from_chars would.
+struct ValueSink {
+    std::uint64_t mant = 0;  // holds every digit while count is 19 or less
+    int count = 0;           // digits, leading zeros too
+    int decimals = 0;        // digits after the point
+    bool negative = false;
+    bool point = false;
+
+    void Minus() { negative = true; }
+    void Point() { point = true; }
+    void Digit(int d) {
+        mant = mant * 10 + static_cast<std::uint64_t>(d);
+        ++count;
+        decimals += point ? 1 : 0;
+    }
+};
+
+// The value of a number text too long or too fine for the quick reading:
+// from_chars on its clean text rounds correctly at any length. Beyond the
+// largest double it gives the largest double rather than an infinity that
+// would poison every later sum; below the smallest, zero.
+double LongValue(std::string_view text) {
+    std::string clean;
+    TextSink sink{clean};
+    ScanNumber(text, sink);
+    double value = 0.0;
+    const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (res.ec != std::errc::result_out_of_range) return value;
+    const bool negative = clean[0] == '-';
+    // Too large when a digit other than 0 stands before the point.
+    const std::size_t whole = clean.find('.');
+    const bool large = clean.substr(0, whole).find_first_of("123456789") != std::string::npos;
+    if (large) return negative ? -DBL_MAX : DBL_MAX;
+    return negative ? -0.0 : 0.0;
+}
+
 }  // namespace
 
 bool NumberText(std::string_view text, std::string& clean) {
     clean.clear();
-    const std::string_view t = WithoutBlanks(text);
-    bool digit = false;
-    bool point = false;
-    for (std::size_t i = 0; i < t.size();) {
-        // The full-width signs ("－" EF BC 8D, "＋" EF BC 8B) read as theirs
-        // too, beside the digits and the point a box folds.
-        char c = 0;
-        if (i + 2 < t.size() && static_cast<unsigned char>(t[i]) == 0xEF &&
-            static_cast<unsigned char>(t[i + 1]) == 0xBC &&
-            (static_cast<unsigned char>(t[i + 2]) == 0x8D ||
-             static_cast<unsigned char>(t[i + 2]) == 0x8B)) {
-            c = static_cast<unsigned char>(t[i + 2]) == 0x8D ? '-' : '+';
-            i += 3;
-        } else {
-            c = ReadHalfWidth(t, i);
-        }
-        if (IsDigit(c)) {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (!((c == '-' || c == '+') && clean.empty())) {
-            return false;
-        }
-        clean += c;
-    }
-    return digit;
+    TextSink sink{clean};
+    return ScanNumber(text, sink);
 }
 
 std::string WithoutClosingZeros(std::string text) {
@@ -512,33 +584,16 @@ std::string WithoutClosingZeros(std::string text) {
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
-    // The common text is already plain: half-width digits, perhaps a sign and
-    // a point, with half-width blanks about it. Only a text with any other
-    // byte is folded into a copy first.
-    std::size_t from = 0;
-    std::size_t to = text.size();
-    while (from < to && IsBlank(text[from])) ++from;
-    while (to > from && IsBlank(text[to - 1])) --to;
-    bool plain = from < to;
-    bool digit = false;
-    bool point = false;
-    for (std::size_t i = from; i < to && plain; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (!((c == '-' || c == '+') && i == from)) {
-            plain = false;
+    ValueSink v;
+    if (!ScanNumber(text, v)) return std::nullopt;
+    if (v.count <= 19) {
+        if (v.mant == 0) return v.negative ? -0.0 : 0.0;
+        if (v.mant <= (1ULL << 53) && v.decimals <= 22) {
+            const double x = static_cast<double>(v.mant) / kExactPow10[v.decimals];
+            return v.negative ? -x : x;
         }
     }
-    if (plain) {
-        if (!digit) return std::nullopt;
-        return ReadNumberWithExponent(text.substr(from, to - from));
-    }
-    std::string clean;
-    if (!NumberText(text, clean)) return std::nullopt;
-    return ReadNumberWithExponent(clean);
+    return LongValue(text);
 }
 
 double NumVal(std::string_view text) {
@@ -613,11 +668,13 @@ double ReadNumberWithExponent(std::string_view text) {
 }
 
 std::string NumStr(double value) {
-    // Infinities and NaN have no number text; they would read back as 0.
-    return PlainText(ToDecimal(value));
+    // An infinity or NaN has no number text; "0" would be taken for a result.
+    if (!std::isfinite(value)) return std::string();
+    return FixedText(ToDecimal(value));
 }
 
 std::string FormatPattern(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return std::string();
     // Split the pattern: literal text in front, the integer placeholders, and
     // the decimals after the point.
     std::size_t first = 0;
@@ -771,23 +828,14 @@ bool CheckValue(std::string& text, double min, double max, int decimals, const s
 }
 
 std::string RoundValue(double value, int digits, int mode) {
+    if (!std::isfinite(value)) return std::string();
     if (digits < 0) digits = 0;
-    // The 15-digit text drops the representation noise of computed values
-    // (0.1 + 0.2 is 0.3 here), and working on its digits keeps a value that
+    // The 15 significant digits drop the representation noise of computed
+    // values (0.1 + 0.2 is 0.3 here), and working on them keeps a value that
     // is already on the grid where it is.
-    //
-    // For a normal double the 15 digits read back give a double with the same
-    // 15 digits, so the value's own digits serve; only near the ends of the
-    // range, where reading may overflow or lose digits, the text is really
-    // written and read.
-    double magnitude = std::fabs(value);
-    bool inner = magnitude >= 1e-290 && magnitude <= 1e290;
-    Decimal d = ToDecimal(inner || !std::isfinite(value) ? value : NumVal(NumStr(value)));
+    Decimal d = ToDecimal(value);
     RoundDirected(d, digits, mode == 1);
-    if (d.IsZero()) return "0";
-    int lead = LeadExponent(d);
-    if (lead >= -290 && lead <= 290) return PlainText(d);
-    return NumStr(NumVal(FixedText(d)));
+    return FixedText(d);
 }
 
 std::string RoundValue(std::string_view text, int digits, int mode) {

@@ -15,13 +15,15 @@ namespace talvo {
 
 // The one reading of a number text: what number the text holds, or none.
 // Blanks before and after are skipped (half-width space, TAB, full-width
-// space). Full-width digits and the full-width "．", "－" and "＋" read as
-// their half-width forms (a box folds the digits and the point as they are
-// typed, and refuses a sign other than a leading minus). What is
-// left must be an optional sign, then digits with at most one point, and at
-// least one digit (".8" and "4." are numbers; ".", "-" and "+" alone are
-// not); no exponent, nothing else. The judge of entries, the calculations,
-// the boxes and the pages all read a text through this.
+// space). Full-width digits and the full-width "．" and "－" read as their
+// half-width forms (a box folds the digits and the point as they are typed).
+// What is left must be an optional leading minus, then digits with at most
+// one point, and at least one digit (".8" and "4." are numbers; "." and "-"
+// alone are not); no plus sign, no exponent, nothing else. A box refuses a
+// plus and an exponent as they are typed, so "+5", "＋５" and "1e2" stored by
+// hand hold no number on any road. A text of more digits than a double
+// holds reads as the largest double of its sign. The judge of entries, the
+// calculations, the boxes and the pages all read a text through this.
 std::optional<double> ReadNumber(std::string_view text);
 
 // The number of ReadNumber, 0 for a text that holds none (an empty text
@@ -43,7 +45,8 @@ bool SameValue(std::string_view a, std::string_view b);
 
 // The number of ReadNumber as half-width text ("-24.5" for " －２４．５"),
 // blanks taken off; false, with `clean` holding what was read up to the
-// fault, when the text holds no number.
+// fault, when the text holds no number. ReadNumber walks the text by the same
+// scanner, so the two never differ on whether a text holds a number.
 bool NumberText(std::string_view text, std::string& clean);
 
 // A number text without the zeros that close its decimals, nor a point then
@@ -55,24 +58,26 @@ std::string WithoutClosingZeros(std::string text);
 // integer), reading stopping at the first other character; 0 when there is
 // none, the largest double for a number beyond the range. Only for the
 // settings tables: the items of the settings file, which the program writes
-// in NumStr's exponent form where a value needs it, and the cells of the
-// settings dialogs, which take the leading number of what is typed ("12.5kg"
-// is 12.5). Never for a design's number texts.
+// in an exponent form where a value needs it, and the cells of the settings
+// dialogs, which take the leading number of what is typed ("12.5kg" is
+// 12.5). Never for a design's number texts.
 double ReadNumberWithExponent(std::string_view text);
 
-// Plain number text: the shortest decimal form with at most 15 significant
+// Plain number text: the value to 15 significant digits in plain decimal
 // digits, no trailing zeros, no point for a whole value, "0." before a value
-// below 1, a leading minus when negative ("0.56", "3", "-2.5"). From 1E+15
-// upwards and below 1E-15 the form is "1.5E+16" / "1.5E-16". -0 is "0"; an
-// infinity or NaN, which no text can hold, is written "0".
+// below 1, a leading minus when negative ("0.56", "3", "-2.5",
+// "1500000000000000000", "0.00000000000000015"). Never an exponent: the
+// text is stored and read back by ReadNumber, which takes none. -0 is "0";
+// an infinity or NaN, which no text can hold, is written as the empty text
+// of a value not worked out, never as a number.
 std::string NumStr(double value);
 
 // Pattern formatting: blanks, then "#" placeholders and a final "0",
 // optionally "." and one "0" per decimal (" 0.00", "0.000", "##0"). Rounds
 // halves away from zero on the 15-significant-digit decimal text of the
 // value, so 2.675 with "0.00" gives "2.68". A value that rounds to zero gets
-// no minus. The text form reads the text by NumVal (0 for a text that
-// holds no number).
+// no minus; an infinity or NaN gives the empty text. The text form reads the
+// text by NumVal (0 for a text that holds no number).
 std::string FormatPattern(double value, std::string_view pattern);
 std::string FormatPattern(std::string_view text, std::string_view pattern);
 
@@ -114,7 +119,8 @@ ValueFault CheckValueQuiet(std::string& text, double min, double max, int decima
 
 // Rounds to `digits` decimals: mode 1 up toward +infinity, any other mode down
 // toward -infinity. The value is scaled in decimal, so a value already on the
-// grid stays where it is. Result in plain number text.
+// grid stays where it is. Result in plain number text (as NumStr writes it;
+// the empty text for an infinity or NaN).
 std::string RoundValue(double value, int digits, int mode);
 std::string RoundValue(std::string_view text, int digits, int mode);
 

@@ -407,10 +407,8 @@ EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d) {
     // Zeros closing the decimals add no precision: "0.80" holds the 0.8 a
     // box of one decimal takes.
     text = WithoutClosingZeros(text);
-    // A sign alone before the point ("-.0", "+0.") still holds 0; the box
-    // takes no plus, so the number is judged without it.
-    if (text.empty() || text == "-" || text == "+") text = "0";
-    if (text.front() == '+') text.erase(0, 1);
+    // A sign alone before the point ("-.0", "-0.") still holds 0.
+    if (text.empty() || text == "-") text = "0";
     if (CheckValueQuiet(text, entry.min, entry.max, entry.decimals) != ValueFault::None)
         return EntryState::OutOfRange;
     if (entry.pair && !entry.pair(d, text).empty()) return EntryState::OutOfRange;

@@ -165,6 +165,9 @@ TEST_F(CalcTest, BarCountsAreDecidedOnTheDecimalValues) {
         {"anchor box-out", 4, " 864", "20", "60", 40},
         {"anchor box-out, one mm short", 4, " 863", "20", "60", 38},
         {"cover in tenths", 0, " 805", "20.5", "60", 40},
+        // A cover past any section, whose decimal units no whole number
+        // holds, leaves room for no bar.
+        {"cover past any section", 0, " 804", "10000000000000000000000000000000000000000", "60", 0},
     };
     for (const Case& c : cases) {
         FillDesign(c.workType);

@@ -81,9 +81,10 @@ TEST(CompanionChecks, CellCheckCodes) {
         {"-123.5", -1000, 100, 3},
         {"2.5", 1, 10, 0},
         {"11", 1, 10, 2},
-        // The sign is no digit, full-width digits are digits, an exponent is
-        // no number.
-        {"+12.5", 1, 100, 0},
+        // Full-width digits are digits; a plus sign and an exponent are no
+        // part of a number.
+        {"+12.5", 1, 100, 1},
+        {"＋１２．５", 1, 100, 1},
         {"１．５", 1, 10, 0},
         {"1e1", 1, 100, 1},
     };
@@ -107,8 +108,9 @@ TEST(CompanionChecks, ValueCheckInteractive) {
         {"1.2.3", 1, false, nullptr, "値が正しくありません。"},
         {"12a", 1, false, nullptr, "値が正しくありません。"},
         {"100", 1, false, "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
-        // A sign is read as a sign; a point alone or an exponent holds no number.
-        {"+18.5", 1, true, "18.5", nullptr},
+        // A minus is read as a sign; a plus, a point alone or an exponent
+        // holds no number.
+        {"+18.5", 1, false, nullptr, "値が正しくありません。"},
         {"-5", 1, false, nullptr, "値が有効範囲にありません。\r有効範囲（0.1～99.9）"},
         {".", 1, false, nullptr, "値が正しくありません。"},
         {"1e2", 1, false, nullptr, "値が正しくありません。"},

@@ -35,6 +35,7 @@
 #include "shell/codec.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
 
@@ -536,6 +537,66 @@ TEST_F(FailedChecks, ComputedAnchorWithAShortAnchorage) {
     ASSERT_EQ(Design.BondLa2Up, "3.3");
     EXPECT_EQ(RedTextsOfReportPage("InsAnchorTyou"),
               (Texts{"L", "a", "＝", "2.5", "(m)", "＜", "4.1", "(m)", "・・・", "ＯＵＴ"}));
+}
+
+// ---- values past 10^15
+
+// A ground anchor whose Pr lies far above its box: every value worked out of
+// it is stored as the number it is and read back as that number by the next
+// calculation, so the bond lengths and the bearing stress are the huge values
+// their formulas give, and the anchorage, the bearing and the plate fail on
+// page 1 and on their own pages, never passing on a 0.
+TEST_F(FailedChecks, ValuesPastTenToTheFifteenStillFailTheirChecks) {
+    test::FarTooLargeRestraintAnchor();
+    const DesignData& d = Design;
+    const double pt = NumVal(d.Pt);
+    ASSERT_GT(pt, 1e17);
+    // La1 = T·Fs/(π·da·τ), La2 = T/(π·ds·τb), σb = T/Ap, with T = Pt·10³ N.
+    const double load = pt * 1000.0;
+    const struct {
+        const char* name;
+        const std::string& stored;
+        double worked;
+    } values[] = {
+        {"La1", d.BondLa1,
+         load * NumVal(d.AnchorFs) /
+             (Pi * NumVal(d.AnchorDa) / 1000.0 * NumVal(d.AnchorTauG) * 1e6)},
+        {"La1 rounded up", d.BondLa1Up,
+         load * NumVal(d.AnchorFs) /
+             (Pi * NumVal(d.AnchorDa) / 1000.0 * NumVal(d.AnchorTauG) * 1e6)},
+        {"La2", d.BondLa2, load / (Pi * NumVal(d.AnchorDs) / 1000.0 * NumVal(d.AnchorTauB) * 1e6)},
+        {"La2 rounded up", d.BondLa2Up,
+         load / (Pi * NumVal(d.AnchorDs) / 1000.0 * NumVal(d.AnchorTauB) * 1e6)},
+        {"σb", d.SigmaB, load / NumVal(d.Ap)},
+    };
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.name);
+        ASSERT_TRUE(HoldsNumber(v.stored)) << '"' << v.stored << '"';
+        EXPECT_GT(v.worked, 1e15);
+        EXPECT_NEAR(NumVal(v.stored) / v.worked, 1.0, 1e-12) << v.stored;
+    }
+
+    ResetHeadingNumbers();
+    const ReportRun shortRun(0);
+    Texts outs;
+    for (const TextOp& t : shortRun.Texts(1))
+        if (t.text.find("ＯＵＴ") != std::string::npos) outs.push_back(t.text);
+    EXPECT_EQ(outs, Texts{"範囲外：Pr　ＯＵＴ：テンドンの選定、アンカー長、支圧応力度の検討、"
+                          "アンカープレートの検討"});
+
+    // The full report passes no check: the frame's stresses, the tendon,
+    // the anchorage, the bearing and the plate all end in a red ＯＵＴ.
+    ResetHeadingNumbers();
+    const ReportRun fullRun(1);
+    for (int n = 1; n <= fullRun.Pages(); ++n)
+        for (const TextOp& t : fullRun.Texts(n))
+            EXPECT_EQ(t.text.find("ＯＫ"), std::string::npos) << "page " << n << ": " << t.text;
+    for (const char* form : {"InsOrkHippari", "InsAnchorTyou", "InsSiatu", "InsPrate"}) {
+        SCOPED_TRACE(form);
+        const Texts red = RedTexts(fullRun.TextsOf(form));
+        ASSERT_FALSE(red.empty());
+        EXPECT_EQ(red.back(), "ＯＵＴ");
+    }
 }
 
 // ---- the rock-bolt steel

@@ -62,6 +62,16 @@ inline void NarrowPlateAnchor() {
     DeriveTendonAllowables();
 }
 
+// The passing ground anchor with a required restraining force far above its
+// box, 10^18 kN/m (page 1 names it 範囲外): the design load, the bond lengths,
+// the bearing stress and the plate run to 10^15 and beyond.
+inline void FarTooLargeRestraintAnchor() {
+    PassingDesign(4);
+    Design.Pr = "1000000000000000000.0";
+    SetAllRecalc(true);
+    RunResultsActivation();
+}
+
 // The wedge design with a section for each frame and a failure longer than
 // its frame: L1 12.000 m on a frame of 9.000 m. The vertical frame's
 // moment and shear cannot be worked out, so its stress checks cannot be made.

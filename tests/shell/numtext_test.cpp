@@ -4,10 +4,17 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <random>
+#include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/case_names.h"
 #include "support/scripted_messages.h"
@@ -26,7 +33,7 @@ struct ValCase {
 // none; a calculation takes none as 0.
 TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<double> expected;
     };
     const Case cases[] = {
@@ -40,7 +47,6 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
          "8\xE3\x80\x80",
          8},  // full-width spaces about it
         {"-3", -3},
-        {"+4", 4},
         {".5", 0.5},
         {"-.5", -0.5},
         {"5.", 5},
@@ -51,7 +57,14 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
         {"２４.５", 24.5},
         {"6０.0", 60},
         {"－１．５", -1.5},
-        {"＋２", 2},
+        // More digits than a double holds: the nearest double, or the
+        // largest one past the range.
+        {"12345678901234567890123", 12345678901234567890123.0},
+        {"0.0000000000000000000000000123", 1.23e-26},
+        {"00000000000000000000000000.5", 0.5},
+        {std::string(400, '9'), DBL_MAX},
+        {"-" + std::string(400, '9'), -DBL_MAX},
+        {"0." + std::string(400, '0') + "1", 0},
         // Anything else in the text: no number.
         {"12.5abc", std::nullopt},
         {"abc", std::nullopt},
@@ -60,6 +73,13 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
         {"- 5", std::nullopt},
         {"-", std::nullopt},
         {"+", std::nullopt},
+        // A box refuses a plus as it is typed: stored, it holds no number.
+        {"+4", std::nullopt},
+        {"＋２", std::nullopt},
+        {"+0.15", std::nullopt},
+        {"＋０．１５", std::nullopt},
+        {" +.5", std::nullopt},
+        {"-+1", std::nullopt},
         {".", std::nullopt},
         {"-.", std::nullopt},
         {"1E3", std::nullopt},
@@ -77,7 +97,7 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
     }
 }
 
-// The settings file's items may carry NumStr's exponent form; their reader
+// The settings file's items may carry an exponent form; their reader
 // takes the leading number with its exponent.
 TEST(ReadNumberWithExponent, ReadsTheLeadingNumberAndItsExponent) {
     const ValCase cases[] = {
@@ -111,24 +131,33 @@ TEST(NumStr, FifteenSignificantDigitsWithoutTrailingZeros) {
         {-0.0, "0"},
         {123456789012345.0, "123456789012345"},
         {999999999999999.0, "999999999999999"},
-        {9999999999999999.0, "1E+16"},
-        {1e15, "1E+15"},
-        {-1e20, "-1E+20"},
-        {1234567890123456789.0, "1.23456789012346E+18"},
+        // Past fifteen digits the places are zeros; never an exponent, which
+        // the one reading would take for no number.
+        {9999999999999999.0, "10000000000000000"},
+        {1e15, "1000000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {1234567890123456789.0, "1234567890123460000"},
         {1e-15, "0.000000000000001"},
-        {1.5e-16, "1.5E-16"},
-        {std::numeric_limits<double>::infinity(), "0"},
-        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {1.5e-16, "0.00000000000000015"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumStr(c.value), c.expected) << c.value;
     }
 }
 
-TEST(NumStr, ReadsBackToTheSameText) {
-    for (double v : {0.56, -2.5, 1.0 / 3, 1e15, 1.5e-16, 1234567890123456789.0, -7e-300}) {
-        std::string s = NumStr(v);
-        EXPECT_EQ(NumStr(ReadNumberWithExponent(s)), s);
+// An infinity or NaN has no number text: every writer gives a text that
+// holds no number (the empty text of a value not worked out), never a 0
+// that a check would pass.
+TEST(NumberWriters, WriteNoNumberForAnInfinityOrNaN) {
+    for (double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(NumStr(v), "");
+        EXPECT_EQ(FormatPattern(v, " ##0.00"), "");
+        EXPECT_EQ(RoundValue(v, 2, 1), "");
+        EXPECT_EQ(RoundValue(v, 0, 0), "");
+        EXPECT_FALSE(HoldsNumber(PadDecimal(v, 4)));
     }
 }
 
@@ -467,6 +496,203 @@ TEST(HalfWidthDigits, FoldsDigitsAndThePointOnly) {
     EXPECT_EQ(at, 3u);
     EXPECT_EQ(ReadHalfWidth(mixed, at), 'a');
     EXPECT_EQ(at, 4u);
+}
+
+// --- every number text written reads back --------------------------------
+
+// A value as the C library prints it to 15 significant digits: the whole
+// number of those digits, scaled by a power of ten. The expectations below
+// are worked on these digits as text, apart from the code under test.
+struct Digits15 {
+    bool negative = false;
+    std::string digits;  // 15 of them
+    int exp = 0;         // value = digits × 10^exp
+};
+
+Digits15 DigitsOf(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    Digits15 d;
+    const char* p = buf;
+    d.negative = *p == '-';
+    if (d.negative) ++p;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') d.digits += *p;
+    d.exp = std::atoi(p + 1) - 14;
+    return d;
+}
+
+// The double nearest to the digits with their sign, by the C library.
+double Parse(bool negative, const std::string& digits, int exp) {
+    const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exp);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// The 15 digits as a plain decimal text: what a stored text of the value is.
+std::string PlainOf(const Digits15& d) {
+    std::string s = d.digits;
+    if (d.exp >= 0) {
+        s += std::string(static_cast<std::size_t>(d.exp), '0');
+    } else {
+        const auto decimals = static_cast<std::size_t>(-d.exp);
+        if (s.size() <= decimals) s.insert(0, decimals - s.size() + 1, '0');
+        s.insert(s.size() - decimals, ".");
+    }
+    return (d.negative ? "-" : "") + s;
+}
+
+enum class Rounding { HalfAway, Up, Down };
+
+// The 15 digits rounded to `places` decimals: halves away from zero, or
+// directed toward plus (Up) or minus (Down) infinity.
+double Rounded(const Digits15& d, int places, Rounding how) {
+    if (d.exp >= -places) return Parse(d.negative, d.digits, d.exp);
+    const auto drop = static_cast<std::size_t>(-places - d.exp);
+    const std::size_t n = d.digits.size();
+    std::string kept = drop >= n ? "0" : d.digits.substr(0, n - drop);
+    const std::string rest =
+        drop >= n ? std::string(drop - n, '0') + d.digits : d.digits.substr(n - drop);
+    const bool cut = rest.find_first_not_of('0') != std::string::npos;
+    bool up = false;
+    switch (how) {
+        case Rounding::HalfAway:
+            up = rest[0] >= '5';
+            break;
+        case Rounding::Up:
+            up = cut && !d.negative;
+            break;
+        case Rounding::Down:
+            up = cut && d.negative;
+            break;
+    }
+    if (up) {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0) {
+            kept.insert(0, "1");
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    return Parse(d.negative, kept, -places);
+}
+
+// Values from 1E-6 to 1E+300 and their negatives: all digits of a double,
+// and short decimals, whose halves and whole steps the roundings meet.
+std::vector<double> SampleValues() {
+    std::mt19937_64 gen(51404);
+    std::uniform_real_distribution<double> magnitude(-6.0, 300.0);
+    std::uniform_int_distribution<int> length(1, 15);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::bernoulli_distribution negative(0.5);
+    std::vector<double> values = {1e-6, 1e15, 999999999999999.5, 1e16, 1.5e17, 1e300, 2.675, 0.5,
+                                  1e22, 1e23};
+    for (int i = 0; i < 3000; ++i) values.push_back(std::pow(10.0, magnitude(gen)));
+    for (int i = 0; i < 3000; ++i) {
+        const int n = length(gen);
+        std::string m(1, static_cast<char>('1' + digit(gen) % 9));
+        for (int k = 1; k < n; ++k) m += static_cast<char>('0' + digit(gen));
+        if (n > 1 && digit(gen) < 3) m.back() = '5';
+        std::uniform_int_distribution<int> scale(-(n - 1) - 6, 300 - n);
+        values.push_back(Parse(false, m, scale(gen)));
+    }
+    for (double& v : values)
+        if (negative(gen)) v = -v;
+    return values;
+}
+
+// Every text the program writes for a value reads back, by the one reading,
+// as the value that writer rounds it to: NumStr and PadDecimal to 15
+// significant digits, FormatPattern and FormatNum halves away from zero at
+// their decimals (FormatNum two for a negative value), RoundValue up or down
+// at its digits; the text forms of each read the plain text of the value.
+TEST(NumberWriters, EveryTextWrittenReadsBackAsItsValue) {
+    std::mt19937_64 gen(51405);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    std::uniform_int_distribution<int> places(1, 8);
+    const std::pair<const char*, int> patterns[] = {
+        {"0", 0},       {"0.0", 1},    {"0.00", 2},    {"0.000", 3},
+        {" ##0.00", 2}, {"  #0.0", 1}, {"0.00000", 5},
+    };
+    int faults = 0;
+    auto check = [&faults](const std::string& what, double value, const std::string& written,
+                           double expected) {
+        const std::optional<double> back = ReadNumber(written);
+        if (back && *back == expected) return;
+        if (++faults <= 10)
+            ADD_FAILURE() << what << " of " << std::setprecision(17) << value << " wrote \""
+                          << written << "\", expected to read " << expected;
+    };
+    for (double v : SampleValues()) {
+        const Digits15 d = DigitsOf(v);
+        const std::string text = PlainOf(d);
+        const double whole = Parse(d.negative, d.digits, d.exp);
+        check("NumStr", v, NumStr(v), whole);
+        check("PadDecimal", v, PadDecimal(v, places(gen)), whole);
+        for (const auto& [pattern, n] : patterns) {
+            const double expected = Rounded(d, n, Rounding::HalfAway);
+            check(std::string("FormatPattern ") + pattern, v, FormatPattern(v, pattern), expected);
+            check(std::string("FormatPattern of text ") + pattern, v, FormatPattern(text, pattern),
+                  expected);
+        }
+        const int k = decimals(gen);
+        for (int mode : {0, 1}) {
+            const double expected = Rounded(d, k, mode == 1 ? Rounding::Up : Rounding::Down);
+            const std::string how = " " + std::to_string(k) + " mode " + std::to_string(mode);
+            check("RoundValue" + how, v, RoundValue(v, k, mode), expected);
+            check("RoundValue of text" + how, v, RoundValue(text, k, mode), expected);
+        }
+        const int i = places(gen);
+        check("FormatNum " + std::to_string(i) + "," + std::to_string(k), v, FormatNum(text, i, k),
+              Rounded(d, d.negative ? 2 : k, Rounding::HalfAway));
+    }
+    EXPECT_EQ(faults, 0);
+}
+
+// --- one grammar ------------------------------------------------------------
+
+// Texts of the characters a number text is made of and some it must not
+// hold, read against the grammar written as a regular expression over the
+// text with its full-width forms folded and its end blanks taken off: the one
+// reading and NumberText agree with it on every text, and the value is the C
+// library's reading of the folded text.
+TEST(ReadNumber, FollowsTheGrammarOnGeneratedTexts) {
+    const std::pair<const char*, const char*> pieces[] = {
+        {"0", "0"}, {"1", "1"},  {"5", "5"},  {"9", "9"},  {"０", "0"}, {"７", "7"},
+        {".", "."}, {"．", "."}, {"-", "-"},  {"－", "-"}, {"+", "+"},  {"＋", "+"},
+        {" ", " "}, {"　", " "}, {"\t", " "}, {"e", "e"},  {"a", "a"},  {"Ｅ", "E"},
+    };
+    const std::regex number(R"(-?([0-9]+\.?[0-9]*|\.[0-9]+))");
+    std::mt19937_64 gen(51406);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 8);
+    int faults = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        std::string folded;
+        for (int n = length(gen); n > 0; --n) {
+            const auto& [piece, half] = pieces[pick(gen)];
+            text += piece;
+            folded += half;
+        }
+        const std::size_t from = folded.find_first_not_of(' ');
+        const std::string trimmed =
+            from == std::string::npos
+                ? std::string()
+                : folded.substr(from, folded.find_last_not_of(' ') - from + 1);
+        const bool holds = std::regex_match(trimmed, number);
+        const double expected = holds ? std::strtod(trimmed.c_str(), nullptr) : 0.0;
+        const std::optional<double> read = ReadNumber(text);
+        std::string clean;
+        const bool numberText = NumberText(text, clean);
+        if (read.has_value() == holds && (!holds || *read == expected) && numberText == holds &&
+            (!holds || clean == trimmed))
+            continue;
+        if (++faults <= 10)
+            ADD_FAILURE() << '"' << text << "\" read " << ReadNumber(text).value_or(-999)
+                          << ", NumberText " << numberText << " \"" << clean << "\"";
+    }
+    EXPECT_EQ(faults, 0);
 }
 
 }  // namespace

@@ -255,7 +255,12 @@ bool FrmCondition::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toCancel)
             LeaveBox(i);
     } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        // A held Return moves on one box, as its first press does: the
+        // repeats of the press that opened the dialog must not walk the
+        // focus away from the box it opens on.
+        if (DropHeldReturn(press)) return true;
+        const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             QLineEdit* next = nullptr;
             switch (i) {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,22 +65,36 @@ FrmPermission::FrmPermission(FrmCondition* condition, QWidget* parent)
     all->addWidget(UnitLabel(QStringLiteral("(単位 N/mm<sup>2</sup>)"), this));
     all->addLayout(AddButtons());
     for (int s = 0; s < 4; ++s) cmbAssociation->addItem(QStr(StandardName[s]));
-    connect(cmbAssociation, &QComboBox::currentIndexChanged, this,
-            [this](int s) { SelectStandard(s); });
     // The dialog opens on the standard and row of the stresses the
     // conditions hold, when a row holds them; else on the first standard.
-    const std::string sigmaCa =
+    sigmaCaInUse_ =
         condition_ ? condition_->box[FrmCondition::Concrete]->text().toStdString() : EditSigmaCa;
-    const std::string sigmaSa =
+    sigmaSaInUse_ =
         condition_ ? condition_->box[FrmCondition::Iron]->text().toStdString() : EditSigmaSa;
-    const int standard = StressStandardOf(StandardChoice, sigmaCa, sigmaSa);
-    const int row = StressRowOf(standard, sigmaCa, sigmaSa);
+    const int standard = StressStandardOf(StandardChoice, sigmaCaInUse_, sigmaSaInUse_);
+    const int row = StressRowOf(standard, sigmaCaInUse_, sigmaSaInUse_);
     {
         const QSignalBlocker quiet(cmbAssociation);
         cmbAssociation->setCurrentIndex(row > 0 ? standard : 0);
     }
     SelectStandard(cmbAssociation->currentIndex());
     sprStress->setCurrentCell(row > 0 ? row - 1 : 0, 0);
+    // OK takes the row marked; with none marked there is nothing to take.
+    connect(sprStress, &QTableWidget::currentCellChanged, this,
+            [this](int r) { cmdOK->setEnabled(r >= 0); });
+    // A row of one standard is no choice in another: switching marks the
+    // row of the stresses in use in the new standard, or none, for the
+    // engineer to choose.
+    connect(cmbAssociation, &QComboBox::currentIndexChanged, this, [this](int s) {
+        SelectStandard(s);
+        const int inUse = StressRowOf(StandardChoice, sigmaCaInUse_, sigmaSaInUse_);
+        if (inUse > 0) {
+            sprStress->setCurrentCell(inUse - 1, 0);
+        } else {
+            sprStress->setCurrentCell(-1, -1);
+            sprStress->clearSelection();
+        }
+    });
     sprStress->setFocus(Qt::OtherFocusReason);
     connect(sprStress, &QTableWidget::cellDoubleClicked, this, [this] { OkClick(); });
 }
@@ -98,7 +113,8 @@ void FrmPermission::SelectStandard(int s) {
 }
 
 void FrmPermission::OkClick() {
-    const int row = std::min(std::max(0, sprStress->currentRow()), 4) + 1;
+    if (sprStress->currentRow() < 0) return;  // no row marked: OK stands greyed
+    const int row = std::min(sprStress->currentRow(), 4) + 1;
     const StressPick pick = PickStressRow(StandardChoice, row, EditSigmaCa, EditSigmaSa);
     if (!pick.holds) {
         // The dialog stays open on the row, for another to be chosen.

@@ -2,6 +2,8 @@
 // and allowable stresses of the four standards.
 #pragma once
 
+#include <string>
+
 #include "companion/ui/referenceDialog.h"
 
 class QComboBox;
@@ -18,8 +20,14 @@ public:
     explicit FrmPermission(FrmCondition* condition, QWidget* parent = nullptr);
     QComboBox* cmbAssociation = nullptr;
     Grid* sprStress = nullptr;
+    // Fills the table with standard s and makes it the standard chosen.
     void SelectStandard(int s);
     void OkClick() override;
+
+private:
+    // The stresses of the conditions as the dialog opened on them.
+    std::string sigmaCaInUse_;
+    std::string sigmaSaInUse_;
 };
 
 }  // namespace talvo::companion

@@ -26,6 +26,7 @@
 #include "companion/ui/frmResult.h"
 #include "companion/ui/frmStandardSpan.h"
 #include "companion/ui/frmVolume.h"
+#include "platform/desktop.h"
 #include "platform/grid.h"
 #include "platform/mdichild.h"
 #include "platform/qtmessagebox.h"
@@ -739,6 +740,135 @@ TEST_F(DialogTest, HeldReturnPressesAReferenceButtonOnce) {
     dlg.Command2->click();
 }
 
+// A Return held down does no more than its first press. Held on the results
+// window's buttons, it opens 条件設定 and 標準枠スパン once, and the repeats
+// that reach the dialog press nothing there: the focus stays in the first
+// box, no row is assigned.
+TEST_F(DialogTest, HeldReturnOpensADialogAndPressesNothingInIt) {
+    struct Opening {
+        const char* name;
+        QPushButton* button;
+        const char* focus;  // where the focus opens and stays
+    };
+    const Opening openings[] = {
+        {"条件設定", window_->cmdCondition, "txtRatio"},
+        {"標準枠スパン", window_->cmdFrameSpan, "sprFrameSpan"},
+    };
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.name);
+        const std::string width = PatWidth[0];
+        const std::string ratio = EditSlopeRatio;
+        o.button->setFocus(Qt::TabFocusReason);
+        int opened = 0;
+        auto waiting = WhenFocusedIn<QDialog>([&](QDialog* d) {
+            ++opened;
+            EXPECT_EQ(Focused(), o.focus);
+            for (int i = 0; i < 3 && d->isVisible(); ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                QStringLiteral("\r"), true);
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+                QApplication::processEvents();
+            }
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(Focused(), o.focus);
+            d->reject();
+        });
+        HoldReturn(0);
+        QApplication::processEvents();
+        delete waiting;
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(PatWidth[0], width);
+        window_->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+// A Return held down on the ヘルプ of a dialog opens the help once.
+TEST_F(DialogTest, HeldReturnOnADialogsHelpOpensItOnce) {
+    HelpPath = "/nonexistent/talvo1si.hlp";
+    int helpOpened = 0;
+    UrlOpener previous = SetUrlOpener([&](const QUrl&) {
+        ++helpOpened;
+        return true;
+    });
+    FrmCondition dlg(window_.get());
+    FrmPermission ps(&dlg, &dlg);
+    FrmStandardSpan span(window_.get());
+    const std::pair<QDialog*, QPushButton*> helps[] = {
+        {&dlg, dlg.Command6}, {&ps, ps.cmdHelp}, {&span, span.cmdHelp}};
+    for (const auto& [d, help] : helps) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        // The window hidden before may hand the activation on a moment later.
+        for (int i = 0; i < 200 && !help->hasFocus(); ++i) {
+            d->activateWindow();
+            help->setFocus(Qt::TabFocusReason);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(help->hasFocus());
+        helpOpened = 0;
+        HoldReturn(3);
+        EXPECT_EQ(helpOpened, 1);
+        EXPECT_TRUE(d->isVisible());
+        d->hide();
+    }
+    SetUrlOpener(previous);
+}
+
+// 設計基準強度および許容応力度: a row of one standard is no choice in
+// another. Switching the standard by keys marks the row of the stresses the
+// conditions hold in the new standard, or no row, and with no row marked
+// Return picks nothing (OK stands greyed); a row the engineer then marks is
+// taken.
+TEST_F(DialogTest, SwitchingTheStandardMarksOnlyTheRowInUse) {
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    QApplication::processEvents();
+    // σca 8.0 and σsa 180: the second row of the fourth standard, in no row
+    // of the third.
+    bool seen = false;
+    auto waiting = WhenFocusedIn<FrmPermission>([&](FrmPermission* d) {
+        seen = true;
+        ASSERT_EQ(Focused(), "sprStress");
+        EXPECT_EQ(d->cmbAssociation->currentIndex(), 3);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 2);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);  // row 4 of the fourth standard: 10.0/180
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focused(), "cmbAssociation");
+        Key(Qt::Key_Up);  // the third standard
+        EXPECT_EQ(d->cmbAssociation->currentIndex(), 2);
+        EXPECT_EQ(d->sprStress->currentRow(), -1);
+        EXPECT_TRUE(d->sprStress->selectedItems().isEmpty());
+        EXPECT_FALSE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(EditSigmaCa + "/" + EditSigmaSa, "8.0/180");
+        // Back on the fourth standard the row in use is marked again.
+        Key(Qt::Key_Down);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 2);
+        EXPECT_TRUE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Up);
+        // The engineer marks the first row of the third standard and takes it.
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), "sprStress");
+        Key(Qt::Key_Down);
+        EXPECT_EQ(d->sprStress->currentRow() + 1, 1);
+        EXPECT_TRUE(d->cmdOK->isEnabled());
+        Key(Qt::Key_Return);
+        MustBeClosed(d);
+    });
+    QTest::keyClick(dlg.cmdStressReference, Qt::Key_Space);
+    QApplication::processEvents();
+    delete waiting;
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(StandardChoice, 2);
+    EXPECT_EQ(EditSigmaCa + "/" + EditSigmaSa, "7.0/176");
+    dlg.Command2->click();
+}
+
 // 設計基準強度および許容応力度 and the unit weights answer a row without the
 // values the conditions take as the design program's catalogues do: a
 // message, and the dialog stays open with nothing written; a row with values
@@ -869,8 +999,8 @@ TEST_F(DialogTest, StandardSpansFrameTheButtonReturnPresses) {
 // names the box and the range it takes; the box keeps the text, all of it
 // selected, with the focus, to be put right. A click on OK refuses it once,
 // and キャンセル is reached without another message. A number out of range
-// gets the last accepted value back; a sign before a number is read as a
-// sign.
+// gets the last accepted value back; a plus sign, which the design program's
+// boxes refuse too, makes no number.
 TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
     FrmCondition dlg(window_.get());
     dlg.show();
@@ -898,7 +1028,10 @@ TEST_F(DialogTest, AnEntryWithoutANumberNamesItsBoxAndStays) {
          ".", "0.000"},
         {FrmCondition::Concrete, "-5", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "8.0",
          "8.0"},
-        {FrmCondition::Mass, "+18.5", nullptr, "18.5", "18.5"},
+        {FrmCondition::Mass, "+18.5",
+         "値が正しくありません。\r移動土塊の単位体積重量 γt には数値を入力してください。\r"
+         "有効範囲（0.1～99.9）",
+         "+18.5", "18.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
