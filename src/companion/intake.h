@@ -27,7 +27,12 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 // surrounding blanks. A standards table built from defaults takes the
 // companion's own names, the two reference standards without the "(参考)" that
 // the design program gives them; names read from the file stay as they are.
-SettingsStatus ReadCompanionSettings(const std::string& programFolder);
+// `unreadMessage`, when given, receives the message that names the tables of
+// the study that could not be read from a file of the design program and now
+// hold their defaults (UnreadSettingsMessage; the companion writes nothing,
+// so keeps no copy); empty when every one was read or there is no file.
+SettingsStatus ReadCompanionSettings(const std::string& programFolder,
+                                     std::string* unreadMessage = nullptr);
 // The same on the bytes of a settings file in memory (never Missing).
 SettingsStatus TakeCompanionSettings(std::string_view bytes);
 

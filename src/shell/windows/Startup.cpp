@@ -16,9 +16,20 @@ namespace talvo {
 MainFrame* StartTalvo(const StartupEnvironment& env) {
     IniPath = SettingsFileToKeep(env.programFolder);
     InitProgramValues();
-    if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips()) == SettingsStatus::Missing) {
+    std::vector<SettingsPart> unread;
+    if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread) ==
+        SettingsStatus::Missing) {
         StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),
                                     ScreenHeightTwips()));
+    }
+    if (!unread.empty()) {
+        // The standard tables are the engineer's data: the exit writes the
+        // defaults of what could not be read over the damaged file, so the
+        // file is kept first, and the engineer told which tables went back.
+        std::string copyError;
+        const std::string copy = KeepDamagedSettings(IniPath, &copyError);
+        MsgBox(UnreadSettingsMessage(IniPath, unread, copy, copyError, true), MsgButtons::Ok,
+               MsgIcon::Exclamation);
     }
 
     const auto help = FindHelpFileIn(env.programFolder, env.pathVariable);

@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "platform/qtfiledialog.h"
+#include "shell/fileio_testhooks.h"
 #include "shell/numtext.h"
 #include "shell/settings.h"
 #include "shell/windows/shell_fixture.h"
@@ -848,8 +849,8 @@ TEST_F(FileCommandsTest, SaveAfterYesWaitsForTheSaveUnderWay) {
         ASSERT_GE(first, 0);
         if (first == 0) {
             // Held just before its bytes take the file's place.
-            SetReplaceHook([&](ReplaceMoment moment, const std::string&) {
-                if (moment != ReplaceMoment::BeforeRename) return;
+            testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
+                if (moment != testhooks::ReplaceMoment::BeforeRename) return;
                 Send(held[1], 'h');
                 Receive(go[0]);
             });
