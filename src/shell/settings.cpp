@@ -870,10 +870,10 @@ bool ReadTable(const std::array<const FileLine*, kBodyLines>& lines, int firstFi
 }
 
 constexpr SettingsPart kAllParts[] = {
-    SettingsPart::Window,      SettingsPart::RecentFiles,     SettingsPart::RebarSpec,
-    SettingsPart::UnitWeight,  SettingsPart::AllowableStress, SettingsPart::Stirrup,
-    SettingsPart::SnowRule,    SettingsPart::RebarCount,      SettingsPart::SpanCoefficients,
-    SettingsPart::PlateStress, SettingsPart::SteelStress,     SettingsPart::PullOutSafety,
+    SettingsPart::RecentFiles,     SettingsPart::RebarSpec,        SettingsPart::UnitWeight,
+    SettingsPart::AllowableStress, SettingsPart::Stirrup,          SettingsPart::SnowRule,
+    SettingsPart::RebarCount,      SettingsPart::SpanCoefficients, SettingsPart::PlateStress,
+    SettingsPart::SteelStress,     SettingsPart::PullOutSafety,
 };
 
 constexpr auto kNoCheck = [](const auto&) { return true; };
@@ -1013,7 +1013,6 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
             WinLeft = g.left, WinTop = g.top, WinWidth = g.width, WinHeight = g.height;
         } else {
             DefaultGeometry(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
-            unread.push_back(SettingsPart::Window);
         }
     }
     {
@@ -1277,8 +1276,6 @@ std::string SettingsFileToKeep(const std::string& programFolder) {
 
 std::string SettingsPartName(SettingsPart part) {
     switch (part) {
-        case SettingsPart::Window:
-            return "ウィンドウの位置と大きさ";
         case SettingsPart::RecentFiles:
             return "最近使ったファイルの一覧";
         case SettingsPart::RebarSpec:

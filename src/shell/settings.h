@@ -49,9 +49,10 @@ std::string SettingsFileToKeep(const std::string& programFolder);
 enum class SettingsStatus { Loaded, Missing, Foreign };
 
 // The parts of the settings file that are read each as a whole, in file
-// order: one that cannot be read gets its defaults, and no other does.
+// order: one that cannot be read gets its defaults, and no other does. The
+// window's rectangle is read so too, but a damaged one costs the engineer
+// nothing (the window opens centred) and is named to nobody.
 enum class SettingsPart {
-    Window,
     RecentFiles,
     RebarSpec,
     UnitWeight,

@@ -513,10 +513,12 @@ const std::vector<DamageCase>& DamagedFileCases() {
     return cases;
 }
 
-// The parts of a set as the reader names them, in file order.
+// The parts of a set as the reader names them, in file order; the window's
+// rectangle it names to nobody.
 std::vector<SettingsPart> PartsOf(const std::set<Part>& parts) {
     std::vector<SettingsPart> out;
-    for (const Part p : parts) out.push_back(static_cast<SettingsPart>(p));
+    for (const Part p : parts)
+        if (p != Window) out.push_back(static_cast<SettingsPart>(p - 1));
     return out;
 }
 
@@ -749,8 +751,8 @@ TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     std::string bytes = SerializeSettings();
     bytes[5] = '?';
     EXPECT_EQ(LoadSettingsFromBytes(bytes, kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
-    EXPECT_EQ(unread.size(), static_cast<std::size_t>(kPartCount));
-    EXPECT_EQ(unread.front(), SettingsPart::Window);
+    EXPECT_EQ(unread.size(), static_cast<std::size_t>(kPartCount - 1));
+    EXPECT_EQ(unread.front(), SettingsPart::RecentFiles);
     EXPECT_EQ(unread.back(), SettingsPart::PullOutSafety);
     EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
     EXPECT_TRUE(unread.empty());
