@@ -40,6 +40,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         WinLeft = WinTop = WinWidth = WinHeight = 0;
+        // A settings file a test writes holds whole tables, whatever the
+        // tests before it left (a table without its values is damage, and
+        // the start would say so).
+        InitAllTables();
     }
     // Starts the program from the temporary program folder; with the help
     // file there unless told otherwise.
