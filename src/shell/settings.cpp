@@ -1103,18 +1103,24 @@ class LineGatherer {
 public:
     // Takes the next bytes of the file; false once enough lines are taken.
     bool Take(std::string_view block) {
-        for (const char c : block) {
+        while (!block.empty()) {
             if (afterCr_) {
                 afterCr_ = false;
-                if (c == '\n') continue;  // the LF of a CR LF
+                if (block.front() == '\n') {  // the LF of a CR LF
+                    block.remove_prefix(1);
+                    continue;
+                }
             }
-            if (c == '\r' || c == '\n') {
-                EndLine();
-                afterCr_ = c == '\r';
-                if (lines_ >= kMaxFileLines) return false;
-                continue;
-            }
-            if (line_.size() <= kMaxLineBytes) line_ += c;
+            const std::size_t end = block.find_first_of("\r\n");
+            // Of a line longer than kMaxLineBytes no more is kept than tells so.
+            const std::string_view part = block.substr(0, end);
+            if (line_.size() <= kMaxLineBytes)
+                line_.append(part.substr(0, kMaxLineBytes + 1 - line_.size()));
+            if (end == std::string_view::npos) break;
+            afterCr_ = block[end] == '\r';
+            block.remove_prefix(end + 1);
+            EndLine();
+            if (lines_ >= kMaxFileLines) return false;
         }
         return true;
     }

@@ -709,7 +709,15 @@ TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
     const std::vector<std::string> edited = CrLfLines(SerializeSettings());
     const std::vector<std::string> defaults = RebuiltLines();
     const std::string tenMegabytes(10u << 20, 'x');
+    // A bar line whose CR ends the first 64 KiB of the file and whose LF
+    // begins the next: one line break, and a line short enough to be read.
+    std::size_t start = 0;
+    for (int k = 0; k < 10; ++k) start += edited[k].size() + 2;
+    const std::string tail = "\",.5,10.25,.125,3.5";
+    const std::string straddling =
+        "\"" + std::string((1u << 16) - 1 - start - 1 - tail.size(), 'n') + tail;
     const DamageCase cases[] = {
+        {"line break across the first 64 KiB", {{Edit::Replace, 11, straddling}}, {}},
         {"bar name of 10 MB",
          {{Edit::Replace, 11, "\"" + tenMegabytes + "\",.5,10.25,.125,3.5"}},
          {Bars}},
@@ -732,9 +740,13 @@ TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
         EXPECT_EQ(unread, PartsOf(c.broken));
         const std::vector<std::string> out = CrLfLines(SerializeSettings());
         ASSERT_EQ(out.size(), 148u);
+        // A line replaced in a part that is read is read as it now stands.
+        std::vector<std::string> read = edited;
+        for (const auto& e : c.edits)
+            if (e.kind == Edit::Replace) read[e.line - 1] = e.text;
         for (int p = 0; p < kPartCount; ++p) {
             const bool broken = c.broken.count(static_cast<Part>(p)) != 0;
-            const auto& want = broken ? defaults : edited;
+            const auto& want = broken ? defaults : read;
             for (int l = kFirst[p]; l <= kLast[p]; ++l)
                 EXPECT_EQ(out[l - 1], want[l - 1])
                     << kPartName[p] << (broken ? " rebuilt" : " read") << ", line " << l;
