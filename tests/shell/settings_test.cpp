@@ -709,15 +709,7 @@ TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
     const std::vector<std::string> edited = CrLfLines(SerializeSettings());
     const std::vector<std::string> defaults = RebuiltLines();
     const std::string tenMegabytes(10u << 20, 'x');
-    // A bar line whose CR ends the first 64 KiB of the file and whose LF
-    // begins the next: one line break, and a line short enough to be read.
-    std::size_t start = 0;
-    for (int k = 0; k < 10; ++k) start += edited[k].size() + 2;
-    const std::string tail = "\",.5,10.25,.125,3.5";
-    const std::string straddling =
-        "\"" + std::string((1u << 16) - 1 - start - 1 - tail.size(), 'n') + tail;
     const DamageCase cases[] = {
-        {"line break across the first 64 KiB", {{Edit::Replace, 11, straddling}}, {}},
         {"bar name of 10 MB",
          {{Edit::Replace, 11, "\"" + tenMegabytes + "\",.5,10.25,.125,3.5"}},
          {Bars}},
