@@ -153,11 +153,15 @@ std::string FolderTakesNoFileMessage(const std::string& path, int err) {
     if (reason.size() >= period.size() &&
         reason.compare(reason.size() - period.size(), period.size(), period) == 0)
         reason.resize(reason.size() - period.size());
-    return path + " に書き込めません。\rフォルダー " + folder +
-           " には新しいファイルを作成できません（" + reason +
-           "）。\r保存では同じフォルダーに新しいファイルを作成してから置き換えるため、"
-           "ファイル自体は書き込めても、このフォルダーには保存できません。\r"
-           "「名前を付けて保存」で別のフォルダーを選ぶと、設計データを保存できます。";
+    std::string text = path + " に書き込めません。\rフォルダー " + folder +
+                       " には新しいファイルを作成できません（" + reason + "）。\r";
+    // Over a file that is there, why the file's own permission does not help.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        text +=
+            "保存では同じフォルダーに新しいファイルを作成してから置き換えるため、"
+            "ファイル自体は書き込めても、このフォルダーには保存できません。\r";
+    return text + "「名前を付けて保存」で別のフォルダーを選ぶと、設計データを保存できます。";
 }
 
 DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design) {

@@ -64,9 +64,9 @@ std::string SettingsSavingNowQuestion(const std::string& path);
 std::string SettingsWaitText(const std::string& path);
 
 // The message of a save whose temporary file the folder of `path` refused
-// (errno `err`): the file, the folder that takes no new file and why, that
-// this keeps any save there from happening, and that 名前を付けて保存 into
-// another folder saves the design.
+// (errno `err`): the file, the folder that takes no new file and why, for a
+// file that is there that this keeps even a save over it from happening, and
+// that 名前を付けて保存 into another folder saves the design.
 std::string FolderTakesNoFileMessage(const std::string& path, int err);
 
 // Writes `design` to `path` (WriteDesignFile); a write that succeeds makes

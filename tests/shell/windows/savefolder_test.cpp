@@ -56,6 +56,20 @@ TEST_F(ShellTest, SaveInAFolderThatTakesNoNewFileNamesTheFolderAndTheWayOut) {
         EXPECT_EQ(ReadAll(own), before);
         EXPECT_EQ(CurrentFile, own);
         EXPECT_EQ(DataChanged, 1);
+        // A new file in that folder: the folder and the way out.
+        {
+            const TempFileRefused refused(c.err);
+            messages.Expect(Path("site/new.kvd") + " に書き込めません。\rフォルダー " +
+                                Path("site") + " には新しいファイルを作成できません（" + c.reason +
+                                "）。\r「名前を付けて保存」で別のフォルダーを選ぶと、設計データ"
+                                "を保存できます。",
+                            MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            dialogs.Expect(2, Path("site/new.kvd"));
+            Click("ID_名前を付けて保存");
+        }
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_FALSE(std::filesystem::exists(Path("site/new.kvd")));
+        EXPECT_EQ(CurrentFile, own);
 
         std::filesystem::create_directory(Path("elsewhere"));
         dialogs.Expect(2, Path("elsewhere/x.kvd"));
