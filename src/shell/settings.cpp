@@ -46,6 +46,12 @@ constexpr std::size_t kMaxLineBytes = 1 << 16;
 // What a line too long to be read stands as: a quote that is not closed,
 // which no line of the layout has.
 constexpr std::string_view kOverlongLine = "\"";
+// What stands for a line too long to be read: kOverlongLine, except for
+// the first line, whose first item alone tells the program's file from
+// another's and is kept.
+std::string_view OverlongLine(std::string_view line, bool first) {
+    return first ? line.substr(0, kMaxLineBytes) : kOverlongLine;
+}
 // Lines past the layout's 148 are added lines at most; this many are looked
 // at, the rest not.
 constexpr int kMaxFileLines = 600;
@@ -138,8 +144,9 @@ RawLines SplitLines(std::string_view bytes) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         const bool last = end == std::string_view::npos;
         if (last) end = bytes.size();
-        out.lines.push_back(end - start > kMaxLineBytes ? kOverlongLine
-                                                        : bytes.substr(start, end - start));
+        std::string_view line = bytes.substr(start, end - start);
+        if (line.size() > kMaxLineBytes) line = OverlongLine(line, out.lines.empty());
+        out.lines.push_back(line);
         if (last) {
             out.lastUnended = true;
             break;
@@ -1126,14 +1133,18 @@ public:
     }
     // The lines taken; a last line without its line break is kept unended.
     std::string Finish() {
-        if (!line_.empty()) out_ += line_.size() > kMaxLineBytes ? kOverlongLine : line_;
+        if (!line_.empty()) out_ += Kept();
         line_.clear();
         return std::move(out_);
     }
 
 private:
+    std::string_view Kept() const {
+        const std::string_view line = line_;
+        return line.size() > kMaxLineBytes ? OverlongLine(line, lines_ == 0) : line;
+    }
     void EndLine() {
-        out_ += line_.size() > kMaxLineBytes ? kOverlongLine : std::string_view(line_);
+        out_ += Kept();
         out_ += '\n';
         line_.clear();
         ++lines_;
