@@ -233,6 +233,20 @@ std::string KeptForm(std::string_view text) {
     return out;
 }
 
+// Whether a text must be rewritten before it goes between the quotes (see
+// Writer::WritableText): it holds a double quote or a control character.
+bool TextNeedsRewriting(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return c == '"' || b < 0x20 || b == 0x7F;
+    });
+}
+
+// Whether a path can stand between the quotes as it is.
+bool PathKeptAsIs(std::string_view s) {
+    return !TextNeedsRewriting(s) && cp932::IsUtf8(s);
+}
+
 // Whether every text can be written in code page 932.
 class Holdable {
 public:
@@ -243,9 +257,14 @@ public:
     void Int(const std::int16_t&, int, int) {}
     void Number(const double&, double, double) {}
     void NumText(const std::string& s, double, double) { Text(s); }
-    // A path must come back as the very path, or it names another file.
+    // A path must come back as the very path, or it names another file. One
+    // that cannot stand as it is is written as a text (Writer::Path).
     void Path(const std::string& s) {
-        if (all && cp932::AsStored(s) != s) all = false;
+        if (!PathKeptAsIs(s)) {
+            Text(s);
+        } else if (all && cp932::AsStored(s) != s) {
+            all = false;
+        }
     }
     bool all = true;
 };
@@ -279,7 +298,7 @@ public:
     // A path as it is: in the UTF-8 form each of its characters stays the
     // one it is, a look-alike that code page 932 holds included.
     void Path(const std::string& s) {
-        if (!utf8_ || NeedsRewriting(s)) {
+        if (!utf8_ || !PathKeptAsIs(s)) {
             Text(s);
             return;
         }
@@ -296,12 +315,7 @@ public:
 
     // The text as it goes between the quotes: no item may end early or break
     // its line, so quotes become full-width and control characters blanks.
-    static bool NeedsRewriting(std::string_view s) {
-        return std::any_of(s.begin(), s.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return c == '"' || b < 0x20 || b == 0x7F;
-        });
-    }
+    static bool NeedsRewriting(std::string_view s) { return TextNeedsRewriting(s); }
     static std::string WritableText(std::string_view s) {
         std::string out;
         out.reserve(s.size());
@@ -931,7 +945,7 @@ std::string IniTextForm(std::string_view text) {
 }
 
 bool SettingsKeepPath(std::string_view path) {
-    return cp932::IsUtf8(path) && !Writer::NeedsRewriting(path);
+    return PathKeptAsIs(path);
 }
 
 std::string SerializeSettings() {

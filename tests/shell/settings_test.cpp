@@ -821,9 +821,20 @@ TEST_F(SettingsFile, RecentPathsComeBackAsTheyAre) {
         EXPECT_EQ(RecentFile[2], "/tmp/b.kvd");
         EXPECT_EQ(UnitWeightTable[3][4].Name, "重さ34");
     }
-    // What the file cannot give back as it stands.
-    for (const std::string path : {"/d/say \"hi\".kvd", "/d/two\nlines.kvd", "/d/\xFF.kvd"})
-        EXPECT_FALSE(SettingsKeepPath(path)) << path;
+    // What the file cannot give back as it stands. Such a path (from a
+    // damaged file: the program never offers one) is written as a text is,
+    // and what comes back is written alike.
+    EXPECT_FALSE(SettingsKeepPath("/d/\xFF.kvd"));  // no UTF-8
+    for (const std::string path : {"/d/say \"hi\"〜.kvd", "/d/two\nlines〜.kvd"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(SettingsKeepPath(path));
+        SetEditedState();
+        RecentFile[1] = path;
+        const std::string once = SerializeSettings();
+        SetEmptyState();
+        ASSERT_EQ(LoadSettingsFromBytes(once, kScreenW, kScreenH), SettingsStatus::Loaded);
+        EXPECT_EQ(SerializeSettings(), once);
+    }
 }
 
 TEST_F(SettingsFile, FileCutShortKeepsEveryPartItHoldsWhole) {
