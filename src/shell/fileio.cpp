@@ -115,12 +115,13 @@ std::int64_t TempOwner(std::string_view name, std::string_view prefix) {
     return value == 0 ? INT64_MAX : value;
 }
 
-// The tests' seams (fileio_testhooks.h); never set in a program.
-testhooks::ReplaceHook& ReplaceHookSlot() {
+// The seams of the tests (fileio_testhooks.h), called where a save stands at
+// the moment a test may look at it or make it fail; no program sets one.
+testhooks::ReplaceHook& TestReplaceHook() {
     static testhooks::ReplaceHook hook;
     return hook;
 }
-int& TempFileFailureSlot() {
+int& TestTempFileFailure() {
     static int err = 0;
     return err;
 }
@@ -663,8 +664,8 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = prefix + std::to_string(::getpid()) + "_" + std::to_string(attempt);
-        if (TempFileFailureSlot() != 0) {
-            errno = TempFileFailureSlot();
+        if (TestTempFileFailure() != 0) {
+            errno = TestTempFileFailure();
             break;
         }
         fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -690,7 +691,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
         ::close(dirFd);
         return fail(ReplaceStep::Write, err);
     }
-    if (ReplaceHookSlot()) ReplaceHookSlot()(testhooks::ReplaceMoment::BeforeRename, target);
+    if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::BeforeRename, target);
     if (const int refusal = NotReplaceable(dirFd, base)) {
         ::unlinkat(dirFd, temp.c_str(), 0);
         ::close(dirFd);
@@ -706,19 +707,19 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     // Make the rename itself durable; a failure here does not undo the save.
     ::fsync(dirFd);
     ::close(dirFd);
-    if (ReplaceHookSlot()) ReplaceHookSlot()(testhooks::ReplaceMoment::AfterRename, target);
+    if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::AfterRename, target);
     return std::string();
 }
 
 testhooks::ReplaceHook testhooks::SetReplaceHook(ReplaceHook hook) {
-    ReplaceHook previous = std::move(ReplaceHookSlot());
-    ReplaceHookSlot() = std::move(hook);
+    ReplaceHook previous = std::move(TestReplaceHook());
+    TestReplaceHook() = std::move(hook);
     return previous;
 }
 
 int testhooks::SetTempFileFailure(int err) {
-    const int previous = TempFileFailureSlot();
-    TempFileFailureSlot() = err;
+    const int previous = TestTempFileFailure();
+    TestTempFileFailure() = err;
     return previous;
 }
 
