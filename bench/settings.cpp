@@ -64,4 +64,22 @@ void BM_LoadDamagedInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDamagedInMemory)->Unit(benchmark::kMicrosecond);
 
+// A damaged file of 10 MB: one bar line holds a name of 10 MB. The reader
+// goes through the whole file to reach the tables after the long line.
+void BM_LoadTenMegabyteLine(benchmark::State& state) {
+    EditedSettings();
+    std::string bytes = talvo::SerializeSettings();
+    std::size_t at = 0;
+    for (int k = 0; k < 10; ++k) at = bytes.find("\r\n", at) + 2;
+    bytes.insert(at + 1, std::string(10u << 20, 'x'));
+    const std::string path = "/tmp/talvo_bench_" + std::to_string(::getpid()) + "_long.ini";
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(talvo::LoadSettings(path, 19200, 14400));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadTenMegabyteLine)->Unit(benchmark::kMillisecond);
+
 }  // namespace

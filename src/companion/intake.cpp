@@ -15,15 +15,29 @@ void TrimBarNames() {
 
 }  // namespace
 
-SettingsStatus ReadCompanionSettings(const std::string& programFolder) {
+SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::string* unreadMessage) {
     // Set before the read: a missing or foreign file, and a damaged standards
     // table in a good one, are built from these.
     DefaultStandardName = {"全国特定法面保護協会", "フリーフレーム協会", "土木学会",
                            "日本道路協会"};
     // The window rectangle of the file belongs to the design program; the
     // screen size only matters to it.
-    const SettingsStatus status = LoadSettings(SettingsFileToRead(programFolder), 0, 0);
+    const std::string path = SettingsFileToRead(programFolder);
+    std::vector<SettingsPart> unread;
+    const SettingsStatus status = LoadSettings(path, 0, 0, &unread);
     TrimBarNames();
+    if (unreadMessage != nullptr) {
+        // Only the tables the study uses: the rest are the design program's,
+        // which names them at its own start.
+        std::vector<SettingsPart> used;
+        for (const SettingsPart part : unread) {
+            if (part == SettingsPart::RebarSpec || part == SettingsPart::UnitWeight ||
+                part == SettingsPart::AllowableStress || part == SettingsPart::RebarCount)
+                used.push_back(part);
+        }
+        *unreadMessage =
+            used.empty() ? std::string() : UnreadSettingsMessage(path, used, "", "", false);
+    }
     return status;
 }
 

@@ -18,16 +18,21 @@ inline constexpr const char* kHelpMissingText =
 inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプが見つかりません。";
 
 // Reads the design program's settings file, read-only, where that program
-// keeps it (SettingsFileToRead: the program folder's, its name matched
-// without regard to case, or for a program folder its user cannot write the
-// user's own file), as the design program reads it (either of its forms). A missing or foreign file
-// gives the built-in tables; in a file of the design program every value is
+// keeps it (SettingsFileToRead: the user's own file once it exists, else the
+// program folder's, its name matched without regard to case; nothing is made
+// to find out), as the design program reads it (either of its forms). A
+// missing or foreign file gives the built-in tables; in a file of the design program every value is
 // validated and a table with a missing or bad value gets its defaults, so no
 // bar has a zero area and no width class an empty bound. Bar names lose their
 // surrounding blanks. A standards table built from defaults takes the
 // companion's own names, the two reference standards without the "(参考)" that
 // the design program gives them; names read from the file stay as they are.
-SettingsStatus ReadCompanionSettings(const std::string& programFolder);
+// `unreadMessage`, when given, receives the message that names the tables of
+// the study that could not be read from a file of the design program and now
+// hold their defaults (UnreadSettingsMessage; the companion writes nothing,
+// so keeps no copy); empty when every one was read or there is no file.
+SettingsStatus ReadCompanionSettings(const std::string& programFolder,
+                                     std::string* unreadMessage = nullptr);
 // The same on the bytes of a settings file in memory (never Missing).
 SettingsStatus TakeCompanionSettings(std::string_view bytes);
 

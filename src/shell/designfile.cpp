@@ -192,7 +192,7 @@ DesignWriteResult WriteDesignFile(const std::string& path, const DesignData& des
         result.error = CannotWriteMessage(path, "32767 バイトを超える文字列は保存できません。");
         return result;
     }
-    result.error = ReplaceFile(path, bytes);
+    result.error = ReplaceFile(path, bytes, &result.failure);
     result.ok = result.error.empty();
     if (result.ok) result.stamp = StampOfWritten(path, bytes);
     return result;

@@ -61,6 +61,8 @@ struct DesignWriteResult {
     // When ok: the stamp of the very bytes written (StampOfWritten), what the
     // program knows of the file from now on.
     FileStamp stamp;
+    // When not ok: the step of the replacement that failed, and why.
+    ReplaceFailure failure;
 };
 
 // Writes `design` to `path` through a temporary file in the same folder that

@@ -1,11 +1,12 @@
 #include "shell/filecommands.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "shell/codec.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
+#include "shell/settings.h"
 
 namespace talvo {
 
@@ -74,9 +75,9 @@ std::string FileOf(const std::string& path) {
 }  // namespace
 
 void PushRecentFile(const std::string& path) {
-    // The list is kept in the settings file in code page 932: a path that
-    // would come back as another path is not offered again.
-    if (cp932::AsStored(path) != path) return;
+    // A path the settings file would give back as another path is not
+    // offered again.
+    if (!SettingsKeepPath(path)) return;
     const std::string entry = PlainPath(path);
     const std::string file = FileOf(path);
     int n = RecentEntries();
@@ -144,8 +145,34 @@ std::string SettingsWaitText(const std::string& path) {
            "[キャンセル] を押すと、この実行の設定を保存せずに終了します。";
 }
 
+std::string FolderTakesNoFileMessage(const std::string& path, int err) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    std::string reason = SystemReason(err);
+    const std::string period = "。";
+    if (reason.size() >= period.size() &&
+        reason.compare(reason.size() - period.size(), period.size(), period) == 0)
+        reason.resize(reason.size() - period.size());
+    std::string text = path + " に書き込めません。\rフォルダー " + folder +
+                       " には新しいファイルを作成できません（" + reason + "）。\r";
+    // Over a file that is there, why the file's own permission does not help.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        text +=
+            "保存では同じフォルダーに新しいファイルを作成してから置き換えるため、"
+            "ファイル自体は書き込めても、このフォルダーには保存できません。\r";
+    return text + "「名前を付けて保存」で別のフォルダーを選ぶと、設計データを保存できます。";
+}
+
 DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design) {
     DesignWriteResult result = WriteDesignFile(path, design);
+    // A folder that takes no new file refuses the temporary file of every
+    // save, also over a file that could itself be written: the message names
+    // the folder and the way out, rather than only the file.
+    if (!result.ok && result.failure.step == ReplaceStep::CreateTemp &&
+        (result.failure.err == EACCES || result.failure.err == EPERM ||
+         result.failure.err == EROFS))
+        result.error = FolderTakesNoFileMessage(path, result.failure.err);
     // The stamp of the bytes the writer wrote, not of a reading of the file
     // afterwards (a write of another program in between must not become
     // this stamp) nor of the record serialized once more.

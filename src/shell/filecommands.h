@@ -28,8 +28,9 @@ bool FileNameRefused(const std::string& path);
 // Puts `path` at the top of RecentFile[1..4], absolute and without "." or
 // ".." steps: an entry naming the same file (compared through links and ".."
 // steps; the case of letters counts) moves up, a new one pushes the oldest
-// out of a full list. A path that code page 932 cannot hold exactly (the
-// settings file's form) is left out.
+// out of a full list. A path the settings file cannot give back as it is
+// (SettingsKeepPath: one with a double quote or a control character) is
+// left out.
 void PushRecentFile(const std::string& path);
 // RecentCount bounded to 0..4 (a damaged settings file may hold anything).
 int RecentEntries();
@@ -62,8 +63,15 @@ std::string ChangedSettingsQuestion(const std::string& path);
 std::string SettingsSavingNowQuestion(const std::string& path);
 std::string SettingsWaitText(const std::string& path);
 
+// The message of a save whose temporary file the folder of `path` refused
+// (errno `err`): the file, the folder that takes no new file and why, for a
+// file that is there that this keeps even a save over it from happening, and
+// that 名前を付けて保存 into another folder saves the design.
+std::string FolderTakesNoFileMessage(const std::string& path, int err);
+
 // Writes `design` to `path` (WriteDesignFile); a write that succeeds makes
-// its stamp DesignFileStamp. The caller holds the file's save lock.
+// its stamp DesignFileStamp. The caller holds the file's save lock. A folder
+// that takes no new file gives FolderTakesNoFileMessage as the error.
 DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design);
 
 }  // namespace talvo

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "shell/fileio_testhooks.h"
+
 namespace talvo {
 namespace {
 
@@ -113,15 +115,21 @@ std::int64_t TempOwner(std::string_view name, std::string_view prefix) {
     return value == 0 ? INT64_MAX : value;
 }
 
+// The seams of the tests (fileio_testhooks.h), called where a save stands at
+// the moment a test may look at it or make it fail; no program sets one.
+testhooks::ReplaceHook& TestReplaceHook() {
+    static testhooks::ReplaceHook hook;
+    return hook;
+}
+int& TestTempFileFailure() {
+    static int err = 0;
+    return err;
+}
+
 // Whether the process `pid` may still be writing its temporary file: it runs,
 // and it is not this process (which saves one file at a time, so none of its
 // own temporaries of this target is in use now). A process of another user
 // counts as running (kill() then fails with EPERM).
-ReplaceHook& ReplaceHookSlot() {
-    static ReplaceHook hook;
-    return hook;
-}
-
 bool SaveMayBeRunning(std::int64_t pid) {
     if (pid > std::numeric_limits<pid_t>::max()) return false;
     if (pid == ::getpid()) return false;
@@ -187,9 +195,10 @@ bool WriteAll(int fd, std::string_view data) {
 
 namespace {
 
-FileReadResult ReadFile(const std::string& path, std::size_t limit, bool refuseLarger) {
-    FileReadResult result;
-    struct stat st {};
+// Opens the ordinary file at `path` for reading; -1 with `result` telling
+// why when it is none or cannot be opened. `st` receives what the opened
+// file is.
+int OpenForReading(const std::string& path, FileReadResult& result, struct stat& st) {
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
         result.error = SystemReason(err);
@@ -205,11 +214,11 @@ FileReadResult ReadFile(const std::string& path, std::size_t limit, bool refuseL
                 result.status = FileReadStatus::CannotOpen;
                 break;
         }
-        return result;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         result.status = FileReadStatus::NotAFile;
-        return result;
+        return -1;
     }
     // O_NONBLOCK: should the path become a pipe between the look above and
     // this opening, the opening must not wait for a writer. Ordinary files
@@ -218,13 +227,21 @@ FileReadResult ReadFile(const std::string& path, std::size_t limit, bool refuseL
     if (fd < 0) {
         result.status = FileReadStatus::CannotOpen;
         result.error = SystemReason(errno);
-        return result;
+        return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         result.status = FileReadStatus::CannotOpen;
-        return result;
+        return -1;
     }
+    return fd;
+}
+
+FileReadResult ReadFile(const std::string& path, std::size_t limit, bool refuseLarger) {
+    FileReadResult result;
+    struct stat st {};
+    const int fd = OpenForReading(path, result, st);
+    if (fd < 0) return result;
     if (refuseLarger && static_cast<std::uintmax_t>(st.st_size) > limit) {
         ::close(fd);
         result.status = FileReadStatus::TooLarge;
@@ -264,6 +281,28 @@ FileReadResult ReadFile(const std::string& path, std::size_t limit, bool refuseL
 }
 
 }  // namespace
+
+FileReadResult ReadFileInBlocks(const std::string& path,
+                                const std::function<bool(std::string_view)>& take) {
+    FileReadResult result;
+    struct stat st {};
+    const int fd = OpenForReading(path, result, st);
+    if (fd < 0) return result;
+    result.status = FileReadStatus::Ok;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = FileReadStatus::ReadError;
+            result.error = SystemReason(errno);
+            break;
+        }
+        if (n == 0 || !take(std::string_view(buf, static_cast<std::size_t>(n)))) break;
+    }
+    ::close(fd);
+    return result;
+}
 
 FileReadResult ReadFileBounded(const std::string& path, std::size_t limit) {
     return ReadFile(path, limit, false);
@@ -625,6 +664,10 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = prefix + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+        if (TestTempFileFailure() != 0) {
+            errno = TestTempFileFailure();
+            break;
+        }
         fd = ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -648,7 +691,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
         ::close(dirFd);
         return fail(ReplaceStep::Write, err);
     }
-    if (ReplaceHookSlot()) ReplaceHookSlot()(ReplaceMoment::BeforeRename, target);
+    if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::BeforeRename, target);
     if (const int refusal = NotReplaceable(dirFd, base)) {
         ::unlinkat(dirFd, temp.c_str(), 0);
         ::close(dirFd);
@@ -664,13 +707,19 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     // Make the rename itself durable; a failure here does not undo the save.
     ::fsync(dirFd);
     ::close(dirFd);
-    if (ReplaceHookSlot()) ReplaceHookSlot()(ReplaceMoment::AfterRename, target);
+    if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::AfterRename, target);
     return std::string();
 }
 
-ReplaceHook SetReplaceHook(ReplaceHook hook) {
-    ReplaceHook previous = std::move(ReplaceHookSlot());
-    ReplaceHookSlot() = std::move(hook);
+testhooks::ReplaceHook testhooks::SetReplaceHook(ReplaceHook hook) {
+    ReplaceHook previous = std::move(TestReplaceHook());
+    TestReplaceHook() = std::move(hook);
+    return previous;
+}
+
+int testhooks::SetTempFileFailure(int err) {
+    const int previous = TestTempFileFailure();
+    TestTempFileFailure() = err;
     return previous;
 }
 

@@ -46,6 +46,15 @@ FileReadResult ReadFileBounded(const std::string& path, std::size_t limit);
 // size is more than `limit` bytes is refused (TooLarge, nothing read).
 FileReadResult ReadSmallFile(const std::string& path, std::size_t limit);
 
+// Reads the file at `path` as ReadFileBounded does, whatever its size,
+// handing each block of bytes read to `take` in file order, which returns
+// false when it wants no more. `bytes` of the result stays empty; its status
+// is Ok (the whole file, or as much as `take` wanted) or that of a file that
+// could not be opened or read to its end (`take` has then had what came
+// before the failure).
+FileReadResult ReadFileInBlocks(const std::string& path,
+                                const std::function<bool(std::string_view)>& take);
+
 // What a file held when this program last read or wrote it: its size, its
 // modification time and a checksum of its bytes. A later save compares the
 // file with it to tell whether another program has written there since.
@@ -201,12 +210,5 @@ std::string NotAFileMessage(std::string_view path);
 // when `failure` is given, the failing step and errno are stored there.
 std::string ReplaceFile(const std::string& path, std::string_view bytes,
                         ReplaceFailure* failure = nullptr);
-
-// Where a replacement stands, for a look from outside: a test holds a save
-// there (with its lock) or writes behind it. No program sets a hook.
-enum class ReplaceMoment { BeforeRename, AfterRename };
-using ReplaceHook = std::function<void(ReplaceMoment, const std::string& target)>;
-// Installs `hook` (an empty one removes it); returns the previous one.
-ReplaceHook SetReplaceHook(ReplaceHook hook);
 
 }  // namespace talvo

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -36,10 +38,25 @@ const std::string kSettingsSignature = [] {
 namespace {
 
 using settings_detail::kBodyLines;
-// A settings file is a few kilobytes; more than this is not one, and the
-// rest is not looked at.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
+// A settings file is a few kilobytes of lines a few hundred bytes long (a
+// recent file's path at most some 4 KiB). A line longer than this is damage
+// of that line alone: it is read as a line that holds no item of its kind,
+// and the lines after it are read as ever, however long the file.
+constexpr std::size_t kMaxLineBytes = 1 << 16;
+// What a line too long to be read stands as: a quote that is not closed,
+// which no line of the layout has.
+constexpr std::string_view kOverlongLine = "\"";
+// What stands for a line too long to be read: kOverlongLine, except for
+// the first line, whose first item alone tells the program's file from
+// another's and is kept.
+std::string_view OverlongLine(std::string_view line, bool first) {
+    return first ? line.substr(0, kMaxLineBytes) : kOverlongLine;
+}
+// Lines past the layout's 148 are added lines at most; this many are looked
+// at, the rest not.
 constexpr int kMaxFileLines = 600;
+// The installed settings file that the user's own file starts as a copy of.
+constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
 // The byte-order mark of UTF-8.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -127,7 +144,9 @@ RawLines SplitLines(std::string_view bytes) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         const bool last = end == std::string_view::npos;
         if (last) end = bytes.size();
-        out.lines.push_back(bytes.substr(start, end - start));
+        std::string_view line = bytes.substr(start, end - start);
+        if (line.size() > kMaxLineBytes) line = OverlongLine(line, out.lines.empty());
+        out.lines.push_back(line);
         if (last) {
             out.lastUnended = true;
             break;
@@ -214,6 +233,20 @@ std::string KeptForm(std::string_view text) {
     return out;
 }
 
+// Whether a text must be rewritten before it goes between the quotes (see
+// Writer::WritableText): it holds a double quote or a control character.
+bool TextNeedsRewriting(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return c == '"' || b < 0x20 || b == 0x7F;
+    });
+}
+
+// Whether a path can stand between the quotes as it is.
+bool PathKeptAsIs(std::string_view s) {
+    return !TextNeedsRewriting(s) && cp932::IsUtf8(s);
+}
+
 // Whether every text can be written in code page 932.
 class Holdable {
 public:
@@ -224,6 +257,15 @@ public:
     void Int(const std::int16_t&, int, int) {}
     void Number(const double&, double, double) {}
     void NumText(const std::string& s, double, double) { Text(s); }
+    // A path must come back as the very path, or it names another file. One
+    // that cannot stand as it is is written as a text (Writer::Path).
+    void Path(const std::string& s) {
+        if (!PathKeptAsIs(s)) {
+            Text(s);
+        } else if (all && cp932::AsStored(s) != s) {
+            all = false;
+        }
+    }
     bool all = true;
 };
 
@@ -253,6 +295,18 @@ public:
     void Int(const std::int16_t& v, int, int) { Item(std::to_string(v)); }
     void Number(const double& v, double, double) { Item(IniNumStr(v)); }
     void NumText(const std::string& s, double, double) { Text(s); }
+    // A path as it is: in the UTF-8 form each of its characters stays the
+    // one it is, a look-alike that code page 932 holds included.
+    void Path(const std::string& s) {
+        if (!utf8_ || !PathKeptAsIs(s)) {
+            Text(s);
+            return;
+        }
+        Separate();
+        out_ += '"';
+        out_ += s;
+        out_ += '"';
+    }
     std::string Finish() {
         if (open_) out_ += "\r\n";
         open_ = false;
@@ -261,12 +315,7 @@ public:
 
     // The text as it goes between the quotes: no item may end early or break
     // its line, so quotes become full-width and control characters blanks.
-    static bool NeedsRewriting(std::string_view s) {
-        return std::any_of(s.begin(), s.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return c == '"' || b < 0x20 || b == 0x7F;
-        });
-    }
+    static bool NeedsRewriting(std::string_view s) { return TextNeedsRewriting(s); }
     static std::string WritableText(std::string_view s) {
         std::string out;
         out.reserve(s.size());
@@ -306,6 +355,7 @@ public:
     void Int(const std::int16_t&, int, int) { shapes_.back() += 'B'; }
     void Number(const double&, double, double) { shapes_.back() += 'B'; }
     void NumText(const std::string&, double, double) { shapes_.back() += 'Q'; }
+    void Path(const std::string&) { shapes_.back() += 'Q'; }
     std::vector<std::string>& Shapes() { return shapes_; }
 
 private:
@@ -352,6 +402,7 @@ public:
         }
         v = d;
     }
+    void Path(std::string& s) { Text(s); }
     // A text that the calculations read as a number: it must hold one.
     void NumText(std::string& s, double min, double max) {
         Text(s);
@@ -412,7 +463,7 @@ void VisitRecent(Io& io, R& r) {  // lines 6 to 10
     io.Int(r.count, kI16Min, kI16Max);
     for (int n = 1; n <= 4; ++n) {
         io.Line();
-        io.Text(r.files[n]);
+        io.Path(r.files[n]);
     }
 }
 
@@ -824,18 +875,27 @@ void AllDefaults() {
 
 // Reads one table into a copy and takes the copy only when it was read whole;
 // otherwise the table gets its builder's defaults.
+// Returns whether it was read.
 template <class T, class VisitFn, class CheckFn, class InitFn>
-void ReadTable(const std::array<const FileLine*, kBodyLines>& lines, int firstFileLine, T& table,
+bool ReadTable(const std::array<const FileLine*, kBodyLines>& lines, int firstFileLine, T& table,
                VisitFn visit, CheckFn check, InitFn init) {
     T copy = table;
     Reader reader(lines, firstFileLine);
     visit(reader, copy);
     if (reader.ok && check(copy)) {
         table = std::move(copy);
-    } else {
-        init();
+        return true;
     }
+    init();
+    return false;
 }
+
+constexpr SettingsPart kAllParts[] = {
+    SettingsPart::RecentFiles,     SettingsPart::RebarSpec,        SettingsPart::UnitWeight,
+    SettingsPart::AllowableStress, SettingsPart::Stirrup,          SettingsPart::SnowRule,
+    SettingsPart::RebarCount,      SettingsPart::SpanCoefficients, SettingsPart::PlateStress,
+    SettingsPart::SteelStress,     SettingsPart::PullOutSafety,
+};
 
 constexpr auto kNoCheck = [](const auto&) { return true; };
 
@@ -884,6 +944,10 @@ std::string IniTextForm(std::string_view text) {
     return KeptForm(Writer::WritableText(text));
 }
 
+bool SettingsKeepPath(std::string_view path) {
+    return PathKeptAsIs(path);
+}
+
 std::string SerializeSettings() {
     Geometry g{WinLeft, WinTop, WinWidth, WinHeight};
     RecentList r;
@@ -902,8 +966,24 @@ std::string SerializeSettings() {
     return writer.Finish();
 }
 
+namespace {
+SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
+                                 int screenHeightTwips, std::vector<SettingsPart>& unread);
+}  // namespace
+
 SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwips,
-                                     int screenHeightTwips) {
+                                     int screenHeightTwips, std::vector<SettingsPart>* unread) {
+    std::vector<SettingsPart> lost;
+    const SettingsStatus status =
+        ReadSettingsBytes(bytes, screenWidthTwips, screenHeightTwips, lost);
+    if (unread != nullptr) *unread = std::move(lost);
+    return status;
+}
+
+namespace {
+
+SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
+                                 int screenHeightTwips, std::vector<SettingsPart>& unread) {
     // The program writes its UTF-8 form after the byte-order mark, and an
     // editor may save the file so. The mark is no part of the file and is
     // skipped; the bytes after it are taken as the UTF-8 it announces when
@@ -920,6 +1000,10 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
         DefaultGeometry(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
         ClearRecent();
         AllDefaults();
+        // A file that holds anything at all may be the engineer's settings
+        // with a damaged first line: nothing of it could be read.
+        if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            unread.assign(std::begin(kAllParts), std::end(kAllParts));
         return SettingsStatus::Foreign;
     }
 
@@ -970,15 +1054,22 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
             }
             RecentCount = static_cast<std::int16_t>(count);
             for (int n = 1; n <= count; ++n) RecentFile[n] = r.files[n];
+        } else {
+            unread.push_back(SettingsPart::RecentFiles);
         }
     }
+    auto read = [&unread](bool ok, SettingsPart part) {
+        if (!ok) unread.push_back(part);
+    };
 
-    ReadTable(
-        lines, 11, RebarSpecTable, [](Reader& rd, auto& t) { VisitRebarSpec(rd, t); }, kNoCheck,
-        InitRebarSpecTable);
-    ReadTable(
-        lines, 23, UnitWeightTable, [](Reader& rd, auto& t) { VisitUnitWeight(rd, t); }, kNoCheck,
-        InitUnitWeightTable);
+    read(ReadTable(
+             lines, 11, RebarSpecTable, [](Reader& rd, auto& t) { VisitRebarSpec(rd, t); },
+             kNoCheck, InitRebarSpecTable),
+         SettingsPart::RebarSpec);
+    read(ReadTable(
+             lines, 23, UnitWeightTable, [](Reader& rd, auto& t) { VisitUnitWeight(rd, t); },
+             kNoCheck, InitUnitWeightTable),
+         SettingsPart::UnitWeight);
     {
         auto names = StandardName;
         auto stresses = AllowableStressTable;
@@ -989,39 +1080,109 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
             AllowableStressTable = std::move(stresses);
         } else {
             InitAllowableStressTable();
+            unread.push_back(SettingsPart::AllowableStress);
         }
     }
-    ReadTable(
-        lines, 67, StirrupDefaults, [](Reader& rd, auto& t) { VisitStirrup(rd, t); },
-        [](const StirrupDefaultTable& t) { return t.MinSpacing <= t.MaxSpacing; }, DefaultStirrups);
-    ReadTable(
-        lines, 74, SnowRule, [](Reader& rd, auto& t) { VisitSnow(rd, t); }, kNoCheck, InitSnowRule);
-    ReadTable(
-        lines, 79, RebarCountRule, [](Reader& rd, auto& t) { VisitRebarCount(rd, t); }, kNoCheck,
-        InitRebarCountRule);
-    ReadTable(
-        lines, 109, SpanCoefficients, [](Reader& rd, auto& t) { VisitSpan(rd, t); }, kNoCheck,
-        InitSpanCoefficients);
-    ReadTable(
-        lines, 129, PlateStressTable, [](Reader& rd, auto& t) { VisitRefValues(rd, t); }, kNoCheck,
-        InitPlateStressTable);
-    ReadTable(
-        lines, 134, SteelStressTable, [](Reader& rd, auto& t) { VisitSteel(rd, t); }, kNoCheck,
-        InitSteelStressTable);
-    ReadTable(
-        lines, 139, PullOutSafetyTable, [](Reader& rd, auto& t) { VisitPullOut(rd, t); }, kNoCheck,
-        InitPullOutSafetyTable);
+    read(ReadTable(
+             lines, 67, StirrupDefaults, [](Reader& rd, auto& t) { VisitStirrup(rd, t); },
+             [](const StirrupDefaultTable& t) { return t.MinSpacing <= t.MaxSpacing; },
+             DefaultStirrups),
+         SettingsPart::Stirrup);
+    read(ReadTable(
+             lines, 74, SnowRule, [](Reader& rd, auto& t) { VisitSnow(rd, t); }, kNoCheck,
+             InitSnowRule),
+         SettingsPart::SnowRule);
+    read(ReadTable(
+             lines, 79, RebarCountRule, [](Reader& rd, auto& t) { VisitRebarCount(rd, t); },
+             kNoCheck, InitRebarCountRule),
+         SettingsPart::RebarCount);
+    read(ReadTable(
+             lines, 109, SpanCoefficients, [](Reader& rd, auto& t) { VisitSpan(rd, t); }, kNoCheck,
+             InitSpanCoefficients),
+         SettingsPart::SpanCoefficients);
+    read(ReadTable(
+             lines, 129, PlateStressTable, [](Reader& rd, auto& t) { VisitRefValues(rd, t); },
+             kNoCheck, InitPlateStressTable),
+         SettingsPart::PlateStress);
+    read(ReadTable(
+             lines, 134, SteelStressTable, [](Reader& rd, auto& t) { VisitSteel(rd, t); }, kNoCheck,
+             InitSteelStressTable),
+         SettingsPart::SteelStress);
+    read(ReadTable(
+             lines, 139, PullOutSafetyTable, [](Reader& rd, auto& t) { VisitPullOut(rd, t); },
+             kNoCheck, InitPullOutSafetyTable),
+         SettingsPart::PullOutSafety);
     return SettingsStatus::Loaded;
 }
 
-SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips) {
+// The lines of a settings file as the reader takes them, gathered from the
+// file block by block: each line ends with "\n" (the last one only when the
+// file ends it), one too long to be read stands as kOverlongLine, and no more
+// than kMaxFileLines lines are taken. Whatever the file's length, no more
+// than those lines are kept.
+class LineGatherer {
+public:
+    // Takes the next bytes of the file; false once enough lines are taken.
+    bool Take(std::string_view block) {
+        while (!block.empty()) {
+            if (afterCr_) {
+                afterCr_ = false;
+                if (block.front() == '\n') {  // the LF of a CR LF
+                    block.remove_prefix(1);
+                    continue;
+                }
+            }
+            const std::size_t end = block.find_first_of("\r\n");
+            // Of a line longer than kMaxLineBytes no more is kept than tells so.
+            const std::string_view part = block.substr(0, end);
+            if (line_.size() <= kMaxLineBytes)
+                line_.append(part.substr(0, kMaxLineBytes + 1 - line_.size()));
+            if (end == std::string_view::npos) break;
+            afterCr_ = block[end] == '\r';
+            block.remove_prefix(end + 1);
+            EndLine();
+            if (lines_ >= kMaxFileLines) return false;
+        }
+        return true;
+    }
+    // The lines taken; a last line without its line break is kept unended.
+    std::string Finish() {
+        if (!line_.empty()) out_ += Kept();
+        line_.clear();
+        return std::move(out_);
+    }
+
+private:
+    std::string_view Kept() const {
+        const std::string_view line = line_;
+        return line.size() > kMaxLineBytes ? OverlongLine(line, lines_ == 0) : line;
+    }
+    void EndLine() {
+        out_ += Kept();
+        out_ += '\n';
+        line_.clear();
+        ++lines_;
+    }
+    std::string out_;
+    std::string line_;
+    int lines_ = 0;
+    bool afterCr_ = false;
+};
+
+}  // namespace
+
+SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips,
+                            std::vector<SettingsPart>* unread) {
     // Taken before the reading, as of a design file: a write of another
     // program in between makes the exit ask rather than vouch for bytes
     // that were never read.
     struct stat st {};
     SettingsFileSeen =
         SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path)};
-    const FileReadResult file = ReadFileBounded(path, kMaxFileBytes);
+    if (unread != nullptr) unread->clear();
+    LineGatherer lines;
+    const FileReadResult file =
+        ReadFileInBlocks(path, [&lines](std::string_view block) { return lines.Take(block); });
     if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile ||
         file.status == FileReadStatus::CannotOpen) {
         DefaultGeometry(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
@@ -1029,9 +1190,9 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
         AllDefaults();
         return SettingsStatus::Missing;
     }
-    // Too large: the first kMaxFileBytes; a failed read: what came before the
-    // failure. Either is judged line by line like any other file.
-    return LoadSettingsFromBytes(file.bytes, screenWidthTwips, screenHeightTwips);
+    // A failed read: what came before the failure, judged line by line like
+    // any other file.
+    return LoadSettingsFromBytes(lines.Finish(), screenWidthTwips, screenHeightTwips, unread);
 }
 
 bool SaveSettings(const std::string& path, std::string* error) {
@@ -1102,37 +1263,114 @@ std::string UserSettingsFile() {
 }
 
 bool FolderTakesFiles(const std::string& folder) {
-    std::string probe = (folder.empty() ? std::string(".") : folder) + "/.Talvo-SI-probe-XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
+    // W_OK and X_OK together: a file is made in a folder that may be written
+    // and searched. The effective ids decide, as they do for the making; a
+    // read-only mount answers EROFS.
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) ==
+           0;
 }
 
-std::string SettingsFileToRead(const std::string& programFolder) {
-    const std::string own = FindSettingsFile(programFolder);
-    if (FolderTakesFiles(programFolder)) return own;
-    const std::string user = UserSettingsFile();
+namespace {
+
+// Whether the user's own settings file exists (anything under its name: what
+// is no file is the reader's and the writer's to name).
+bool UserFileExists(const std::string& user) {
     std::error_code ec;
-    return !user.empty() && std::filesystem::exists(user, ec) ? user : own;
+    return !user.empty() && std::filesystem::exists(std::filesystem::symlink_status(user, ec));
+}
+
+}  // namespace
+
+std::string SettingsFileToRead(const std::string& programFolder) {
+    const std::string user = UserSettingsFile();
+    if (UserFileExists(user)) return user;
+    return FindSettingsFile(programFolder);
 }
 
 std::string SettingsFileToKeep(const std::string& programFolder) {
     const std::string own = FindSettingsFile(programFolder);
-    if (FolderTakesFiles(programFolder)) return own;
     const std::string user = UserSettingsFile();
-    if (user.empty()) return own;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(user, ec))) return user;
+    if (UserFileExists(user)) return user;
+    if (user.empty() || FolderTakesFiles(programFolder)) return own;
     // The folders are the user's alone, as the convention asks.
+    std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(user).parent_path();
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) return own;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
-    const FileReadResult copy = ReadFileBounded(own, kMaxFileBytes);
-    if (copy.status == FileReadStatus::Ok && !ReplaceFile(user, copy.bytes).empty()) return own;
+    const FileReadResult copy = ReadFileBounded(own, kMaxCopyBytes);
+    if ((copy.status == FileReadStatus::Ok || copy.status == FileReadStatus::TooLarge) &&
+        !ReplaceFile(user, copy.bytes).empty())
+        return own;
     return user;
+}
+
+std::string SettingsPartName(SettingsPart part) {
+    switch (part) {
+        case SettingsPart::RecentFiles:
+            return "最近使ったファイルの一覧";
+        case SettingsPart::RebarSpec:
+            return "異形鉄筋の規格";
+        case SettingsPart::UnitWeight:
+            return "単位体積重量";
+        case SettingsPart::AllowableStress:
+            return "設計基準強度および許容応力度";
+        case SettingsPart::Stirrup:
+            return "スターラップの設定";
+        case SettingsPart::SnowRule:
+            return "設計積雪深の設定";
+        case SettingsPart::RebarCount:
+            return "主鉄筋本数の算出条件";
+        case SettingsPart::SpanCoefficients:
+            return "Mmax・Smax 算出式";
+        case SettingsPart::PlateStress:
+            return "プレートの許容曲げ応力度";
+        case SettingsPart::SteelStress:
+            return "鋼材の許容応力度";
+        case SettingsPart::PullOutSafety:
+            return "引き抜きに対する安全率";
+    }
+    return std::string();
+}
+
+std::string KeepDamagedSettings(const std::string& path, std::string* error) {
+    // Named by the moment of the start that found the damage, so that a copy
+    // of an earlier start is never written over.
+    char stamp[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string copy;
+    std::error_code ec;
+    for (int n = 1; n < 100; ++n) {
+        copy = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".bak";
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) break;
+    }
+    // Byte for byte, however long: the copy is what the engineer may want
+    // to mend by hand.
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec);
+    if (!ec) return copy;
+    if (error != nullptr) *error = SystemReason(ec.value());
+    // A copy cut short (a full disk) is no copy; a file of that name that
+    // was there already is not this start's.
+    if (ec != std::errc::file_exists) std::filesystem::remove(copy, ec);
+    return std::string();
+}
+
+std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,
+                                  const std::string& copy, const std::string& copyError,
+                                  bool keeps) {
+    std::string text = path + " の次の設定を読み取れなかったため、既定の値にしました。\r";
+    for (const SettingsPart part : unread) text += "\r・" + SettingsPartName(part);
+    if (!keeps) return text;
+    if (!copy.empty()) {
+        text += "\r\r元のファイルは " + copy + " として残しました。";
+    } else {
+        text += "\r\r元のファイルの写しを作成できません。" + copyError +
+                "\r終了時に設定を保存すると、元のファイルは置き換えられます。";
+    }
+    return text;
 }
 
 std::string FindSettingsFile(const std::string& folder) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/fileio.h"
 
@@ -21,31 +22,51 @@ inline constexpr const char* kSettingsFileName = "Talvo-SI.ini";
 // kSettingsFileName without regard to case, else folder + "/Talvo-SI.ini".
 std::string FindSettingsFile(const std::string& folder);
 
-// Where the settings are kept. The program folder's file while that folder
-// can be written (a copied folder keeps its settings with it); an installed
-// program whose folder its user may not write keeps them in the user's own
-// file instead, by the XDG base directory convention:
-// $XDG_CONFIG_HOME/Talvo-SI/Talvo-SI.ini, or ~/.config/Talvo-SI/Talvo-SI.ini
-// when XDG_CONFIG_HOME is not set to an absolute path. "" when there is no
-// such place (neither variable gives one).
+// Where the settings are kept. The user's own file once it exists, by the
+// XDG base directory convention: $XDG_CONFIG_HOME/Talvo-SI/Talvo-SI.ini, or
+// ~/.config/Talvo-SI/Talvo-SI.ini when XDG_CONFIG_HOME is not set to an
+// absolute path; "" when there is no such place (neither variable gives
+// one). Until it exists, the program folder's file (a copied folder keeps
+// its settings with it); an installed program whose folder its user may not
+// write makes the user's file when it first keeps its settings. Once made,
+// the user's file stays the one: a program folder writable on one run and
+// not on the next never switches the engineer between two files.
 std::string UserSettingsFile();
-// Whether a file can be made in `folder`, found by making one (and removing
-// it): only that tells for certain (permissions, a read-only mount, an
-// administrator who may write anything).
+// Whether a file can be made in `folder`, as its permissions tell for this
+// process (a read-only mount included). Nothing is made to find out.
 bool FolderTakesFiles(const std::string& folder);
-// The settings file both programs read: the program folder's while the
-// folder can be written; else the user's own file once it exists, and
-// until then the program folder's, which the user's file starts as a copy of.
+// The settings file both programs read: the user's own file once it exists,
+// else the program folder's.
 std::string SettingsFileToRead(const std::string& programFolder);
 // The settings file the design program reads at start and writes at exit:
 // that of SettingsFileToRead, except that for a program folder that cannot
 // be written the user's own file is made when it does not exist yet (its
-// folders with it), as a copy of the program folder's file when there is
-// one. Should the user's file be out of reach as well, the program folder's
-// file (its save at exit then fails with its message).
+// folder with it, mode 0700), as a copy of the program folder's file when
+// there is one. Should the user's file be out of reach as well, the program
+// folder's file (its save at exit then fails with its message).
 std::string SettingsFileToKeep(const std::string& programFolder);
 
 enum class SettingsStatus { Loaded, Missing, Foreign };
+
+// The parts of the settings file that are read each as a whole, in file
+// order: one that cannot be read gets its defaults, and no other does. The
+// window's rectangle is read so too, but a damaged one costs the engineer
+// nothing (the window opens centred) and is named to nobody.
+enum class SettingsPart {
+    RecentFiles,
+    RebarSpec,
+    UnitWeight,
+    AllowableStress,
+    Stirrup,
+    SnowRule,
+    RebarCount,
+    SpanCoefficients,
+    PlateStress,
+    SteelStress,
+    PullOutSafety,
+};
+// The name the engineer knows a part by: its settings dialog's or menu's.
+std::string SettingsPartName(SettingsPart part);
 
 // Reads the settings into the window geometry, the recent-file list and the
 // tables. A missing or unreadable file gives every table its defaults and a
@@ -60,12 +81,36 @@ enum class SettingsStatus { Loaded, Missing, Foreign };
 // 4 and ends before the first empty path. A UTF-8 byte-order mark before the
 // signature (an editor's) is skipped, and the bytes after it are read as UTF-8
 // when they are that.
+// A line too long to be one of the file's (more than 64 KiB) is damage of
+// that line alone; the lines after it are read as ever, whatever the file's
+// length.
+// `unread`, when given, receives the parts of a file of the program that
+// could not be read and got their defaults, in file order: for a foreign
+// file that holds anything, every part (it may be the engineer's file with a
+// damaged first line); none for a missing one.
 // SettingsFileSeen is taken of the file before it is read.
-SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips);
+SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips,
+                            std::vector<SettingsPart>* unread = nullptr);
 
 // The same on the bytes of a settings file in memory (never Missing).
 SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwips,
-                                     int screenHeightTwips);
+                                     int screenHeightTwips,
+                                     std::vector<SettingsPart>* unread = nullptr);
+
+// Keeps the settings file at `path`, which could not be read whole, beside
+// it before a save replaces it: a byte-for-byte copy named path +
+// ".YYYYMMDD-HHMMSS.bak" (the moment of the copy; "-2" and on before ".bak"
+// when that name is taken). Returns the copy's path, or "" with the reason
+// in `error` when no copy could be made.
+std::string KeepDamagedSettings(const std::string& path, std::string* error = nullptr);
+// The message at start about a settings file that could not be read whole:
+// the file, that the parts listed could not be read and now hold their
+// defaults, one part a line. `keeps`: the program writes the file at exit,
+// and the message says where the damaged file was kept (`copy`) or, when no
+// copy could be made, why (`copyError`) and that the exit replaces it.
+std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,
+                                  const std::string& copy, const std::string& copyError,
+                                  bool keeps);
 
 // Writes all 148 lines through a temporary file renamed over `path`, and
 // takes SettingsFileSeen from the bytes written.
@@ -102,6 +147,12 @@ std::string SerializeSettings();
 // cannot hold as it is (the file is then in UTF-8). Commas are kept: the
 // quotes hold them.
 std::string IniTextForm(std::string_view text);
+
+// Whether the settings file gives a recent file's path back as the very
+// path: any path of well-formed UTF-8 without a double quote or a control
+// character (a character that code page 932 cannot hold, or holds only as a
+// look-alike such as "〜", makes the file UTF-8).
+bool SettingsKeepPath(std::string_view path);
 
 // The settings file's own number form: 0.56 as ".56", -0.5 as "-.5", 3.0 as "3".
 std::string IniNumStr(double value);

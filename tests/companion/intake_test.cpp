@@ -1,11 +1,14 @@
 #include "companion/intake.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,8 +76,55 @@ protected:
         EXPECT_NE(UnitWeightTable[0][0].Value, "?");
     }
 
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     fs::path folder_;
 };
+
+// A damaged file of the design program: the companion names, at its start,
+// the tables of the study that could not be read and now hold their
+// defaults (the design program's own tables it leaves to that program),
+// reads every other one, a bar line of 10 MB notwithstanding, and neither
+// writes nor makes anything in the program folder.
+TEST_F(IntakeTest, DamagedTablesOfTheStudyAreNamedAndTheFolderLeftAlone) {
+    const std::string config = (folder_ / "config").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    UnitWeightTable[1][2].Value = "19.5";
+    Write("Talvo-SI.ini", [](std::vector<std::string>& lines) {
+        lines[10] = "\"D10" + std::string(10u << 20, ' ') + "\",.56,9.53,.7133,3";
+        lines[88] = "\"thick\"";  // a box-out diameter of the count conditions
+        lines[109] = "0";         // a span denominator: the design program's
+    });
+    const std::string path = (folder_ / "Talvo-SI.ini").string();
+    const std::string before = ReadAll(path);
+    const struct timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder_.c_str(), longAgo, 0), 0);
+    Scribble();
+    UnitWeightTable[1][2].Value.clear();
+
+    std::string message;
+    EXPECT_EQ(ReadCompanionSettings(folder_.string(), &message), SettingsStatus::Loaded);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(message, path +
+                           " の次の設定を読み取れなかったため、既定の値にしました。\r"
+                           "\r・異形鉄筋の規格\r・主鉄筋本数の算出条件");
+    ExpectDefaults();
+    EXPECT_EQ(UnitWeightTable[1][2].Value, "19.5");
+    struct stat st {};
+    ASSERT_EQ(::stat(folder_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadAll(path), before);
+
+    // A whole file names nothing.
+    InitAllTables();
+    Write("Talvo-SI.ini", [](std::vector<std::string>&) {});
+    EXPECT_EQ(ReadCompanionSettings(folder_.string(), &message), SettingsStatus::Loaded);
+    EXPECT_EQ(message, "");
+}
 
 TEST_F(IntakeTest, MissingFileGivesTheBuiltInTables) {
     Scribble();

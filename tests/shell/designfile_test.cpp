@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/codec.h"
+#include "shell/fileio_testhooks.h"
 
 namespace talvo {
 namespace {
@@ -595,11 +596,12 @@ TEST_F(DesignFileOnDisk, WriteReplacesTheFileAndReadsBack) {
     const std::string written = Contents(path);
     std::string theirs = written;
     theirs.back() = theirs.back() == 'x' ? 'y' : 'x';
-    const ReplaceHook previous = SetReplaceHook([&](ReplaceMoment moment, const std::string&) {
-        if (moment == ReplaceMoment::AfterRename) Put(path, theirs);
-    });
+    const testhooks::ReplaceHook previous =
+        testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
+            if (moment == testhooks::ReplaceMoment::AfterRename) Put(path, theirs);
+        });
     const DesignWriteResult raced = WriteDesignFile(path, FullDesign());
-    SetReplaceHook(previous);
+    testhooks::SetReplaceHook(previous);
     ASSERT_TRUE(raced.ok) << raced.error;
     ASSERT_EQ(Contents(path), theirs);
     EXPECT_EQ(raced.stamp.size, written.size());

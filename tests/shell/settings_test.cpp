@@ -1,9 +1,13 @@
 #include "shell/settings.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +15,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -507,6 +513,15 @@ const std::vector<DamageCase>& DamagedFileCases() {
     return cases;
 }
 
+// The parts of a set as the reader names them, in file order; the window's
+// rectangle it names to nobody.
+std::vector<SettingsPart> PartsOf(const std::set<Part>& parts) {
+    std::vector<SettingsPart> out;
+    for (const Part p : parts)
+        if (p != Window) out.push_back(static_cast<SettingsPart>(p - 1));
+    return out;
+}
+
 // The lines of a file after the edits of a case; its lines are numbered from 1.
 std::vector<std::string> Damaged(std::vector<std::string> lines, const std::vector<Edit>& edits) {
     // Edits are applied from the end so that the line numbers hold.
@@ -539,8 +554,11 @@ TEST_F(SettingsFile, DamagedTableGetsItsDefaultsAndNoOtherDoes) {
         const std::vector<std::string> lines = Damaged(edited, c.edits);
         SetEmptyState();
         StirrupDefaults.ScFormula = 1;
-        EXPECT_EQ(LoadSettingsFromBytes(JoinCrLf(lines), kScreenW, kScreenH),
+        std::vector<SettingsPart> unread;
+        EXPECT_EQ(LoadSettingsFromBytes(JoinCrLf(lines), kScreenW, kScreenH, &unread),
                   SettingsStatus::Loaded);
+        // The parts rebuilt are the parts named, in file order.
+        EXPECT_EQ(unread, PartsOf(c.broken));
         const std::vector<std::string> out = CrLfLines(SerializeSettings());
         ASSERT_EQ(out.size(), 148u);
         // A line replaced in a part that is read is read as it now stands.
@@ -679,6 +697,143 @@ TEST_F(SettingsFile, BandOfLinePairsReadsWhatTheFullTableReads) {
         ADD_FAILURE() << b.name << ": layout line " << i + 2 << " is read from " << from(band[i])
                       << " and not from " << from(full[i]);
         if (++differing == 5) return;
+    }
+}
+
+// A line far longer than any line of the layout (a bar name of 10 MB) is
+// damage of its own line: its table is named and rebuilt, and every part
+// after it is read, however far past the first MiB it lies. A file that is
+// also cut short loses the parts it no longer holds whole, and no other.
+TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
+    SetEditedState();
+    const std::vector<std::string> edited = CrLfLines(SerializeSettings());
+    const std::vector<std::string> defaults = RebuiltLines();
+    const std::string tenMegabytes(10u << 20, 'x');
+    const DamageCase cases[] = {
+        {"bar name of 10 MB",
+         {{Edit::Replace, 11, "\"" + tenMegabytes + "\",.5,10.25,.125,3.5"}},
+         {Bars}},
+        {"unit-weight line of 65 KiB",
+         {{Edit::Replace, 23, "\"" + std::string(65u << 10, 'y') + "\",\"0.5\""}},
+         {UnitWeights}},
+        {"signature line of 10 MB",
+         {{Edit::Replace, 1, edited[0] + ",\"" + tenMegabytes + "\""}},
+         {}},
+        {"10 MB without a line break in the stresses, file cut inside the stirrups",
+         {{Edit::Replace, 44, tenMegabytes}, {Edit::EndAfter, 70, ""}},
+         {Stresses, Stirrups, Snow, RebarCount, Spans, Plate, Steel, PullOut}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "Talvo-SI.ini";
+        WriteBytes(path, JoinCrLf(Damaged(edited, c.edits)));
+        SetEmptyState();
+        StirrupDefaults.ScFormula = 1;
+        std::vector<SettingsPart> unread;
+        EXPECT_EQ(LoadSettings(path, kScreenW, kScreenH, &unread), SettingsStatus::Loaded);
+        EXPECT_EQ(unread, PartsOf(c.broken));
+        const std::vector<std::string> out = CrLfLines(SerializeSettings());
+        ASSERT_EQ(out.size(), 148u);
+        // A line replaced in a part that is read is read as it now stands.
+        std::vector<std::string> read = edited;
+        for (const auto& e : c.edits)
+            if (e.kind == Edit::Replace) read[e.line - 1] = e.text;
+        for (int p = 0; p < kPartCount; ++p) {
+            const bool broken = c.broken.count(static_cast<Part>(p)) != 0;
+            const auto& want = broken ? defaults : read;
+            for (int l = kFirst[p]; l <= kLast[p]; ++l)
+                EXPECT_EQ(out[l - 1], want[l - 1])
+                    << kPartName[p] << (broken ? " rebuilt" : " read") << ", line " << l;
+        }
+    }
+}
+
+// A foreign first line may be the engineer's file with its first line
+// damaged: a file that holds anything names every part as not read; an
+// empty one, like a missing one, names none.
+TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
+    std::vector<SettingsPart> unread;
+    SetEditedState();
+    std::string bytes = SerializeSettings();
+    bytes[5] = '?';
+    EXPECT_EQ(LoadSettingsFromBytes(bytes, kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
+    EXPECT_EQ(unread.size(), static_cast<std::size_t>(kPartCount - 1));
+    EXPECT_EQ(unread.front(), SettingsPart::RecentFiles);
+    EXPECT_EQ(unread.back(), SettingsPart::PullOutSafety);
+    EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
+    EXPECT_TRUE(unread.empty());
+    TempDir dir;
+    EXPECT_EQ(LoadSettings(dir / "Talvo-SI.ini", kScreenW, kScreenH, &unread),
+              SettingsStatus::Missing);
+    EXPECT_TRUE(unread.empty());
+}
+
+// The damaged file is kept byte for byte beside itself, under a name of its
+// own: a second copy never takes the first one's place.
+TEST_F(SettingsFile, DamagedFileIsKeptBesideItself) {
+    TempDir dir;
+    const std::string path = dir / "Talvo-SI.ini";
+    const std::string bytes = "\"damaged\"\r\n" + std::string(3u << 20, 'z');
+    WriteBytes(path, bytes);
+    std::string error;
+    const std::string first = KeepDamagedSettings(path, &error);
+    const std::string second = KeepDamagedSettings(path, &error);
+    ASSERT_FALSE(first.empty()) << error;
+    ASSERT_FALSE(second.empty()) << error;
+    EXPECT_NE(first, second);
+    for (const std::string& copy : {first, second}) {
+        EXPECT_EQ(copy.rfind(path + ".", 0), 0u) << copy;
+        EXPECT_EQ(copy.substr(copy.size() - 4), ".bak");
+        EXPECT_EQ(ReadBytes(copy), bytes);
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(dir.Names().size(), 3u);
+    // A folder where nothing can be made: no copy, and why.
+    error.clear();
+    EXPECT_EQ(KeepDamagedSettings(dir / "no-such-folder/Talvo-SI.ini", &error), "");
+    EXPECT_EQ(error, "ファイルまたはフォルダーが見つかりません。");
+}
+
+// A recent file's path comes back from the settings file as the very path,
+// whatever characters it holds: the wave dash a Linux input method types,
+// characters code page 932 has no form for, a comma. The file is then kept
+// in UTF-8, and the tables' texts come back as ever.
+TEST_F(SettingsFile, RecentPathsComeBackAsTheyAre) {
+    const std::string paths[] = {
+        "/home/技師/第1〜3工区.kvd",
+        "/home/技師/𠮷田の現場.kvd",
+        "/d/Ⅻ工区,北.kvd",
+        "/d/現場😀.kvd",
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(SettingsKeepPath(path));
+        SetEditedState();
+        RecentCount = 2;
+        RecentFile[1] = path;
+        const std::string bytes = SerializeSettings();
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+        SetEmptyState();
+        ASSERT_EQ(LoadSettingsFromBytes(bytes, kScreenW, kScreenH), SettingsStatus::Loaded);
+        EXPECT_EQ(RecentCount, 2);
+        EXPECT_EQ(RecentFile[1], path);
+        EXPECT_EQ(RecentFile[2], "/tmp/b.kvd");
+        EXPECT_EQ(UnitWeightTable[3][4].Name, "重さ34");
+    }
+    // What the file cannot give back as it stands. Such a path (from a
+    // damaged file: the program never offers one) is written as a text is,
+    // and what comes back is written alike.
+    EXPECT_FALSE(SettingsKeepPath("/d/\xFF.kvd"));  // no UTF-8
+    for (const std::string path : {"/d/say \"hi\"〜.kvd", "/d/two\nlines〜.kvd"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(SettingsKeepPath(path));
+        SetEditedState();
+        RecentFile[1] = path;
+        const std::string once = SerializeSettings();
+        SetEmptyState();
+        ASSERT_EQ(LoadSettingsFromBytes(once, kScreenW, kScreenH), SettingsStatus::Loaded);
+        EXPECT_EQ(SerializeSettings(), once);
     }
 }
 
@@ -847,8 +1002,9 @@ TEST_F(SettingsFile, TextsReadBackAsTheWriterPromises) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IniTextForm(c.text), c.readBack);
         SetEditedState();
+        // (A recent file's path comes back as it is: RecentPathsComeBackAsTheyAre.)
         RecentCount = 1;
-        RecentFile[1] = c.text.empty() ? "x" : c.text;
+        RecentFile[1] = "x";
         UnitWeightTable[0][0] = {c.text, "after"};
         StandardName[3] = c.text;
         AllowableStressTable[3][4] = {c.text, c.text, "1", c.text, "2"};
@@ -860,7 +1016,6 @@ TEST_F(SettingsFile, TextsReadBackAsTheWriterPromises) {
         }
         SetEmptyState();
         ASSERT_EQ(LoadSettingsFromBytes(bytes, kScreenW, kScreenH), SettingsStatus::Loaded);
-        EXPECT_EQ(RecentFile[1], c.text.empty() ? "x" : c.readBack);
         EXPECT_EQ(UnitWeightTable[0][0].Name, c.readBack);
         EXPECT_EQ(UnitWeightTable[0][0].Value, "after");
         EXPECT_EQ(StandardName[3], c.readBack);
@@ -1008,6 +1163,137 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
                              "ファイルに書き込めません: アクセスが拒否されました。");
         EXPECT_EQ(ReadBytes(path), old);
     }
+}
+
+// Runs `body` where folder permissions count and returns what it returned:
+// as it is for a plain user; under root (as in a container), who may write
+// any folder, in a child process as "nobody", to whom `tree` is handed first.
+// nullopt when the user cannot be switched. The body must not use EXPECT: a
+// child's failures would be lost.
+std::optional<std::string> AsPlainUser(const std::string& tree,
+                                       const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+    if (::lchown(tree.c_str(), uid, gid) != 0) return std::nullopt;
+    for (const auto& e : fs::recursive_directory_iterator(tree))
+        if (::lchown(e.path().c_str(), uid, gid) != 0) return std::nullopt;
+    int fds[2];
+    if (::pipe(fds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string out = "-";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
+            out = "+" + body();
+        for (std::string_view rest = out; !rest.empty();) {
+            const ssize_t n = ::write(fds[1], rest.data(), rest.size());
+            if (n <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (out.empty() || out[0] != '+') return std::nullopt;
+    return out.substr(1);
+}
+
+// Points XDG_CONFIG_HOME at `config` for as long as it lives.
+class ConfigHome {
+public:
+    explicit ConfigHome(const std::string& config) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    }
+    ~ConfigHome() {
+        if (old_) {
+            ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+unsigned ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+}
+
+// An installed program whose folder its user may not write keeps the
+// settings in the user's own file, made as a copy of the installed one in a
+// folder that is the user's alone (it lists the recent designs), whatever
+// the user's umask leaves to others.
+TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    InitAllTables();
+    const std::string installed = SerializeSettings();
+    WriteBytes(program + "/Talvo-SI.ini", installed);
+    ::chmod(program.c_str(), 0555);
+    ::chmod(dir.path().c_str(), 0755);
+    const ConfigHome home(dir / "config");
+    const mode_t oldMask = ::umask(022);
+    const auto got = AsPlainUser(dir.path(), [&] {
+        const std::string kept = SettingsFileToKeep(program);
+        return kept + "\n" + std::to_string(ModeOf(dir / "config/Talvo-SI"));
+    });
+    ::umask(oldMask);
+    ::chmod(program.c_str(), 0755);
+    if (!got) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(*got, dir / "config/Talvo-SI/Talvo-SI.ini" + "\n" + std::to_string(0700));
+    EXPECT_EQ(ReadBytes(dir / "config/Talvo-SI/Talvo-SI.ini"), installed);
+}
+
+// Where the settings live is decided without making anything in the program
+// folder (the companion never writes, and a probe file would change the
+// folder under an administrator's eyes at every start), and once the user's
+// own file exists both programs keep to it, whether or not the program
+// folder can be written on this run.
+TEST(SettingsPlace, DecidedWithoutWritingAndTheUsersFileKeptOnceItExists) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    const std::string own = program + "/Talvo-SI.ini";
+    WriteBytes(own, "own");
+    const ConfigHome home(dir / "config");
+    const std::string user = dir / "config/Talvo-SI/Talvo-SI.ini";
+    // A folder time of long ago: any file made and removed in it moves it.
+    const struct timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, program.c_str(), longAgo, 0), 0);
+    auto modified = [&program] {
+        struct stat st {};
+        ::stat(program.c_str(), &st);
+        return st.st_mtim.tv_sec;
+    };
+
+    EXPECT_EQ(SettingsFileToRead(program), own);
+    EXPECT_EQ(SettingsFileToKeep(program), own);
+    EXPECT_EQ(modified(), 1000000000);
+    EXPECT_FALSE(fs::exists(dir / "config"));
+
+    fs::create_directories(dir / "config/Talvo-SI");
+    WriteBytes(user, "user");
+    EXPECT_EQ(SettingsFileToRead(program), user);
+    EXPECT_EQ(SettingsFileToKeep(program), user);
+    EXPECT_EQ(modified(), 1000000000);
+    EXPECT_EQ(ReadBytes(own), "own");
+    EXPECT_EQ(ReadBytes(user), "user");
 }
 
 TEST(SettingsFileName, FoundWithoutRegardToCase) {

@@ -556,7 +556,9 @@ bool FrmResult::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FrmResult* CompanionMain(const std::string& programFolder, const std::string& pathVariable) {
-    ReadCompanionSettings(programFolder);
+    std::string unread;
+    ReadCompanionSettings(programFolder, &unread);
+    if (!unread.empty()) MsgBox(unread, MsgButtons::Ok, MsgIcon::Exclamation, 0, kTitle);
     const auto help = FindHelpFileIn(programFolder, pathVariable, kHelpFileName);
     HelpPath = help ? *help : std::string();
     if (!help) MsgBox(kHelpMissingText, MsgButtons::Ok, MsgIcon::Exclamation, 0, kHelpMissingTitle);

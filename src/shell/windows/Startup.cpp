@@ -1,7 +1,11 @@
 #include "shell/windows/Startup.h"
 
+#include <QApplication>
+#include <QDir>
+
 #include "platform/desktop.h"
 #include "platform/mdichild.h"
+#include "platform/qtfiledialog.h"
 #include "platform/toolbarmenu.h"
 #include "shell/globals.h"
 #include "shell/message.h"
@@ -16,9 +20,20 @@ namespace talvo {
 MainFrame* StartTalvo(const StartupEnvironment& env) {
     IniPath = SettingsFileToKeep(env.programFolder);
     InitProgramValues();
-    if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips()) == SettingsStatus::Missing) {
+    std::vector<SettingsPart> unread;
+    if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread) ==
+        SettingsStatus::Missing) {
         StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),
                                     ScreenHeightTwips()));
+    }
+    if (!unread.empty()) {
+        // The standard tables are the engineer's data: the exit writes the
+        // defaults of what could not be read over the damaged file, so the
+        // file is kept first, and the engineer told which tables went back.
+        std::string copyError;
+        const std::string copy = KeepDamagedSettings(IniPath, &copyError);
+        MsgBox(UnreadSettingsMessage(IniPath, unread, copy, copyError, true), MsgButtons::Ok,
+               MsgIcon::Exclamation);
     }
 
     const auto help = FindHelpFileIn(env.programFolder, env.pathVariable);
@@ -44,6 +59,29 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     }
     main->show();
     return main;
+}
+
+int RunTalvo(int argc, char** argv) {
+    // The program's own arguments are taken before Qt sees the command line.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    app.setWindowIcon(ProgramIcon());
+    InstallJapaneseTranslations();
+    ProgramDialogs dialogs;
+
+    StartupEnvironment env;
+    env.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    env.args = std::move(args);
+    env.currentFolder = QDir::currentPath().toStdString();
+    env.pathVariable = qEnvironmentVariable("PATH").toStdString();
+
+    // The main window lives until the process ends: its unload writes the
+    // settings file and ends the event loop, and no window is closed after it.
+    MainFrame* main = StartTalvo(env);
+    dialogs.SetParent(main);
+    return app.exec();
 }
 
 }  // namespace talvo

@@ -130,6 +130,42 @@ TEST(CompanionStart, SettingsHelpAndDefaults) {
     again->close();
 }
 
+// A settings file of the design program whose bar table cannot be read: the
+// start names the table, with the companion's title, before the window
+// shows, and the window lists the built-in bars.
+TEST(CompanionStart, DamagedSettingsAreNamedAtStart) {
+    QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
+    InitAllTables();
+    RebarSpecTable[0].Name = "自前の鉄筋";
+    std::string bytes = SerializeSettings();
+    // Line 11, the first bar, loses its last item.
+    std::size_t at = 0;
+    for (int line = 1; line < 11; ++line) at = bytes.find("\r\n", at) + 2;
+    const std::size_t end = bytes.find("\r\n", at);
+    bytes.replace(bytes.rfind(',', end), end - bytes.rfind(',', end), "");
+    QFile file(folder.filePath("Talvo-SI.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    QFile(folder.filePath("Talvo1SI.HLP")).open(QIODevice::WriteOnly);
+
+    ScriptedMessages messages;
+    messages.Expect(
+        folder.filePath("Talvo-SI.ini").toStdString() +
+            " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の規格",
+        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    FrmResult* w = CompanionMain(folder.path().toStdString(), "");
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(messages.Shown().at(0).title, kTitle);
+    EXPECT_EQ(w->sprFrame->TextAt(1, 8), QStringLiteral("D10"));
+    messages.Expect("終了してもよろしいですか？", MsgResult::Ok);
+    w->close();
+    InitAllTables();
+}
+
 TEST_F(ResultWindowTest, EndQuestionBothWays) {
     Calculate();
     {

@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "platform/qtfiledialog.h"
+#include "shell/fileio_testhooks.h"
 #include "shell/numtext.h"
 #include "shell/settings.h"
 #include "shell/windows/shell_fixture.h"
@@ -848,8 +849,8 @@ TEST_F(FileCommandsTest, SaveAfterYesWaitsForTheSaveUnderWay) {
         ASSERT_GE(first, 0);
         if (first == 0) {
             // Held just before its bytes take the file's place.
-            SetReplaceHook([&](ReplaceMoment moment, const std::string&) {
-                if (moment != ReplaceMoment::BeforeRename) return;
+            testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
+                if (moment != testhooks::ReplaceMoment::BeforeRename) return;
                 Send(held[1], 'h');
                 Receive(go[0]);
             });
@@ -1406,8 +1407,8 @@ TEST_F(FileCommandsTest, TypedValueIsTakenBeforeTheCommand) {
 
 // Text that code page 932 cannot hold exactly is shown, once its box is
 // left, as the file will hold it, so what the engineer sees is what is
-// saved; a path the settings file cannot hold exactly is not offered again
-// in the recent list.
+// saved. A path goes into the recent list as it is, whatever code page 932
+// holds of it (the settings file keeps it in UTF-8).
 TEST_F(FileCommandsTest, NamesShowWhatTheFileHolds) {
     Open();
     QLineEdit* box = Select()->txtGenba[0];
@@ -1427,12 +1428,14 @@ TEST_F(FileCommandsTest, NamesShowWhatTheFileHolds) {
     DesignData back;
     ASSERT_EQ(ReadDesignFile(odd, back), DesignReadStatus::Ok);
     EXPECT_EQ(back.DistrictName, Design.DistrictName);
-    EXPECT_EQ(RecentCount, 0);
+    EXPECT_EQ(RecentCount, 1);
+    EXPECT_EQ(RecentFile[1], odd);
     const std::string plain = Path("測線～1.kvd");
     dialogs.Expect(2, plain);
     Click("ID_名前を付けて保存");
-    EXPECT_EQ(RecentCount, 1);
+    EXPECT_EQ(RecentCount, 2);
     EXPECT_EQ(RecentFile[1], plain);
+    EXPECT_EQ(RecentFile[2], odd);
 }
 
 }  // namespace talvo::test

@@ -60,6 +60,9 @@ protected:
         previousFolder = QDir::currentPath();
         QDir::setCurrent(dir.path());
         IniPath = folder + "/Talvo-SI.ini";
+        // The settings are the test folder's: a user's own settings file of
+        // the machine (~/.config/Talvo-SI) would be taken before it.
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder + "/config-home"));
         HelpPath.clear();
         ResetProgramState();
         InitProgramValues();
@@ -77,6 +80,7 @@ protected:
         // The file dialog moves into the chosen file's folder; leave none of
         // it (the temporary folder goes) to the next test.
         QDir::setCurrent(previousFolder);
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // The main window, built and shown as the start-up would, then active.

@@ -40,6 +40,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         WinLeft = WinTop = WinWidth = WinHeight = 0;
+        // A settings file a test writes holds whole tables, whatever the
+        // tests before it left (a table without its values is damage, and
+        // the start would say so).
+        InitAllTables();
     }
     // Starts the program from the temporary program folder; with the help
     // file there unless told otherwise.
@@ -52,6 +56,34 @@ protected:
         main->activateWindow();
         Pump();
         return main.get();
+    }
+    // The copy of a damaged settings file that the start kept beside it; ""
+    // when there is none.
+    std::string KeptCopy() const {
+        std::string copy;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("Talvo-SI.ini.", 0) == 0 && name.size() > 17 &&
+                name.compare(name.size() - 4, 4, ".bak") == 0)
+                copy = e.path().string();
+        }
+        return copy;
+    }
+    // Expects, at the next start, the message about a settings file that
+    // could not be read whole: the file, the parts listed (each after "・")
+    // and the copy kept, which must stand in the folder when the message
+    // shows. `kept` receives the copy's path.
+    void ExpectUnreadSettings(const std::vector<std::string>& parts, std::string* kept) {
+        kept->clear();
+        messages.OnShow([this, parts, kept] {
+            if (!kept->empty()) return;
+            *kept = KeptCopy();
+            std::string text =
+                Path("Talvo-SI.ini") + " の次の設定を読み取れなかったため、既定の値にしました。\r";
+            for (const auto& part : parts) text += "\r・" + part;
+            text += "\r\r元のファイルは " + *kept + " として残しました。";
+            messages.Expect(text, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        });
     }
     // The inner rectangle of the main window, in twips, within half a pixel.
     void ExpectWindowAt(int left, int top, int width, int height) {
@@ -92,7 +124,23 @@ TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
         }
         RecentCount = 0;
         RecentFile = {};
+        // Another program's file may be the engineer's with a damaged first
+        // line: nothing of it is read, and it is kept.
+        std::string kept;
+        if (std::string(c.what) == "foreign") {
+            ExpectUnreadSettings(
+                {"最近使ったファイルの一覧", "異形鉄筋の規格", "単位体積重量",
+                 "設計基準強度および許容応力度", "スターラップの設定", "設計積雪深の設定",
+                 "主鉄筋本数の算出条件", "Mmax・Smax 算出式", "プレートの許容曲げ応力度",
+                 "鋼材の許容応力度", "引き抜きに対する安全率"},
+                &kept);
+        }
         Start();
+        messages.OnShow(nullptr);
+        EXPECT_TRUE(messages.AllShown());
+        if (!kept.empty()) {
+            EXPECT_EQ(ReadAll(kept), "[Settings]\r\nx=1\r\n");
+        }
         EXPECT_EQ(IniPath, Path("Talvo-SI.ini"));
         EXPECT_EQ(WinLeft, c.expected.left);
         EXPECT_EQ(WinTop, c.expected.top);
@@ -587,6 +635,110 @@ TEST_F(StartupTest, UnwritableSettingsFileIsReportedOnce) {
     Click("ID_タルヴォ－SI の終了");
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(main->Unloaded());
+}
+
+// A damaged settings file (a bar line of 10 MB, the file cut inside the
+// pull-out factors): the start names the tables that could not be read and
+// now hold their defaults, and keeps the damaged file beside the new one
+// before anything is written; every other setting, also those after the
+// long line, is read and written back at exit.
+TEST_F(StartupTest, DamagedSettingsAreNamedKeptAndTheRestSurvivesTheExit) {
+    InitAllTables();
+    StirrupDefaults.MaxSpacing = 260;
+    UnitWeightTable[2][1] = {"自前の土", "18.5"};
+    SpanCoefficients.MmaxDen[0] = 7;
+    RecentCount = 1;
+    RecentFile = {"", Path("現場.kvd"), "", "", ""};
+    const std::string whole = SerializeSettings();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < whole.size();) {
+        const std::size_t end = whole.find("\r\n", at);
+        lines.push_back(whole.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 148u);
+    lines[10] = "\"D10" + std::string(10u << 20, 'x') + "\",.56,9.53,.7133,3";
+    std::string damaged;
+    for (int k = 0; k < 145; ++k) damaged += lines[k] + "\r\n";
+    damaged += "\"安全";  // line 146, cut
+    WriteAll(Path("Talvo-SI.ini"), damaged);
+    InitAllTables();
+    StirrupDefaults.MaxSpacing = 0;
+    UnitWeightTable[2][1] = {};
+    RecentCount = 0;
+    RecentFile = {};
+
+    std::string kept;
+    ExpectUnreadSettings({"異形鉄筋の規格", "引き抜きに対する安全率"}, &kept);
+    Start();
+    messages.OnShow(nullptr);
+    EXPECT_TRUE(messages.AllShown());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ReadAll(kept), damaged);
+    EXPECT_EQ(StirrupDefaults.MaxSpacing, 260);
+    EXPECT_EQ(ToolCaption("ID_最近使ったファイル1"), "&1 " + Path("現場.kvd"));
+    Click("ID_タルヴォ－SI の終了");
+    EXPECT_EQ(ended, 1);
+
+    // The next start reads every setting whole: the two tables with their
+    // defaults, every other one as the engineer left it.
+    EXPECT_EQ(ReadAll(kept), damaged);
+    InitAllTables();
+    StirrupDefaults.MaxSpacing = 0;
+    UnitWeightTable[2][1] = {};
+    std::vector<SettingsPart> unread;
+    ASSERT_EQ(LoadSettings(IniPath, 0, 0, &unread), SettingsStatus::Loaded);
+    EXPECT_TRUE(unread.empty());
+    EXPECT_EQ(StirrupDefaults.MaxSpacing, 260);
+    EXPECT_EQ(UnitWeightTable[2][1].Name, "自前の土");
+    EXPECT_EQ(UnitWeightTable[2][1].Value, "18.5");
+    EXPECT_EQ(SpanCoefficients.MmaxDen[0], 7);
+    EXPECT_EQ(RecentFile[1], Path("現場.kvd"));
+    EXPECT_EQ(RebarSpecTable[0].Name, "D10");
+    InitAllTables();
+}
+
+// The end of the desktop session, when nothing may be asked, with
+// something other than a lock file under the name of the settings file's
+// save lock: whether another run is saving the file cannot be told, so the
+// file is left as it is.
+TEST_F(StartupTest, SessionEndLeavesTheSettingsWhereNoLockCanBeTaken) {
+    WriteAll(Path("Talvo-SI.ini"), SerializeSettings());
+    Start();
+    std::filesystem::create_directory(Path(".Talvo-SI.ini.lock"));
+    const std::string before = ReadAll(IniPath);
+    StirrupDefaults.MaxSpacing = 275;
+    EXPECT_TRUE(main->EndOfSession(false));
+    EXPECT_TRUE(main->Unloaded());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ReadAll(IniPath), before);
+    EXPECT_TRUE(std::filesystem::is_directory(Path(".Talvo-SI.ini.lock")));
+    InitAllTables();
+}
+
+// A design whose path holds characters that code page 932 has no form for,
+// or only a look-alike of (the wave dash a Linux input method types), is
+// kept in the recent list over an exit and a start, and opens from there.
+TEST_F(StartupTest, RecentDesignOutsideCodePage932IsKeptAndOpens) {
+    const std::string names[] = {"第1〜3工区.kvd", "𠮷田Ⅻ😀.kvd"};
+    Start();
+    for (const std::string& name : names) {
+        Select()->Option3D1[2]->click();
+        dialogs.Expect(2, Path(name));
+        Click("ID_名前を付けて保存");
+        ASSERT_EQ(CurrentFile, Path(name));
+    }
+    Click("ID_タルヴォ－SI の終了");
+    main.reset();
+    RecentCount = 0;
+    RecentFile = {};
+    Start();
+    EXPECT_EQ(ToolCaption("ID_最近使ったファイル1"), "&1 " + Path(names[1]));
+    EXPECT_EQ(ToolCaption("ID_最近使ったファイル2"), "&2 " + Path(names[0]));
+    Click("ID_最近使ったファイル2");
+    EXPECT_EQ(CurrentFile, Path(names[0]));
+    EXPECT_EQ(Design.WorkType, 2);
+    EXPECT_EQ(main->Caption(), "タルヴォ－ＳＩ  ［" + Path(names[0]) + "］");
 }
 
 TEST_F(StartupTest, CentredRectRoundsHalvesToEven) {
