@@ -140,16 +140,18 @@ void CalcSekkeiJyuuryo() {
     const double sh = NumVal(Design.HorizSpacing);
     const double rows = NumVal(Design.RowCount);
     if (x == 0 || pfs == 0 || sh == 0 || rows == 0) return;
-    // The beam counts and the frame's length come from the span counts: a
-    // count without a number is no count of 0, and leaves the weights out.
-    if (!HoldsNumber(Design.SpanCountX) || !HoldsNumber(Design.SpanCountY) ||
-        !HoldsNumber(Design.TotalLengthY))
-        return;
+    // The weights are those of one vertical strip, one span across: they
+    // take the horizontal beams down the slope and the frame's length, and a
+    // count without a number is no count of 0, so it leaves them out. The
+    // number of vertical beams is no part of them: a horizontal count
+    // without a number leaves that count alone unworked.
+    if (!HoldsNumber(Design.SpanCountY) || !HoldsNumber(Design.TotalLengthY)) return;
 
-    if (!Store(Design.TateCount, NumVal(Design.SpanCountX) + 1, "0") ||
-        !Store(Design.YokoCount, NumVal(Design.SpanCountY) + 1, "0")) {
+    if (HoldsNumber(Design.SpanCountX) &&
+        !Store(Design.TateCount, NumVal(Design.SpanCountX) + 1, "0")) {
         return;
     }
+    if (!Store(Design.YokoCount, NumVal(Design.SpanCountY) + 1, "0")) return;
     const double n = NumVal(Design.YokoCount);
 
     const double bx = NumVal(Design.SectionBx) / 1000.0;

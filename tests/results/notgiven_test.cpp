@@ -86,15 +86,15 @@ const std::vector<Case>& Cases() {
          {&D::TotalLengthY, &D::AnchorCountY},
          {&D::PitchY},
          {}},
-        // Nor is a horizontal one: no width, no beam count and no design
-        // weight of the bolts' frame.
+        // Nor is a horizontal one: no width and no count of vertical beams;
+        // the design weight, of one strip a span wide, stands without it.
         {"horizontal span count under the grid rule",
          3,
          Grid,
          &D::SpanCountX,
          "横枠スパン数",
-         {&D::TotalLengthX, &D::AnchorCountX, &D::TateCount, &D::SekkeiW},
-         {&D::PitchX, &D::AnchorCountY},
+         {&D::TotalLengthX, &D::AnchorCountX, &D::TateCount},
+         {&D::PitchX, &D::AnchorCountY, &D::SekkeiW},
          {}},
         {"vertical span count without anchors",
          0,
