@@ -221,8 +221,9 @@ TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
         // No vertical span: no span length, and a single anchor has no pitch.
         {1, "0", {{1, "  0"}, {7, ""}, {11, "  1"}, {17, ""}}, "1.000", " 6.800", "11110"},
         {11, "1", {{11, "  1"}, {17, ""}, {1, " 0"}, {7, ""}}, "1.000", " 6.800", "11110"},
-        // An emptied count empties its linked count.
-        {2, "", {{2, ""}, {12, ""}}, " 9.000", "0.800", "11110"},
+        // An emptied count empties its linked count, and the total across,
+        // which reads it, is not worked out.
+        {2, "", {{2, ""}, {12, ""}}, " 9.000", "", "11110"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " <- " + c.typed);
@@ -294,6 +295,11 @@ TEST_F(HaitiTest, ConsistencyMarksWithoutTheGridRule) {
     EXPECT_EQ(Design.SpanY, "  1.500");
     EXPECT_EQ(Design.AnchorCountX, "  9");
     EXPECT_EQ(Design.SpanCountX, "  8");
+    // ℓb was emptied last: the total across waits for it, and comes back
+    // once it is typed again.
+    EXPECT_EQ(Design.TotalLengthX, "");
+    Type(w->Text[6], "0");
+    EXPECT_EQ(Fore(w->Text[16]), kBlack);
     EXPECT_EQ(Design.TotalLengthX, "16.507");  // 8 · 2.001 + 0.499 + 0
 
     // The same value again raises nothing and leaves the marks.

@@ -106,13 +106,15 @@ TEST_F(SpansStepTest, EntriesKeepTheFrameTotals) {
         const char* totalX;
         const char* flags;
     };
-    // L_y has one form whichever vertical box changed it.
+    // L_y has one form whichever vertical box changed it. An emptied part
+    // is no 0: its total is not worked out until the part is typed again.
     const Step steps[] = {
         {"txtSpanNum(0)", "3", "7.000", " 6.800", "11110"},
         {"txtUpper(0)", "1.5", "8.000", " 6.800", "11110"},
         {"txtSpanNum(0)", "3", "8.000", " 6.800", "00000"},  // unchanged: nothing recomputed
-        {"txtDown(0)", "", "7.500", " 6.800", "11110"},      // emptied: counts as 0
-        {"txtSpanNum(1)", "5", "7.500", "10.800", "11110"},
+        {"txtDown(0)", "", "", " 6.800", "11110"},
+        {"txtSpanNum(1)", "5", "", "10.800", "11110"},
+        {"txtDown(0)", "0", "7.500", "10.800", "11110"},
         {"txtSpanLength(1)", "3.5", "7.500", "18.300", "11110"},
         {"txtSpanNum(0)", "12", "25.500", "18.300", "11110"},
         {"txtDown(1)", "0", "25.500", "18.000", "11110"},  // L_y untouched
@@ -127,16 +129,27 @@ TEST_F(SpansStepTest, EntriesKeepTheFrameTotals) {
     }
 }
 
-// The totals are the chain's: a direction with no entry left has no total,
-// not one of 0.000, and the other direction's stays as it is.
+// The totals are the chain's: a direction has a total only once every part
+// it reads holds a number, none of 0.000 before, and a direction with no
+// entry has none while the other one's comes and goes.
 TEST_F(SpansStepTest, ADirectionWithNoEntryHasNoTotal) {
     Open();
-    Type(w->txtSpanNum[1], QStringLiteral("3"));
-    EXPECT_EQ(Design.TotalLengthX, "0.000");
-    EXPECT_EQ(Design.TotalLengthY, "");
-    Type(w->txtSpanNum[1], QString());
-    EXPECT_EQ(Design.TotalLengthX, "");
-    EXPECT_EQ(Design.TotalLengthY, "");
+    struct Step {
+        QLineEdit* box;
+        const char* typed;
+        const char* totalX;
+    };
+    const Step steps[] = {
+        {w->txtSpanNum[1], "3", ""}, {w->txtSpanLength[1], "2", ""},
+        {w->txtUpper[1], "0.5", ""}, {w->txtDown[1], "0.3", "6.800"},
+        {w->txtSpanNum[1], "", ""},  {w->txtSpanNum[1], "3", "6.800"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(Str(s.box->objectName()) + " " + s.typed);
+        Type(s.box, QString::fromUtf8(s.typed));
+        EXPECT_EQ(Design.TotalLengthX, s.totalX);
+        EXPECT_EQ(Design.TotalLengthY, "");
+    }
 }
 
 TEST_F(SpansStepTest, AZeroVerticalCountEmptiesAndLocksTheSpanLength) {
