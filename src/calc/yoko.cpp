@@ -19,6 +19,7 @@ using calcfield::HalfMm;
 using calcfield::MmToM;
 using calcfield::Present;
 using calcfield::Store;
+using calcfield::StoreWorked;
 using calcfield::WholeCount;
 using calcfield::WorkTypeIndex;
 
@@ -242,8 +243,7 @@ void CalcYokoSmax() {
     const double q = NumVal(d.YokoQ);
     if (x == 0 || w == 0 || q == 0) return;
 
-    d.YokoShearX[wt].clear();
-    if (!Store(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
+    if (!StoreWorked(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
     const double xs = NumVal(d.YokoShearX[wt]);
 
     if (std::int16_t spans = WholeCount(d.SpanCountX); spans != 0) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "calc/rebar.h"
 #include "calc/recalc.h"
@@ -34,9 +35,11 @@ bool RunResultsActivation() {
     return true;
 }
 
-void WorkOutDesign() {
+std::vector<std::string> WorkOutDesign() {
+    const std::vector<std::string> before = StoredTexts(Design);
     WorkOutFollowingValues();
     RunResultsRecalculation();
+    return WorkedAnew(before, Design);
 }
 
 void RebuildResults() {

@@ -144,6 +144,13 @@ std::string SettingsWaitText(const std::string& path) {
            "[キャンセル] を押すと、この実行の設定を保存せずに終了します。";
 }
 
+std::string WorkedAnewMessage(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : "、") + name;
+    return "次の値は入力値と合っていなかったため、入力値から計算し直しました。\r\r　" + list +
+           "\r\r計算し直した値は、保存するとファイルに書き込まれます。";
+}
+
 DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design) {
     DesignWriteResult result = WriteDesignFile(path, design);
     // The stamp of the bytes the writer wrote, not of a reading of the file

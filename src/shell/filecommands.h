@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/design.h"
 #include "shell/designfile.h"
@@ -61,6 +62,12 @@ std::string NoLockQuestion(const std::string& lockPath);
 std::string ChangedSettingsQuestion(const std::string& path);
 std::string SettingsSavingNowQuestion(const std::string& path);
 std::string SettingsWaitText(const std::string& path);
+
+// What the engineer is told once when a design just opened had values that
+// follow from its entries worked out anew (`names`, as the pages name
+// them): which they are, and that the design now differs from its file, so
+// that the question to save at closing is understood.
+std::string WorkedAnewMessage(const std::vector<std::string>& names);
 
 // Writes `design` to `path` (WriteDesignFile); a write that succeeds makes
 // its stamp DesignFileStamp. The caller holds the file's save lock.

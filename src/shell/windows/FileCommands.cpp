@@ -276,8 +276,16 @@ bool ReadDesign() {
     // its entries give. A value brought into line marks the design changed.
     // Every calculation stays due, as for any design just read: a step
     // reruns its own when it comes up and finds the values it stores now.
-    WorkOutDesign();
+    const std::vector<std::string> worked = WorkOutDesign();
+    if (!worked.empty()) DataChanged = 1;
     SetAllRecalc(true);
+    // Said once, now: closing asks to save a design nobody has touched, and
+    // this is why. What is rescued of a damaged file is worked out anew
+    // wherever the file broke off, and the engineer knows that already.
+    if (!worked.empty() && !damaged) {
+        busy.Release();
+        MsgBox(WorkedAnewMessage(worked), MsgButtons::Ok, MsgIcon::Information);
+    }
     return true;
 }
 
