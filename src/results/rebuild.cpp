@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "calc/rebar.h"
 #include "calc/recalc.h"
@@ -35,11 +34,9 @@ bool RunResultsActivation() {
     return true;
 }
 
-std::vector<std::string> WorkOutDesign() {
-    const std::vector<std::string> before = StoredTexts(Design);
+void WorkOutDesign() {
     WorkOutFollowingValues();
     RunResultsRecalculation();
-    return WorkedAnew(before, Design);
 }
 
 void RebuildResults() {

@@ -2,9 +2,6 @@
 // activation and on its redisplay button, without the controls.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace talvo {
 
 // The one procedure that brings the results up to date: the values that
@@ -23,10 +20,8 @@ bool RunResultsActivation();
 // was written, which may be of other entries or of another version; worked
 // out here at once, no step that comes up later finds anything to store.
 // RecalcResult stays as it was, so the results are still rebuilt when they
-// are next shown. Returns the names of the values that follow from the
-// entries and were brought into line (WorkedAnew): a design just opened
-// that names any differs from its file.
-std::vector<std::string> WorkOutDesign();
+// are next shown.
+void WorkOutDesign();
 
 // Rebuilds the results table from scratch: clears the print rows, every
 // result text, the bar fits, the common design forces, `ResultColor` and
