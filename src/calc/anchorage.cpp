@@ -13,6 +13,7 @@
 namespace talvo {
 
 using calcfield::Fixed;
+using calcfield::KeepWorked;
 using calcfield::RoundedFixed;
 using calcfield::Store;
 using calcfield::Whole;
@@ -202,8 +203,8 @@ std::string TendonAllowableLoad(const std::string& factor, const std::string& lo
 void CalcTendonAllowables() {
     const int kind = Design.AnchorKind >= 0 && Design.AnchorKind <= 2 ? Design.AnchorKind : 0;
     const auto k = static_cast<std::size_t>(kind);
-    Design.TusAllow = TendonAllowableLoad(Design.TusCoef[k], Design.Tus);
-    Design.TysAllow = TendonAllowableLoad(Design.TysCoef[k], Design.Tys);
+    KeepWorked(Design.TusAllow, TendonAllowableLoad(Design.TusCoef[k], Design.Tus));
+    KeepWorked(Design.TysAllow, TendonAllowableLoad(Design.TysCoef[k], Design.Tys));
 }
 
 }  // namespace talvo

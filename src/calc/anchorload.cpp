@@ -18,8 +18,10 @@ namespace talvo {
 using calcfield::Fixed;
 using calcfield::Governing;
 using calcfield::Int16HalvesEven;
+using calcfield::KeepWorked;
 using calcfield::RoundedFixed;
 using calcfield::Store;
+using calcfield::StoreWorked;
 using calcfield::ValidWorkType;
 using calcfield::Whole;
 using calcfield::WholeMm;
@@ -97,7 +99,7 @@ void CalcHorizSpacing() {
             if (ky % 2 == 0 && kx % 2 == 0 && Design.Staggered == 1) spacing = px / 2.0;
         }
     }
-    Design.HorizSpacing = FormatNum(NumStr(spacing), 5, 3);
+    KeepWorked(Design.HorizSpacing, FormatNum(NumStr(spacing), 5, 3));
 }
 
 void RecalcRock() {
@@ -377,12 +379,11 @@ void CalcRockSmax() {
     Design.YokoSmax[t].clear();
 
     // The check distances are shown even when there is no load to check.
-    Design.TateShearX[t].clear();
-    Design.YokoShearX[t].clear();
-    if (!Store(Design.TateShearX[t], CalcSendanX(Design.ShearXMode[t], 0), "0.000") ||
-        !Store(Design.YokoShearX[t], CalcSendanX(Design.ShearXMode[t], 1), "0.000")) {
+    if (!StoreWorked(Design.TateShearX[t], CalcSendanX(Design.ShearXMode[t], 0), "0.000")) {
+        Design.YokoShearX[t].clear();
         return;
     }
+    if (!StoreWorked(Design.YokoShearX[t], CalcSendanX(Design.ShearXMode[t], 1), "0.000")) return;
     const double xt = NumVal(Design.TateShearX[t]);
     const double xx = NumVal(Design.YokoShearX[t]);
 

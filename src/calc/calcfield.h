@@ -124,6 +124,24 @@ inline bool Store(std::string& field, double value, std::string_view pattern) {
     return true;
 }
 
+// Stores a value the file keeps beside the entries, worked out again: the
+// stored text stays while it holds that value, so that only another value is
+// ever written (a file's "2" for the program's "2.000" is kept, and so is
+// the file).
+inline void KeepWorked(std::string& field, const std::string& worked) {
+    if (!SameValue(field, worked)) field = worked;
+}
+
+// As Store, through KeepWorked; a value that is not finite empties the field.
+inline bool StoreWorked(std::string& field, double value, std::string_view pattern) {
+    if (!std::isfinite(value)) {
+        field.clear();
+        return false;
+    }
+    KeepWorked(field, FormatPattern(value, pattern));
+    return true;
+}
+
 // A computed value as pattern text; a value that is not finite has no
 // display text and comes out empty like any value that could not be computed.
 inline std::string Fixed(double value, std::string_view pattern) {

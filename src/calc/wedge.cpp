@@ -1,6 +1,8 @@
 #include "calc/wedge.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "calc/calcfield.h"
@@ -39,7 +41,40 @@ bool StoreAlpha(std::string& field, double tangent) {
 
 }  // namespace
 
+namespace {
+
+// The derived values of the wedge are emptied and worked out anew; one that
+// comes out as the value it held keeps its text, so that only another value
+// is ever written.
+class KeepWedgeForms {
+public:
+    KeepWedgeForms()
+        : held_{Design.KusabiL1, Design.KusabiL2, Design.KusabiH, Design.KusabiAlpha} {}
+    ~KeepWedgeForms() {
+        std::string* fields[] = {&Design.KusabiL1, &Design.KusabiL2, &Design.KusabiH,
+                                 &Design.KusabiAlpha};
+        for (std::size_t i = 0; i < held_.size(); ++i)
+            if (*fields[i] != held_[i] && SameValue(*fields[i], held_[i])) *fields[i] = held_[i];
+    }
+    KeepWedgeForms(const KeepWedgeForms&) = delete;
+    KeepWedgeForms& operator=(const KeepWedgeForms&) = delete;
+
+private:
+    std::array<std::string, 4> held_;
+};
+
+void DeriveWedge();
+
+}  // namespace
+
 void CalcKusabiKeijyou() {
+    const KeepWedgeForms keep;
+    DeriveWedge();
+}
+
+namespace {
+
+void DeriveWedge() {
     DesignData& d = Design;
     const bool haveTheta = HoldsNumber(d.SlopeAngle);
     const double theta = NumVal(d.SlopeAngle);
@@ -124,5 +159,7 @@ void CalcKusabiKeijyou() {
             return;
     }
 }
+
+}  // namespace
 
 }  // namespace talvo

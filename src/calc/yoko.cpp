@@ -18,6 +18,7 @@ using calcfield::Governing;
 using calcfield::HalfMm;
 using calcfield::MmToM;
 using calcfield::Store;
+using calcfield::StoreWorked;
 using calcfield::WholeCount;
 using calcfield::WorkTypeIndex;
 
@@ -243,8 +244,7 @@ void CalcYokoSmax() {
     const double q = NumVal(d.YokoQ);
     if (x == 0 || w == 0 || q == 0) return;
 
-    d.YokoShearX[wt].clear();
-    if (!Store(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
+    if (!StoreWorked(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
     const double xs = NumVal(d.YokoShearX[wt]);
 
     if (std::int16_t spans = WholeCount(d.SpanCountX); spans != 0) {

@@ -164,6 +164,13 @@ std::string FolderTakesNoFileMessage(const std::string& path, int err) {
     return text + "「名前を付けて保存」で別のフォルダーを選ぶと、設計データを保存できます。";
 }
 
+std::string WorkedAnewMessage(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : "、") + name;
+    return "次の値は入力値と合っていなかったため、入力値から計算し直しました。\r\r　" + list +
+           "\r\r計算し直した値は、保存するとファイルに書き込まれます。";
+}
+
 DesignWriteResult WriteDesignStamped(const std::string& path, const DesignData& design) {
     DesignWriteResult result = WriteDesignFile(path, design);
     // A folder that takes no new file refuses the temporary file of every

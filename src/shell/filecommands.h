@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/design.h"
 #include "shell/designfile.h"
@@ -68,6 +69,12 @@ std::string SettingsWaitText(const std::string& path);
 // file that is there that this keeps even a save over it from happening, and
 // that 名前を付けて保存 into another folder saves the design.
 std::string FolderTakesNoFileMessage(const std::string& path, int err);
+
+// What the engineer is told once when a design just opened had values that
+// follow from its entries worked out anew (`names`, as the pages name
+// them): which they are, and that the design now differs from its file, so
+// that the question to save at closing is understood.
+std::string WorkedAnewMessage(const std::vector<std::string>& names);
 
 // Writes `design` to `path` (WriteDesignFile); a write that succeeds makes
 // its stamp DesignFileStamp. The caller holds the file's save lock. A folder

@@ -1,5 +1,8 @@
 #include "steps/entrytable.h"
 
+#include <array>
+#include <optional>
+
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/stepchain.h"
@@ -413,6 +416,111 @@ EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d) {
         return EntryState::OutOfRange;
     if (entry.pair && !entry.pair(d, text).empty()) return EntryState::OutOfRange;
     return EntryState::Given;
+}
+
+namespace {
+
+// The values the program works out and keeps beside the entries, each with
+// the form its calculation writes it in. A file may hold one in a shorter
+// form of the same number, which it keeps until the value changes.
+struct WorkedForm {
+    const std::string& (*field)(const D&);
+    std::string (*form)(double);
+};
+
+template <std::string D::*Field>
+const std::string& W(const D& d) {
+    return d.*Field;
+}
+template <std::array<std::string, 5> D::*Field>
+const std::string& WorkTypeW(const D& d) {
+    static const std::string none;
+    return d.WorkType >= 0 && d.WorkType < 5 ? (d.*Field)[static_cast<std::size_t>(d.WorkType)]
+                                             : none;
+}
+
+std::string Length(double v) {
+    return FormatPattern(v, "0.000");
+}
+std::string Height(double v) {
+    return FormatNum(FormatPattern(v, "0.000"), 3, 3);
+}
+std::string Spacing(double v) {
+    return FormatNum(NumStr(v), 5, 3);
+}
+std::string Allowable(double v) {
+    return FormatNum(NumStr(v), 4, 2);
+}
+std::string OneDecimal(double v) {
+    return FormatPattern(v, "0.0");
+}
+std::string BarShear(double v) {
+    return FormatNum(FormatPattern(v, "0.0"), 5, 1);
+}
+
+const WorkedForm kWorked[] = {
+    {W<&D::TotalLengthY>, Length},       {W<&D::TotalLengthX>, Length},
+    {W<&D::SlopeHeight>, Height},        {W<&D::HorizSpacing>, Spacing},
+    {W<&D::TusAllow>, Allowable},        {W<&D::TysAllow>, Allowable},
+    {WorkTypeW<&D::TateShearX>, Length}, {WorkTypeW<&D::YokoShearX>, Length},
+    {W<&D::AncBarTauS>, BarShear},       {W<&D::RockTau>, OneDecimal},
+    {W<&D::RockSigma>, OneDecimal},      {W<&D::PtCalc>, OneDecimal},
+};
+
+// The entry whose box fills the field at `at`; null when none does.
+const StepEntry* EntryAt(const D& d, const std::string* at) {
+    for (const StepTable& s : kSteps)
+        for (const StepEntry& e : s.entries())
+            if (&e.Value(d) == at) return &e;
+    return nullptr;
+}
+
+// The number of `stored` in the form the box of `e` writes.
+std::string BoxForm(const StepEntry& e, const std::string& stored) {
+    std::string text;
+    NumberText(stored, text);
+    text = WithoutClosingZeros(text);
+    if (!text.empty() && text.front() == '+') text.erase(0, 1);
+    if (text.empty() || text == "-") text = "0";
+    // Within the box's decimals the box's own form; beyond them the number
+    // as it is, never rounded into another value.
+    std::string normal = text;
+    const double wide = 1e300;
+    if (CheckValueQuiet(normal, -wide, wide, e.decimals) != ValueFault::None) return text;
+    return FormatNum(normal, e.places, e.decimals);
+}
+
+}  // namespace
+
+std::string EntryForm(const DesignData& d, const std::string& stored) {
+    const std::optional<double> value = ReadNumber(stored);
+    if (!value) return stored;
+    if (const StepEntry* e = EntryAt(d, &stored)) return BoxForm(*e, stored);
+    // A worked value the calculation would write with fewer decimals than
+    // the text holds (set by hand, or by another version) prints as it is.
+    const auto worked = [&stored](const std::string& form) {
+        return SameValue(form, stored) ? form : stored;
+    };
+    for (const WorkedForm& w : kWorked)
+        if (&w.field(d) == &stored) return worked(w.form(*value));
+    // Values the calculations copy from an entry print as that entry.
+    const struct {
+        const std::string& (*field)(const D&);
+        const std::string& (*entry)(const D&);
+    } copies[] = {
+        {W<&D::SiatuFrameB>, W<&D::SectionBx>},
+        {W<&D::TateShareL>, W<&D::PitchY>},
+        {W<&D::YokoShareL>, W<&D::PitchX>},
+    };
+    for (const auto& c : copies)
+        if (&c.field(d) == &stored)
+            if (const StepEntry* e = EntryAt(d, &c.entry(d))) return BoxForm(*e, stored);
+    // The load per bolt or anchor copies the entered load or the worked one.
+    if (&stored == &d.Pt) {
+        if (d.PtDirect == 0) return worked(OneDecimal(*value));
+        if (const StepEntry* e = EntryAt(d, &d.PtInput)) return BoxForm(*e, stored);
+    }
+    return stored;
 }
 
 std::vector<ChainEntry> ChainEntries(const DesignData& d) {

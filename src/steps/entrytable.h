@@ -64,6 +64,19 @@ enum class EntryState {
 // its decimals are not counted as decimals.
 EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d);
 
+// The text a stored value of the design `d` is printed in: `stored` is the
+// field itself (d.SigmaCk, not a copy), found by its place in the record.
+// An entry's number comes out in the form its box writes (CheckValue's
+// normal form laid out by FormatNum with the entry's places and decimals),
+// a value the program works out in the form its calculation writes (one
+// that only copies an entry, as that entry), whatever form the file held
+// ("２4", "24.0" and " 24" all print "   24").
+// A number with more decimals than its entry takes is not rounded to them
+// (it is printed as the number it is, so a value out of its box's reach is
+// never shown as another one); a text that holds no number, and a field that
+// is neither, comes back as it stands.
+std::string EntryForm(const DesignData& d, const std::string& stored);
+
 // One entry of a step in the design's chain, with its step.
 struct ChainEntry {
     const char* step;

@@ -131,10 +131,10 @@ TEST(AnchorDesignFillers, TendonPageLabels) {
                 {"Label14", "0.60"},
                 {"Label12", "0.75"},
                 {"Label15", "0.75"},
-                {"Label16", " 183.0"},
-                {"Label3", " 183.0"},
-                {"Label17", " 156.0"},
-                {"Label7", " 156.0"},
+                {"Label16", " 183"},
+                {"Label3", " 183"},
+                {"Label17", " 156"},
+                {"Label7", " 156"},
                 {"Label18", " 109.80"},
                 {"Label20", " 117.00"},
                 {"Label23", "  29.5"},
@@ -248,7 +248,7 @@ TEST(AnchorDesignFillers, BearingAndPlatePageLabels) {
                             {"Label10", " 553125"},
                             {"Label12", " 553125"},
                             {"Label17", "  8.5"},
-                            {"Label18", " 12.0"}});
+                            {"Label18", " 12"}});
 }
 
 // ---- verdicts: equality passes, one step over fails, a value never
@@ -366,9 +366,8 @@ TEST(AnchorDesignFillers, BearingStressCheck) {
 }
 
 // The bearing page prints the allowable it is given, and the plate page its
-// two thicknesses as they arrive, uncoloured (a thickness short of the
-// required one is not adopted: a red line takes the adoption's row, see
-// failedchecks_test).
+// two thicknesses as they arrive (the adopted one in its box's form), uncoloured (a thickness short
+// of the required one is not adopted: a red line takes the adoption's row, see failedchecks_test).
 TEST(AnchorDesignFillers, ValuesPrintAsTheyArrive) {
     Calculated(4);
     Design.SigmaBa1 = "9.50";
@@ -378,7 +377,7 @@ TEST(AnchorDesignFillers, ValuesPrintAsTheyArrive) {
     auto siatu = Filled("InsSiatu", SetInsSiatu);
     ExpectCaptions(*siatu, {{"Label19", " 9.50"}, {"Label20", " 9.00"}, {"Label22", " 9.00"}});
     auto plate = Filled("InsPrate", SetInsPrate);
-    ExpectCaptions(*plate, {{"Label17", "  8.5"}, {"Label18", "  9.0"}});
+    ExpectCaptions(*plate, {{"Label17", "  8.5"}, {"Label18", "  9"}});
     for (const char* name : {"Label17", "Label18"}) EXPECT_EQ(ColourOf(*plate, name), kUnset);
 }
 

@@ -78,8 +78,8 @@ TEST(DesignLoadBlocks, EveryValueOfTheFourForms) {
     // with tan φ entered as 0.577: 12.96 − 21.6·0.8660·0.577 = 2.17; both
     // "2.2". Ｓ = (50.0 + 2.2)·2.000/5 = 20.88.
     const Captions common = {
-        {"Lab12", "1.20"},    {"Lab13", "  43.20"}, {"Lab66", "  2.000"}, {"Lab17", " 30.0"},
-        {"Lab18", "  43.20"}, {"Lab65", "  2.000"}, {"Lab22", " 30.0"},   {"Lab29", "   2.2"},
+        {"Lab12", "1.20"},    {"Lab13", "  43.20"}, {"Lab66", "  2.000"}, {"Lab17", " 30.00"},
+        {"Lab18", "  43.20"}, {"Lab65", "  2.000"}, {"Lab22", " 30.00"},  {"Lab29", "   2.2"},
         {"Lab9", ""},         {"Lab3", "45.00"},
     };
     const Captions shear = {{"Label9", "  50.0"},
@@ -96,10 +96,10 @@ TEST(DesignLoadBlocks, EveryValueOfTheFourForms) {
         const char* friction;
     };
     const std::vector<Case> cases = {
-        {4, 0, "InsSekkeiAncFai", SetInsSekkeiAncFai, "１ アンカーの設計荷重", "30.0"},
-        {4, 1, "InsSekkeiAncTan", SetInsSekkeiAncTan, "１ アンカーの設計荷重", " 0.577"},
-        {3, 0, "InsSekkeiRockFai", SetInsSekkeiRockFai, "１ ロックボルトの設計荷重", "30.0"},
-        {3, 1, "InsSekkeiRockTan", SetInsSekkeiRockTan, "１ ロックボルトの設計荷重", " 0.577"},
+        {4, 0, "InsSekkeiAncFai", SetInsSekkeiAncFai, "１ アンカーの設計荷重", "30.00"},
+        {4, 1, "InsSekkeiAncTan", SetInsSekkeiAncTan, "１ アンカーの設計荷重", " 0.57700"},
+        {3, 0, "InsSekkeiRockFai", SetInsSekkeiRockFai, "１ ロックボルトの設計荷重", "30.00"},
+        {3, 1, "InsSekkeiRockTan", SetInsSekkeiRockTan, "１ ロックボルトの設計荷重", " 0.57700"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -295,7 +295,7 @@ TEST(TensionBlocks, FormByRestraintPlannedFactorAndFriction) {
             {"Label11", " 5"},
             {"Label52", "  20.9"},
             {"Label43", "45.00"},
-            {"Label47", c.friction == 0 ? "30.0" : " 0.577"},
+            {"Label47", c.friction == 0 ? "30.00" : " 0.57700"},
             {"Label50", "45.00"},
             {"Label2", "1.20"},
             {"Label6", "1.20"},
@@ -346,8 +346,8 @@ TEST(TensionBlocks, NumberLineOfTheTangentFormWithThePlannedFactor) {
     }
     std::vector<std::string> read;
     for (const auto& [left, text] : row) read.push_back(text);
-    EXPECT_EQ(read, (std::vector<std::string>{"sin", "(", "45.00", ")", "×", " 0.577", "＋", "cos",
-                                              "(", "45.00", ")", "×", "1.20"}));
+    EXPECT_EQ(read, (std::vector<std::string>{"sin", "(", "45.00", ")", "×", " 0.57700", "＋",
+                                              "cos", "(", "45.00", ")", "×", "1.20"}));
 }
 
 TEST(TensionBlocks, StoredTextsPrintAsStored) {
@@ -360,7 +360,7 @@ TEST(TensionBlocks, StoredTextsPrintAsStored) {
                            {"Label2", "1.20"},
                            {"Label43", "  "},
                            {"Label50", "  "},
-                           {"Label47", "30.0"}});
+                           {"Label47", "30.00"}});
 }
 
 // ----------------------------------------------------- the worked values

@@ -462,7 +462,7 @@ TEST_F(Checks, StressChecksOfCalculatedDesigns) {
           {"Label13", "0.878"},
           {"Label14", " 150"},
           {"Label19", "0.30"},
-          {"Label21", "0.80"}},
+          {"Label21", "0.8"}},
          "Label22",
          true},
         {0,

@@ -203,7 +203,7 @@ TEST_F(FailedChecks, ShortReportMarksTheChecksBesideTheResults) {
          test::WeakTendonAnchor,
          "ＯＵＴ：テンドンの選定",
          2,
-         {"    40.0", "ＯＵＴ", "0.60Tus＝24.00＜Ｐt＝29.5", "    34.0", "ＯＵＴ",
+         {"    40", "ＯＵＴ", "0.60Tus＝24.00＜Ｐt＝29.5", "    34", "ＯＵＴ",
           "0.75Tys＝25.50＜Ｐt＝29.5"}},
         // Pt entered: the short report is page 1 alone.
         {"ground anchor, thin plate",
@@ -265,14 +265,14 @@ TEST_F(FailedChecks, StudyTableRowsShowWhatAFailedCheckCompared) {
         {"bolt, no τ", 3, [] { Design.RockTau = ""; }, Texts{"    80", "ＯＵＴ", "照査できない"}},
         {"bolt, holding", 3, [] {}, Texts{}},
         {"tendon, tensile only", 4, [] { Design.TusAllow = "  29.00"; },
-         Texts{"   183.0", "ＯＵＴ", "0.60Tus＝29.00＜Ｐt＝29.5"}},
+         Texts{"   183", "ＯＵＴ", "0.60Tus＝29.00＜Ｐt＝29.5"}},
         // Loads of three figures: the whole wording would not fit its cell.
         {"tendon, large loads", 4,
          [] {
              Design.Pt = " 295.0";
              Design.TysAllow = " 240.00";
          },
-         Texts{"   183.0", "ＯＵＴ", "0.60Tus 109.80＜Ｐt 295.0", "   156.0", "ＯＵＴ",
+         Texts{"   183", "ＯＵＴ", "0.60Tus 109.80＜Ｐt 295.0", "   156", "ＯＵＴ",
                "0.75Tys 240.00＜Ｐt 295.0"}},
         {"tendon, holding", 4, [] {}, Texts{}},
     };
@@ -422,7 +422,7 @@ TEST_F(FailedChecks, BearingWithoutABearingAreaCannotBeChecked) {
 // ---- the plate thickness
 
 TEST_F(FailedChecks, PlateThinnerThanRequiredPrintsARedLine) {
-    const Texts thin12 = {"t", "＝", " 12.0", "(mm)", "＜", " 13.6", "(mm)", "・・・", "ＯＵＴ"};
+    const Texts thin12 = {"t", "＝", " 12", "(mm)", "＜", " 13.6", "(mm)", "・・・", "ＯＵＴ"};
     const Texts unchecked = {"プレートの厚さを照査できない。・・・ ＯＵＴ"};
     struct Case {
         const char *what, *required, *adopted;
@@ -463,7 +463,7 @@ TEST_F(FailedChecks, DirectAnchorWithAThinPlate) {
     test::ThinPlateDirectAnchor();
     ASSERT_EQ(Design.PlateTReq, "13.6");
     EXPECT_EQ(RedTextsOfReportPage("InsPrate"),
-              (Texts{"t", "＝", " 12.0", "(mm)", "＜", " 13.6", "(mm)", "・・・", "ＯＵＴ"}));
+              (Texts{"t", "＝", " 12", "(mm)", "＜", " 13.6", "(mm)", "・・・", "ＯＵＴ"}));
 }
 
 // ---- the anchorage length

@@ -54,7 +54,7 @@ const Captions kFrameRows = {
     {"Lab10", "     6.800"}, {"Lab11", "   200"},    {"Lab12", "   200"},    {"Lab13", "   150"},
     {"Lab14", "   200"},     {"Lab15", "   200"},    {"Lab16", "   150"},    {"Lab17", "    24.0"},
     {"Lab18", "    18.0"},   {"Lab19", "     ―"},    {"Lab21", "    18"},    {"Lab22", "     6.0"},
-    {"Lab23", "     0.33"},  {"Lab24", "     0.80"}, {"Lab25", "   160"},    {"Lab28", ""},
+    {"Lab23", "     0.33"},  {"Lab24", "     0.8"},  {"Lab25", "   160"},    {"Lab28", ""},
 };
 
 TEST(SetInsHoukaiHyou, FilledDesignOfEachFailureWorkType) {

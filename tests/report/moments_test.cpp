@@ -603,7 +603,7 @@ TEST_F(MomentPages, ShearDistanceTermFollowsItsOwnFrame) {
         {"0.000", "0.150", 1, true, " 0.150"},
         {"", "", 1, false, ""},
         {"0.150", "", 2, false, ""},
-        {"", "12.5", 2, true, "12.5"},
+        {"", "12.5", 2, true, "12.500"},
     };
     using Filler = std::pair<const char*, Fill>;
     for (const Case& c : cases) {
@@ -679,7 +679,7 @@ TEST_F(MomentPages, WhichOverhangIsNamed) {
          0,
          "0.50",
          "0.500",
-         {{"Lab1(1)", "pc"}, {"Label29", " 0.50"}},
+         {{"Lab1(1)", "pc"}, {"Label29", " 0.500"}},
          {{"Lab1(0)", "pd"}, {"Label16", " 0.500"}}},
         {"vertical, only the upper one",
          0,
@@ -697,7 +697,7 @@ TEST_F(MomentPages, WhichOverhangIsNamed) {
          2,
          "0.500",
          "0",
-         {{"Lab1(1)", "a"}, {"Label41", " 0"}},
+         {{"Lab1(1)", "a"}, {"Label41", " 0.000"}},
          {{"Lab1(0)", "a"}, {"Label16", " 0.500"}}},
         {"failure load, equal", 2, "0.500", "0.500", {{"Lab1(1)", "a"}}, {{"Lab1(0)", "b"}}},
         {"failure load, a text that is no number counts 0 and prints unchanged",

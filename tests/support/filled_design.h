@@ -132,7 +132,7 @@ inline void FillDesign(std::int16_t workType) {
             d.PlanFs = "1.20";
             d.Pr = "  50.0";
             d.SlipAngle = "30.0";
-            d.HorizSpacing = "2.000";
+            d.HorizSpacing = "    2.000";
             d.RowCount = " 5";
             d.InstallAngle = "15.0";
             d.FrictionInputMode = 0;

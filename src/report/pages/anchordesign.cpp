@@ -76,7 +76,7 @@ void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view 
         PutOutLine(form, {kAnchorageUnchecked});
         return;
     }
-    PutOutLine(form, {"L", "a", "＝", PadDecimal(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),
+    PutOutLine(form, {"L", "a", "＝", PadEntry(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),
                       "(m)", "・・・", "ＯＵＴ"});
 }
 

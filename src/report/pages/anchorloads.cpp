@@ -23,14 +23,14 @@ void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
     Put(form, "Label1", ChapterTitle(rockBolt ? "ロックボルトの設計荷重" : "アンカーの設計荷重"));
     LoadScriptL(form, 2);
     const std::string beta = BetaText();
-    Put(form, "Lab12", PadDecimal(d.PlanFs, 1));
+    Put(form, "Lab12", PadEntry(d.PlanFs, 1));
     Put(form, "Lab13", PadDecimal(d.SekkeiW, 4));
-    Put(form, "Lab66", PadDecimal(d.SpanX, 3));
-    Put(form, "Lab17", PadDecimal(d.SlipAngle, 3));
+    Put(form, "Lab66", PadEntry(d.SpanX, 3));
+    Put(form, "Lab17", PadEntry(d.SlipAngle, 3));
     Put(form, "Lab18", PadDecimal(d.SekkeiW, 4));
-    Put(form, "Lab65", PadDecimal(d.SpanX, 3));
-    Put(form, "Lab22", PadDecimal(d.SlipAngle, 3));
-    Put(form, "Lab26", PadDecimal(tan ? d.TanPhi : d.FrictionAngle, 2));
+    Put(form, "Lab65", PadEntry(d.SpanX, 3));
+    Put(form, "Lab22", PadEntry(d.SlipAngle, 3));
+    Put(form, "Lab26", PadEntry(tan ? d.TanPhi : d.FrictionAngle, 2));
     Put(form, "Lab29", PadDecimal(d.DeltaPrCalc, 4));
     // A negative increase is printed as computed, and the note says it is not
     // added; an empty text reads as 0 and needs no note.
@@ -39,10 +39,10 @@ void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
                                   : "");
     Put(form, "Lab3", PadDecimal(beta, 2));
     if (rockBolt) {
-        Put(form, "Label9", PadDecimal(d.Pr, 4));
+        Put(form, "Label9", PadEntry(d.Pr, 4));
         Put(form, "Label22", PadDecimal(d.DeltaPr, 4));
-        Put(form, "Label10", PadDecimal(d.HorizSpacing, 2));
-        Put(form, "Label11", PadDecimal(d.RowCount, 2));
+        Put(form, "Label10", PadEntry(d.HorizSpacing, 2));
+        Put(form, "Label11", PadEntry(d.RowCount, 2));
         Put(form, "Label12", PadDecimal(d.RockS, 4));
     }
 }
@@ -75,10 +75,10 @@ void FillPatternHead(LayoutForm& form, HeadLines head) {
 void FillLinePattern(LayoutForm& form, HeadLines head, int loadWidth, int perLengthWidth) {
     const DesignData& d = Design;
     FillPatternHead(form, head);
-    Put(form, "Label2", PadDecimal(d.Pt, loadWidth));
+    Put(form, "Label2", PadEntry(d.Pt, loadWidth));
     Put(form, "Label4", PadDecimal(d.TateShareL, 2));
     Put(form, "Label7", PadDecimal(d.TateToubunpu, perLengthWidth));
-    Put(form, "Label15", PadDecimal(d.Pt, loadWidth));
+    Put(form, "Label15", PadEntry(d.Pt, loadWidth));
     Put(form, "Label16", PadDecimal(d.YokoShareL, 2));
     Put(form, "Label18", PadDecimal(d.YokoToubunpu, perLengthWidth));
 }
@@ -123,17 +123,17 @@ std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
             Put(*form, "Label1", "1本あたりの設計荷重をアンカーピッチで均等配分する｡");
         }
     } else {
-        Put(*form, "Label10", PadDecimal(vertical ? d.TotalLengthY : d.TotalLengthX, 3));
-        Put(*form, "Label9", PadDecimal(vertical ? d.AnchorCountY : d.AnchorCountX, 2));
+        Put(*form, "Label10", PadEntry(vertical ? d.TotalLengthY : d.TotalLengthX, 3));
+        Put(*form, "Label9", PadEntry(vertical ? d.AnchorCountY : d.AnchorCountX, 2));
     }
-    Put(*form, "Label7", PadDecimal(vertical ? d.TateShareL : d.YokoShareL, 2));
+    Put(*form, "Label7", PadEntry(vertical ? d.TateShareL : d.YokoShareL, 2));
     return form;
 }
 
 void SetInsToubunpuCross(LayoutForm& form) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label11", "Label12"});
-    Put(form, "Label2", PadDecimal(d.Pt, 4));
+    Put(form, "Label2", PadEntry(d.Pt, 4));
     Put(form, "Label4", PadDecimal(d.TateShareL, 2));
     Put(form, "Label6", PadDecimal(d.YokoShareL, 2));
     Put(form, "Label7", PadDecimal(d.TateToubunpu, 3));
@@ -148,7 +148,7 @@ void SetInsToubunpuCrossB(LayoutForm& form) {
     const double by = NumVal(d.SectionBy);
     const double b = (bx < by ? by : bx) / 1000.0;
     Put(form, "Lab1", bx < by ? "y" : (bx > by ? "x" : ""));
-    Put(form, "Label2", PadDecimal(d.Pt, 4));
+    Put(form, "Label2", PadEntry(d.Pt, 4));
     Put(form, "Label4", PadDecimal(d.TateShareL, 2));
     Put(form, "Label6", PadDecimal(d.YokoShareL, 2));
     Put(form, "Label7", PadDecimal(d.TateToubunpu, 3));
@@ -172,7 +172,7 @@ void SetInsToubunpuPt(LayoutForm& form) {
     }
     // The load is printed whatever the work type, so that the form's
     // placeholder never stands in for it.
-    Put(form, "Label16", PadDecimal(Design.Pt, 4));
+    Put(form, "Label16", PadEntry(Design.Pt, 4));
 }
 
 }  // namespace talvo::report

@@ -43,22 +43,22 @@ std::string LengthOrDash(const std::string& text) {
 // friction row and the design load.
 void CommonStudyRows(LayoutForm& form) {
     const DesignData& d = Design;
-    Put(form, "Label6", PadDecimal(d.Pr, kTableWidth));
-    Put(form, "Label7", PadDecimal(d.SlipAngle, kTableWidth));
+    Put(form, "Label6", PadEntry(d.Pr, kTableWidth));
+    Put(form, "Label7", PadEntry(d.SlipAngle, kTableWidth));
     if (d.FrictionInputMode == 0) {
-        Put(form, "Label8", PadDecimal(d.FrictionAngle, kTableWidth));
+        Put(form, "Label8", PadEntry(d.FrictionAngle, kTableWidth));
         Put(form, "Label32", " φ");
         Put(form, "Label33", "°");
     } else {
-        Put(form, "Label8", PadDecimal(d.TanPhi, kTableWidth));
+        Put(form, "Label8", PadEntry(d.TanPhi, kTableWidth));
         Put(form, "Label32", "tanφ");
         Put(form, "Label33", "―");
     }
-    Put(form, "Label9", PadDecimal(d.PlanFs, kTableWidth));
-    Put(form, "Label12", PadDecimal(d.HorizSpacing, kTableWidth));
-    Put(form, "Label10", PadDecimal(d.RowCount, kTableWidth));
-    Put(form, "Label11", PadDecimal(d.InstallAngle, kTableWidth));
-    Put(form, "Label13", PadDecimal(d.Pt, kTableWidth));
+    Put(form, "Label9", PadEntry(d.PlanFs, kTableWidth));
+    Put(form, "Label12", PadEntry(d.HorizSpacing, kTableWidth));
+    Put(form, "Label10", PadEntry(d.RowCount, kTableWidth));
+    Put(form, "Label11", PadEntry(d.InstallAngle, kTableWidth));
+    Put(form, "Label13", PadEntry(d.Pt, kTableWidth));
     Put(form, "Label29", PadDecimal(d.BondLa1Up, kTableWidth));
     Put(form, "Label28", PadDecimal(d.BondLa2Up, kTableWidth));
 }
@@ -92,7 +92,7 @@ Comparison Compare(const Side& left, const char* sign, const Side& right) {
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
     const auto text = [](const Side& s, const char* eq) {
-        return s.value && s.printed ? s.symbol + eq + TrimBlanks(*s.value) : s.symbol;
+        return s.value && s.printed ? s.symbol + eq + TrimBlanks(Form(*s.value)) : s.symbol;
     };
     return {text(left, "＝") + sign + text(right, "＝"), text(left, " ") + sign + text(right, " ")};
 }
@@ -177,14 +177,14 @@ void SetInsRockKento(LayoutForm& form) {
         {.name = PadDecimal(bar ? bar->Name : std::string(), kTableWidth),
          .standard = PadDecimal(bar ? NumStr(bar->Area * 100) : std::string(), kTableWidth),
          .diameter = bar ? NumStr(bar->Diameter) : std::string(),
-         .da = d.RockDa,
-         .tauG = d.RockTauG,
-         .tauB = d.RockTauB,
-         .fs = d.RockFs,
-         .firstLimit = d.RockTauSa,
-         .secondLimit = d.RockSigmaSa,
-         .la = d.RockLa,
-         .lf = d.RockLf,
+         .da = Form(d.RockDa),
+         .tauG = Form(d.RockTauG),
+         .tauB = Form(d.RockTauB),
+         .fs = Form(d.RockFs),
+         .firstLimit = Form(d.RockTauSa),
+         .secondLimit = Form(d.RockSigmaSa),
+         .la = Form(d.RockLa),
+         .lf = Form(d.RockLf),
          .length = d.RockLength,
          .firstHolds = RockShearHolds(),
          .secondHolds = RockTensileHolds(),
@@ -203,15 +203,15 @@ void SetInsAnchorKento(LayoutForm& form) {
     };
     StudyTable(form, {.name = CenterStr(d.TendonName, kCentredColumns),
                       .standard = CenterStr(d.TendonStandard, kCentredColumns),
-                      .diameter = d.AnchorDs,
-                      .da = d.AnchorDa,
-                      .tauG = d.AnchorTauG,
-                      .tauB = d.AnchorTauB,
-                      .fs = d.AnchorFs,
-                      .firstLimit = d.Tus,
-                      .secondLimit = d.Tys,
-                      .la = d.AnchorLa,
-                      .lf = d.AnchorLf,
+                      .diameter = Form(d.AnchorDs),
+                      .da = Form(d.AnchorDa),
+                      .tauG = Form(d.AnchorTauG),
+                      .tauB = Form(d.AnchorTauB),
+                      .fs = Form(d.AnchorFs),
+                      .firstLimit = Form(d.Tus),
+                      .secondLimit = Form(d.Tys),
+                      .la = Form(d.AnchorLa),
+                      .lf = Form(d.AnchorLf),
                       .length = d.AnchorLength,
                       .firstHolds = TendonTensileHolds(),
                       .secondHolds = TendonYieldHolds(),
@@ -226,9 +226,9 @@ void SetInsAncBarKento(LayoutForm& form) {
     const RebarSpec* bar = Bar(d.AncBarIndex);
     Put(form, "Lab1", PadDecimal(bar ? bar->Name : std::string(), kTableWidth));
     Put(form, "Lab2", PadDecimal(AreaMm2(bar), kTableWidth));
-    Put(form, "Lab3", PadDecimal(d.AncBarFs, kTableWidth));
-    Put(form, "Lab4", PadDecimal(d.AncBarTauSa, kTableWidth));
-    Put(form, "Lab5", PadDecimal(d.AncBarTauS, kTableWidth));
+    Put(form, "Lab3", PadEntry(d.AncBarFs, kTableWidth));
+    Put(form, "Lab4", PadEntry(d.AncBarTauSa, kTableWidth));
+    Put(form, "Lab5", PadEntry(d.AncBarTauS, kTableWidth));
     // A stress over its allowable, or one of the two missing, is no pass.
     MarkIfOut(form, AnchorBarHolds(), "Lab5", "Out5");
 }
@@ -243,11 +243,11 @@ void SetInsSyuAncBar(LayoutForm& form) {
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));
     Put(form, "Label13", PadDecimal(area, 4));
-    Put(form, "Label6", PadDecimal(d.AncBarFs, 3));
-    Put(form, "Label27", PadDecimal(d.AncBarFs, 1));
-    Put(form, "Label14", PadDecimal(d.AncBarTauSa, 3));
-    Put(form, "Label29", PadDecimal(d.AncBarTauSa, 3));
-    Put(form, "Label19", PadDecimal(d.AncBarTauS, 3));
+    Put(form, "Label6", PadEntry(d.AncBarFs, 3));
+    Put(form, "Label27", PadEntry(d.AncBarFs, 1));
+    Put(form, "Label14", PadEntry(d.AncBarTauSa, 3));
+    Put(form, "Label29", PadEntry(d.AncBarTauSa, 3));
+    Put(form, "Label19", PadEntry(d.AncBarTauS, 3));
 
     // A stress that could not be computed (no load, no Fs), or an allowable
     // not given, leaves nothing to compare: in place of the comparison one

@@ -71,8 +71,8 @@ CheckCase CaseOf(int direction) {
     if (direction == 0) {
         c.set = 0;
         c.row = PrintCaseTate;
-        c.b = x.SectionBy;
-        c.d = x.SectionDy;
+        c.b = Form(x.SectionBy);
+        c.d = Form(x.SectionDy);
         c.subscript = "y";
         c.moment = ByWorkType(x.TateMmax);
         c.shear = ByWorkType(x.TateSmax);
@@ -82,8 +82,8 @@ CheckCase CaseOf(int direction) {
     }
     c.set = 1;
     c.row = PrintCaseYoko;
-    c.b = x.SectionBx;
-    c.d = x.SectionDx;
+    c.b = Form(x.SectionBx);
+    c.d = Form(x.SectionDx);
     if (x.SameSection == 1 && x.WorkType != 2) {
         c.subscript = "";
         c.moment = x.DesignMmax;
@@ -171,7 +171,7 @@ void FillBond(LayoutForm& form, int direction, const std::string& perimeter) {
     Put(form, "Label12", PadDecimal(c.Text(Design.KekkaBarCount), 2));
     Put(form, "Label13", PadDecimal(c.SetText(Design.KekkaJ), 1));
     Put(form, "Label19", PadDecimal(c.Text(Design.KekkaTauO), 1));
-    Put(form, "Label21", PadDecimal(Design.TauOa, 1));
+    Put(form, "Label21", PadEntry(Design.TauOa, 1));
     StressVerdict(form, "Label19", "Label21", "Label20", "Label22");
 }
 
@@ -182,7 +182,7 @@ void FillShear(LayoutForm& form, const CheckCase& c) {
     Put(form, "Label19", PadDecimal(c.d, 4));
     Put(form, "Label20", PadDecimal(c.shear, 3));
     Put(form, "Label21", PadDecimal(c.Text(Design.KekkaTauC), 1));
-    Put(form, "Label23", PadDecimal(Design.TauCa, 1));
+    Put(form, "Label23", PadEntry(Design.TauCa, 1));
 }
 
 // The set's checks could not be made: in place of arithmetic with blank
@@ -283,7 +283,7 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     Put(form, "Label9", PadDecimal(c.moment, 3));
     Put(form, "Label16", PadDecimal(FormatPattern(c.requiredAs, "0.0"), 4));
     Put(form, "Label3", SectionTitle("鉄筋量の算出"));
-    Put(form, "Label12", PadDecimal(Design.SigmaSa, 3));
+    Put(form, "Label12", PadEntry(Design.SigmaSa, 3));
     Put(form, "Label32", Caption(form, "Label16"));
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));
@@ -346,7 +346,7 @@ void SetInsOrkHippari(LayoutForm& form, int direction) {
     Put(form, "Label39", PadDecimal(c.Text(Design.KekkaAs), 4));
     Put(form, "Label40", PadDecimal(c.SetText(Design.KekkaJ), 1));
     Put(form, "Label44", PadDecimal(c.Text(Design.KekkaSigmaS), 3));
-    Put(form, "Label47", PadDecimal(Design.SigmaSa, 3));
+    Put(form, "Label47", PadEntry(Design.SigmaSa, 3));
     StressVerdict(form, "Label44", "Label47", "Label46", "Label49");
 }
 
@@ -355,7 +355,7 @@ void SetInsOrkAssyuku(LayoutForm& form, int direction) {
     Put(form, "Label6", PadDecimal(c.Text(Design.KekkaSigmaS), 3));
     Put(form, "Label8", PadDecimal(c.SetText(Design.KekkaM), 2));
     Put(form, "Label9", PadDecimal(c.Text(Design.KekkaSigmaC), 2));
-    Put(form, "Label11", PadDecimal(Design.SigmaCa, 2));
+    Put(form, "Label11", PadEntry(Design.SigmaCa, 2));
     StressVerdict(form, "Label9", "Label11", "Label10", "Label12");
 }
 
@@ -397,14 +397,14 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     Put(form, "Label11", PadDecimal(c.d, 4));
     Put(form, "Label31", PadDecimal(c.d, 4));
     Put(form, "Label19", PadDecimal(c.shear, 3));
-    Put(form, "Label9", PadDecimal(x.TauCa, 1));
+    Put(form, "Label9", PadEntry(x.TauCa, 1));
     Put(form, "Label12", sc);
     Put(form, "Label20", sc);
     Put(form, "Label21", sv);
     Put(form, "Label30", sv);
     Put(form, "Label23", PadDecimal(pitch, 3));
     Put(form, "Label29", PadDecimal(pitch, 3));
-    Put(form, "Label28", PadDecimal(x.SigmaSa, 3));
+    Put(form, "Label28", PadEntry(x.SigmaSa, 3));
     Put(form, "Label32", j);
     Put(form, "Label36", PadDecimal(bar ? bar->Name : std::string(), 2));
     Put(form, "Label41", PadDecimal(legs, 2));

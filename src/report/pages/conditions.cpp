@@ -16,7 +16,7 @@ constexpr int kValueWidth = 6;
 constexpr const char* kDash = "―";
 
 void SetValue(LayoutForm& form, std::string_view label, const std::string& text) {
-    form.SetCaption(label, PadDecimal(text, kValueWidth));
+    form.SetCaption(label, PadEntry(text, kValueWidth));
 }
 
 void SetDash(LayoutForm& form, std::string_view label) {

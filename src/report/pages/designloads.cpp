@@ -40,7 +40,7 @@ void SetCommonLines(LayoutForm& form) {
     PutNum(form, "Label59", d.SpanX, 2);
     PutNum(form, "Label58", MetreText(d.SectionBy), 1);
     PutNum(form, "Label44", infill ? MetreText(d.InfillThick) : "0.000", 1);
-    PutNum(form, "Label56", infill ? d.InfillGamma : "0.0", 2);
+    PutNum(form, "Label56", infill ? Form(d.InfillGamma) : "0.0", 2);
     PutNum(form, "Label55", d.SekkeiWe, kWeightWidth);
 }
 

@@ -41,21 +41,21 @@ int Twips(double value) {
 
 void SetInsHoukaiKusabi(LayoutForm& form) {
     const DesignData& d = Design;
-    Put(form, "Lab1", PadDecimal(d.KusabiL1, kShapeWidth));
-    Put(form, "Lab2", PadDecimal(d.KusabiL2, kShapeWidth));
+    Put(form, "Lab1", PadEntry(d.KusabiL1, kShapeWidth));
+    Put(form, "Lab2", PadEntry(d.KusabiL2, kShapeWidth));
     Put(form, "Lab3", PadDecimal(d.HoukaiN, kShapeWidth));
-    Put(form, "Lab4", PadDecimal(d.KusabiH, kShapeWidth));
-    Put(form, "Lab5", PadDecimal(d.KusabiAlpha, kShapeWidth));
-    Put(form, "Lab6", PadDecimal(d.SlopeAngle, kShapeWidth));
+    Put(form, "Lab4", PadEntry(d.KusabiH, kShapeWidth));
+    Put(form, "Lab5", PadEntry(d.KusabiAlpha, kShapeWidth));
+    Put(form, "Lab6", PadEntry(d.SlopeAngle, kShapeWidth));
 }
 
 void SetInsHoukaiEnko(LayoutForm& form) {
     const DesignData& d = Design;
-    Put(form, "Lab1", PadDecimal(d.EnkoL1, kShapeWidth));
-    Put(form, "Lab2", PadDecimal(d.EnkoL2, kShapeWidth));
+    Put(form, "Lab1", PadEntry(d.EnkoL1, kShapeWidth));
+    Put(form, "Lab2", PadEntry(d.EnkoL2, kShapeWidth));
     Put(form, "Lab3", PadDecimal(d.HoukaiN, kShapeWidth));
-    Put(form, "Lab4", PadDecimal(d.EnkoL3, kShapeWidth));
-    Put(form, "Lab5", PadDecimal(d.SlopeAngle, kShapeWidth));
+    Put(form, "Lab4", PadEntry(d.EnkoL3, kShapeWidth));
+    Put(form, "Lab5", PadEntry(d.SlopeAngle, kShapeWidth));
 }
 
 void DrawArc(PageOutput& out, const ArcCentre& centre, double radius, double startAngle,

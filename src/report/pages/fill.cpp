@@ -7,6 +7,7 @@
 #include "report/pages/results.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
+#include "steps/entrytable.h"
 
 namespace talvo::report {
 
@@ -24,8 +25,16 @@ void Put(LayoutForm& form, std::string_view name, std::string caption) {
     Need(form, name).caption = std::move(caption);
 }
 
-void PutNum(LayoutForm& form, std::string_view name, std::string_view text, int width) {
-    Put(form, name, PadDecimal(text, width));
+std::string Form(const std::string& field) {
+    return EntryForm(Design, field);
+}
+
+std::string PadEntry(const std::string& field, int width) {
+    return PadDecimal(Form(field), width);
+}
+
+void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width) {
+    Put(form, name, PadEntry(text, width));
 }
 
 void SetColor(LayoutForm& form, std::string_view name, bool red) {

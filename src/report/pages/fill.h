@@ -23,9 +23,18 @@ const std::string& Caption(LayoutForm& form, std::string_view name);
 // FormError.
 void Put(LayoutForm& form, std::string_view name, std::string caption);
 
-// Sets the caption to `text` through PadDecimal with `width` integer places;
-// a missing label throws FormError.
-void PutNum(LayoutForm& form, std::string_view name, std::string_view text, int width);
+// The text a stored value of the design is printed in (EntryForm): a number
+// in the form its box or its calculation writes, whatever form the file
+// held. `field` is the design's own field, never a copy: a copy, or any
+// other text, comes back as it stands.
+std::string Form(const std::string& field);
+
+// Form(field) through PadDecimal with `width` integer places.
+std::string PadEntry(const std::string& field, int width);
+
+// Sets the caption to Form(text) through PadDecimal with `width` integer
+// places; a missing label throws FormError.
+void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width);
 
 // Colours the label as a verdict: red when it failed, black otherwise. A
 // missing label throws FormError.

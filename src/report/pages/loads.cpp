@@ -23,7 +23,7 @@ struct Infill {
 // unit-weight text (the stored weight is then "0.00" as well).
 Infill InfillPair(std::string_view zeroGamma) {
     const DesignData& d = Design;
-    if (d.UseInfill != 0) return {MetreText(d.InfillThick), d.InfillGamma};
+    if (d.UseInfill != 0) return {MetreText(d.InfillThick), Form(d.InfillGamma)};
     return {"0.000", std::string(zeroGamma)};
 }
 
@@ -36,8 +36,8 @@ struct VerticalLength {
 
 VerticalLength VerticalSpan() {
     const DesignData& d = Design;
-    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) return {"y", d.SpanY};
-    return {"c", d.OverhangUpper};
+    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) return {"y", Form(d.SpanY)};
+    return {"c", Form(d.OverhangUpper)};
 }
 
 // The wedge pages' lines from the infill weight to the total load.

@@ -125,7 +125,7 @@ void ShearTerms(LayoutForm& form, const Frame& f, const std::string& wText) {
     for (int i = 0; i < static_cast<int>(kTerms.size()); ++i)
         Put(form, Indexed("Labx", i), shown ? kTerms[static_cast<std::size_t>(i)] : "");
     Put(form, "Label22", shown ? wText : std::string());
-    Put(form, "Label23", shown ? PadDecimal(*f.shearX, kLengthWidth) : std::string());
+    Put(form, "Label23", shown ? PadEntry(*f.shearX, kLengthWidth) : std::string());
 }
 
 // The moment and shear fractions of one row of the coefficient table.
@@ -170,15 +170,15 @@ void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view sectio
     Put(form, "Lab1(1)", std::string(f.spanName));
     if (withOverhang) {
         Put(form, "Lab1(2)", std::string(f.firstName));
-        Put(form, "Label28", PadDecimal(*f.first, kLengthWidth));
+        Put(form, "Label28", PadEntry(*f.first, kLengthWidth));
     }
     MomentCoefficients(form, row);
     Put(form, "Label15", w);
-    Put(form, "Label16", PadDecimal(*f.span, kLengthWidth));
+    Put(form, "Label16", PadEntry(*f.span, kLengthWidth));
     Put(form, "Label17", PadDecimal(SpanMmax(f), width));
     ShearCoefficients(form, row);
     Put(form, "Label12", w);
-    Put(form, "Label13", PadDecimal(*f.span, kLengthWidth));
+    Put(form, "Label13", PadEntry(*f.span, kLengthWidth));
     Put(form, "Label25", PadDecimal(SpanSmax(f), width));
     ShearTerms(form, f, w);
 }
@@ -206,9 +206,9 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
     const bool secondLonger = NumVal(*f.second) > NumVal(*f.first);
     const std::string_view aName = secondLonger ? f.secondName : f.firstName;
     const std::string_view bName = secondLonger ? f.firstName : f.secondName;
-    const std::string a = PadDecimal(secondLonger ? *f.second : *f.first, kLengthWidth);
-    const std::string b = PadDecimal(secondLonger ? *f.first : *f.second, kLengthWidth);
-    const std::string span = PadDecimal(*f.span, kLengthWidth);
+    const std::string a = PadEntry(secondLonger ? *f.second : *f.first, kLengthWidth);
+    const std::string b = PadEntry(secondLonger ? *f.first : *f.second, kLengthWidth);
+    const std::string span = PadEntry(*f.span, kLengthWidth);
 
     for (int i : {0, 3, 6, 7, 8}) Put(form, Indexed("Lab1", i), std::string(f.spanName));
     for (int i : {1, 4, 9}) Put(form, Indexed("Lab1", i), std::string(aName));
@@ -241,7 +241,7 @@ void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool with
     // moment and shear the calculation stored.
     const bool second = NumVal(*f.second) >= NumVal(*f.first);
     const std::string name(second ? f.secondName : f.firstName);
-    const std::string length = PadDecimal(second ? *f.second : *f.first, kLengthWidth);
+    const std::string length = PadEntry(second ? *f.second : *f.first, kLengthWidth);
     Put(form, "Lab1(0)", name);
     Put(form, "Lab1(1)", name);
     Put(form, "Label16", length);
@@ -338,7 +338,7 @@ void SetInsKusabiMmaxSmax(LayoutForm& form) {
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
     Put(form, "Label8", PadDecimal(d.HoukaiPr, 3));
-    Put(form, "Label9", PadDecimal(d.KusabiL1, 2));
+    Put(form, "Label9", PadEntry(d.KusabiL1, 2));
     Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
     Put(form, "Label12", PadDecimal(ByWorkType(d.TateSmax), 3));
 }
@@ -348,7 +348,7 @@ void SetInsEnkoMmaxSmax(LayoutForm& form) {
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label16", SectionTitle(kFailurePart));
     Put(form, "Label8", PadDecimal(d.HoukaiPr, 3));
-    Put(form, "Label9", PadDecimal(d.EnkoL1, 2));
+    Put(form, "Label9", PadEntry(d.EnkoL1, 2));
     Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
     Put(form, "Label12", PadDecimal(d.HoukaiPr, 3));
     Put(form, "Label15", PadDecimal(ByWorkType(d.TateSmax), 3));

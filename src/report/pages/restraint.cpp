@@ -29,20 +29,20 @@ struct Member {
 void Fill(LayoutForm& form, const Member& m) {
     const DesignData& d = Design;
     const std::string beta = BetaText();
-    if (m.planFs) Put(form, m.rockBolt ? "Label6" : "Label2", PadDecimal(d.PlanFs, kPlanFsWidth));
+    if (m.planFs) Put(form, m.rockBolt ? "Label6" : "Label2", PadEntry(d.PlanFs, kPlanFsWidth));
     if (!m.rockBolt) {
-        Put(form, "Label9", PadDecimal(d.Pr, kForceWidth));
+        Put(form, "Label9", PadEntry(d.Pr, kForceWidth));
         Put(form, "Label22", PadDecimal(d.DeltaPr, kForceWidth));
-        Put(form, "Label10", PadDecimal(d.HorizSpacing, kLayoutWidth));
-        Put(form, "Label11", PadDecimal(d.RowCount, kLayoutWidth));
+        Put(form, "Label10", PadEntry(d.HorizSpacing, kLayoutWidth));
+        Put(form, "Label11", PadEntry(d.RowCount, kLayoutWidth));
     }
     if (m.effect != Effect::Holding) {
         Put(form, "Label43", PadDecimal(beta, kAngleWidth));
-        Put(form, "Label47", PadDecimal(m.tanPhi ? d.TanPhi : d.FrictionAngle, kAngleWidth));
+        Put(form, "Label47", PadEntry(m.tanPhi ? d.TanPhi : d.FrictionAngle, kAngleWidth));
     }
     if (m.effect != Effect::Tightening) Put(form, "Label50", PadDecimal(beta, kAngleWidth));
     if (m.rockBolt) Put(form, "Label52", PadDecimal(d.RockS, kForceWidth));
-    Put(form, "Label16", PadDecimal(d.Pt, kForceWidth));
+    Put(form, "Label16", PadEntry(d.Pt, kForceWidth));
 }
 
 }  // namespace

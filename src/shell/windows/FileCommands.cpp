@@ -4,6 +4,8 @@
 #include "shell/windows/FileCommands.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/waitbox.h"
 #include "results/rebuild.h"
@@ -12,6 +14,7 @@
 #include "shell/message.h"
 #include "shell/toolids.h"
 #include "shell/windows/MainWindow.h"
+#include "steps/following.h"
 
 namespace talvo {
 
@@ -276,8 +279,18 @@ bool ReadDesign() {
     // its entries give. A value brought into line marks the design changed.
     // Every calculation stays due, as for any design just read: a step
     // reruns its own when it comes up and finds the values it stores now.
+    const std::vector<std::string> stored = StoredTexts(Design);
     WorkOutDesign();
+    const std::vector<std::string> worked = WorkedAnew(stored, Design);
+    if (!worked.empty()) DataChanged = 1;
     SetAllRecalc(true);
+    // Said once, now: closing asks to save a design nobody has touched, and
+    // this is why. What is rescued of a damaged file is worked out anew
+    // wherever the file broke off, and the engineer knows that already.
+    if (!worked.empty() && !damaged) {
+        busy.Release();
+        MsgBox(WorkedAnewMessage(worked), MsgButtons::Ok, MsgIcon::Information);
+    }
     return true;
 }
 

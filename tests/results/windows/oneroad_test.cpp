@@ -219,10 +219,10 @@ TEST_F(OneRoadTest, ShowingAStepStoresNothingAndEveryRoadEndsAlike) {
 }
 
 // A file whose stored values do not follow from its entries is brought into
-// line as the open command reads it, before any step comes up, and nothing
-// is said then: the design counts as changed, so closing it asks whether to
-// keep what was worked out. A file in line opens unchanged, whatever form
-// its numbers take.
+// line as the open command reads it, before any step comes up, and the
+// engineer is told then which values were worked out anew: the design counts
+// as changed, so closing it asks whether to keep what was worked out. A file
+// in line opens unchanged and silent, whatever form its numbers take.
 TEST_F(OneRoadTest, AFileBroughtIntoLineAsItOpensCountsAsChanged) {
     // By their numbers: the anchors brought into line take the texts of the
     // frame values they follow.
@@ -241,6 +241,7 @@ TEST_F(OneRoadTest, AFileBroughtIntoLineAsItOpensCountsAsChanged) {
         const char* name;
         Change change;
         bool changed;
+        const char* worked = "";  // the values named at open
     };
     const Case cases[] = {
         {"numbers in other forms",
@@ -255,13 +256,13 @@ TEST_F(OneRoadTest, AFileBroughtIntoLineAsItOpensCountsAsChanged) {
              d.PitchY = "3.000";
              d.AnchorOverhangUpper = d.AnchorOverhangLower = "1.000";
          },
-         true},
+         true, "ny、ℓpy、ℓpc、ℓpd"},
         {"totals of another frame",
          [](DesignData& d) {
              d.TotalLengthY = "3.000";
              d.TotalLengthX = "1.000";
          },
-         true},
+         true, "Ｌy、Ｌx"},
     };
     const auto openCommand = [this](const std::string& path) {
         Open();
@@ -281,6 +282,13 @@ TEST_F(OneRoadTest, AFileBroughtIntoLineAsItOpensCountsAsChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Variant("anchor.kvd", c.change);
+        if (c.changed)
+            messages.Expect(
+                "次の値は入力値と合っていなかったため、入力値から計算し直しました。"
+                "\r\r　" +
+                    std::string(c.worked) +
+                    "\r\r計算し直した値は、保存するとファイルに書き込まれます。",
+                MsgButtons::Ok, MsgIcon::Information, MsgResult::Ok);
         openCommand(path);
         if (HasFatalFailure()) return;
         EXPECT_EQ(Differences(following(Design), following(example), "example"), "");

@@ -1292,7 +1292,8 @@ TEST_F(FileCommandsTest, SampleDesignOpens) {
     d.SlopeHeight = "6.364";
     d.KusabiL1 = "4.000";
     d.KusabiL2 = "1.500";
-    d.KusabiH = "2.000";
+    d.KusabiH = "  2.828";
+    d.KusabiAlpha = "  33.16";
     d.DeltaFs = "0.20";
     d.SigmaCk = "18";
     d.SigmaCa = "6.0";

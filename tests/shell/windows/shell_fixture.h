@@ -8,20 +8,24 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <array>
 #include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/mdichild.h"
 #include "platform/toolbarmenu.h"
+#include "results/rebuild.h"
 #include "shell/design.h"
 #include "shell/designfile.h"
 #include "shell/filedialog.h"
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "shell/storedfields.h"
 #include "shell/tables.h"
 #include "shell/windows/FileCommands.h"
 #include "shell/windows/MainWindow.h"
@@ -50,6 +54,24 @@ inline void Pump() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Copies every value the design file stores from `from` into `to`.
+inline void CopyStored(const DesignData& from, DesignData& to) {
+    struct Collect {
+        std::vector<std::string> texts;
+        std::vector<std::int16_t> ints;
+        void Int(std::int16_t v, int, int, const StoredName&) { ints.push_back(v); }
+        void Text(const std::string& t, const StoredName&) { texts.push_back(t); }
+    } c;
+    VisitStored(from, c);
+    struct Put {
+        Collect& c;
+        std::size_t i = 0, t = 0;
+        void Int(std::int16_t& v, int, int, const StoredName&) { v = c.ints[i++]; }
+        void Text(std::string& s, const StoredName&) { s = c.texts[t++]; }
+    } put{c};
+    VisitStored(to, put);
 }
 
 class ShellTest : public ::testing::Test {
@@ -110,12 +132,36 @@ protected:
         EXPECT_TRUE(WriteDesignFile(p, d).ok);
         return p;
     }
+    // `d` with the values that follow from its entries worked out, as the
+    // program saves a design: a file of it opens with nothing to bring into
+    // line. The program's state is left as it was.
+    static DesignData InLine(const DesignData& d) {
+        const DesignData open = Design;
+        const std::int16_t changed = DataChanged;
+        const std::array<std::int16_t, 5> flags = {RecalcKusabi, RecalcLoad, RecalcForce,
+                                                   RecalcAnchorBar, RecalcResult};
+        Design = d;
+        SetAllRecalc(true);
+        WorkOutDesign();
+        DesignData worked = Design;
+        Design = open;
+        DataChanged = changed;
+        RecalcKusabi = flags[0];
+        RecalcLoad = flags[1];
+        RecalcForce = flags[2];
+        RecalcAnchorBar = flags[3];
+        RecalcResult = flags[4];
+        // Only what the file stores: the results are worked out when shown.
+        DesignData stored = d;
+        CopyStored(worked, stored);
+        return stored;
+    }
     static DesignData Sample(int workType, const char* district) {
         DesignData d;
         d.WorkType = static_cast<std::int16_t>(workType);
         d.DistrictName = district;
         d.SectionBx = "300";
-        return d;
+        return InLine(d);
     }
 
     QTemporaryDir dir;
