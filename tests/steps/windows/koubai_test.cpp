@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "steps/entrytable.h"
 #include "steps/windows/N5koubai.h"
 #include "steps/windows/SlopeFigure.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -248,16 +249,26 @@ TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
     EXPECT_EQ(S(w->Text9), " 10.00");
     LowerFlags();
 
-    // Leaving the ratio box refuses the shown value until a valid one comes.
-    messages.Expect(RangeMessage("0.01", "9.99"));
+    // Leaving the ratio box without a key typed judges nothing: the derived
+    // ratio stays as the mode's value, named out of range with the results.
     Enter(w->Text9);
     Leave(w->Text9);
-    EXPECT_TRUE(messages.AllShown());
-    EXPECT_TRUE(w->Text9->hasFocus());
+    EXPECT_FALSE(w->Text9->hasFocus());
     EXPECT_EQ(S(w->Text9), " 10.00");
     EXPECT_TRUE(w->Option3D1->isChecked());
     EXPECT_EQ(Design.SlopeN, " 10.00");
     EXPECT_EQ(S(w->Label6), "  5.71");
+    EXPECT_EQ(Flags(), "00000");
+    const StepEntry* ratio = FindStepEntry("N5koubai", "Text9");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(JudgeStoredEntry(*ratio, Design), EntryState::OutOfRange);
+
+    // Typed, the same text is refused until a valid one comes.
+    messages.Expect(RangeMessage("0.01", "9.99"));
+    Type(w->Text9, "10");
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_TRUE(w->Text9->hasFocus());
+    EXPECT_EQ(Design.SlopeN, " 10.00");
     EXPECT_EQ(Flags(), "00000");
 
     Type(w->Text9, "9.5");
