@@ -116,13 +116,27 @@ void EntryGroup::AddNumber(QLineEdit* box, NumBox config) {
     Watch(box, Entry::Number)->num = std::move(config);
 }
 
-NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
-                    int height) {
+namespace {
+
+const StepEntry& EntryRow(const std::string& step, const std::string& box) {
     const StepEntry* e = FindStepEntry(step, box);
     if (!e) {
         std::fprintf(stderr, "no entry %s in the table of %s\n", box.c_str(), step.c_str());
         std::abort();
     }
+    return *e;
+}
+
+}  // namespace
+
+QString EntryText(const std::string& step, const std::string& box) {
+    const StepEntry& e = EntryRow(step, box);
+    return NumText(e.Value(Design), e.places, e.decimals);
+}
+
+NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
+                    int height) {
+    const StepEntry* e = &EntryRow(step, box);
     NumEntry row;
     row.name = QString::fromUtf8(e->box);
     row.left = left;

@@ -113,6 +113,12 @@ struct NumEntry {
 NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
                     int height);
 
+// The stored text of the entry `box` of the step `step` as a box of that
+// entry shows it (NumText with the places and decimals of its row in the
+// step's entry table): for a label that shows an entry. A row the table does
+// not hold is a fault of the program: it stops.
+QString EntryText(const std::string& step, const std::string& box);
+
 // The entry boxes of one window. Each box is watched for getting and losing
 // the focus; focus moves caused by switching application or opening a menu
 // run no check, and a check never runs inside another one (its message box

@@ -64,7 +64,7 @@ N7enko::N7enko(QWidget* parent) : StepForm(QStringLiteral("N7enko"), kNavAll, pa
         AddLabel(picEnko, QStringLiteral("m"), BoxLeft(row) + kBoxWidth + 30, row.top, 240,
                  kRowHeight);
     }
-    // The checks warn on every accepted exit, changed or not.
+    // The checks warn on every accepted typed entry, changed or not.
     const std::vector<NumEntry> table = {
         PlaceEntry("N7enko", "txtL1", BoxLeft(kL1Row), kL1Row.top, kBoxWidth, kRowHeight),
         PlaceEntry("N7enko", "txtL2", BoxLeft(kL2Row), kL2Row.top, kBoxWidth, kRowHeight),
@@ -93,14 +93,11 @@ N7enko::N7enko(QWidget* parent) : StepForm(QStringLiteral("N7enko"), kNavAll, pa
 }
 
 void N7enko::OnLoad() {
-    // The stored texts as they stand.
-    txtL1->setText(QStr(Design.EnkoL1));
-    txtL2->setText(QStr(Design.EnkoL2));
-    txtL3->setText(QStr(Design.EnkoL3));
+    Entries()->ShowAllStored();
 }
 
 void N7enko::OnActivate() {
-    lblSita0->setText(QStr(Design.SlopeAngle));
+    lblSita0->setText(EntryText("N5koubai", "Text6"));
     CheckShape(true, false);
     CheckDepth(false);
 }

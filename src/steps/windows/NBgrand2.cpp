@@ -117,8 +117,8 @@ NBgrand2::NBgrand2(QWidget* parent) : StepForm(QStringLiteral("NBgrand2"), kNavA
     for (QLineEdit* b : {txtds, txtda, txtTau, txtTaub, txtFs})
         Entries()->Rule(b)->onChanged = [this] { BondChanged(); };
     Entries()->Rule(txtLa)->onChanged = [this] { LengthChanged(); };
-    // La is judged, with its warning, on every accepted entry: leaving an
-    // unchanged La that is still short warns again.
+    // La is judged, with its warning, on every accepted typed entry: typing
+    // the same La again while it is still short warns again.
     Entries()->Rule(txtLa)->onAccepted = [this] { JudgeLa(true); };
     Entries()->Rule(txtLf)->onChanged = [this] {
         LengthChanged();

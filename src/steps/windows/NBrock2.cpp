@@ -187,7 +187,7 @@ bool NBrock2::ColorLength() {
 }
 
 void NBrock2::LengthCheck() {
-    // Left with a short length, changed or not, the box warns each time.
+    // A short length typed, another or the same again, warns each time.
     if (ColorLength()) MsgBox(kShortMessage, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

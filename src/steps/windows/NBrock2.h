@@ -49,7 +49,7 @@ private:
     void ShowBondLengths();
     // Colours the anchorage length by its check; returns whether it is short.
     bool ColorLength();
-    // After every accepted anchorage length: the colour, and the warning
+    // After every accepted typed anchorage length: the colour, and the warning
     // while it is short.
     void LengthCheck();
 

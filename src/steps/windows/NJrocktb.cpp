@@ -282,13 +282,13 @@ void NJrocktb::OnLoad() {
     const bool direct = Design.PtDirect != 0;
     txtPt->setVisible(direct);
     lblPt->setVisible(!direct);
-    if (direct) txtPt->setText(QStr(ShareLoadText(Design.PtInput)));
+    if (direct) Entries()->ShowStored(txtPt);
 }
 
 void NJrocktb::OnActivate() {
     for (Group& g : groups_) SelectStored(g);
     RunRockOnActivation();
-    lblPt->setText(QStr(ShareLoadText(Design.PtCalc)));
+    lblPt->setText(NumText(Design.PtCalc, 5, 1));
 
     // With one bolt or anchor down the slope there is no vertical pitch.
     const bool single = SingleAnchorRow(Design.AnchorCountY);

@@ -237,7 +237,8 @@ bool NMprate::ColorThickness() {
 }
 
 void NMprate::ThicknessAccepted() {
-    // Warned each time the box is left, changed or not; the thickness stays.
+    // Warned each time a thickness is typed, another or the same again; the
+    // thickness stays.
     if (ColorThickness()) MsgBox(kPlateTooThinWarning, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

@@ -172,8 +172,8 @@ void NMsiatu::PlateWidthChanged() {
 }
 
 void NMsiatu::PlateWidthAccepted() {
-    // Warned after every accepted entry, also an unchanged one: the width
-    // stays stored as entered.
+    // Warned after every accepted typed entry, also one equal to the stored
+    // value: the width stays stored as entered.
     const PlateWidthFault fault = ColorPlateWidth();
     if (fault != PlateWidthFault::None)
         MsgBox(PlateWidthWarning(fault), MsgButtons::Ok, MsgIcon::Exclamation);
