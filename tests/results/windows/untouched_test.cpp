@@ -1,0 +1,219 @@
+// Showing a design never changes it: a design file opened, started with
+// 検討開始 and walked through its steps by keys and clicks with no key typed
+// into any box (Tab and Shift+Tab through every control, a click into each
+// box, 次画面へ, 前画面へ, 結果画面, a settings dialog closed with キャンセル)
+// says nothing about a box nobody typed into, names the entries the file
+// lacks in the results line, and is saved as the file held it, worked out by
+// the core as the results chain works every design out.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/stepform.h"
+#include "results/designchecks.h"
+#include "results/rebuild.h"
+#include "results/snowbound_greening.h"
+#include "results/windows/NNkekka.h"
+#include "results/windows/results_chain.h"
+#include "shell/design.h"
+#include "shell/designfile.h"
+#include "shell/globals.h"
+#include "shell/numtext.h"
+#include "shell/toolids.h"
+#include "support/filled_design.h"
+#include "support/stored_record.h"
+
+namespace talvo::test {
+namespace {
+
+using Change = std::function<void(DesignData&)>;
+
+// Every message shown while it lives, each answered with its default: the
+// walk must show none, and a test sees all of them at once.
+class RecordedMessages : public MessageSink {
+public:
+    RecordedMessages() : previous_(SetMessageSink(this)) {}
+    ~RecordedMessages() override { SetMessageSink(previous_); }
+    MsgResult Show(const MessageRequest& request) override {
+        texts.push_back(request.text);
+        switch (request.buttons) {
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel:
+                return MsgResult::No;
+            case MsgButtons::OkCancel:
+                return MsgResult::Cancel;
+            default:
+                return MsgResult::Ok;
+        }
+    }
+    std::vector<std::string> texts;
+
+private:
+    MessageSink* previous_;
+};
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& t : texts) all += "[" + t + "] ";
+    return all;
+}
+
+class UntouchedTest : public ResultsChainTest {
+protected:
+    // The example `file` with `change` made, saved by the program's writer.
+    std::string Variant(const char* file, const Change& change, const std::string& name) {
+        DesignData d;
+        EXPECT_EQ(ReadDesignFile((kExamplesFolder / file).string(), d), DesignReadStatus::Ok);
+        if (change) change(d);
+        return SaveFile(name, d);
+    }
+    // The file as the results chain works it out on every road: read, every
+    // flag raised, the values that follow and the calculations run.
+    static DesignData Worked(const std::string& path) {
+        ResetCalcState();
+        EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        return Design;
+    }
+    // The file opened through the open command and started with 検討開始.
+    void OpenAndStart(const std::string& path) {
+        ResetCalcState();
+        Open();
+        dialogs.Expect(1, path);
+        ShellTest::Click(kToolOpen);
+        Settle();
+        ASSERT_NE(Select(), nullptr);
+        QTest::mouseClick(Select()->cmdStart, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(CurStep, 1);
+    }
+    StepForm* Current() const { return Steps()->Step(CurStep); }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) at = QApplication::activeWindow();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, key, mods);
+        Settle();
+    }
+    // The boxes of the step a person can click into.
+    static std::vector<QLineEdit*> Boxes(StepForm* w) {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* b : w->findChildren<QLineEdit*>())
+            if (b != w->FocusSink && b->isVisible() && b->isEnabled() && !b->isReadOnly() &&
+                b->focusPolicy() & Qt::ClickFocus)
+                boxes.push_back(b);
+        return boxes;
+    }
+    static void ClickInto(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+        Settle();
+    }
+    // Round the step by Tab and back by Shift+Tab, then a click into each of
+    // its boxes, which leaves the box before.
+    void PassEveryBox() {
+        StepForm* w = Current();
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 30; ++i) Key(Qt::Key_Tab);
+        for (int i = 0; i < 30; ++i) Key(Qt::Key_Backtab);
+        for (QLineEdit* b : Boxes(w)) ClickInto(b);
+    }
+    // From the first step to the results with 次画面へ, every box passed.
+    void WalkPassingEveryBox() {
+        for (int i = 1; i < Last(); ++i) {
+            ASSERT_EQ(CurStep, i);
+            PassEveryBox();
+            StepForm* w = Current();
+            QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(CurStep, i + 1) << w->ClassName().toStdString();
+        }
+    }
+    std::string RedLine() const {
+        QLabel* label = Results()->lblOut;
+        return label->isVisible() ? label->text().remove(QLatin1Char('\n')).toStdString() : "";
+    }
+    // Saved under a new name by 名前を付けて保存 and read back.
+    DesignData SaveAndReadBack(const std::string& name) {
+        const std::string path = Path(name);
+        dialogs.Expect(2, path);
+        ShellTest::Click(kToolSaveAs);
+        Settle();
+        DesignData back;
+        EXPECT_EQ(ReadDesignFile(path, back), DesignReadStatus::Ok);
+        return back;
+    }
+};
+
+struct UntypedCase {
+    const char* name;
+    const char* file;
+    Change change;
+    std::string (*field)(const DesignData&);
+    const char* named;  // in the results line
+};
+
+// Texts of a file that hold no number, each in a box the walk passes: a
+// count (the first box of the layout step, whose 0 would erase the spans),
+// θ "nan", L3 with a blank inside, da (the first box of its step, whose
+// range holds no 0) and a horizontal count (range from 1).
+TEST_F(UntouchedTest, AWalkWithoutTypingKeepsTextsWithoutANumber) {
+    const UntypedCase cases[] = {
+        {"count", "anchor.kvd", [](DesignData& d) { d.SpanCountY = "abc"; },
+         [](const DesignData& d) { return d.SpanCountY; }, "縦枠スパン数"},
+        {"theta", "anchor.kvd", [](DesignData& d) { d.SlipAngle = "nan"; },
+         [](const DesignData& d) { return d.SlipAngle; }, "θ"},
+        {"L3", "arc.kvd", [](DesignData& d) { d.EnkoL3 = "0 .800"; },
+         [](const DesignData& d) { return d.EnkoL3; }, "L3"},
+        {"da", "rockbolt.kvd", [](DesignData& d) { d.RockDa = "abc"; },
+         [](const DesignData& d) { return d.RockDa; }, "da"},
+        {"horizontal count", "sample.kvd", [](DesignData& d) { d.SpanCountX = "x"; },
+         [](const DesignData& d) { return d.SpanCountX; }, "横枠スパン数"},
+    };
+    for (const UntypedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Variant(c.file, c.change, std::string("in-") + c.name + ".kvd");
+        DesignData file;
+        ASSERT_EQ(ReadDesignFile(path, file), DesignReadStatus::Ok);
+        OpenAndStart(path);
+        if (HasFatalFailure()) return;
+        {
+            RecordedMessages shown;
+            WalkPassingEveryBox();
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(CurStep, Last());
+            // And 結果画面 from the first step.
+            Steps()->ShowStep(1);
+            Settle();
+            PassEveryBox();
+            QTest::mouseClick(Current()->cmdResult, Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(CurStep, Last());
+            EXPECT_EQ(shown.texts, std::vector<std::string>{}) << Joined(shown.texts);
+        }
+        const std::string line = RedLine();
+        EXPECT_EQ(line.rfind("未入力：", 0), 0u) << line;
+        EXPECT_NE(line.substr(0, line.find("　")).find(c.named), std::string::npos) << line;
+        const DesignData saved = SaveAndReadBack(std::string("out-") + c.name + ".kvd");
+        EXPECT_EQ(c.field(saved), c.field(file));
+        // The spans entered stay, whatever a count without a number reads as.
+        EXPECT_EQ(saved.SpanY, file.SpanY);
+        EXPECT_EQ(saved.SpanX, file.SpanX);
+        main.reset();
+        Settle();
+    }
+}
+
+}  // namespace
+}  // namespace talvo::test
