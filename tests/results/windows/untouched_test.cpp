@@ -31,7 +31,11 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/toolids.h"
+#include "standards/windows/GridDialog.h"
+#include "standards/windows/SettingsDialogs.h"
+#include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/qt/clicks.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -210,6 +214,190 @@ TEST_F(UntouchedTest, AWalkWithoutTypingKeepsTextsWithoutANumber) {
         // The spans entered stay, whatever a count without a number reads as.
         EXPECT_EQ(saved.SpanY, file.SpanY);
         EXPECT_EQ(saved.SpanX, file.SpanX);
+        main.reset();
+        Settle();
+    }
+}
+
+// ---- Random roads ----
+
+// Texts a file may hold where a number belongs: none holds a number by the
+// one reading.
+const char* const kNoNumbers[] = {"abc", "nan", "0 .800", "",      "   ",
+                                  "　",  "1 2", "--1",    "1.2.3", "1E3"};
+
+// The text with its first digit in full width ("2４.5" for "24.5").
+std::string Widened(std::string text) {
+    const std::size_t at = text.find_first_of("0123456789");
+    if (at == std::string::npos) return text;
+    const char wide[4] = {'\xEF', '\xBC', static_cast<char>(0x90 + (text[at] - '0')), 0};
+    text.replace(at, 1, wide);
+    return text;
+}
+
+// A stored design as files hold them: an example with up to four entries
+// changed at random into a text without a number, a full-width or short form
+// of their number, or a derived value of another frame.
+void Scramble(DesignData& d, std::mt19937& rng) {
+    const auto pick = [&rng](std::size_t n) {
+        return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng));
+    };
+    const std::vector<ChainEntry> entries = ChainEntries(d);
+    const int changes = static_cast<int>(pick(5));
+    for (int k = 0; k < changes && !entries.empty(); ++k) {
+        std::string& text = entries[pick(entries.size())].entry->field(d);
+        switch (pick(4)) {
+            case 0:
+                text = kNoNumbers[pick(std::size(kNoNumbers))];
+                break;
+            case 1:
+                text = Widened(text);
+                break;
+            case 2:
+                if (HoldsNumber(text)) text = WithoutClosingZeros(TrimBlanks(text));
+                break;
+            default: {
+                std::string* stale[] = {&d.TotalLengthY, &d.TotalLengthX, &d.SlopeHeight,
+                                        &d.AnchorCountY, &d.PitchY};
+                *stale[pick(std::size(stale))] = pick(2) ? "3.000" : " 1";
+                break;
+            }
+        }
+    }
+}
+
+class RandomRoadTest : public UntouchedTest {
+protected:
+    void SetUp() override {
+        UntouchedTest::SetUp();
+        RegisterSettingsDialogs();
+    }
+    void TearDown() override {
+        UntouchedTest::TearDown();
+        for (const char* tool : {kToolRebarStandard, kToolSnowDepth, kToolForceFormulas,
+                                 kToolStirrups, kToolRebarCount})
+            RegisterDialogCommand(tool, nullptr);
+    }
+    // A settings dialog chosen in its menu and closed with キャンセル, clicked.
+    void CancelSettings(const char* tool) {
+        bool seen = false;
+        WhenModal<GridDialog>([&seen](GridDialog* d) {
+            seen = true;
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        QAction* item = Tools()->Tool(QString::fromUtf8(tool));
+        ASSERT_NE(item, nullptr);
+        if (!item->isEnabled()) return;
+        item->trigger();
+        Settle();
+        EXPECT_TRUE(seen) << tool;
+        main->activateWindow();
+        Settle();
+    }
+    // One thing a person does without typing a character, chosen by `what`.
+    void Act(int what, std::mt19937& rng, std::string& road) {
+        const auto pick = [&rng](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(rng);
+        };
+        StepForm* w = Current();
+        ASSERT_NE(w, nullptr);
+        switch (what) {
+            case 0: {  // a step opened by its icon in the tool bar
+                const int n = 1 + pick(Last());
+                road += " icon" + std::to_string(n);
+                ShellTest::Click((std::string(kToolStepIconPrefix) + std::to_string(n)).c_str());
+                Settle();
+                break;
+            }
+            case 1: {
+                const int n = 1 + pick(15);
+                road += " tab" + std::to_string(n);
+                for (int i = 0; i < n; ++i) Key(Qt::Key_Tab);
+                break;
+            }
+            case 2: {
+                const int n = 1 + pick(15);
+                road += " backtab" + std::to_string(n);
+                for (int i = 0; i < n; ++i) Key(Qt::Key_Backtab);
+                break;
+            }
+            case 3: {  // a click into a box, which leaves the one before
+                const std::vector<QLineEdit*> boxes = Boxes(w);
+                if (boxes.empty()) break;
+                QLineEdit* b =
+                    boxes[static_cast<std::size_t>(pick(static_cast<int>(boxes.size())))];
+                road += " click:" + b->objectName().toStdString();
+                ClickInto(b);
+                break;
+            }
+            case 4:
+                if (!w->cmdNext || !w->cmdNext->isEnabled()) break;
+                road += " next";
+                QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+                Settle();
+                break;
+            case 5:
+                if (!w->cmdBack || !w->cmdBack->isEnabled()) break;
+                road += " back";
+                QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+                Settle();
+                break;
+            case 6:
+                if (!w->cmdResult || !w->cmdResult->isEnabled()) break;
+                road += " results";
+                QTest::mouseClick(w->cmdResult, Qt::LeftButton);
+                Settle();
+                break;
+            default: {
+                const char* tools[] = {kToolRebarStandard, kToolSnowDepth, kToolForceFormulas,
+                                       kToolStirrups, kToolRebarCount};
+                const char* tool = tools[pick(5)];
+                road += std::string(" settings:") + tool;
+                CancelSettings(tool);
+                break;
+            }
+        }
+    }
+};
+
+// Random stored designs of every work type taken along random roads of what
+// a person does without typing: the design saved afterwards is, field for
+// field, the file as the core works it out, and the results line names what
+// the core's line names.
+TEST_F(RandomRoadTest, ARoadWithoutTypingSavesTheDesignAsOpenedAndWorkedOut) {
+    const char* const files[] = {"sample.kvd",   "wedge.kvd",  "arc.kvd",          "greening.kvd",
+                                 "rockbolt.kvd", "anchor.kvd", "anchor-direct.kvd"};
+    constexpr int kDesigns = 35;
+    constexpr int kActions = 30;
+    std::mt19937 rng(20261212);
+    for (int n = 0; n < kDesigns; ++n) {
+        const char* file = files[n % std::size(files)];
+        const std::string path = Variant(
+            file, [&rng](DesignData& d) { Scramble(d, rng); }, "road.kvd");
+        const DesignData worked = Worked(path);
+        const std::string line = FailedChecksLine();
+        std::string road = std::string(file) + ":";
+        OpenAndStart(path);
+        if (HasFatalFailure()) return;
+        {
+            RecordedMessages shown;
+            for (int a = 0; a < kActions; ++a) {
+                Act(std::uniform_int_distribution<int>(0, 7)(rng), rng, road);
+                if (HasFatalFailure()) return;
+            }
+            Act(6, rng, road);  // 結果画面, unless the results are shown
+            if (CurStep != Last()) {
+                ShellTest::Click(
+                    (std::string(kToolStepIconPrefix) + std::to_string(Last())).c_str());
+                Settle();
+            }
+            ASSERT_EQ(CurStep, Last()) << road;
+            EXPECT_EQ(shown.texts, std::vector<std::string>{}) << road << "\n"
+                                                               << Joined(shown.texts);
+        }
+        EXPECT_EQ(RedLine(), line) << road;
+        const DesignData saved = SaveAndReadBack("saved.kvd");
+        EXPECT_EQ(Differences(StoredValues(saved), StoredValues(worked), "worked out"), "") << road;
         main.reset();
         Settle();
     }
