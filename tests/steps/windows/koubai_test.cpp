@@ -51,9 +51,10 @@ TEST_F(KoubaiTest, LoadAndActivationShowTheStoredGradientAndTheHeight) {
     EXPECT_FALSE(w->Option3D2->isChecked());
     EXPECT_TRUE(w->Text9->isVisible());
     EXPECT_FALSE(w->Text6->isVisible());
-    EXPECT_EQ(S(w->Text9), "1.00");
-    EXPECT_EQ(S(w->Label9), "1.00");
-    EXPECT_EQ(S(w->Label6), "45.00");
+    // Both forms in their boxes' form, the entry stored as it was.
+    EXPECT_EQ(S(w->Text9), "  1.00");
+    EXPECT_EQ(S(w->Label9), "  1.00");
+    EXPECT_EQ(S(w->Label6), " 45.00");
     EXPECT_EQ(S(w->Label1), "  9.000");
     // 9.000·sin 45° = 6.36396
     EXPECT_EQ(S(w->Label3), "  6.364");
@@ -227,7 +228,7 @@ TEST_F(KoubaiTest, SwitchingTheModeSetsDataChangedOnly) {
     EXPECT_EQ(Design.SlopeInputMode, 0);
     EXPECT_TRUE(w->Text6->isVisible());
     EXPECT_FALSE(w->Text9->isVisible());
-    EXPECT_EQ(S(w->Text6), "45.00");
+    EXPECT_EQ(S(w->Text6), " 45.00");
     EXPECT_EQ(Flags(), "10000");
     EXPECT_EQ(RecalcKusabi, 0);
 
@@ -235,7 +236,8 @@ TEST_F(KoubaiTest, SwitchingTheModeSetsDataChangedOnly) {
     w->Option3D1->click();
     EXPECT_EQ(Design.SlopeInputMode, 1);
     EXPECT_TRUE(w->Text9->isVisible());
-    EXPECT_EQ(S(w->Text9), "1.00");
+    EXPECT_EQ(S(w->Text9), "  1.00");
+    // The same values in another form are not written again.
     EXPECT_EQ(Flags(), "10000");
     EXPECT_EQ(Design.SlopeN, "1.00");
     EXPECT_EQ(Design.SlopeAngle, "45.00");
@@ -281,9 +283,9 @@ TEST_F(KoubaiTest, ARefusedAngleKeepsTheLabelsAndTheAngleMode) {
     N5koubai* w = Open(0, [] { Design.SlopeInputMode = 0; });
     messages.Expect(kBadValue);
     Type(w->Text6, "３０°");
-    EXPECT_EQ(S(w->Text6), "45.00");
+    EXPECT_EQ(S(w->Text6), " 45.00");
     EXPECT_TRUE(w->Option3D2->isChecked());
-    EXPECT_EQ(S(w->Label9), "1.00");
+    EXPECT_EQ(S(w->Label9), "  1.00");
     EXPECT_EQ(S(w->Label3), "  6.364");
     EXPECT_EQ(Flags(), "00000");
     EXPECT_EQ(RecalcKusabi, 0);
