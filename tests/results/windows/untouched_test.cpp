@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -20,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/printcontrol.h"
 #include "platform/stepform.h"
+#include "report/chapters/sequencer.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
 #include "results/snowbound_greening.h"
@@ -36,6 +39,7 @@
 #include "steps/entrytable.h"
 #include "support/filled_design.h"
 #include "support/qt/clicks.h"
+#include "support/qt/pdf_tools.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -208,7 +212,20 @@ TEST_F(UntouchedTest, AWalkWithoutTypingKeepsTextsWithoutANumber) {
         }
         const std::string line = RedLine();
         EXPECT_EQ(line.rfind("未入力：", 0), 0u) << line;
-        EXPECT_NE(line.substr(0, line.find("　")).find(c.named), std::string::npos) << line;
+        const std::string missing = line.substr(0, line.find("　"));
+        EXPECT_NE(missing.find(c.named), std::string::npos) << line;
+        // Page 1 of the short and the full report names it too.
+        for (std::int16_t insFlg : {0, 1}) {
+            PrintControl control;
+            control.SetFooter("%d");
+            report::MakeChapterReport(Design.WorkType)->DrawReport(control, insFlg);
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+            ASSERT_EQ(control.SavePdf(pdf.toStdString()), "");
+            const std::optional<QString> page1 = PdfPageText(pdf, 1);
+            ASSERT_TRUE(page1.has_value());
+            EXPECT_TRUE(page1->contains(QString::fromStdString(missing))) << insFlg;
+        }
         const DesignData saved = SaveAndReadBack(std::string("out-") + c.name + ".kvd");
         EXPECT_EQ(c.field(saved), c.field(file));
         // The spans entered stay, whatever a count without a number reads as.
