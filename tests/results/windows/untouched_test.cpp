@@ -253,8 +253,9 @@ std::string Widened(std::string text) {
 }
 
 // A stored design as files hold them: an example with up to four entries
-// changed at random into a text without a number, a full-width or short form
-// of their number, or a derived value of another frame.
+// changed at random into a text without a number (a span count among them), a
+// full-width or short form of their number, or a derived value of another
+// frame.
 void Scramble(DesignData& d, std::mt19937& rng) {
     const auto pick = [&rng](std::size_t n) {
         return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng));
@@ -263,9 +264,12 @@ void Scramble(DesignData& d, std::mt19937& rng) {
     const int changes = static_cast<int>(pick(5));
     for (int k = 0; k < changes && !entries.empty(); ++k) {
         std::string& text = entries[pick(entries.size())].entry->field(d);
-        switch (pick(4)) {
+        switch (pick(5)) {
             case 0:
                 text = kNoNumbers[pick(std::size(kNoNumbers))];
+                break;
+            case 4:  // a count, whose 0 would decide on the spans
+                (pick(2) ? d.SpanCountY : d.SpanCountX) = kNoNumbers[pick(std::size(kNoNumbers))];
                 break;
             case 1:
                 text = Widened(text);
@@ -384,7 +388,7 @@ protected:
 TEST_F(RandomRoadTest, ARoadWithoutTypingSavesTheDesignAsOpenedAndWorkedOut) {
     const char* const files[] = {"sample.kvd",   "wedge.kvd",  "arc.kvd",          "greening.kvd",
                                  "rockbolt.kvd", "anchor.kvd", "anchor-direct.kvd"};
-    constexpr int kDesigns = 35;
+    constexpr int kDesigns = 56;
     constexpr int kActions = 30;
     std::mt19937 rng(20261212);
     for (int n = 0; n < kDesigns; ++n) {
