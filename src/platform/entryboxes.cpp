@@ -43,6 +43,12 @@ std::string TextOf(const QLineEdit* box) {
 
 }  // namespace
 
+void SetPickedText(QLineEdit* box, const QString& text) {
+    if (!box) return;
+    box->setText(text);
+    box->setModified(true);
+}
+
 void SelectAllText(QLineEdit* txt) {
     if (!txt || txt->isReadOnly()) return;
     QString t = txt->text();
@@ -80,6 +86,9 @@ struct EntryGroup::Entry {
     // than once) and is not judged again.
     bool justRefused = false;
     QString textRefused;
+    // The text the box showed as it got the focus, before its leading blanks
+    // were dropped for the selection: a box left unchanged shows it again.
+    QString shownOnEntry;
 };
 
 EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -107,13 +116,27 @@ void EntryGroup::AddNumber(QLineEdit* box, NumBox config) {
     Watch(box, Entry::Number)->num = std::move(config);
 }
 
-NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
-                    int height) {
+namespace {
+
+const StepEntry& EntryRow(const std::string& step, const std::string& box) {
     const StepEntry* e = FindStepEntry(step, box);
     if (!e) {
         std::fprintf(stderr, "no entry %s in the table of %s\n", box.c_str(), step.c_str());
         std::abort();
     }
+    return *e;
+}
+
+}  // namespace
+
+QString EntryText(const std::string& step, const std::string& box) {
+    const StepEntry& e = EntryRow(step, box);
+    return NumText(e.Value(Design), e.places, e.decimals);
+}
+
+NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
+                    int height) {
+    const StepEntry* e = &EntryRow(step, box);
     NumEntry row;
     row.name = QString::fromUtf8(e->box);
     row.left = left;
@@ -193,8 +216,28 @@ EntryGroup::Entry* EntryGroup::Find(const QObject* box) const {
 void EntryGroup::ShowStored(QLineEdit* box) {
     Entry* e = Find(box);
     if (!e || e->kind != Entry::Number || !e->box) return;
-    std::string stored = e->num.field ? *e->num.field : std::string();
-    e->box->setText(QString::fromStdString(FormatNum(stored, e->num.places, e->num.decimals)));
+    e->box->setText(StoredText(*e));
+}
+
+QString EntryGroup::StoredText(const Entry& e) {
+    return NumText(e.num.field ? *e.num.field : std::string(), e.num.places, e.num.decimals);
+}
+
+bool EntryGroup::LeftUnchanged(Entry& e) {
+    QLineEdit* box = e.box;
+    if (box->isModified()) return false;
+    // Nothing was entered: whatever the box shows (a stored text its check
+    // would refuse included) stays as the design holds it, unjudged. As a
+    // passing check, this ends a refusal the next button press would drop.
+    ClearRefusal();
+    const QString shown = e.shownOnEntry;
+    e.shownOnEntry.clear();
+    if (!shown.isEmpty() && box->text() != shown) {
+        QString trimmed = shown;
+        while (trimmed.startsWith(QLatin1Char(' '))) trimmed.remove(0, 1);
+        if (box->text() == trimmed) box->setText(shown);
+    }
+    return true;
 }
 
 void EntryGroup::ShowAllStored() {
@@ -224,6 +267,7 @@ void EntryGroup::Refocus(Entry& e) {
 }
 
 bool EntryGroup::CheckNumber(Entry& e) {
+    if (LeftUnchanged(e)) return true;
     CheckScope scope;
     const MessageSubject subject(Subject(e));
     const NumBox& c = e.num;
@@ -258,8 +302,9 @@ bool EntryGroup::CheckNumber(Entry& e) {
         if (c.onAccepted) c.onAccepted();
         return true;
     }
-    // Refused: the check has shown its message; the last good value returns.
-    box->setText(QString::fromStdString(FormatNum(stored, c.places, c.decimals)));
+    // Refused: the check has shown its message; the stored text returns as
+    // the box showed it.
+    box->setText(StoredText(e));
     e.justRefused = true;
     e.textRefused = box->text();
     QTimer::singleShot(0, this, [this, object = e.object] {
@@ -271,6 +316,7 @@ bool EntryGroup::CheckNumber(Entry& e) {
 }
 
 bool EntryGroup::CheckName(Entry& e) {
+    if (LeftUnchanged(e)) return true;
     CheckScope scope;
     const NameBox& c = e.name;
     QLineEdit* box = e.box;
@@ -405,6 +451,7 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         if (windowSwitch && !e->refocusPending) return false;
         e->refocusPending = false;
         e->checkedInPlace = false;
+        e->shownOnEntry = box->text();
         SelectAllText(box);
         return false;
     }

@@ -1,13 +1,23 @@
 // Entry boxes of the windows: the numeric entry check, the name entry with
 // its byte limit, select-all on focus, and the deferred button action.
 //
-// A numeric box is checked when it loses the focus: its trimmed text goes
-// through CheckValue; an accepted text is shown through FormatNum and, only
-// when it differs from the stored field, is stored with DataChanged and the
-// box's recalculation flags raised; a refused text gets the stored value back
-// and (normally) the focus. A button that must wait for the box being edited
-// runs that box's check itself and acts only when it passed (RunDeferred), so
-// nothing depends on the order in which the toolkit delivers focus events.
+// A box shows what the design stores: a numeric box a stored number in its
+// entry's own form (FormatNum with its places and decimals), and a stored
+// text that holds no number as it stands, never as a number. Only a text the
+// engineer changed (typed, deleted, pasted, or picked in a reference dialog)
+// is judged and written: a box left as it was shown runs no check, shows no
+// message and stores nothing, however it is left (Tab, a click elsewhere, a
+// button waiting for it, the step laid out or walked past), so showing a
+// design never changes it.
+//
+// A changed numeric box is checked when it loses the focus: its trimmed text
+// goes through CheckValue; an accepted text is shown through FormatNum and,
+// only when it differs from the stored field, is stored with DataChanged and
+// the box's recalculation flags raised; a refused text gets the stored text
+// back (shown as above) and (normally) the focus. A button that must wait
+// for the box being edited runs that box's check itself and acts only when
+// it passed (RunDeferred), so nothing depends on the order in which the
+// toolkit delivers focus events.
 #pragma once
 
 #include <QAbstractButton>
@@ -32,6 +42,11 @@ void SelectAllText(QLineEdit* txt);
 // button-face colour when not.
 void SetTextEnabled(QLineEdit* txt, bool value);
 
+// Puts `text` into the box as the engineer's own entry: a value picked in a
+// reference dialog is judged and stored as a typed one when the box is
+// checked, although no key was pressed.
+void SetPickedText(QLineEdit* box, const QString& text);
+
 // ---- Per-box configuration ----
 
 struct NumBox {
@@ -45,7 +60,7 @@ struct NumBox {
     bool compareTrimmed = true;        // compare with the field trimmed of blanks
     std::function<void()> onChanged;   // after a changed value is stored: dependents
     std::function<void()> onRefused;   // after a refusal has restored the box
-    std::function<void()> onAccepted;  // after every accepted entry, changed or not
+    std::function<void()> onAccepted;  // after every accepted typed entry, changed or not
     // A rule the value must keep with another entry, run on a text CheckValue
     // accepted (as it rewrote it): a message refuses the entry as a failed
     // check does (shown with the exclamation icon; the stored value returns).
@@ -98,6 +113,12 @@ struct NumEntry {
 NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
                     int height);
 
+// The stored text of the entry `box` of the step `step` as a box of that
+// entry shows it (NumText with the places and decimals of its row in the
+// step's entry table): for a label that shows an entry. A row the table does
+// not hold is a fault of the program: it stops.
+QString EntryText(const std::string& step, const std::string& box);
+
 // The entry boxes of one window. Each box is watched for getting and losing
 // the focus; focus moves caused by switching application or opening a menu
 // run no check, and a check never runs inside another one (its message box
@@ -127,13 +148,16 @@ public:
     // with that name and the box's label.
     void SetOutOfSight(std::function<std::string()> outOfSight);
 
-    // Shows the stored field of a numeric box through FormatNum (no check, no
-    // store); ShowAllStored does so for every numeric box.
+    // Shows the stored field of a numeric box as NumText (platform/formkit.h)
+    // gives it in the box's places and decimals, as a text the engineer has
+    // not changed (no check, no store); ShowAllStored does so for every
+    // numeric box.
     void ShowStored(QLineEdit* box);
     void ShowAllStored();
 
-    // Runs the leave check of `box` now, as losing the focus would. Returns
-    // true when the entry was accepted (or the box is not a checked box).
+    // Runs the leave check of `box` now, as losing the focus would: nothing
+    // for a box whose text the engineer has not changed. Returns true when
+    // the entry was accepted, or there was nothing to judge.
     bool CheckBox(QLineEdit* box);
 
     // Runs the check of the box being edited (the box of this group that
@@ -175,6 +199,10 @@ private:
     Entry* Watch(QLineEdit* box, int kind);
     Entry* Find(const QObject* box) const;
     bool CheckNumber(Entry& e);
+    // A box left with the text it was shown with: true, and the box shows
+    // that text again, blanks included; nothing is judged or stored.
+    bool LeftUnchanged(Entry& e);
+    static QString StoredText(const Entry& e);
     bool CheckName(Entry& e);
     void Refocus(Entry& e);
     // The subject of a message about the box (MessageSubject): the window's

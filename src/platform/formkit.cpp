@@ -16,7 +16,7 @@
 namespace talvo {
 
 QString NumText(const std::string& text, int places, int decimals) {
-    return QStr(FormatNum(text, places, decimals));
+    return QStr(HoldsNumber(text) ? FormatNum(text, places, decimals) : text);
 }
 
 void SetForeColor(QWidget* w, const QColor& c) {

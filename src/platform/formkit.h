@@ -28,8 +28,10 @@ inline QString QStr(const std::string& s) {
 inline std::string StdStr(const QString& s) {
     return s.toStdString();
 }
-// A number text of the record as the windows show it: FormatNum(text,
-// places, decimals) (an empty text stays empty).
+// A text of the record as the windows show it: a text that holds a number
+// in the form FormatNum(text, places, decimals) gives it, whatever form it
+// is stored in; any other text (empty, blanks, a word) as it stands, so
+// that a value nobody entered never shows as a number.
 QString NumText(const std::string& text, int places, int decimals);
 
 // ---- Colours ----

@@ -127,11 +127,7 @@ N2danmen::N2danmen(QWidget* parent) : StepForm(QStringLiteral("N2danmen"), kNavA
 }
 
 void N2danmen::OnLoad() {
-    for (int i : {1, 0}) {
-        txtWidth[i]->setText(QStr(WidthField(i)));
-        txtHeight[i]->setText(QStr(HeightField(i)));
-        txtMidHeight[i]->setText(QStr(MidHeightField(i)));
-    }
+    Entries()->ShowAllStored();
     chkMeasur->setChecked(Design.SameSection != 0);
     for (int k = 0; k < 2; ++k) MarkDirection(k, DepthReachesHeight(Shown(k)));
 }

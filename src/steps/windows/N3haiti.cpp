@@ -237,8 +237,7 @@ void N3haiti::ShowGridRule(const std::array<GridFollower, 8>& values) {
     for (int k : {11, 12, 17, 18, 13, 14, 15, 16}) {
         const int decimals = k == 11 || k == 12 ? 0 : 3;
         for (const GridFollower& f : values)
-            if (&(Design.*f.field) == FieldOf(k))
-                Text[k]->setText(QStr(FormatNum(f.value, 3, decimals)));
+            if (&(Design.*f.field) == FieldOf(k)) Text[k]->setText(NumText(f.value, 3, decimals));
     }
 }
 

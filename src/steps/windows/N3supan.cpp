@@ -133,15 +133,15 @@ void N3supan::DrawTatewaku() {
     const double n = NumVal(Design.SpanCountY);
     picFrame->AdaptVertical(n, NumVal(Design.SpanCountX));
     QLineEdit* span = txtSpanLength[0];
-    // Without a vertical span there is no span length; an empty count
-    // leaves the box as it was.
+    // Without a vertical span there is no span length to show; an empty
+    // count leaves the box as it was. Showing stores nothing: only a count
+    // typed empties the stored length (SpanCountAccepted).
     if (NoVerticalSpan(Design.SpanCountY)) {
         span->setEnabled(false);
         QPalette p = span->palette();
         p.setColor(QPalette::All, QPalette::Base, kInactiveCaption);
         span->setPalette(p);
         span->setText(QString());
-        Design.SpanY.clear();
     } else if (n != 0) {
         SetTextEnabled(span, true);
     }

@@ -212,8 +212,8 @@ void N4omosa::DisableRefer() {
 void N4omosa::OnActivate() {
     EnableRefer();
     ColorThick();
-    lblFrame[0]->setText(QStr(Design.SectionHy));
-    lblFrame[1]->setText(QStr(Design.SectionHx));
+    lblFrame[0]->setText(EntryText("N2danmen", "txtHeight(0)"));
+    lblFrame[1]->setText(EntryText("N2danmen", "txtHeight(1)"));
 }
 
 void N4omosa::OnDeactivate() {

@@ -138,9 +138,9 @@ N5koubai::N5koubai(QWidget* parent) : StepForm(QStringLiteral("N5koubai"), kNavA
 
 void N5koubai::OnLoad() {
     // The form the mode does not take shows as the results work it out from
-    // the entered one; loading stores neither.
-    Label6->setText(QStr(WorkedSlopeAngle(Design)));
-    Label9->setText(QStr(WorkedSlopeRatio(Design)));
+    // the entered one, both in their boxes' form; loading stores neither.
+    Label6->setText(NumText(WorkedSlopeAngle(Design), 3, 2));
+    Label9->setText(NumText(WorkedSlopeRatio(Design), 3, 2));
     // Selecting an option runs its click handling as the engineer's click.
     if (Design.SlopeInputMode == 0 || Design.SlopeInputMode == 1) SelectMode(Design.SlopeInputMode);
 }
@@ -166,21 +166,25 @@ void N5koubai::SelectMode(int mode) {
 }
 
 void N5koubai::RatioClick() {
+    // Only a change of mode makes the shown ratio the entry, and only when
+    // it is another value: the entry keeps its text otherwise.
+    if (Design.SlopeInputMode != 1 && !SameValue(Design.SlopeN, StdStr(Label9->text())))
+        Design.SlopeN = StdStr(Label9->text());
     if (Design.SlopeInputMode == 0) DataChanged = 1;
     Design.SlopeInputMode = 1;
     Text9->show();
     Text6->hide();
     Text9->setText(Label9->text());
-    Design.SlopeN = StdStr(Label9->text());
 }
 
 void N5koubai::AngleClick() {
+    if (Design.SlopeInputMode != 0 && !SameValue(Design.SlopeAngle, StdStr(Label6->text())))
+        Design.SlopeAngle = StdStr(Label6->text());
     if (Design.SlopeInputMode == 1) DataChanged = 1;
     Design.SlopeInputMode = 0;
     Text6->show();
     Text9->hide();
     Text6->setText(Label6->text());
-    Design.SlopeAngle = StdStr(Label6->text());
 }
 
 void N5koubai::RatioChanged() {

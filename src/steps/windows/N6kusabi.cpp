@@ -172,19 +172,6 @@ constexpr int ValueLeft(const ValuePlace& at) {
 constexpr WedgeValue kWedgeValues[] = {WedgeValue::L1, WedgeValue::L2, WedgeValue::H,
                                        WedgeValue::Alpha};
 
-std::string& FieldOf(WedgeValue v) {
-    switch (v) {
-        case WedgeValue::L1:
-            return Design.KusabiL1;
-        case WedgeValue::L2:
-            return Design.KusabiL2;
-        case WedgeValue::H:
-            return Design.KusabiH;
-        default:
-            return Design.KusabiAlpha;
-    }
-}
-
 void SetLabelColor(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::All, QPalette::WindowText, c);
@@ -346,15 +333,13 @@ void N6kusabi::OnLoad() {
 void N6kusabi::OnActivate() {
     OptionPending = 0;
     RunKusabiOnActivation();
-    Label1->setText(QStr(Design.KusabiL1));
-    Label3->setText(QStr(Design.KusabiH));
-    Label9->setText(QStr(Design.SlopeAngle));
-    Label2->setText(QStr(Design.KusabiL2));
-    Label11->setText(QStr(Design.KusabiAlpha));
-    Text1->setText(QStr(Design.KusabiL1));
-    Text3->setText(QStr(Design.KusabiH));
-    Text2->setText(QStr(Design.KusabiL2));
-    Text11->setText(QStr(Design.KusabiAlpha));
+    // Each value as its box shows it: a number in the entry's own form, a
+    // text that holds none as it stands.
+    for (WedgeValue v : kWedgeValues) {
+        Entries()->ShowStored(BoxOf(v));
+        LabelOf(v)->setText(BoxOf(v)->text());
+    }
+    Label9->setText(EntryText("N5koubai", "Text6"));
     // The same marks as after an entry: an α equal to θ0 derives nothing
     // and stays red here too.
     MarkLength();
@@ -377,7 +362,8 @@ void N6kusabi::SelectPattern(int i) {
 
 void N6kusabi::HoukaiKeijyou() {
     for (WedgeValue v : kWedgeValues)
-        if (WedgeDerived(Design.KusabiInputMode, v)) LabelOf(v)->setText(QStr(FieldOf(v)));
+        if (WedgeDerived(Design.KusabiInputMode, v))
+            LabelOf(v)->setText(EntryText("N6kusabi", BoxOf(v)->objectName().toStdString()));
     MarkLength();
     MarkAngle();
 }

@@ -94,14 +94,11 @@ N7enko::N7enko(QWidget* parent) : StepForm(QStringLiteral("N7enko"), kNavAll, pa
 }
 
 void N7enko::OnLoad() {
-    // The stored texts as they stand.
-    txtL1->setText(QStr(Design.EnkoL1));
-    txtL2->setText(QStr(Design.EnkoL2));
-    txtL3->setText(QStr(Design.EnkoL3));
+    Entries()->ShowAllStored();
 }
 
 void N7enko::OnActivate() {
-    lblSita0->setText(QStr(Design.SlopeAngle));
+    lblSita0->setText(EntryText("N5koubai", "Text6"));
     CheckShape(true, false);
     CheckDepth(false);
 }

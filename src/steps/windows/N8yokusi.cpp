@@ -191,13 +191,10 @@ N8yokusi::N8yokusi(QWidget* parent) : StepForm(QStringLiteral("N8yokusi"), kNavA
 }
 
 void N8yokusi::OnLoad() {
-    txtSafety->setText(NumText(Design.PlanFs, 5, 2));
-    txtDeter->setText(NumText(Design.Pr, 5, 1));
-    txtSlope->setText(NumText(Design.SlipAngle, 5, 2));
-    txtStep->setText(NumText(Design.RowCount, 5, 0));
-    txtRockboltAngle->setText(QStr(Design.InstallAngle));
-    lblAngle->setText(NumText(Design.FrictionAngle, 5, 2));
-    lblTanFai->setText(NumText(Design.TanPhi, 5, 5));
+    for (QLineEdit* box : {txtSafety, txtDeter, txtSlope, txtStep, txtRockboltAngle})
+        Entries()->ShowStored(box);
+    lblAngle->setText(EntryText("N8yokusi", "txtAngle"));
+    lblTanFai->setText(EntryText("N8yokusi", "txtTanFai"));
     SelectFriction(Design.FrictionInputMode);
     // Checking the box runs its click handling, as the engineer's click does.
     chkBard->setChecked(Design.Staggered == 1);

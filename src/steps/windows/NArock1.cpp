@@ -263,8 +263,8 @@ void NArock1::ReferClick() {
     // values are the same.
     FKouzai dialog(this);
     if (dialog.exec() == QDialog::Accepted) {
-        Text1->setText(QStr(FormatNum(dialog.PickedCell(2), 6, 0)));
-        Text2->setText(QStr(FormatNum(dialog.PickedCell(3), 6, 0)));
+        SetPickedText(Text1, QStr(FormatNum(dialog.PickedCell(2), 6, 0)));
+        SetPickedText(Text2, QStr(FormatNum(dialog.PickedCell(3), 6, 0)));
         RecalcResult = 1;
         DataChanged = 1;
     }

@@ -253,7 +253,7 @@ void NHanchor::ReferClicked() {
     // it like a typed one (after a cancel it finds nothing changed).
     FKouzai dialog(this);
     if (dialog.exec() == QDialog::Accepted)
-        Text1->setText(QStr(FormatNum(dialog.PickedCell(2), 5, 0)));
+        SetPickedText(Text1, QStr(FormatNum(dialog.PickedCell(2), 5, 0)));
     if (!Entries()->CheckBox(Text1)) return;
     cmdRefer->setFocus(Qt::OtherFocusReason);
 }

@@ -283,7 +283,7 @@ void NJrocktb::OnLoad() {
     const bool direct = Design.PtDirect != 0;
     txtPt->setVisible(direct);
     lblPt->setVisible(!direct);
-    if (direct) txtPt->setText(QStr(ShareLoadText(Design.PtInput)));
+    if (direct) Entries()->ShowStored(txtPt);
 }
 
 void NJrocktb::OnActivate() {

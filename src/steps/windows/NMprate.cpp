@@ -220,7 +220,7 @@ void NMprate::ReferClicked() {
     // changed.
     Fmage dialog(this);
     if (dialog.exec() == QDialog::Accepted)
-        txtStress->setText(QStr(FormatNum(dialog.PickedCell(2), 7, 0)));
+        SetPickedText(txtStress, QStr(FormatNum(dialog.PickedCell(2), 7, 0)));
     if (!Entries()->CheckBox(txtStress)) return;
     cmdRefer->setFocus(Qt::OtherFocusReason);
 }

@@ -268,20 +268,17 @@ private:
     MessageSink* previous_;
 };
 
-// A design file whose rock bolt da holds a number its box refuses, opened
-// and taken to the results with 結果画面; the bolt's length step shown,
-// the focus in da, then laid out as an icon: the check of da runs as the
-// focus leaves it, and its message says which step and which entry it is
-// about, the engineer looking at neither. Typed into the box on screen, the
-// text gets the box's own words as it always had.
+// The rock bolt example opened and taken to the results with 結果画面; the
+// bolt's length step shown, a da its box refuses typed into it, then the
+// window laid out as an icon: the check of da runs as the focus leaves it,
+// and its message says which step and which entry it is about, the engineer
+// looking at neither. Typed into the box on screen, the text gets the box's
+// own words as it always had. (A stored text nobody typed is never judged
+// on leaving: the results line names it.)
 TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
     const std::string range =
         "値が有効範囲にありません。\rda には有効範囲内の値を入力してください。\r有効範囲（1～999）";
-    ResetCalcState();
-    ASSERT_EQ(ReadDesignFile((kExamplesFolder / "rockbolt.kvd").string(), Design),
-              DesignReadStatus::Ok);
-    Design.RockDa = " 1000";
-    const std::string path = SaveFile("da.kvd", Design);
+    const std::string path = (kExamplesFolder / "rockbolt.kvd").string();
     ResetCalcState();
 
     Open();
@@ -297,6 +294,13 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
     auto* length = qobject_cast<NBrock2*>(Steps()->Step(step));
     ASSERT_NE(length, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), length->Text1);
+    const std::string da = Design.RockDa;
+    // Typed over the selected text, the box left as it is.
+    const auto typeOver = [length] {
+        QTest::keyClick(length->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length->Text1, "1000");
+    };
+    typeOver();
 
     const std::string told = "「8.ロックボルト長の算出」の da\r" + range;
     {
@@ -309,14 +313,20 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
         Settle();
         // Told once, however often laying the window out moves the focus.
         EXPECT_EQ(shown.texts, std::vector<std::string>{told});
-        // Then the results, by their icon in the tool bar: the refused box
-        // holds the engineer, and says once again what it is.
+        EXPECT_EQ(Design.RockDa, da);
+        // Shown again and typed again, then the results by their icon in
+        // the tool bar: the box is checked before the step goes, in front of
+        // the engineer, in its own words; the refused box holds the engineer.
+        ShowStep(step);
+        ASSERT_EQ(QApplication::focusWidget(), length->Text1);
+        typeOver();
         shown.texts.clear();
         ShellTest::Click((std::string(kToolStepIconPrefix) + std::to_string(Last())).c_str());
         Settle();
-        EXPECT_EQ(shown.texts, std::vector<std::string>{told});
+        EXPECT_EQ(shown.texts, std::vector<std::string>{range});
         EXPECT_EQ(CurStep, step);
         EXPECT_EQ(QApplication::focusWidget(), length->Text1);
+        EXPECT_EQ(Design.RockDa, da);
         // The message as the engineer sees it, once everything above is
         // asserted: showing it must not move the focus the test follows.
         if (first && std::getenv("TALVO_SHOT_DIR")) {

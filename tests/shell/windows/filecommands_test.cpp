@@ -693,7 +693,8 @@ TEST_F(FileCommandsTest, TwoSavesAtTheSameMomentNeverBothGoSilently) {
         };
         while (get(order[k][0]) == 'r') {
             DesignFileStamp = TakeFileStamp(path);
-            Select()->txtGenba[0]->setText(QString::fromUtf8(districts[k]));
+            Select()->txtGenba[0]->selectAll();
+            Select()->txtGenba[0]->insert(QString::fromUtf8(districts[k]));
             // The same text again after a save changes nothing on screen:
             // the design is changed all the same.
             DataChanged = 1;

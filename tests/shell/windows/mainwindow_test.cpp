@@ -436,7 +436,8 @@ TEST_F(MainWindowTest, StartScreenActionWaitsForTheEditedBox) {
     ASSERT_EQ(QApplication::focusWidget(), box);
     DataChanged = 0;
 
-    box->setText("abc");
+    // Typed: a text the program puts into a box is no entry.
+    box->insert("abc");
     messages.Expect("値が正しくありません。", MsgResult::Ok);
     step->cmdBegin->click();
     Pump();
@@ -450,7 +451,8 @@ TEST_F(MainWindowTest, StartScreenActionWaitsForTheEditedBox) {
     main->activateWindow();
     box->setFocus();
     Pump();
-    box->setText("2.5");
+    box->selectAll();
+    box->insert("2.5");
     step->cmdBegin->click();
     Pump();
     EXPECT_EQ(NumVal(Design.SpanX), 2.5);

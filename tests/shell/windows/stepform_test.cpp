@@ -190,8 +190,9 @@ TEST_F(StepFormTest, SwitchingApplicationOrOpeningAMenuRunsNoCheck) {
     QApplication::sendEvent(w->txtA, &in);
     EXPECT_EQ(w->txtA->text(), QStringLiteral("  1.500"));
     EXPECT_EQ(w->txtA->selectedText(), QString());
-    // Leaving it for another box does check it.
-    w->txtA->setText(QStringLiteral("100"));
+    // Leaving it for another box does check what was typed.
+    w->txtA->selectAll();
+    w->txtA->insert(QStringLiteral("100"));
     messages.Expect(kRangeMessage);
     QTest::keyClick(w->txtA, Qt::Key_Tab);
     EXPECT_EQ(w->txtA->text(), QStringLiteral("1.500"));

@@ -229,11 +229,15 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         EXPECT_EQ(Colour(w->txtLa), c.colour);
         EXPECT_EQ(Flags(), "10000");
         EXPECT_EQ(S(w->lblLanc), *c.typed ? FormatNum(NumStr(NumVal(c.typed) + 5), 5, 1) : "");
-        // Left again unchanged: the same verdict, told already.
+        // Left again without a key typed: nothing is judged, so no warning
+        // comes again; the verdict's colour stays.
+        const std::string stored = Design.AnchorLa;
+        LowerFlags();
         Enter(w->txtLa);
         Leave(w->txtLa);
-        EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Colour(w->txtLa), c.colour);
+        EXPECT_EQ(Design.AnchorLa, stored);
+        EXPECT_EQ(Flags(), "00000");
     }
 }
 

@@ -327,7 +327,10 @@ TEST_F(DanmenTest, CheckingTheSameSectionAsksOnlyWhenTheDirectionsDiffer) {
         EXPECT_EQ(Design.SameSection, c.checked ? 1 : 0);
         EXPECT_EQ(Design.KekkaTab, c.checked ? 1 : 0);
         EXPECT_EQ(Fields(), c.fields);
-        EXPECT_EQ(Boxes(w), c.fields);
+        // The boxes show each stored number in their own form.
+        std::vector<std::string> shown;
+        for (const std::string& f : c.fields) shown.push_back(f.empty() ? f : FormatNum(f, 4, 0));
+        EXPECT_EQ(Boxes(w), shown);
         EXPECT_EQ(Flags(), "10001");
     }
     // Unchecking never asks and points the results at the vertical beams.

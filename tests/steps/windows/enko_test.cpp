@@ -49,8 +49,10 @@ TEST_F(EnkoTest, LoadShowsTheStoredLengthsAndTheSlopeAngle) {
     N7enko* w = Open([] { Design.EnkoL3 = "1"; });
     EXPECT_EQ(Str(w->txtL1->text()), "  6.000");
     EXPECT_EQ(Str(w->txtL2->text()), "  1.500");
-    EXPECT_EQ(Str(w->txtL3->text()), "1");  // as stored, not reformatted
-    EXPECT_EQ(Str(w->lblSita0->text()), "45.00");
+    // A stored number in the box's own form, whatever form it is stored in.
+    EXPECT_EQ(Str(w->txtL3->text()), "  1.000");
+    EXPECT_EQ(Design.EnkoL3, "1");
+    EXPECT_EQ(Str(w->lblSita0->text()), " 45.00");
     EXPECT_EQ(Colours(w), "bbb");
     EXPECT_EQ(w->FocusSink->objectName(), "Text4");
     EXPECT_EQ(w->picEnko->palette().color(QPalette::Window), QColor(238, 247, 255));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "steps/entrytable.h"
 #include "steps/windows/N5koubai.h"
 #include "steps/windows/SlopeFigure.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -54,9 +55,10 @@ TEST_F(KoubaiTest, LoadAndActivationShowTheStoredGradientAndTheHeight) {
     EXPECT_FALSE(w->Option3D2->isChecked());
     EXPECT_TRUE(w->Text9->isVisible());
     EXPECT_FALSE(w->Text6->isVisible());
-    EXPECT_EQ(S(w->Text9), "1.00");
-    EXPECT_EQ(S(w->Label9), "1.00");
-    EXPECT_EQ(S(w->Label6), "45.00");
+    // Both forms in their boxes' form, the entry stored as it was.
+    EXPECT_EQ(S(w->Text9), "  1.00");
+    EXPECT_EQ(S(w->Label9), "  1.00");
+    EXPECT_EQ(S(w->Label6), " 45.00");
     EXPECT_EQ(S(w->Label1), "  9.000");
     // 9.000·sin 45° = 6.36396
     EXPECT_EQ(S(w->Label3), "  6.364");
@@ -228,7 +230,7 @@ TEST_F(KoubaiTest, SwitchingTheModeSetsDataChangedOnly) {
     EXPECT_EQ(Design.SlopeInputMode, 0);
     EXPECT_TRUE(w->Text6->isVisible());
     EXPECT_FALSE(w->Text9->isVisible());
-    EXPECT_EQ(S(w->Text6), "45.00");
+    EXPECT_EQ(S(w->Text6), " 45.00");
     EXPECT_EQ(Flags(), "10000");
     EXPECT_EQ(RecalcKusabi, 0);
 
@@ -236,7 +238,8 @@ TEST_F(KoubaiTest, SwitchingTheModeSetsDataChangedOnly) {
     w->Option3D1->click();
     EXPECT_EQ(Design.SlopeInputMode, 1);
     EXPECT_TRUE(w->Text9->isVisible());
-    EXPECT_EQ(S(w->Text9), "1.00");
+    EXPECT_EQ(S(w->Text9), "  1.00");
+    // The same values in another form are not written again.
     EXPECT_EQ(Flags(), "10000");
     EXPECT_EQ(Design.SlopeN, "1.00");
     EXPECT_EQ(Design.SlopeAngle, "45.00");
@@ -250,16 +253,26 @@ TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
     EXPECT_EQ(S(w->Text9), " 10.00");
     LowerFlags();
 
-    // Leaving the ratio box refuses the shown value until a valid one comes.
-    messages.Expect(RangeMessage("n", "0.01", "9.99"));
+    // Leaving the ratio box without a key typed judges nothing: the derived
+    // ratio stays as the mode's value, named out of range with the results.
     Enter(w->Text9);
     Leave(w->Text9);
-    EXPECT_TRUE(messages.AllShown());
-    EXPECT_TRUE(w->Text9->hasFocus());
+    EXPECT_FALSE(w->Text9->hasFocus());
     EXPECT_EQ(S(w->Text9), " 10.00");
     EXPECT_TRUE(w->Option3D1->isChecked());
     EXPECT_EQ(Design.SlopeN, " 10.00");
     EXPECT_EQ(S(w->Label6), "  5.71");
+    EXPECT_EQ(Flags(), "00000");
+    const StepEntry* ratio = FindStepEntry("N5koubai", "Text9");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(JudgeStoredEntry(*ratio, Design), EntryState::OutOfRange);
+
+    // Typed, the same text is refused until a valid one comes.
+    messages.Expect(RangeMessage("0.01", "9.99"));
+    Type(w->Text9, "10");
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_TRUE(w->Text9->hasFocus());
+    EXPECT_EQ(Design.SlopeN, " 10.00");
     EXPECT_EQ(Flags(), "00000");
 
     Type(w->Text9, "9.5");
@@ -272,9 +285,9 @@ TEST_F(KoubaiTest, ARefusedAngleKeepsTheLabelsAndTheAngleMode) {
     N5koubai* w = Open(0, [] { Design.SlopeInputMode = 0; });
     messages.Expect(BadValue("θ0", "0.01", "89.99"));
     Type(w->Text6, "３０°");
-    EXPECT_EQ(S(w->Text6), "45.00");
+    EXPECT_EQ(S(w->Text6), " 45.00");
     EXPECT_TRUE(w->Option3D2->isChecked());
-    EXPECT_EQ(S(w->Label9), "1.00");
+    EXPECT_EQ(S(w->Label9), "  1.00");
     EXPECT_EQ(S(w->Label3), "  6.364");
     EXPECT_EQ(Flags(), "00000");
     EXPECT_EQ(RecalcKusabi, 0);

@@ -46,7 +46,7 @@ TEST_F(WedgeStepTest, LoadAndActivationShowTheStoredWedge) {
     EXPECT_EQ(Str(w->Text2->text()), "  2.000");
     EXPECT_EQ(Str(w->Label3->text()), "  3.536");
     EXPECT_EQ(Str(w->Label11->text()), "  32.57");
-    EXPECT_EQ(Str(w->Label9->text()), "45.00");
+    EXPECT_EQ(Str(w->Label9->text()), " 45.00");  // as the gradient step's box shows it
     EXPECT_EQ(Design.KusabiH, "  3.536");
     EXPECT_EQ(Design.KusabiAlpha, "  32.57");
     EXPECT_EQ(DataChanged, 0);

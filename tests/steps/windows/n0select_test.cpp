@@ -225,7 +225,8 @@ TEST_F(N0selectTest, SiteNamesAreCutTo70Bytes) {
             box->setFocus();
             Pump();
             DataChanged = 0;
-            box->setText(QString::fromStdString(c.typed));
+            box->selectAll();
+            box->insert(QString::fromStdString(c.typed));
             EXPECT_EQ(DataChanged, 1);
             if (c.message) messages.Expect("文字数は半角で７０文字までです。", MsgResult::Ok);
             QWidget* next = Select()->txtGenba[(i + 1) % 3];
@@ -246,7 +247,7 @@ TEST_F(N0selectTest, StartFinishesTheEditedNameThenOpensTheChain) {
     QLineEdit* box = Select()->txtGenba[2];
     box->setFocus();
     Pump();
-    box->setText(QString::fromStdString(std::string(75, 'x')));
+    box->insert(QString::fromStdString(std::string(75, 'x')));
     messages.Expect("文字数は半角で７０文字までです。", MsgResult::Ok);
     Select()->cmdStart->click();  // the button's access key: the focus does not move
     Pump();

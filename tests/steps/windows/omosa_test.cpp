@@ -312,15 +312,22 @@ TEST_F(OmosaTest, MovingSoilIsOpenForTheFailureTypesOnly) {
     }
 }
 
-TEST_F(OmosaTest, ActivationShowsTheFrameHeightsAsStored) {
+// The heights as the section step's boxes show them: a stored number in
+// their form, whatever form it is stored in; a text without one as it stands.
+TEST_F(OmosaTest, ActivationShowsTheFrameHeightsAsTheirBoxes) {
     N4omosa* w = Open();
     Design.SectionHy = " 300";
     Design.SectionHx = "  250";
     Design.InfillThick = " 280";
     w->HandleActivate();
     EXPECT_EQ(Str(w->lblFrame[0]->text()), " 300");
-    EXPECT_EQ(Str(w->lblFrame[1]->text()), "  250");
+    EXPECT_EQ(Str(w->lblFrame[1]->text()), " 250");
     EXPECT_EQ(Fore(w->txtThick[0]), kRed);
+    Design.SectionHx = "２５０";
+    Design.SectionHy = "3oo";
+    w->HandleActivate();
+    EXPECT_EQ(Str(w->lblFrame[0]->text()), "3oo");
+    EXPECT_EQ(Str(w->lblFrame[1]->text()), " 250");
 }
 
 TEST_F(OmosaTest, StartScreenAndTheSink) {

@@ -188,7 +188,10 @@ TEST_F(SpansStepTest, TheStoredCountDecidesTheSpanLengthBoxAtLoad) {
         bool enabled;
         const char* spanAfter;
     };
-    for (Case c : {Case{" 0", false, ""}, Case{"", true, " 2.000"}, Case{" 1", true, " 2.000"}}) {
+    // Showing the step stores nothing: a count of 0 greys the span length
+    // and shows it empty, and the design keeps what the file held.
+    for (Case c :
+         {Case{" 0", false, " 2.000"}, Case{"", true, " 2.000"}, Case{" 1", true, " 2.000"}}) {
         SCOPED_TRACE(std::string("count '") + c.count + "'");
         ResetProgramState();
         FillDesign(0);
@@ -200,7 +203,7 @@ TEST_F(SpansStepTest, TheStoredCountDecidesTheSpanLengthBoxAtLoad) {
         if (!c.enabled) {
             EXPECT_EQ(Back(w->txtSpanLength[0]), N3supan::kInactiveCaption);
         }
-        EXPECT_EQ(DataChanged, 0);  // emptying the span length at load is no change
+        EXPECT_EQ(DataChanged, 0);
     }
 }
 

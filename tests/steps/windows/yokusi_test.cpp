@@ -61,7 +61,7 @@ TEST_F(YokusiTest, LoadAndActivationFromAFilledDesign) {
     EXPECT_EQ(S(w->txtDeter), "   50.0");
     EXPECT_EQ(S(w->txtSlope), "   30.00");
     EXPECT_EQ(S(w->txtStep), "    5");
-    EXPECT_EQ(S(w->txtRockboltAngle), "15.0");  // as stored
+    EXPECT_EQ(S(w->txtRockboltAngle), "   15.00");  // stored "15.0", in the box's form
     EXPECT_EQ(S(w->lblAngle), "   30.00");
     EXPECT_EQ(S(w->lblTanFai), "");
     EXPECT_TRUE(w->optAngle->isChecked());
@@ -107,7 +107,7 @@ TEST_F(YokusiTest, GroundAnchorCaptionsAndTheAngleColourAtLoad) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.angle);
         N8yokusi* w = Open(c.type, [&] { Design.InstallAngle = c.angle; });
         EXPECT_EQ(Fore(w->txtRockboltAngle), c.colour);
-        EXPECT_EQ(S(w->txtRockboltAngle), c.angle);
+        EXPECT_EQ(S(w->txtRockboltAngle), *c.angle ? FormatNum(c.angle, 5, 2) : "");
         if (c.type == 4) {
             EXPECT_EQ(Captions(w),
                       (std::vector<std::string>{"アンカー水平間隔", "アンカー施工段数",
