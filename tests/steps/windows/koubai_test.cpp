@@ -268,7 +268,7 @@ TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
     EXPECT_EQ(JudgeStoredEntry(*ratio, Design), EntryState::OutOfRange);
 
     // Typed, the same text is refused until a valid one comes.
-    messages.Expect(RangeMessage("0.01", "9.99"));
+    messages.Expect(RangeMessage("n", "0.01", "9.99"));
     Type(w->Text9, "10");
     EXPECT_TRUE(messages.AllShown());
     EXPECT_TRUE(w->Text9->hasFocus());

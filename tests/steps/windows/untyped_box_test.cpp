@@ -25,6 +25,7 @@ struct UntypedCase {
     int workType;
     std::string* field;
     const char* stored;
+    const char* badValue;  // the message of a text that is no number, typed
     // Loads the window over the design and gives the box and another box.
     std::function<std::pair<QLineEdit*, QLineEdit*>(UntypedBoxTest&)> load;
 };
@@ -32,17 +33,20 @@ struct UntypedCase {
 TEST_F(UntypedBoxTest, ATextWithoutANumberIsShownAndLeftAsItStands) {
     const UntypedCase cases[] = {
         {"θ nan", 4, &Design.SlipAngle, "nan",
+         "値が正しくありません。\rθ には数値を入力してください。\r有効範囲（-90.00～90.00）",
          [](UntypedBoxTest& t) {
              auto* w = t.Load<N8yokusi>();
              return std::pair{w->txtSlope, w->txtDeter};
          }},
         {"L3 with a blank inside", 1, &Design.EnkoL3, "0 .800",
+         "値が正しくありません。\rL3 には数値を入力してください。\r有効範囲（0.000～99.999）",
          [](UntypedBoxTest& t) {
              auto* w = t.Load<N7enko>();
              return std::pair{w->txtL3, w->txtL1};
          }},
         // A count whose range holds no 0 and a padded word.
         {"horizontal count", 2, &Design.SpanCountX, "  abc",
+         "値が正しくありません。\r横枠スパン数 には数値を入力してください。\r有効範囲（1～98）",
          [](UntypedBoxTest& t) {
              auto* w = t.Load<N3supan>();
              return std::pair{w->txtSpanNum[1], w->txtSpanLength[1]};
@@ -83,7 +87,7 @@ TEST_F(UntypedBoxTest, ATextWithoutANumberIsShownAndLeftAsItStands) {
         untouched("a command finishing the box");
 
         // Typed and refused: the stored text comes back as it stands.
-        messages.Expect(kBadValue);
+        messages.Expect(c.badValue);
         Type(box, QStringLiteral("1,5"));
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(*c.field, c.stored);
