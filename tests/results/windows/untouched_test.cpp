@@ -77,6 +77,78 @@ std::string Joined(const std::vector<std::string>& texts) {
     return all;
 }
 
+// The values of a design that follow from its entries, each with the name
+// the pages give it: the frame totals, the slope height, the wedge, the
+// horizontal spacing, the shear positions of the work type and the tendon
+// allowables (named by the factor of the tendon's kind), then every entry of
+// the chain, of which the core works some out of others (the one of n and θ0
+// the input mode does not take, the anchor layout under "全格子点に配置").
+std::vector<std::pair<const std::string*, std::string>> FollowingNames(const DesignData& d) {
+    const auto t = static_cast<std::size_t>(d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0);
+    const auto kind =
+        static_cast<std::size_t>(d.AnchorKind >= 0 && d.AnchorKind <= 2 ? d.AnchorKind : 0);
+    std::vector<std::pair<const std::string*, std::string>> names = {
+        {&d.TotalLengthY, "Ｌy"},
+        {&d.TotalLengthX, "Ｌx"},
+        {&d.SlopeHeight, "のり高"},
+        {&d.KusabiL1, "Ｌ1"},
+        {&d.KusabiL2, "Ｌ2"},
+        {&d.KusabiH, "Ｈ"},
+        {&d.KusabiAlpha, "α"},
+        {&d.HorizSpacing, "水平間隔"},
+        {&d.TateShearX[t], "x（縦枠）"},
+        {&d.YokoShearX[t], "x（横枠）"},
+        {&d.TusAllow, TrimBlanks(d.TusCoef[kind]) + "Tus"},
+        {&d.TysAllow, TrimBlanks(d.TysCoef[kind]) + "Tys"},
+    };
+    for (const ChainEntry& c : ChainEntries(d))
+        names.emplace_back(&c.entry->Value(d), c.entry->name);
+    return names;
+}
+
+// The texts of a record in file order, each with where the record holds it.
+std::vector<const std::string*> StoredTextsOf(const DesignData& d) {
+    struct Visitor {
+        std::vector<const std::string*> at;
+        void Int(std::int16_t, int, int, const StoredName&) {}
+        void Text(const std::string& t, const StoredName&) { at.push_back(&t); }
+    } visitor;
+    VisitStored(d, visitor);
+    return visitor.at;
+}
+
+// What the open command tells the engineer about the file at `path`: the
+// file's record beside the record the core works out of it, and for every
+// value that follows from the entries and holds another text afterwards
+// (a value is rewritten only as another number), its name, in file order.
+// Empty when the file is in line.
+std::string MessageAtOpen(const std::string& path) {
+    DesignData file;
+    EXPECT_EQ(ReadDesignFile(path, file), DesignReadStatus::Ok);
+    ResetCalcState();
+    Design = file;
+    SetAllRecalc(true);
+    WorkOutDesign();
+    const DesignData after = Design;
+    ResetCalcState();
+    const std::vector<const std::string*> before = StoredTextsOf(file);
+    const std::vector<const std::string*> now = StoredTextsOf(after);
+    EXPECT_EQ(before.size(), now.size());
+    const auto names = FollowingNames(after);
+    std::string list;
+    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) {
+        if (*before[i] == *now[i]) continue;
+        for (const auto& [at, name] : names)
+            if (at == now[i]) {
+                list += (list.empty() ? "" : "、") + name;
+                break;
+            }
+    }
+    if (list.empty()) return list;
+    return "次の値は入力値と合っていなかったため、入力値から計算し直しました。\r\r　" + list +
+           "\r\r計算し直した値は、保存するとファイルに書き込まれます。";
+}
+
 class UntouchedTest : public ResultsChainTest {
 protected:
     // The example `file` with `change` made, saved by the program's writer.
@@ -96,12 +168,18 @@ protected:
         return Design;
     }
     // The file opened through the open command and started with 検討開始.
+    // A file out of line with its entries is brought into line as it opens,
+    // and the engineer is told so once: exactly then, and of those values.
     void OpenAndStart(const std::string& path) {
+        const std::string told = MessageAtOpen(path);
         ResetCalcState();
         Open();
         dialogs.Expect(1, path);
+        if (!told.empty())
+            messages.Expect(told, MsgButtons::Ok, MsgIcon::Information, MsgResult::Ok);
         ShellTest::Click(kToolOpen);
         Settle();
+        ASSERT_TRUE(messages.AllShown()) << told;
         ASSERT_NE(Select(), nullptr);
         QTest::mouseClick(Select()->cmdStart, Qt::LeftButton);
         Settle();
