@@ -7,7 +7,9 @@
 // the core as the results chain works every design out.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,13 @@
 
 #include "platform/printcontrol.h"
 #include "platform/stepform.h"
+#include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
+#include "report/windows/PrintCommand.h"
+#include "report/windows/program_print.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
+#include "results/resulttable.h"
 #include "results/snowbound_greening.h"
 #include "results/windows/NNkekka.h"
 #include "results/windows/results_chain.h"
@@ -57,6 +63,7 @@ public:
         texts.push_back(request.text);
         switch (request.buttons) {
             case MsgButtons::YesNo:
+                return yesNo;
             case MsgButtons::YesNoCancel:
                 return MsgResult::No;
             case MsgButtons::OkCancel:
@@ -66,6 +73,7 @@ public:
         }
     }
     std::vector<std::string> texts;
+    MsgResult yesNo = MsgResult::No;  // the answer to a question of Yes and No
 
 private:
     MessageSink* previous_;
@@ -393,6 +401,112 @@ protected:
         main->activateWindow();
         Settle();
     }
+    // Ticks the first print row of the set the results window shows when
+    // that set has none chosen: true when it ticked one.
+    static bool TickFirstWhenNone(NNkekka* w) {
+        if (Design.KekkaPrintRow[SingleSetMode() ? 1
+                                                 : static_cast<std::size_t>(
+                                                       w->SSTab1->Tab() == 1 ? 1 : 0)] != 0)
+            return false;
+        QCheckBox* b = w->Check1[0];
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(b->width() / 2, b->height() / 2));
+        Settle();
+        return true;
+    }
+    static void Untick(NNkekka* w) {
+        QCheckBox* b = w->Check1[0];
+        if (!b->isChecked()) return;
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(b->width() / 2, b->height() / 2));
+        Settle();
+    }
+    static void ShowTab(NNkekka* w, int tab) {
+        if (w->SSTab1->Tab() == tab) return;
+        QTest::mouseClick(w->SSTab1, Qt::LeftButton, {}, w->SSTab1->tabRect(tab).center());
+        Settle();
+    }
+    // 簡易印刷 (`mode` 0) or 全項印刷 (1) chosen in the main window's menu,
+    // from the results window, reached with 結果画面 when another step is
+    // shown; where no print row is chosen the first row of each set in use
+    // is ticked before, and unticked after, so that the rows stand as they
+    // stood. The question the print command may ask is answered with
+    // `answer`: it is asked whenever the results line names anything, and
+    // it speaks of what the line names; the preview opens unless the
+    // question is answered No, and is closed at once.
+    void Print(int mode, MsgResult answer, std::string& road) {
+        road += std::string(" print") + (mode == 0 ? "short" : "full") +
+                (answer == MsgResult::Yes ? ":yes" : ":no");
+        if (CurStep != Last()) {
+            StepForm* w = Current();
+            if (!w->cmdResult || !w->cmdResult->isEnabled()) return;
+            QTest::mouseClick(w->cmdResult, Qt::LeftButton);
+            Settle();
+        }
+        ASSERT_EQ(CurStep, Last()) << road;
+        NNkekka* w = Results();
+        ASSERT_NE(w, nullptr);
+        const std::int16_t tab = Design.KekkaTab;
+        const int shownTab = w->SSTab1->Tab();
+        const bool two = !SingleSetMode();
+        const bool tickedShown = TickFirstWhenNone(w);
+        bool tickedOther = false;
+        if (two) {
+            ShowTab(w, 1 - shownTab);
+            tickedOther = TickFirstWhenNone(w);
+        }
+        const std::string line = RedLine();
+        main->SetPrintCommand(PrintResult);
+        QAction* item =
+            Tools()->Tool(QString::fromUtf8(mode == 0 ? kToolPrintShort : kToolPrintFull));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled()) << road;
+        std::vector<std::string> asked;
+        std::size_t previews = 0;
+        {
+            RecordedMessages question;
+            question.yesNo = answer;
+            PreviewCatcher caught;
+            item->trigger();
+            Settle();
+            asked = question.texts;
+            previews = caught.shown.size();
+        }
+        ASSERT_LE(asked.size(), 1u) << road << "\n" << Joined(asked);
+        if (!line.empty()) {
+            EXPECT_EQ(asked.size(), 1u) << road << "\n" << line;
+        }
+        if (!asked.empty()) {
+            const std::string& q = asked.front();
+            const bool missing = line.find("未入力：") != std::string::npos;
+            const bool outOfRange = line.find("範囲外：") != std::string::npos;
+            const std::string first = missing && outOfRange
+                                          ? "未入力の項目と範囲外の項目があります。\r"
+                                      : missing    ? "未入力の項目があります。\r"
+                                      : outOfRange ? "範囲外の項目があります。\r"
+                                                   : "";
+            EXPECT_EQ(q.rfind(first + (first.empty() ? "印刷対象" : ""), 0), 0u) << road << "\n"
+                                                                                 << q << "\n"
+                                                                                 << line;
+            if (line.find("ＯＵＴ：") != std::string::npos) {
+                EXPECT_NE(q.find("印刷対象となっている結果にはｏｕｔとなる項目があります。\r"),
+                          std::string::npos)
+                    << road << "\n"
+                    << q;
+            }
+            EXPECT_EQ(q.substr(q.size() - std::string("印刷しますか？").size()), "印刷しますか？");
+        }
+        // Back in the main window once the preview is closed.
+        main->activateWindow();
+        Settle();
+        const bool printed = asked.empty() || answer == MsgResult::Yes;
+        EXPECT_EQ(previews, printed ? 1u : 0u) << road;
+        ASSERT_EQ(CurStep, Last()) << road;
+        if (tickedOther) Untick(w);
+        if (two) ShowTab(w, shownTab);
+        if (tickedShown) Untick(w);
+        EXPECT_EQ(Design.KekkaTab, tab) << road;
+    }
     // One thing a person does without typing a character, chosen by `what`.
     void Act(int what, std::mt19937& rng, std::string& road) {
         const auto pick = [&rng](int n) {
@@ -447,6 +561,9 @@ protected:
                 QTest::mouseClick(w->cmdResult, Qt::LeftButton);
                 Settle();
                 break;
+            case 8:
+                Print(pick(2), pick(2) ? MsgResult::Yes : MsgResult::No, road);
+                break;
             default: {
                 const char* tools[] = {kToolRebarStandard, kToolSnowDepth, kToolForceFormulas,
                                        kToolStirrups, kToolRebarCount};
@@ -481,7 +598,7 @@ TEST_F(RandomRoadTest, ARoadWithoutTypingSavesTheDesignAsOpenedAndWorkedOut) {
         {
             RecordedMessages shown;
             for (int a = 0; a < kActions; ++a) {
-                Act(std::uniform_int_distribution<int>(0, 7)(rng), rng, road);
+                Act(std::uniform_int_distribution<int>(0, 8)(rng), rng, road);
                 if (HasFatalFailure()) return;
             }
             Act(6, rng, road);  // 結果画面, unless the results are shown
