@@ -15,6 +15,7 @@
 #include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/entrytable.h"
 #include "steps/loadconditions.h"
 #include "steps/windows/DerivedForm.h"
 #include "steps/windows/SlopeFigure.h"
@@ -245,7 +246,9 @@ void N8yokusi::BardClick(bool checked) {
     Design.Staggered = checked ? 1 : 0;
     picTidori->SetShape19Visible(!checked);
     CalcHorizSpacing();
-    lblLevel->setText(NumVal(Design.HorizSpacing) != 0 ? QStr(Design.HorizSpacing) : QString());
+    lblLevel->setText(NumVal(Design.HorizSpacing) != 0
+                          ? QStr(EntryForm(Design, Design.HorizSpacing))
+                          : QString());
     RecalcLoad = 1;
     DataChanged = 1;
 }
@@ -294,7 +297,9 @@ void N8yokusi::StaggerTest() {
 
 void N8yokusi::OnActivate() {
     StaggerTest();
-    lblLevel->setText(QStr(Design.HorizSpacing));
+    // In the form the spacing's calculation writes, as the pages print it,
+    // whatever form the file keeps it in.
+    lblLevel->setText(QStr(EntryForm(Design, Design.HorizSpacing)));
     lblRockboltNum->setText(NumText(Design.AnchorCountY, 5, 0));
     ColorRows();
 }

@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
+#include "steps/entrytable.h"
 #include "steps/groundanchor.h"
 #include "steps/windows/SlopeFigure.h"
 
@@ -315,10 +316,12 @@ void NAgrand1::KeepKindInForce() {
 
 void NAgrand1::ShowAllowable(int i) {
     // From the stored load and factor: a load of more decimals than the box
-    // shows is taken as stored.
+    // shows is taken as stored. The allowable shows in the form its
+    // calculation writes, as the pages print it, whatever form the file
+    // keeps it in (a stored "329.4" stays as it is until it changes).
     CalcTendonAllowables();
     const Row r = RowOf(i);
-    r.allow->setText(QStr(*r.allowField));
+    r.allow->setText(QStr(EntryForm(Design, *r.allowField)));
     MarkRow(i);
 }
 

@@ -188,6 +188,31 @@ TEST_F(TendonTest, TheAllowablesAreWorkedOutOnTheLoadsAsStored) {
     EXPECT_EQ(Mark(w->Label18, w->Label26), "＜ out red");
 }
 
+// A file may keep an allowable in a short form of the very number the step
+// works out ("109.8" for 0.60 × 183): the step shows it as the pages print
+// it, in the form its calculation writes, and the file keeps its text. So
+// it stays when another kind of the same factors is chosen (the factors
+// are the engineer's settings), which works the same allowables out again.
+TEST_F(TendonTest, AnAllowableStoredInAShortFormShowsInItsOwnForm) {
+    FillDesign(4);
+    Design.TusAllow = "109.8";
+    Design.TysAllow = "117";
+    Design.TusCoef[2] = Design.TusCoef[1];
+    Design.TysCoef[2] = Design.TysCoef[1];
+    NAgrand1* w = Load<NAgrand1>();
+    ASSERT_TRUE(w->optAnchorSelect[1]->isChecked());
+    EXPECT_EQ(S(w->lblAncTus), " 109.80");
+    EXPECT_EQ(S(w->lblAncTys), " 117.00");
+    QTest::mouseClick(w->optAnchorSelect[2], Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, w->optAnchorSelect[2]->height() / 2));
+    PumpEvents();
+    ASSERT_EQ(Design.AnchorKind, 2);
+    EXPECT_EQ(S(w->lblAncTus), " 109.80");
+    EXPECT_EQ(S(w->lblAncTys), " 117.00");
+    EXPECT_EQ(Design.TusAllow, "109.8");
+    EXPECT_EQ(Design.TysAllow, "117");
+}
+
 TEST_F(TendonTest, TheLoadedDesignStaysUnchangedInItsChain) {
     FillDesign(4);
     host->OpenChain(4);

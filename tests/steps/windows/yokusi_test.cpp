@@ -95,6 +95,15 @@ TEST_F(YokusiTest, LoadAndActivationFromAFilledDesign) {
     EXPECT_EQ(w->optTanFai->text(), "tanφ入力");
 }
 
+// A file may keep the spacing in a short form of the very number the step
+// works out ("2" for a pitch of 2.000): the step shows it as the pages print
+// it, in the form its calculation writes, and the file keeps its text.
+TEST_F(YokusiTest, ASpacingStoredInAShortFormShowsInItsOwnForm) {
+    N8yokusi* w = Open(3, [] { Design.HorizSpacing = "2"; });
+    EXPECT_EQ(S(w->lblLevel), "    2.000");
+    EXPECT_EQ(Design.HorizSpacing, "2");
+}
+
 TEST_F(YokusiTest, GroundAnchorCaptionsAndTheAngleColourAtLoad) {
     struct Case {
         int type;
