@@ -198,10 +198,10 @@ void EntryGroup::SetOutOfSight(std::function<std::string()> outOfSight) {
     outOfSight_ = std::move(outOfSight);
 }
 
-std::string EntryGroup::Subject(const Entry& e) const {
+std::string EntryGroup::Subject(const Entry& e, bool named) const {
     const std::string where = outOfSight_ ? outOfSight_() : std::string();
     if (where.empty()) return "";
-    const std::string& label = e.kind == Entry::Number ? e.num.label : std::string();
+    const std::string& label = e.kind == Entry::Number && !named ? e.num.label : std::string();
     return "「" + where + "」" + (label.empty() ? "" : "の " + label);
 }
 
@@ -277,7 +277,13 @@ bool EntryGroup::CheckNumber(Entry& e) {
     // A box left with the design's own text, as a step shows it, is judged
     // as the stored text is: zeros closing its decimals add none.
     if (c.field && text == TrimBlanks(stored)) text = WithoutClosingZeros(text);
-    bool passed = CheckValue(text, c.min, c.max, c.decimals, c.label);
+    bool passed = false;
+    {
+        // The value's own messages name the box (by its label) themselves:
+        // the subject adds only the window, so the box is named once.
+        const MessageSubject named(Subject(e, true));
+        passed = CheckValue(text, c.min, c.max, c.decimals, c.label);
+    }
     if (passed && c.pairCheck) {
         const std::string refusal = c.pairCheck(text);
         if (!refusal.empty()) {

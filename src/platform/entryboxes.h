@@ -207,7 +207,9 @@ private:
     void Refocus(Entry& e);
     // The subject of a message about the box (MessageSubject): the window's
     // name and the box's label while the window is out of sight, else "".
-    std::string Subject(const Entry& e) const;
+    // `named`: the message names the box itself, so the subject names the
+    // window alone.
+    std::string Subject(const Entry& e, bool named = false) const;
 
     QWidget* owner_;
     std::vector<Entry*> entries_;

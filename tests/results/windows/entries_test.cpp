@@ -302,7 +302,8 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
     };
     typeOver();
 
-    const std::string told = "「8.ロックボルト長の算出」の da\r" + range;
+    // The message names the box itself: the subject adds the step alone.
+    const std::string told = "「8.ロックボルト長の算出」\r" + range;
     {
         RecordedMessages shown;
         std::optional<MessageRequest> first;
