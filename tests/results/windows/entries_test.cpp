@@ -349,6 +349,37 @@ TEST_F(EntriesTest, AMessageAboutABoxOutOfSightNamesItsStepAndEntry) {
     }
 }
 
+// A rule a box keeps with another entry speaks of the loads, not of the box:
+// out of sight, its message is headed by the step and the box's label.
+TEST_F(EntriesTest, AMessageOutOfSightThatNamesNoBoxIsHeadedByTheBox) {
+    const std::string path = (kExamplesFolder / "anchor.kvd").string();
+    ResetCalcState();
+    Open();
+    dialogs.Expect(1, path);
+    ShellTest::Click("ID_ファイルを開く");
+    Settle();
+    ASSERT_NE(Select(), nullptr);
+    Click(Select()->cmdResult);
+    ASSERT_EQ(CurStep, Last());
+    const int step = StepNumber("NAgrand1");
+    ASSERT_GT(step, 0);
+    ShowStep(step);
+    auto* tendon = qobject_cast<NAgrand1*>(Steps()->Step(step));
+    ASSERT_NE(tendon, nullptr);
+    const std::string tys = Design.Tys;
+    QTest::mouseClick(tendon->txtTys, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), tendon->txtTys);
+    QTest::keyClick(tendon->txtTys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tendon->txtTys, "9999");
+    RecordedMessages shown;
+    tendon->SubWindow()->showMinimized();
+    Settle();
+    EXPECT_EQ(shown.texts, std::vector<std::string>{"「7.テンドンの選定」の Tys\r" +
+                                                    TendonLoadsMessage(Design.Tus, "9999")});
+    EXPECT_EQ(Design.Tys, tys);
+}
+
 // Texts of a file that their boxes would refuse: a frame weight of a point
 // only (never entered), a tensile load of a decimal in whole kN and a yield
 // load above it (out of range). The results window and the question name
