@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/odd_targets.h"
+#include "support/plain_user.h"
 
 namespace talvo {
 namespace {
@@ -68,50 +69,10 @@ protected:
     }
     static bool Root() { return ::geteuid() == 0; }
 
-    // Runs `body` as a user whose file permissions count and returns what it
-    // returned. Root may write and read any file, so under root (as in a
-    // container) the body runs in a child process as "nobody", to whom the
-    // test folder is handed first; nullopt when the user cannot be switched.
-    // The body must not use EXPECT: a child's failures would be lost.
+    // Runs `body` as a user whose file permissions count, the test folder
+    // handed to that user under root (test::AsPlainUser).
     std::optional<std::string> AsPlainUser(const std::function<std::string()>& body) const {
-        if (!Root()) return body();
-        const passwd* nobody = ::getpwnam("nobody");
-        const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
-        if (::lchown(dir_.c_str(), uid, gid) != 0) return std::nullopt;
-        for (const auto& e : fs::recursive_directory_iterator(dir_))
-            if (::lchown(e.path().c_str(), uid, gid) != 0) return std::nullopt;
-
-        int fds[2];
-        if (::pipe(fds) != 0) return std::nullopt;
-        const pid_t child = ::fork();
-        if (child < 0) return std::nullopt;
-        if (child == 0) {
-            ::close(fds[0]);
-            std::string out = "-";
-            if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
-                out = "+" + body();
-            std::string_view rest = out;
-            while (!rest.empty()) {
-                const ssize_t n = ::write(fds[1], rest.data(), rest.size());
-                if (n <= 0) break;
-                rest.remove_prefix(static_cast<std::size_t>(n));
-            }
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        std::string out;
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            out.append(buf, static_cast<std::size_t>(n));
-        }
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (out.empty() || out[0] != '+') return std::nullopt;
-        return out.substr(1);
+        return test::AsPlainUser(dir_, body);
     }
 
     // A replacement's outcome as one text, for comparing it whole.

@@ -31,6 +31,7 @@
 #include "shell/numtext.h"
 #include "shell/settingslineup.h"
 #include "shell/tables.h"
+#include "support/plain_user.h"
 
 namespace talvo {
 namespace {
@@ -1165,51 +1166,6 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
     }
 }
 
-// Runs `body` where folder permissions count and returns what it returned:
-// as it is for a plain user; under root (as in a container), who may write
-// any folder, in a child process as "nobody", to whom `tree` is handed first.
-// nullopt when the user cannot be switched. The body must not use EXPECT: a
-// child's failures would be lost.
-std::optional<std::string> AsPlainUser(const std::string& tree,
-                                       const std::function<std::string()>& body) {
-    if (::geteuid() != 0) return body();
-    const passwd* nobody = ::getpwnam("nobody");
-    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
-    if (::lchown(tree.c_str(), uid, gid) != 0) return std::nullopt;
-    for (const auto& e : fs::recursive_directory_iterator(tree))
-        if (::lchown(e.path().c_str(), uid, gid) != 0) return std::nullopt;
-    int fds[2];
-    if (::pipe(fds) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) {
-        ::close(fds[0]);
-        std::string out = "-";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0)
-            out = "+" + body();
-        for (std::string_view rest = out; !rest.empty();) {
-            const ssize_t n = ::write(fds[1], rest.data(), rest.size());
-            if (n <= 0) break;
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (out.empty() || out[0] != '+') return std::nullopt;
-    return out.substr(1);
-}
-
 // Points XDG_CONFIG_HOME at `config` for as long as it lives.
 class ConfigHome {
 public:
@@ -1249,7 +1205,7 @@ TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
     ::chmod(dir.path().c_str(), 0755);
     const ConfigHome home(dir / "config");
     const mode_t oldMask = ::umask(022);
-    const auto got = AsPlainUser(dir.path(), [&] {
+    const auto got = test::AsPlainUser(dir.path(), [&] {
         const std::string kept = SettingsFileToKeep(program);
         return kept + "\n" + std::to_string(ModeOf(dir / "config/Talvo-SI"));
     });
