@@ -2,7 +2,8 @@
 // items in code page 932, CR LF after every line. Holds the main window's
 // rectangle, the recent-file list and every standard table. A file holding a
 // text that code page 932 cannot hold is written in UTF-8 after a byte-order
-// mark instead; both programs read either form.
+// mark instead; both programs read either form, with or without the mark
+// (LoadSettings). Where the file lies is settingsfile.h's.
 #pragma once
 
 #include <string>
