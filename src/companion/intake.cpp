@@ -24,9 +24,12 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::stri
     // screen size only matters to it.
     const std::string path = SettingsFileToRead(programFolder);
     std::vector<SettingsPart> unread;
-    const SettingsStatus status = LoadSettings(path, 0, 0, &unread);
+    std::string reason;
+    const SettingsStatus status = LoadSettings(path, 0, 0, &unread, &reason);
     TrimBarNames();
-    if (unreadMessage != nullptr) {
+    if (unreadMessage != nullptr && status == SettingsStatus::Unreadable) {
+        *unreadMessage = UnreadableSettingsMessage(path, reason, false);
+    } else if (unreadMessage != nullptr) {
         // Only the tables the study uses: the rest are the design program's,
         // which names them at its own start.
         std::vector<SettingsPart> used;
@@ -35,8 +38,7 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::stri
                 part == SettingsPart::AllowableStress || part == SettingsPart::RebarCount)
                 used.push_back(part);
         }
-        *unreadMessage =
-            used.empty() ? std::string() : UnreadSettingsMessage(path, used, "", "", false);
+        *unreadMessage = used.empty() ? std::string() : UnreadSettingsMessage(path, used, nullptr);
     }
     return status;
 }

@@ -20,9 +20,10 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 // Reads the design program's settings file, read-only, where that program
 // keeps it (SettingsFileToRead: the user's own file once it exists, else the
 // program folder's, its name matched without regard to case; nothing is made
-// to find out), as the design program reads it (either of its forms). A
-// missing or foreign file gives the built-in tables; in a file of the design program every value is
-// validated and a table with a missing or bad value gets its defaults, so no
+// to find out), as the design program reads it (either of its forms, with or
+// without the byte-order mark). A missing or foreign file gives the built-in
+// tables; in a file of the design program every value is validated and a
+// table with a missing or bad value gets its defaults, so no
 // bar has a zero area and no width class an empty bound. Bar names lose their
 // surrounding blanks. A standards table built from defaults takes the
 // companion's own names, the two reference standards without the "(参考)" that
@@ -30,7 +31,9 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 // `unreadMessage`, when given, receives the message that names the tables of
 // the study that could not be read from a file of the design program and now
 // hold their defaults (UnreadSettingsMessage; the companion writes nothing,
-// so keeps no copy); empty when every one was read or there is no file.
+// so keeps no copy), or, for a file that stands there but cannot be read,
+// the message that names it (UnreadableSettingsMessage); empty when every
+// table was read or there is no file.
 SettingsStatus ReadCompanionSettings(const std::string& programFolder,
                                      std::string* unreadMessage = nullptr);
 // The same on the bytes of a settings file in memory (never Missing).

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -36,18 +37,46 @@ bool MayReplace(const struct stat& st) {
     return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
 }
 
+// The name a symbolic link that leads nowhere points at, followed through
+// further links to the first name where nothing stands: the file a save
+// makes there is the one the link meant. 0 with `target` set, or ELOOP.
+int DanglingTarget(const std::string& link, std::string& target) {
+    std::string at = link;
+    // As many links as the system itself follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = at;
+            return 0;
+        }
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n <= 0) {
+            target = at;
+            return 0;
+        }
+        to.resize(static_cast<std::size_t>(n));
+        at = to.front() == '/' ? to : FolderOf(at) + "/" + to;
+    }
+    return ELOOP;
+}
+
 // The file a save must replace: a symbolic link is followed, so that the
 // link stays and its target gets the new contents. A link that leads nowhere
-// is replaced itself. 0 when `target` is set, else the errno value of a
-// target that may not be replaced (ELOOP for links that lead round in a
-// circle, ENODEV for something that is no file). Any other failure to look is
-// left to the steps that follow, which name it.
-int ResolveTarget(const std::string& path, std::string& target) {
+// is replaced itself, or, with `followDangling`, the file is made where it
+// points. 0 when `target` is set, else the errno value of a target that may
+// not be replaced (ELOOP for links that lead round in a circle, ENODEV for
+// something that is no file). Any other failure to look is left to the steps
+// that follow, which name it.
+int ResolveTarget(const std::string& path, std::string& target, bool followDangling = false) {
     target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno == ELOOP ? ELOOP : 0;
     if (!S_ISLNK(st.st_mode)) return MayReplace(st) ? 0 : ENODEV;
-    if (::stat(path.c_str(), &st) != 0) return errno == ELOOP ? ELOOP : 0;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT && followDangling) return DanglingTarget(path, target);
+        return errno == ELOOP ? ELOOP : 0;
+    }
     if (!MayReplace(st)) return ENODEV;
     char* real = ::realpath(path.c_str(), nullptr);
     if (!real) return errno == ELOOP ? ELOOP : 0;
@@ -629,7 +658,13 @@ std::string NotAFileMessage(std::string_view path) {
     return std::string(path) + " は、通常のファイルではありません。";
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes, ReplaceFailure* failure) {
+namespace {
+
+// The replacement of ReplaceFile and CopyFileWhole: `fill` writes the new
+// contents to the temporary file open at its descriptor and returns 0 or the
+// errno value of its failure.
+std::string ReplaceWith(const std::string& path, const std::function<int(int)>& fill,
+                        ReplaceFailure* failure, bool followDangling) {
     if (failure) *failure = ReplaceFailure{};
     auto fail = [&path, failure](ReplaceStep step, int err) {
         if (failure) *failure = ReplaceFailure{step, err};
@@ -643,7 +678,8 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     // new bytes. The name is hidden, so that a crash between the two steps
     // leaves no file the user would take for a copy of their own.
     std::string target;
-    if (const int err = ResolveTarget(path, target)) return fail(ReplaceStep::NotAFile, err);
+    if (const int err = ResolveTarget(path, target, followDangling))
+        return fail(ReplaceStep::NotAFile, err);
     const std::string folder = FolderOf(target);
     const std::size_t slash = target.rfind('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -683,8 +719,8 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
         ::fchmod(fd, old.st_mode & 07777);
     }
 
-    int err = 0;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) err = errno;
+    int err = fill(fd);
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
         ::unlinkat(dirFd, temp.c_str(), 0);
@@ -709,6 +745,48 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
     ::close(dirFd);
     if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::AfterRename, target);
     return std::string();
+}
+
+}  // namespace
+
+std::string ReplaceFile(const std::string& path, std::string_view bytes, ReplaceFailure* failure,
+                        DanglingLink dangling) {
+    return ReplaceWith(
+        path, [bytes](int fd) { return WriteAll(fd, bytes) ? 0 : errno; }, failure,
+        dangling == DanglingLink::WriteAtTarget);
+}
+
+std::string CopyFileWhole(const std::string& source, const std::string& path,
+                          ReplaceFailure* failure) {
+    FileReadResult opened;
+    struct stat st {};
+    const int in = OpenForReading(source, opened, st);
+    if (in < 0) {
+        // What cannot be read is no copy: nothing is made.
+        const int err = opened.status == FileReadStatus::Missing    ? ENOENT
+                        : opened.status == FileReadStatus::NotAFile ? ENODEV
+                                                                    : EACCES;
+        if (failure) *failure = ReplaceFailure{ReplaceStep::Write, err};
+        return CannotWriteMessage(path, opened.error.empty() ? SystemReason(err) : opened.error);
+    }
+    // Block by block, so that a file of any size costs no more memory than
+    // one block; a read that fails part way fails the copy, and the
+    // temporary file goes with it.
+    const std::string message = ReplaceWith(
+        path,
+        [in](int fd) {
+            char buf[65536];
+            for (;;) {
+                const ssize_t n = ::read(in, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return errno;
+                if (n == 0) return 0;
+                if (!WriteAll(fd, std::string_view(buf, static_cast<std::size_t>(n)))) return errno;
+            }
+        },
+        failure, false);
+    ::close(in);
+    return message;
 }
 
 testhooks::ReplaceHook testhooks::SetReplaceHook(ReplaceHook hook) {

@@ -184,11 +184,16 @@ struct ReplaceFailure {
 // path and " は、通常のファイルではありません。", as opening it says.
 std::string NotAFileMessage(std::string_view path);
 
+// What a save does with a symbolic link that leads nowhere: replace the link
+// by the file, or make the file where the link points (through any further
+// links), so that the link stays and leads to it.
+enum class DanglingLink { Replace, WriteAtTarget };
+
 // Writes `bytes` to a temporary file in the target's folder, flushes it to
 // disk and renames it over the target, then flushes the folder (a failure of
 // that last flush does not undo the save). An existing target keeps its
 // permissions. When `path` is a symbolic link its target is replaced and the
-// link stays a link (a dangling link is itself replaced).
+// link stays a link (a dangling link as `dangling` says).
 //
 // Only an ordinary file is replaced. A pipe, a socket, a device, a link to
 // one of them or links that lead round in a circle are refused (step
@@ -209,6 +214,17 @@ std::string NotAFileMessage(std::string_view path);
 // NotAFile: NotAFileMessage(path)) is returned and,
 // when `failure` is given, the failing step and errno are stored there.
 std::string ReplaceFile(const std::string& path, std::string_view bytes,
-                        ReplaceFailure* failure = nullptr);
+                        ReplaceFailure* failure = nullptr,
+                        DanglingLink dangling = DanglingLink::Replace);
+
+// Copies the ordinary file `source` byte for byte to `path` as ReplaceFile
+// writes (a link at `path` that leads nowhere is replaced): the copy is made
+// under a temporary name and takes its name only when it is whole on disk,
+// so that a copy cut short (killed, a full disk) never stands under `path`.
+// Read block by block, whatever the size of `source`. Returns "" or the
+// message of the failure; a source that cannot be opened or read to its end
+// fails with step Write and makes nothing.
+std::string CopyFileWhole(const std::string& source, const std::string& path,
+                          ReplaceFailure* failure = nullptr);
 
 }  // namespace talvo

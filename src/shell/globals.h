@@ -45,6 +45,7 @@ struct SettingsFileState {
     std::string path;
     bool existed = false;
     FileStamp stamp;
+    bool unreadable = false;  // a file stood there that could not be read
 };
 extern SettingsFileState SettingsFileSeen;
 

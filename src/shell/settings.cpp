@@ -13,6 +13,8 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "shell/codec.h"
@@ -378,9 +380,19 @@ public:
         item_ = 0;
         if (line_ == nullptr) ok = false;
     }
+    // A text must be well-formed in the file's form: bytes that are no
+    // character of it are damage, not a name to show and write back.
     void Text(std::string& s) {
         const Item* it = Next('Q');
-        if (it != nullptr) s = line_->utf8 ? std::string(it->bytes) : cp932::ToUtf8(it->bytes);
+        if (it == nullptr) return;
+        if (line_->utf8) {
+            if (!cp932::IsUtf8(it->bytes)) ok = false;
+            s = std::string(it->bytes);
+        } else {
+            std::size_t undecodable = 0;
+            s = cp932::ToUtf8(it->bytes, &undecodable);
+            if (undecodable != 0) ok = false;
+        }
     }
     void Int(std::int16_t& v, int min, int max) {
         const Item* it = Next('B');
@@ -445,7 +457,7 @@ struct RecentList {
 };
 
 template <class Io, class G>
-void VisitGeometry(Io& io, G& g) {  // lines 2 to 5
+void VisitGeometry(Io& io, G& g) {
     io.Line();
     io.Int(g.left, kI16Min, kI16Max);
     io.Line();
@@ -457,7 +469,7 @@ void VisitGeometry(Io& io, G& g) {  // lines 2 to 5
 }
 
 template <class Io, class R>
-void VisitRecent(Io& io, R& r) {  // lines 6 to 10
+void VisitRecent(Io& io, R& r) {
     // Any count is taken here and bounded afterwards.
     io.Line();
     io.Int(r.count, kI16Min, kI16Max);
@@ -468,7 +480,7 @@ void VisitRecent(Io& io, R& r) {  // lines 6 to 10
 }
 
 template <class Io, class T>
-void VisitRebarSpec(Io& io, T& t) {  // lines 11 to 22; the ranges of the bar dialog
+void VisitRebarSpec(Io& io, T& t) {  // the ranges of the bar dialog
     for (auto& bar : t) {
         io.Line();
         io.Text(bar.Name);
@@ -489,12 +501,12 @@ void VisitRefValues(Io& io, T& rows) {  // one line per row: name, value
 }
 
 template <class Io, class T>
-void VisitUnitWeight(Io& io, T& t) {  // lines 23 to 42
+void VisitUnitWeight(Io& io, T& t) {
     for (auto& group : t) VisitRefValues(io, group);
 }
 
 template <class Io, class N, class T>
-void VisitAllowableStress(Io& io, N& names, T& t) {  // lines 43 to 66
+void VisitAllowableStress(Io& io, N& names, T& t) {
     for (std::size_t s = 0; s < t.size(); ++s) {
         io.Line();
         io.Text(names[s]);
@@ -510,7 +522,7 @@ void VisitAllowableStress(Io& io, N& names, T& t) {  // lines 43 to 66
 }
 
 template <class Io, class T>
-void VisitStirrup(Io& io, T& t) {  // lines 67 to 73; the ranges of the stirrup dialog
+void VisitStirrup(Io& io, T& t) {  // the ranges of the stirrup dialog
     io.Line();
     io.Int(t.MinSpacing, 1, 999);
     io.Line();
@@ -529,7 +541,7 @@ void VisitStirrup(Io& io, T& t) {  // lines 67 to 73; the ranges of the stirrup 
 }
 
 template <class Io, class T>
-void VisitSnow(Io& io, T& t) {  // lines 74 to 78
+void VisitSnow(Io& io, T& t) {
     // The snow dialog's ordering rule can leave the first limit at -0.01.
     for (auto& limit : t.GradientLimit) {
         io.Line();
@@ -542,7 +554,7 @@ void VisitSnow(Io& io, T& t) {  // lines 74 to 78
 }
 
 template <class Io, class T>
-void VisitRebarCount(Io& io, T& t) {  // lines 79 to 108; the ranges of the count dialog
+void VisitRebarCount(Io& io, T& t) {  // the ranges of the count dialog
     for (int c = 0; c < 6; ++c) {
         io.Line();
         io.NumText(t.BoxOutDia[0][c], 0, 999);
@@ -558,7 +570,7 @@ void VisitRebarCount(Io& io, T& t) {  // lines 79 to 108; the ranges of the coun
 }
 
 template <class Io, class T>
-void VisitSpan(Io& io, T& t) {  // lines 109 to 128; whole numbers 1 to 99, never a zero divisor
+void VisitSpan(Io& io, T& t) {  // whole numbers 1 to 99, never a zero divisor
     for (int i = 0; i < 5; ++i) {
         for (auto* v : {&t.MmaxNum[i], &t.MmaxDen[i], &t.SmaxNum[i], &t.SmaxDen[i]}) {
             io.Line();
@@ -568,7 +580,7 @@ void VisitSpan(Io& io, T& t) {  // lines 109 to 128; whole numbers 1 to 99, neve
 }
 
 template <class Io, class T>
-void VisitSteel(Io& io, T& t) {  // lines 134 to 138
+void VisitSteel(Io& io, T& t) {
     for (auto& row : t) {
         io.Line();
         io.Text(row.Name);
@@ -578,33 +590,297 @@ void VisitSteel(Io& io, T& t) {  // lines 134 to 138
 }
 
 template <class Io, class T>
-void VisitPullOut(Io& io, T& t) {  // lines 139 to 148
+void VisitPullOut(Io& io, T& t) {
     for (auto& group : t) VisitRefValues(io, group);
 }
 
-// Every line after the signature line, in file order.
-template <class Io>
-void VisitAll(Io& io, Geometry& g, RecentList& r) {
-    VisitGeometry(io, g);
-    VisitRecent(io, r);
-    VisitRebarSpec(io, RebarSpecTable);
-    VisitUnitWeight(io, UnitWeightTable);
-    VisitAllowableStress(io, StandardName, AllowableStressTable);
-    VisitStirrup(io, StirrupDefaults);
-    VisitSnow(io, SnowRule);
-    VisitRebarCount(io, RebarCountRule);
-    VisitSpan(io, SpanCoefficients);
-    VisitRefValues(io, PlateStressTable);  // lines 129 to 133
-    VisitSteel(io, SteelStressTable);
-    VisitPullOut(io, PullOutSafetyTable);
+// (screen - size) / 2 to the nearest whole twip, halves to even, within the
+// 16-bit range that the window position is kept in.
+std::int16_t Centred(int screen, int size) {
+    const long long d = static_cast<long long>(screen) - size;
+    long long q = d / 2;
+    if (d % 2 != 0) {
+        // d / 2 lies halfway between two integers: take the even one.
+        const long long lo = d < 0 ? q - 1 : q;
+        q = lo % 2 == 0 ? lo : lo + 1;
+    }
+    return static_cast<std::int16_t>(std::clamp<long long>(q, kI16Min, kI16Max));
 }
 
+void DefaultGeometry(int screenW, int screenH, int width, int height) {
+    WinLeft = Centred(screenW, width);
+    WinTop = Centred(screenH, height);
+    WinWidth = static_cast<std::int16_t>(width);
+    WinHeight = static_cast<std::int16_t>(height);
+}
+
+void ClearRecent() {
+    RecentCount = 0;
+    for (auto& f : RecentFile) f.clear();
+}
+
+// The stirrup builder keeps ScFormula; at start-up that is 0, and a repeated
+// load must give the same state as a fresh start.
+void DefaultStirrups() {
+    StirrupDefaults.ScFormula = 0;
+    InitStirrupDefaults();
+}
+
+// ---------------------------------------------------------------------------
+// The parts of the file, each stated once: the lines it takes, the name the
+// engineer knows it by, how its items are visited, its check beyond the
+// ranges of its items and its standard values. The reader, the writer, the
+// line shapes by which the reader lines a file up, and the names of the
+// parts that could not be read all come from the one table below.
+
+// The file's lines as the reader takes a part from them: body line k is file
+// line k + 2, null where no file line could be matched to it for certain.
+using BodyLines = std::array<const FileLine*, kBodyLines>;
+
+// What the standard values of a part rest on.
+struct StandardContext {
+    int screenWidthTwips = 0, screenHeightTwips = 0;
+};
+
+// A part's values as one value (State), taken from the program-wide
+// variables (Get) and put back into them (Take) only when the whole part
+// was read and passed its Check; Standard gives it its standard values.
+
+struct WindowPart {
+    using State = Geometry;
+    static State Get() { return {WinLeft, WinTop, WinWidth, WinHeight}; }
+    static void Take(State g) {
+        WinLeft = g.left, WinTop = g.top, WinWidth = g.width, WinHeight = g.height;
+    }
+    template <class Io>
+    static void Visit(Io& io, State& g) {
+        VisitGeometry(io, g);
+    }
+    static bool Check(const State&) { return true; }
+    static void Standard(const StandardContext& c) {
+        DefaultGeometry(c.screenWidthTwips, c.screenHeightTwips, kMissingWidth, kMissingHeight);
+    }
+};
+
+struct RecentPart {
+    using State = RecentList;
+    static State Get() { return {RecentCount, RecentFile}; }
+    static void Take(State r) {
+        ClearRecent();
+        // The count bounds every loop over the list: keep it within the
+        // four entries and stop it at the first empty path, so that the
+        // entries 1 to RecentCount are exactly the paths in use.
+        int count = std::clamp<int>(r.count, 0, 4);
+        for (int n = 1; n <= count; ++n) {
+            if (r.files[n].empty()) {
+                count = n - 1;
+                break;
+            }
+        }
+        RecentCount = static_cast<std::int16_t>(count);
+        for (int n = 1; n <= count; ++n) RecentFile[n] = r.files[n];
+    }
+    template <class Io>
+    static void Visit(Io& io, State& r) {
+        VisitRecent(io, r);
+    }
+    static bool Check(const State&) { return true; }
+    static void Standard(const StandardContext&) { ClearRecent(); }
+};
+
+// A table held in one program-wide variable.
+template <auto& Table>
+struct TableOf {
+    using State = std::remove_reference_t<decltype(Table)>;
+    static State Get() { return Table; }
+    static void Take(State t) { Table = std::move(t); }
+    static bool Check(const State&) { return true; }
+};
+
+struct RebarSpecPart : TableOf<RebarSpecTable> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitRebarSpec(io, t);
+    }
+    static void Standard(const StandardContext&) { InitRebarSpecTable(); }
+};
+
+struct UnitWeightPart : TableOf<UnitWeightTable> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitUnitWeight(io, t);
+    }
+    static void Standard(const StandardContext&) { InitUnitWeightTable(); }
+};
+
+// The names of the four standards and their allowable stresses.
+struct AllowableStressPart {
+    struct State {
+        std::remove_reference_t<decltype(StandardName)> names;
+        std::remove_reference_t<decltype(AllowableStressTable)> stresses;
+    };
+    static State Get() { return {StandardName, AllowableStressTable}; }
+    static void Take(State s) {
+        StandardName = std::move(s.names);
+        AllowableStressTable = std::move(s.stresses);
+    }
+    template <class Io>
+    static void Visit(Io& io, State& s) {
+        VisitAllowableStress(io, s.names, s.stresses);
+    }
+    static bool Check(const State&) { return true; }
+    static void Standard(const StandardContext&) { InitAllowableStressTable(); }
+};
+
+struct StirrupPart : TableOf<StirrupDefaults> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitStirrup(io, t);
+    }
+    static bool Check(const State& t) { return t.MinSpacing <= t.MaxSpacing; }
+    static void Standard(const StandardContext&) { DefaultStirrups(); }
+};
+
+struct SnowPart : TableOf<SnowRule> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitSnow(io, t);
+    }
+    static void Standard(const StandardContext&) { InitSnowRule(); }
+};
+
+struct RebarCountPart : TableOf<RebarCountRule> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitRebarCount(io, t);
+    }
+    static void Standard(const StandardContext&) { InitRebarCountRule(); }
+};
+
+struct SpanPart : TableOf<SpanCoefficients> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitSpan(io, t);
+    }
+    static void Standard(const StandardContext&) { InitSpanCoefficients(); }
+};
+
+struct PlateStressPart : TableOf<PlateStressTable> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitRefValues(io, t);
+    }
+    static void Standard(const StandardContext&) { InitPlateStressTable(); }
+};
+
+struct SteelStressPart : TableOf<SteelStressTable> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitSteel(io, t);
+    }
+    static void Standard(const StandardContext&) { InitSteelStressTable(); }
+};
+
+struct PullOutPart : TableOf<PullOutSafetyTable> {
+    template <class Io>
+    static void Visit(Io& io, State& t) {
+        VisitPullOut(io, t);
+    }
+    static void Standard(const StandardContext&) { InitPullOutSafetyTable(); }
+};
+
+// One row of the table.
+struct PartRow {
+    // What the part is named by when it could not be read; the window's
+    // rectangle has nothing: a damaged one costs the engineer nothing (the
+    // window opens centred) and is named to nobody.
+    std::optional<SettingsPart> part;
+    const char* name;  // its settings dialog's or menu's name
+    int firstLine;     // its first line, the signature line being line 1
+    int lineCount;
+    void (*hold)(Holdable&);
+    void (*write)(Writer&);
+    void (*shape)(ShapeRecorder&);
+    // Reads the part from the lines into a copy and takes the copy when it
+    // was read whole and passed its check; otherwise gives the part its
+    // standard values. Returns whether it was read.
+    bool (*read)(const BodyLines&, int firstLine, const StandardContext&);
+    void (*standard)(const StandardContext&);
+};
+
+template <class P>
+PartRow Row(std::optional<SettingsPart> part, const char* name, int firstLine, int lineCount) {
+    return PartRow{
+        part,
+        name,
+        firstLine,
+        lineCount,
+        [](Holdable& io) {
+            auto s = P::Get();
+            P::Visit(io, s);
+        },
+        [](Writer& io) {
+            auto s = P::Get();
+            P::Visit(io, s);
+        },
+        [](ShapeRecorder& io) {
+            auto s = P::Get();
+            P::Visit(io, s);
+        },
+        [](const BodyLines& lines, int first, const StandardContext& c) {
+            auto s = P::Get();
+            Reader reader(lines, first);
+            P::Visit(reader, s);
+            if (reader.ok && P::Check(s)) {
+                P::Take(std::move(s));
+                return true;
+            }
+            P::Standard(c);
+            return false;
+        },
+        [](const StandardContext& c) { P::Standard(c); },
+    };
+}
+
+// The parts in file order; line 1 is the signature line. The standard
+// values of the ten tables are given in this order too, as the builders
+// are run for a file that is missing or another program's.
+const std::vector<PartRow>& Parts() {
+    static const std::vector<PartRow> rows = {
+        Row<WindowPart>(std::nullopt, "", 2, 4),
+        Row<RecentPart>(SettingsPart::RecentFiles, "最近使ったファイルの一覧", 6, 5),
+        Row<RebarSpecPart>(SettingsPart::RebarSpec, "異形鉄筋の規格", 11, 12),
+        Row<UnitWeightPart>(SettingsPart::UnitWeight, "単位体積重量", 23, 20),
+        Row<AllowableStressPart>(SettingsPart::AllowableStress, "設計基準強度および許容応力度", 43,
+                                 24),
+        Row<StirrupPart>(SettingsPart::Stirrup, "スターラップの設定", 67, 7),
+        Row<SnowPart>(SettingsPart::SnowRule, "設計積雪深の設定", 74, 5),
+        Row<RebarCountPart>(SettingsPart::RebarCount, "主鉄筋本数の算出条件", 79, 30),
+        Row<SpanPart>(SettingsPart::SpanCoefficients, "Mmax・Smax 算出式", 109, 20),
+        Row<PlateStressPart>(SettingsPart::PlateStress, "プレートの許容曲げ応力度", 129, 5),
+        Row<SteelStressPart>(SettingsPart::SteelStress, "鋼材の許容応力度", 134, 5),
+        Row<PullOutPart>(SettingsPart::PullOutSafety, "引き抜きに対する安全率", 139, 10),
+    };
+    return rows;
+}
+
+// The line shapes of the layout after the signature line, from the parts'
+// visits. Each part must take the lines the table gives it, one after the
+// other up to the 148th: a table out of step with the visits would read
+// every later part from the wrong lines, and the program stops at once.
 const std::vector<std::string>& ExpectedShapes() {
     static const std::vector<std::string> shapes = [] {
         ShapeRecorder rec;
-        Geometry g;
-        RecentList r;
-        VisitAll(rec, g, r);
+        int next = 2;
+        for (const PartRow& row : Parts()) {
+            const std::size_t before = rec.Shapes().size();
+            row.shape(rec);
+            if (row.firstLine != next ||
+                rec.Shapes().size() - before != static_cast<std::size_t>(row.lineCount))
+                std::abort();
+            next += row.lineCount;
+        }
+        if (next != kBodyLines + 2) std::abort();
         return std::move(rec.Shapes());
     }();
     return shapes;
@@ -828,77 +1104,6 @@ std::array<const FileLine*, kBodyLines> LineUp(const std::vector<FileLine>& body
     return result;
 }
 
-// (screen - size) / 2 to the nearest whole twip, halves to even, within the
-// 16-bit range that the window position is kept in.
-std::int16_t Centred(int screen, int size) {
-    const long long d = static_cast<long long>(screen) - size;
-    long long q = d / 2;
-    if (d % 2 != 0) {
-        // d / 2 lies halfway between two integers: take the even one.
-        const long long lo = d < 0 ? q - 1 : q;
-        q = lo % 2 == 0 ? lo : lo + 1;
-    }
-    return static_cast<std::int16_t>(std::clamp<long long>(q, kI16Min, kI16Max));
-}
-
-void DefaultGeometry(int screenW, int screenH, int width, int height) {
-    WinLeft = Centred(screenW, width);
-    WinTop = Centred(screenH, height);
-    WinWidth = static_cast<std::int16_t>(width);
-    WinHeight = static_cast<std::int16_t>(height);
-}
-
-void ClearRecent() {
-    RecentCount = 0;
-    for (auto& f : RecentFile) f.clear();
-}
-
-// The stirrup builder keeps ScFormula; at start-up that is 0, and a repeated
-// load must give the same state as a fresh start.
-void DefaultStirrups() {
-    StirrupDefaults.ScFormula = 0;
-    InitStirrupDefaults();
-}
-
-void AllDefaults() {
-    InitRebarSpecTable();
-    InitUnitWeightTable();
-    InitAllowableStressTable();
-    DefaultStirrups();
-    InitSnowRule();
-    InitRebarCountRule();
-    InitSpanCoefficients();
-    InitPlateStressTable();
-    InitSteelStressTable();
-    InitPullOutSafetyTable();
-}
-
-// Reads one table into a copy and takes the copy only when it was read whole;
-// otherwise the table gets its builder's defaults.
-// Returns whether it was read.
-template <class T, class VisitFn, class CheckFn, class InitFn>
-bool ReadTable(const std::array<const FileLine*, kBodyLines>& lines, int firstFileLine, T& table,
-               VisitFn visit, CheckFn check, InitFn init) {
-    T copy = table;
-    Reader reader(lines, firstFileLine);
-    visit(reader, copy);
-    if (reader.ok && check(copy)) {
-        table = std::move(copy);
-        return true;
-    }
-    init();
-    return false;
-}
-
-constexpr SettingsPart kAllParts[] = {
-    SettingsPart::RecentFiles,     SettingsPart::RebarSpec,        SettingsPart::UnitWeight,
-    SettingsPart::AllowableStress, SettingsPart::Stirrup,          SettingsPart::SnowRule,
-    SettingsPart::RebarCount,      SettingsPart::SpanCoefficients, SettingsPart::PlateStress,
-    SettingsPart::SteelStress,     SettingsPart::PullOutSafety,
-};
-
-constexpr auto kNoCheck = [](const auto&) { return true; };
-
 }  // namespace
 
 std::string IniNumStr(double value) {
@@ -949,20 +1154,16 @@ bool SettingsKeepPath(std::string_view path) {
 }
 
 std::string SerializeSettings() {
-    Geometry g{WinLeft, WinTop, WinWidth, WinHeight};
-    RecentList r;
-    r.count = RecentCount;
-    r.files = RecentFile;
     // Code page 932, the form both programs and every older file have, as
     // long as it holds every text; else UTF-8 after its mark, which both
     // programs read, so that a name with a character code page 932 has no
     // form for is kept rather than turned into "?".
     Holdable holdable;
-    VisitAll(holdable, g, r);
+    for (const PartRow& row : Parts()) row.hold(holdable);
     Writer writer(!holdable.all);
     writer.Line();
     writer.Text(kSettingsSignature);
-    VisitAll(writer, g, r);
+    for (const PartRow& row : Parts()) row.write(writer);
     return writer.Finish();
 }
 
@@ -982,28 +1183,68 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
 
 namespace {
 
+// Every part its standard values, as for a file that is missing or another
+// program's; the window as `width` × `height` twips centred on the screen.
+void AllStandard(int screenWidthTwips, int screenHeightTwips, int width, int height) {
+    const StandardContext context{screenWidthTwips, screenHeightTwips};
+    for (const PartRow& row : Parts()) row.standard(context);
+    DefaultGeometry(screenWidthTwips, screenHeightTwips, width, height);
+}
+
+// Whether the texts of a file are UTF-8 rather than code page 932. A file
+// of well-formed UTF-8 is read as UTF-8 when it says so by its mark or holds
+// anything beyond ASCII: a text of code page 932 is well-formed UTF-8 only
+// by a rare chance of its bytes, while an editor may well save the
+// program's UTF-8 form without its mark. A file that is not well-formed
+// UTF-8 throughout is damaged or code page 932: it is taken as the form
+// most of its bytes beyond ASCII belong to, so that one spoilt byte in a
+// UTF-8 file damages its own text rather than turning every other into
+// other characters. A text that then does not fit the file's form is damage
+// of its part (Reader::Text).
+bool ReadAsUtf8(std::string_view bytes, bool marked) {
+    if (cp932::IsUtf8(bytes)) {
+        return marked || std::any_of(bytes.begin(), bytes.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    }
+    std::size_t inUtf8 = 0, outside = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (n > 1 && cp932::IsUtf8(bytes.substr(i, n))) {
+            inUtf8 += n;
+            i += n;
+        } else {
+            ++outside;
+            ++i;
+        }
+    }
+    return inUtf8 > outside;
+}
+
 SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
                                  int screenHeightTwips, std::vector<SettingsPart>& unread) {
     // The program writes its UTF-8 form after the byte-order mark, and an
-    // editor may save the file so. The mark is no part of the file and is
-    // skipped; the bytes after it are taken as the UTF-8 it announces when
-    // they are that, else as code page 932 as ever. Quotes, commas and line
-    // breaks are single bytes in both, so the lines split alike.
-    bool utf8 = false;
-    if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        bytes.remove_prefix(kUtf8Mark.size());
-        utf8 = cp932::IsUtf8(bytes);
-    }
+    // editor may save the file so, or drop the mark. The mark is no part of
+    // the file and is skipped; the form of the rest is what its bytes are
+    // (ReadAsUtf8). Quotes, commas and line breaks are single bytes in both
+    // forms, so the lines split alike.
+    const bool marked = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
+    if (marked) bytes.remove_prefix(kUtf8Mark.size());
+    const bool utf8 = ReadAsUtf8(bytes, marked);
     const RawLines split = SplitLines(bytes);
     const std::vector<std::string_view>& raw = split.lines;
     if (raw.empty() || !StartsWithSignature(raw[0])) {
-        DefaultGeometry(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
-        ClearRecent();
-        AllDefaults();
+        AllStandard(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
         // A file that holds anything at all may be the engineer's settings
         // with a damaged first line: nothing of it could be read.
-        if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos)
-            unread.assign(std::begin(kAllParts), std::end(kAllParts));
+        if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+            for (const PartRow& row : Parts())
+                if (row.part) unread.push_back(*row.part);
+        }
         return SettingsStatus::Foreign;
     }
 
@@ -1022,96 +1263,14 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
         body.push_back(Tokenize(raw[k]));
         body.back().utf8 = utf8;
     }
-    const auto lines = LineUp(body);
+    const BodyLines lines = LineUp(body);
 
-    // The window and the recent list stand on their own: a damaged rectangle
-    // gives the default window and leaves the list alone, and the reverse.
-    {
-        Geometry g{WinLeft, WinTop, WinWidth, WinHeight};
-        Reader reader(lines, 2);
-        VisitGeometry(reader, g);
-        if (reader.ok) {
-            WinLeft = g.left, WinTop = g.top, WinWidth = g.width, WinHeight = g.height;
-        } else {
-            DefaultGeometry(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
-        }
+    // Each part stands on its own: one that cannot be read whole gets its
+    // standard values, and no other does.
+    const StandardContext context{screenWidthTwips, screenHeightTwips};
+    for (const PartRow& row : Parts()) {
+        if (!row.read(lines, row.firstLine, context) && row.part) unread.push_back(*row.part);
     }
-    {
-        RecentList r;
-        Reader reader(lines, 6);
-        VisitRecent(reader, r);
-        ClearRecent();
-        if (reader.ok) {
-            // The count bounds every loop over the list: keep it within the
-            // four entries and stop it at the first empty path, so that the
-            // entries 1 to RecentCount are exactly the paths in use.
-            int count = std::clamp<int>(r.count, 0, 4);
-            for (int n = 1; n <= count; ++n) {
-                if (r.files[n].empty()) {
-                    count = n - 1;
-                    break;
-                }
-            }
-            RecentCount = static_cast<std::int16_t>(count);
-            for (int n = 1; n <= count; ++n) RecentFile[n] = r.files[n];
-        } else {
-            unread.push_back(SettingsPart::RecentFiles);
-        }
-    }
-    auto read = [&unread](bool ok, SettingsPart part) {
-        if (!ok) unread.push_back(part);
-    };
-
-    read(ReadTable(
-             lines, 11, RebarSpecTable, [](Reader& rd, auto& t) { VisitRebarSpec(rd, t); },
-             kNoCheck, InitRebarSpecTable),
-         SettingsPart::RebarSpec);
-    read(ReadTable(
-             lines, 23, UnitWeightTable, [](Reader& rd, auto& t) { VisitUnitWeight(rd, t); },
-             kNoCheck, InitUnitWeightTable),
-         SettingsPart::UnitWeight);
-    {
-        auto names = StandardName;
-        auto stresses = AllowableStressTable;
-        Reader reader(lines, 43);
-        VisitAllowableStress(reader, names, stresses);
-        if (reader.ok) {
-            StandardName = std::move(names);
-            AllowableStressTable = std::move(stresses);
-        } else {
-            InitAllowableStressTable();
-            unread.push_back(SettingsPart::AllowableStress);
-        }
-    }
-    read(ReadTable(
-             lines, 67, StirrupDefaults, [](Reader& rd, auto& t) { VisitStirrup(rd, t); },
-             [](const StirrupDefaultTable& t) { return t.MinSpacing <= t.MaxSpacing; },
-             DefaultStirrups),
-         SettingsPart::Stirrup);
-    read(ReadTable(
-             lines, 74, SnowRule, [](Reader& rd, auto& t) { VisitSnow(rd, t); }, kNoCheck,
-             InitSnowRule),
-         SettingsPart::SnowRule);
-    read(ReadTable(
-             lines, 79, RebarCountRule, [](Reader& rd, auto& t) { VisitRebarCount(rd, t); },
-             kNoCheck, InitRebarCountRule),
-         SettingsPart::RebarCount);
-    read(ReadTable(
-             lines, 109, SpanCoefficients, [](Reader& rd, auto& t) { VisitSpan(rd, t); }, kNoCheck,
-             InitSpanCoefficients),
-         SettingsPart::SpanCoefficients);
-    read(ReadTable(
-             lines, 129, PlateStressTable, [](Reader& rd, auto& t) { VisitRefValues(rd, t); },
-             kNoCheck, InitPlateStressTable),
-         SettingsPart::PlateStress);
-    read(ReadTable(
-             lines, 134, SteelStressTable, [](Reader& rd, auto& t) { VisitSteel(rd, t); }, kNoCheck,
-             InitSteelStressTable),
-         SettingsPart::SteelStress);
-    read(ReadTable(
-             lines, 139, PullOutSafetyTable, [](Reader& rd, auto& t) { VisitPullOut(rd, t); },
-             kNoCheck, InitPullOutSafetyTable),
-         SettingsPart::PullOutSafety);
     return SettingsStatus::Loaded;
 }
 
@@ -1172,23 +1331,31 @@ private:
 }  // namespace
 
 SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips,
-                            std::vector<SettingsPart>* unread) {
+                            std::vector<SettingsPart>* unread, std::string* reason) {
     // Taken before the reading, as of a design file: a write of another
     // program in between makes the exit ask rather than vouch for bytes
     // that were never read.
     struct stat st {};
     SettingsFileSeen =
-        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path)};
+        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path), false};
     if (unread != nullptr) unread->clear();
+    if (reason != nullptr) reason->clear();
     LineGatherer lines;
     const FileReadResult file =
         ReadFileInBlocks(path, [&lines](std::string_view block) { return lines.Take(block); });
-    if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile ||
-        file.status == FileReadStatus::CannotOpen) {
-        DefaultGeometry(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
-        ClearRecent();
-        AllDefaults();
+    if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile) {
+        AllStandard(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
         return SettingsStatus::Missing;
+    }
+    if (file.status == FileReadStatus::CannotOpen) {
+        // A file that stands there but may not be read (its permissions, a
+        // folder on the way that may not be searched) is no missing file:
+        // it holds the engineer's settings, which this run cannot know, and
+        // the exit must not write the standard values over them.
+        AllStandard(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
+        SettingsFileSeen.unreadable = true;
+        if (reason != nullptr) *reason = file.error;
+        return SettingsStatus::Unreadable;
     }
     // A failed read: what came before the failure, judged line by line like
     // any other file.
@@ -1198,8 +1365,10 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
 bool SaveSettings(const std::string& path, std::string* error) {
     ReplaceFailure failure;
     const std::string bytes = SerializeSettings();
-    if (ReplaceFile(path, bytes, &failure).empty()) {
-        SettingsFileSeen = SettingsFileState{path, true, StampOfWritten(path, bytes)};
+    // A link that leads nowhere stands where the engineer put it to say
+    // where the file is to be: the file is made there, and the link stays.
+    if (ReplaceFile(path, bytes, &failure, DanglingLink::WriteAtTarget).empty()) {
+        SettingsFileSeen = SettingsFileState{path, true, StampOfWritten(path, bytes), false};
         return true;
     }
     if (error != nullptr) {
@@ -1248,155 +1417,39 @@ SettingsSave SaveSettingsChecked(const std::string& path, bool checkFirst, std::
     return SaveSettings(path, error) ? SettingsSave::Written : SettingsSave::Failed;
 }
 
-std::string UserSettingsFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config != nullptr && config[0] == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || home[0] != '/') return std::string();
-        base = std::string(home) + "/.config";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/Talvo-SI/" + kSettingsFileName;
-}
-
-bool FolderTakesFiles(const std::string& folder) {
-    // W_OK and X_OK together: a file is made in a folder that may be written
-    // and searched. The effective ids decide, as they do for the making; a
-    // read-only mount answers EROFS.
-    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) ==
-           0;
-}
-
-namespace {
-
-// Whether the user's own settings file exists (anything under its name: what
-// is no file is the reader's and the writer's to name).
-bool UserFileExists(const std::string& user) {
-    std::error_code ec;
-    return !user.empty() && std::filesystem::exists(std::filesystem::symlink_status(user, ec));
-}
-
-}  // namespace
-
-std::string SettingsFileToRead(const std::string& programFolder) {
-    const std::string user = UserSettingsFile();
-    if (UserFileExists(user)) return user;
-    return FindSettingsFile(programFolder);
-}
-
-std::string SettingsFileToKeep(const std::string& programFolder) {
-    const std::string own = FindSettingsFile(programFolder);
-    const std::string user = UserSettingsFile();
-    if (UserFileExists(user)) return user;
-    if (user.empty() || FolderTakesFiles(programFolder)) return own;
-    // The folders are the user's alone, as the convention asks.
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(user).parent_path();
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return own;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
-    const FileReadResult copy = ReadFileBounded(own, kMaxCopyBytes);
-    if ((copy.status == FileReadStatus::Ok || copy.status == FileReadStatus::TooLarge) &&
-        !ReplaceFile(user, copy.bytes).empty())
-        return own;
-    return user;
-}
-
 std::string SettingsPartName(SettingsPart part) {
-    switch (part) {
-        case SettingsPart::RecentFiles:
-            return "最近使ったファイルの一覧";
-        case SettingsPart::RebarSpec:
-            return "異形鉄筋の規格";
-        case SettingsPart::UnitWeight:
-            return "単位体積重量";
-        case SettingsPart::AllowableStress:
-            return "設計基準強度および許容応力度";
-        case SettingsPart::Stirrup:
-            return "スターラップの設定";
-        case SettingsPart::SnowRule:
-            return "設計積雪深の設定";
-        case SettingsPart::RebarCount:
-            return "主鉄筋本数の算出条件";
-        case SettingsPart::SpanCoefficients:
-            return "Mmax・Smax 算出式";
-        case SettingsPart::PlateStress:
-            return "プレートの許容曲げ応力度";
-        case SettingsPart::SteelStress:
-            return "鋼材の許容応力度";
-        case SettingsPart::PullOutSafety:
-            return "引き抜きに対する安全率";
-    }
-    return std::string();
-}
-
-std::string KeepDamagedSettings(const std::string& path, std::string* error) {
-    // Named by the moment of the start that found the damage, so that a copy
-    // of an earlier start is never written over.
-    char stamp[32] = {};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string copy;
-    std::error_code ec;
-    for (int n = 1; n < 100; ++n) {
-        copy = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".bak";
-        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) break;
-    }
-    // Byte for byte, however long: the copy is what the engineer may want
-    // to mend by hand.
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, ec);
-    if (!ec) return copy;
-    if (error != nullptr) *error = SystemReason(ec.value());
-    // A copy cut short (a full disk) is no copy; a file of that name that
-    // was there already is not this start's.
-    if (ec != std::errc::file_exists) std::filesystem::remove(copy, ec);
+    for (const PartRow& row : Parts())
+        if (row.part == part) return row.name;
     return std::string();
 }
 
 std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,
-                                  const std::string& copy, const std::string& copyError,
-                                  bool keeps) {
+                                  const DamagedCopy* kept) {
     std::string text = path + " の次の設定を読み取れなかったため、既定の値にしました。\r";
     for (const SettingsPart part : unread) text += "\r・" + SettingsPartName(part);
-    if (!keeps) return text;
-    if (!copy.empty()) {
-        text += "\r\r元のファイルは " + copy + " として残しました。";
+    if (kept == nullptr) return text;
+    if (kept->earlier) {
+        text += "\r\r元のファイルは、以前の起動で " + kept->path + " として残してあります。";
+    } else if (!kept->path.empty()) {
+        text += "\r\r元のファイルは " + kept->path + " として残しました。";
     } else {
-        text += "\r\r元のファイルの写しを作成できません。" + copyError +
+        text += "\r\r元のファイルの写しを作成できません。" + kept->error +
                 "\r終了時に設定を保存すると、元のファイルは置き換えられます。";
     }
     return text;
 }
 
-std::string FindSettingsFile(const std::string& folder) {
-    auto lower = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
-    const std::string want = lower(kSettingsFileName);
-    std::string prefix = folder;
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+std::string UnreadableSettingsMessage(const std::string& path, const std::string& reason,
+                                      bool keeps) {
+    std::string text = path + " を読み取れません。";
+    if (!reason.empty()) text += "\r" + reason;
+    text += "\r\rこの実行では、すべての設定に既定の値を使います。";
+    if (keeps) text += "\r終了時にも、このファイルには何も書き込みません。";
+    return text;
+}
 
-    // The exact name wins; of other spellings the first in name order, so
-    // that the choice does not depend on the order of the folder listing.
-    std::string found;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (lower(name) != want) continue;
-        std::error_code fec;
-        if (!it->is_regular_file(fec)) continue;
-        if (name == kSettingsFileName) return prefix + name;
-        if (found.empty() || name < found) found = name;
-    }
-    return prefix + (found.empty() ? std::string(kSettingsFileName) : found);
+bool SettingsUnreadableAtStart(const std::string& path) {
+    return SettingsFileSeen.unreadable && SettingsFileSeen.path == path;
 }
 
 }  // namespace talvo

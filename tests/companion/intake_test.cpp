@@ -19,6 +19,7 @@
 #include "shell/numtext.h"
 #include "shell/settings.h"
 #include "shell/tables.h"
+#include "support/plain_user.h"
 
 namespace talvo::companion {
 namespace {
@@ -176,17 +177,53 @@ TEST_F(IntakeTest, ByteOrderMarkBeforeTheSignatureKeepsTheTables) {
 }
 
 // A name that code page 932 cannot hold makes the design program write its
-// file in UTF-8 after the mark; the companion reads the name as it was.
+// file in UTF-8 after the mark; the companion reads the name as it was, and
+// so from the same file saved again without the mark (as an editor may),
+// with no word at its start.
 TEST_F(IntakeTest, ReadsTheDesignProgramsUtf8File) {
     RebarSpecTable[2].Name = "K16😀";
+    RebarSpecTable[3].Name = "異形19";
     StandardName[1] = "𠮷の基準";
     const std::string bytes = SerializeSettings();
     ASSERT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
-    std::ofstream(folder_ / "Talvo-SI.ini", std::ios::binary) << bytes;
-    Scribble();
-    EXPECT_EQ(ReadCompanionSettings(folder_.string()), SettingsStatus::Loaded);
-    EXPECT_EQ(RebarSpecTable[2].Name, "K16😀");
-    EXPECT_EQ(StandardName[1], "𠮷の基準");
+    for (const std::string& file : {bytes, bytes.substr(3)}) {
+        SCOPED_TRACE(file.size());
+        std::ofstream(folder_ / "Talvo-SI.ini", std::ios::binary) << file;
+        Scribble();
+        std::string message = "?";
+        EXPECT_EQ(ReadCompanionSettings(folder_.string(), &message), SettingsStatus::Loaded);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(RebarSpecTable[2].Name, "K16😀");
+        EXPECT_EQ(RebarSpecTable[3].Name, "異形19");
+        EXPECT_EQ(StandardName[1], "𠮷の基準");
+    }
+}
+
+// A settings file that stands there but that its user may not read is no
+// missing file: the companion starts on its built-in tables and says why,
+// naming the file. Root reads any file, so this runs as a plain user.
+TEST_F(IntakeTest, FileThatCannotBeReadIsNamed) {
+    for (const unsigned mode : {0000u, 0200u}) {
+        SCOPED_TRACE(mode);
+        InitAllTables();
+        RebarSpecTable[0].Name = "自前";
+        Write("Talvo-SI.ini", [](std::vector<std::string>&) {});
+        const std::string path = (folder_ / "Talvo-SI.ini").string();
+        ::chmod(path.c_str(), mode);
+        ::chmod(folder_.c_str(), 0755);
+        const auto got = test::AsPlainUser(folder_.string(), [&] {
+            Scribble();
+            std::string message;
+            const SettingsStatus status = ReadCompanionSettings(folder_.string(), &message);
+            return std::to_string(status == SettingsStatus::Unreadable) + "|" + message + "|" +
+                   RebarSpecTable[0].Name;
+        });
+        ::chmod(path.c_str(), 0644);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, "1|" + path +
+                            " を読み取れません。\rアクセスが拒否されました。\r\r"
+                            "この実行では、すべての設定に既定の値を使います。|D10");
+    }
 }
 
 // The companion reads the design program's file whose lines end with a lone

@@ -124,8 +124,14 @@ def settings():
         write(target, "default.ini", data)
         write(target, "default_cut.ini", b"\n".join(lines[:12]) + b"\n")
         write(target, "signature_only.ini", lines[0] + b"\n")
-        # As an editor saves it: UTF-8 after a byte-order mark.
-        write(target, "byte_order_mark.ini", b"\xef\xbb\xbf" + data.decode("cp932").encode())
+        # As an editor saves it: UTF-8 after a byte-order mark, or without one.
+        utf8 = data.decode("cp932").encode()
+        write(target, "byte_order_mark.ini", b"\xef\xbb\xbf" + utf8)
+        write(target, "utf8_without_mark.ini", utf8)
+        # Neither form: a byte that is no character of either in a name, in
+        # the file of each form.
+        write(target, "neither_form_cp932.ini", data.replace(b'"D13"', b'"\x81\xff13"'))
+        write(target, "neither_form_utf8.ini", utf8.replace(b'"D13"', b'"\xe7\xff13"'))
 
 
 if __name__ == "__main__":

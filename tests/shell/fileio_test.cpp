@@ -313,10 +313,53 @@ TEST_F(FileIo, ReplaceThroughALinkKeepsTheLink) {
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"links", "links/absolute", "links/relative",
                                                      "links/to-a-link", "real", "real/a.kvd"}));
 
-    // A link that leads nowhere is replaced by the file itself.
+    // A link that leads nowhere is replaced by the file itself, unless the
+    // save is told to make the file where it points (a link in a loop is
+    // refused either way).
     fs::create_symlink(Path("real/gone"), Path("dangling"));
     ASSERT_EQ(ReplaceFile(Path("dangling"), "saved"), "");
     EXPECT_EQ(Contents(Path("dangling")), "saved");
+    EXPECT_FALSE(fs::is_symlink(Path("dangling")));
+    fs::create_symlink("real/meant", Path("pointing"));
+    ASSERT_EQ(ReplaceFile(Path("pointing"), "there", nullptr, DanglingLink::WriteAtTarget), "");
+    EXPECT_TRUE(fs::is_symlink(Path("pointing")));
+    EXPECT_EQ(Contents(Path("real/meant")), "there");
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    ReplaceFailure failure;
+    EXPECT_NE(ReplaceFile(Path("loop-a"), "x", &failure, DanglingLink::WriteAtTarget), "");
+    EXPECT_EQ(failure.step, ReplaceStep::NotAFile);
+}
+
+// A copy is made as a save is: whole under its name or not at all, an
+// existing file of that name replaced only by a whole copy. A source that
+// cannot be read makes nothing and says why.
+TEST_F(FileIo, CopyIsWholeOrNothing) {
+    std::string big;
+    for (int i = 0; big.size() < (3u << 20); ++i) big += std::to_string(i) + ",";
+    Put(Path("source"), big);
+    Put(Path("copy"), "older");
+    ASSERT_EQ(CopyFileWhole(Path("source"), Path("copy")), "");
+    EXPECT_EQ(Contents(Path("copy")), big);
+
+    ReplaceFailure failure;
+    EXPECT_EQ(CopyFileWhole(Path("none"), Path("copy2"), &failure),
+              Path("copy2") + " に書き込めません。\nファイルまたはフォルダーが見つかりません。");
+    EXPECT_EQ(failure.step, ReplaceStep::Write);
+    fs::create_directory(Path("folder"));
+    EXPECT_NE(CopyFileWhole(Path("folder"), Path("copy2")), "");
+    ::chmod(Path("source").c_str(), 0000);
+    const auto got = AsPlainUser([&] {
+        ReplaceFailure f;
+        const std::string message = CopyFileWhole(Path("source"), Path("copy2"), &f);
+        return message + "|" + std::to_string(static_cast<int>(f.step));
+    });
+    ::chmod(Path("source").c_str(), 0644);
+    if (got) {
+        EXPECT_EQ(*got, Path("copy2") + " に書き込めません。\nアクセスが拒否されました。|" +
+                            std::to_string(static_cast<int>(ReplaceStep::Write)));
+    }
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"copy", "folder", "source"}));
 }
 
 // Only an ordinary file is replaced: a pipe, a socket or a device under the

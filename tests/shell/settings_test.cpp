@@ -26,6 +26,7 @@
 
 #include "shell/codec.h"
 #include "shell/designfile.h"
+#include "shell/fileio_testhooks.h"
 #include "shell/fulltablelineup.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -421,6 +422,151 @@ TEST_F(SettingsFile, ByteOrderMarkBeforeTheSignatureKeepsTheTables) {
     }
 }
 
+// A file is read in the form it was written in. The program's UTF-8 form
+// saved again without its mark (as an editor may) is UTF-8 still: every name
+// comes back as it was, with or without a character code page 932 lacks. A
+// file of code page 932 reads as ever. A text that is no text of the file's
+// form is damage of its part alone, in either form, and named.
+TEST_F(SettingsFile, FileIsReadInTheFormItWasWrittenIn) {
+    const std::string mark = "\xEF\xBB\xBF";
+    // The edited state with a name code page 932 has no form for: written in
+    // UTF-8 after the mark.
+    auto edited = [] {
+        SetEditedState();
+        UnitWeightTable[1][2].Name = "𠮷田の土";
+    };
+    edited();
+    const std::string utf8 = SerializeSettings();
+    ASSERT_EQ(utf8.rfind(mark, 0), 0u);
+    const std::string unmarked = utf8.substr(mark.size());
+    SetEditedState();
+    const std::string cp932 = SerializeSettings();
+    ASSERT_FALSE(cp932::IsUtf8(cp932));
+    // One text spoilt by a byte that is no character of either form.
+    auto spoil = [](std::string bytes, const std::string& text) {
+        const std::size_t at = bytes.find(text);
+        EXPECT_NE(at, std::string::npos) << text;
+        return bytes.replace(at + text.size() - 1, 1, "\xFF");
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<SettingsPart> unread;
+        std::string name12;  // UnitWeightTable[1][2].Name read
+    } cases[] = {
+        {"UTF-8 without the mark", unmarked, {}, "𠮷田の土"},
+        {"UTF-8 with the mark", utf8, {}, "𠮷田の土"},
+        {"code page 932", cp932, {}, "重さ12"},
+        {"UTF-8 without the mark, one text spoilt",
+         spoil(unmarked, "規準2"),
+         {SettingsPart::AllowableStress},
+         "𠮷田の土"},
+        {"code page 932, one text spoilt",
+         spoil(cp932, cp932::FromUtf8("板3")),
+         {SettingsPart::PlateStress},
+         "重さ12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEmptyState();
+        std::vector<SettingsPart> unread;
+        ASSERT_EQ(LoadSettingsFromBytes(c.bytes, kScreenW, kScreenH, &unread),
+                  SettingsStatus::Loaded);
+        EXPECT_EQ(unread, c.unread);
+        EXPECT_EQ(UnitWeightTable[1][2].Name, c.name12);
+        EXPECT_EQ(RecentFile[1], "/home/技師/現場,1.kvd");
+        EXPECT_EQ(UnitWeightTable[3][4].Name, "重さ34");
+        EXPECT_EQ(PullOutSafetyTable[1][4].Name, "安全14");
+        if (c.unread.empty()) {
+            // Read whole: the next write is the program's own form of it.
+            EXPECT_EQ(SerializeSettings(), c.name12 == "重さ12" ? cp932 : utf8);
+        } else if (c.unread[0] == SettingsPart::PlateStress) {
+            EXPECT_EQ(PlateStressTable[0].Name, "長期許容応力度");
+            EXPECT_EQ(StandardName[1], "規準1");
+        } else {
+            EXPECT_EQ(StandardName[2], "土木学会");
+        }
+    }
+}
+
+// A settings file that stands there but that its user may not read (no
+// permissions at all, or write only) is not taken for a missing one: the
+// defaults for the run, the reason, and the file marked as not to be
+// written at exit.
+TEST_F(SettingsFile, FileThatCannotBeReadIsToldFromAMissingOne) {
+    for (const unsigned mode : {0000u, 0200u}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir / "Talvo-SI.ini";
+        SetEditedState();
+        WriteBytes(path, SerializeSettings());
+        ::chmod(path.c_str(), mode);
+        ::chmod(dir.path().c_str(), 0755);
+        const auto got = test::AsPlainUser(dir.path(), [&] {
+            SetEditedState();
+            std::string reason;
+            const SettingsStatus status = LoadSettings(path, kScreenW, kScreenH, nullptr, &reason);
+            return std::to_string(static_cast<int>(status)) + "|" + reason + "|" +
+                   std::to_string(SettingsUnreadableAtStart(path)) + "|" +
+                   std::to_string(WinWidth) + "|" + RebarSpecTable[0].Name + "|" +
+                   std::to_string(RecentCount);
+        });
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, std::to_string(static_cast<int>(SettingsStatus::Unreadable)) +
+                            "|アクセスが拒否されました。|1|9600|D10|0");
+    }
+    // A missing file is none of this.
+    TempDir dir;
+    EXPECT_EQ(LoadSettings(dir / "Talvo-SI.ini", kScreenW, kScreenH), SettingsStatus::Missing);
+    EXPECT_FALSE(SettingsUnreadableAtStart(dir / "Talvo-SI.ini"));
+}
+
+// A link that leads nowhere, in the settings file's place, says where the
+// engineer wants the file: the save makes it there (through a second link
+// as well) and the link stays a link. A link whose target's folder is not
+// there fails with its reason and stays as it was.
+TEST_F(SettingsFile, LinkThatLeadsNowhereIsWrittenAtItsTarget) {
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    SetEditedState();
+    const std::string bytes = SerializeSettings();
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points at
+        std::string made;                                        // "" : the save fails
+    } cases[] = {
+        {"to a file in another folder", {{"a.ini", "real/a-target.ini"}}, "real/a-target.ini"},
+        {"absolute", {{"b.ini", dir / "real/b-target.ini"}}, "real/b-target.ini"},
+        {"through a second link",
+         {{"c.ini", "c-next.ini"}, {"c-next.ini", "real/c-target.ini"}},
+         "real/c-target.ini"},
+        {"into a folder that is not there", {{"d.ini", "gone/d-target.ini"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, dir / link);
+        const std::string path = dir / c.links[0].first;
+        std::string error;
+        const bool saved = SaveSettings(path, &error);
+        EXPECT_EQ(saved, !c.made.empty()) << error;
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir / link));
+            EXPECT_EQ(fs::read_symlink(dir / link), to);
+        }
+        if (saved) {
+            EXPECT_EQ(ReadBytes(dir / c.made), bytes);
+            EXPECT_EQ(ReadBytes(path), bytes);
+            SetEmptyState();
+            EXPECT_EQ(LoadSettings(path, kScreenW, kScreenH), SettingsStatus::Loaded);
+            EXPECT_EQ(SerializeSettings(), bytes);
+        } else {
+            EXPECT_EQ(error, path +
+                                 " に設定を保存できません。\n一時ファイルを作成できません: "
+                                 "ファイルまたはフォルダーが見つかりません。");
+        }
+    }
+}
+
 // The parts of the file, by their first and last line.
 enum Part {
     Window,
@@ -770,30 +916,109 @@ TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     EXPECT_TRUE(unread.empty());
 }
 
+// The names of the copies of `dir`'s "Talvo-SI.ini" that stand under a
+// copy's name (hidden temporary files left out).
+std::vector<std::string> CopiesIn(const TempDir& dir) {
+    std::vector<std::string> copies;
+    for (const std::string& name : dir.Names())
+        if (name.rfind("Talvo-SI.ini.", 0) == 0 && name.size() > 4 &&
+            name.compare(name.size() - 4, 4, ".bak") == 0)
+            copies.push_back(dir / name);
+    return copies;
+}
+
 // The damaged file is kept byte for byte beside itself, under a name of its
-// own: a second copy never takes the first one's place.
-TEST_F(SettingsFile, DamagedFileIsKeptBesideItself) {
+// own, once for one content: a later start on the same bytes names the
+// copy that stands, a file damaged otherwise gets a copy of its own, which
+// never takes an earlier copy's place.
+TEST_F(SettingsFile, DamagedFileIsKeptOnceForOneContent) {
     TempDir dir;
     const std::string path = dir / "Talvo-SI.ini";
     const std::string bytes = "\"damaged\"\r\n" + std::string(3u << 20, 'z');
     WriteBytes(path, bytes);
-    std::string error;
-    const std::string first = KeepDamagedSettings(path, &error);
-    const std::string second = KeepDamagedSettings(path, &error);
-    ASSERT_FALSE(first.empty()) << error;
-    ASSERT_FALSE(second.empty()) << error;
-    EXPECT_NE(first, second);
-    for (const std::string& copy : {first, second}) {
-        EXPECT_EQ(copy.rfind(path + ".", 0), 0u) << copy;
-        EXPECT_EQ(copy.substr(copy.size() - 4), ".bak");
-        EXPECT_EQ(ReadBytes(copy), bytes);
+    const DamagedCopy first = KeepDamagedSettings(path);
+    ASSERT_FALSE(first.path.empty()) << first.error;
+    EXPECT_FALSE(first.earlier);
+    EXPECT_EQ(first.path.rfind(path + ".", 0), 0u) << first.path;
+    EXPECT_EQ(first.path.substr(first.path.size() - 4), ".bak");
+    EXPECT_EQ(ReadBytes(first.path), bytes);
+
+    // The same bytes again: the copy that stands.
+    const DamagedCopy again = KeepDamagedSettings(path);
+    EXPECT_EQ(again.path, first.path);
+    EXPECT_TRUE(again.earlier);
+    EXPECT_EQ(dir.Names().size(), 2u);
+
+    // Other bytes of the same length, then other bytes altogether: a copy
+    // each, and the first stays as it was.
+    std::string other = bytes;
+    other.back() = 'y';
+    std::vector<std::string> made;
+    for (const std::string& damaged : {other, std::string("\"cut")}) {
+        WriteBytes(path, damaged);
+        const DamagedCopy copy = KeepDamagedSettings(path);
+        ASSERT_FALSE(copy.path.empty()) << copy.error;
+        EXPECT_FALSE(copy.earlier);
+        EXPECT_EQ(ReadBytes(copy.path), damaged);
+        made.push_back(copy.path);
     }
-    EXPECT_EQ(ReadBytes(path), bytes);
-    EXPECT_EQ(dir.Names().size(), 3u);
+    EXPECT_NE(made[0], first.path);
+    EXPECT_NE(made[1], made[0]);
+    EXPECT_EQ(ReadBytes(first.path), bytes);
+    EXPECT_EQ(CopiesIn(dir).size(), 3u);
+    EXPECT_EQ(dir.Names().size(), 4u);
+
     // A folder where nothing can be made: no copy, and why.
-    error.clear();
-    EXPECT_EQ(KeepDamagedSettings(dir / "no-such-folder/Talvo-SI.ini", &error), "");
-    EXPECT_EQ(error, "ファイルまたはフォルダーが見つかりません。");
+    const DamagedCopy none = KeepDamagedSettings(dir / "no-such-folder/Talvo-SI.ini");
+    EXPECT_EQ(none.path, "");
+    EXPECT_EQ(none.error, "ファイルまたはフォルダーが見つかりません。");
+}
+
+// A start killed while it copies a large damaged file leaves no copy cut
+// short under a copy's name: the copy takes its name only when it is whole.
+// The kills fall at many moments of the copy, and once at the last moment
+// before the name is given.
+TEST_F(SettingsFile, CopyKilledHalfWayLeavesNoCutCopy) {
+    TempDir dir;
+    const std::string path = dir / "Talvo-SI.ini";
+    std::string bytes = "\"damaged\"\r\n";
+    for (int i = 0; bytes.size() < (48u << 20); ++i) bytes += std::to_string(i) + "\r\n";
+    WriteBytes(path, bytes);
+
+    int cut = 0;  // rounds whose kill left something unfinished behind
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        const bool atRename = round == 0;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (atRename) {
+                testhooks::SetReplaceHook([](testhooks::ReplaceMoment moment, const std::string&) {
+                    if (moment == testhooks::ReplaceMoment::BeforeRename) ::raise(SIGKILL);
+                });
+            }
+            KeepDamagedSettings(path);
+            ::_exit(0);
+        }
+        if (!atRename) {
+            const struct timespec pause { 0, (round % 8) * 15 * 1000 * 1000 + 2 * 1000 * 1000 };
+            ::nanosleep(&pause, nullptr);
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status)) ++cut;
+        // Whatever stands under a copy's name is the whole file.
+        for (const std::string& copy : CopiesIn(dir))
+            ASSERT_EQ(ReadBytes(copy).size(), bytes.size()) << copy;
+        for (const std::string& copy : CopiesIn(dir)) fs::remove(copy);
+    }
+    EXPECT_GE(cut, 1);
+    // The next copy removes what the killed ones left and stands whole.
+    const DamagedCopy copy = KeepDamagedSettings(path);
+    ASSERT_FALSE(copy.path.empty()) << copy.error;
+    EXPECT_EQ(ReadBytes(copy.path), bytes);
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini", fs::path(copy.path).filename()}));
 }
 
 // A recent file's path comes back from the settings file as the very path,
@@ -1214,6 +1439,39 @@ TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
     if (!got) GTEST_SKIP() << "no other user to run as";
     EXPECT_EQ(*got, dir / "config/Talvo-SI/Talvo-SI.ini" + "\n" + std::to_string(0700));
     EXPECT_EQ(ReadBytes(dir / "config/Talvo-SI/Talvo-SI.ini"), installed);
+}
+
+// The installed file reaches the user's own folder whole, however large
+// (beyond 64 MiB here: a long line of damage, or lines added after the last):
+// every table of it is read there as it was in the installed one.
+TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    InitAllTables();
+    StirrupDefaults.MaxSpacing = 260;
+    PullOutSafetyTable[1][4] = {"自前の安全率", "2.5"};
+    std::string installed = SerializeSettings();
+    for (int i = 0; installed.size() <= (65u << 20); ++i)
+        installed += "\"added " + std::to_string(i) + std::string(1000, '.') + "\"\r\n";
+    WriteBytes(program + "/Talvo-SI.ini", installed);
+    ::chmod(program.c_str(), 0555);
+    ::chmod(dir.path().c_str(), 0755);
+    const ConfigHome home(dir / "config");
+    fs::create_directory(dir / "config");
+    const auto got = test::AsPlainUser(dir / "config", [&] { return SettingsFileToKeep(program); });
+    ::chmod(program.c_str(), 0755);
+    InitAllTables();
+    if (!got) GTEST_SKIP() << "no other user to run as";
+    const std::string user = dir / "config/Talvo-SI/Talvo-SI.ini";
+    EXPECT_EQ(*got, user);
+    EXPECT_TRUE(ReadBytes(user) == installed) << "the copy differs";
+    std::vector<SettingsPart> unread;
+    ASSERT_EQ(LoadSettings(user, 0, 0, &unread), SettingsStatus::Loaded);
+    EXPECT_TRUE(unread.empty());
+    EXPECT_EQ(StirrupDefaults.MaxSpacing, 260);
+    EXPECT_EQ(PullOutSafetyTable[1][4].Name, "自前の安全率");
+    InitAllTables();
 }
 
 // Where the settings live is decided without making anything in the program

@@ -18,7 +18,8 @@ namespace talvo::test {
 
 // Runs `body` and returns what it returned: as it is for a plain user; under
 // root in a child process as "nobody", to whom `tree` is handed first.
-// nullopt when the user cannot be switched. The body must not use EXPECT: a
+// nullopt when the user cannot be switched; a text saying so when the child
+// died before it returned. The body must not use EXPECT: a
 // child's failures would be lost.
 inline std::optional<std::string> AsPlainUser(const std::string& tree,
                                               const std::function<std::string()>& body) {
@@ -56,7 +57,15 @@ inline std::optional<std::string> AsPlainUser(const std::string& tree,
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (out.empty() || out[0] != '+') return std::nullopt;
+    // A child that died on the way said nothing: that is a result to fail
+    // on, not a user that cannot be switched to.
+    if (out.empty()) {
+        return "(the plain user's run did not end: " +
+               (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                    : "status " + std::to_string(status)) +
+               ")";
+    }
+    if (out[0] != '+') return std::nullopt;
     return out.substr(1);
 }
 

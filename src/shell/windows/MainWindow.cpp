@@ -622,6 +622,13 @@ void MainFrame::Unload(bool mayAsk) {
     } else {
         StoreWindowRect(StoredRect());
     }
+    // A settings file that stood there at start but could not be read holds
+    // the engineer's settings, which this run never knew: it is left as it
+    // is (the start said so).
+    if (SettingsUnreadableAtStart(IniPath)) {
+        if (endProcess_) endProcess_();
+        return;
+    }
     // Another run of the program on the same folder may have written the
     // settings file since this one read it (a standard table edited there,
     // its recent files), or be writing it now: it is not replaced without a

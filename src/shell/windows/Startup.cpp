@@ -21,19 +21,27 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     IniPath = SettingsFileToKeep(env.programFolder);
     InitProgramValues();
     std::vector<SettingsPart> unread;
-    if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread) ==
-        SettingsStatus::Missing) {
+    std::string reason;
+    const SettingsStatus settings =
+        LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread, &reason);
+    if (settings == SettingsStatus::Missing || settings == SettingsStatus::Unreadable) {
         StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),
                                     ScreenHeightTwips()));
+    }
+    if (settings == SettingsStatus::Unreadable) {
+        // The engineer's settings are there but out of reach: the run goes on
+        // with the defaults, said now rather than found out later, and the
+        // exit leaves the file as it is.
+        MsgBox(UnreadableSettingsMessage(IniPath, reason, true), MsgButtons::Ok,
+               MsgIcon::Exclamation);
     }
     if (!unread.empty()) {
         // The standard tables are the engineer's data: the exit writes the
         // defaults of what could not be read over the damaged file, so the
-        // file is kept first, and the engineer told which tables went back.
-        std::string copyError;
-        const std::string copy = KeepDamagedSettings(IniPath, &copyError);
-        MsgBox(UnreadSettingsMessage(IniPath, unread, copy, copyError, true), MsgButtons::Ok,
-               MsgIcon::Exclamation);
+        // file is kept first (once for one damaged content), and the
+        // engineer told which tables went back.
+        const DamagedCopy kept = KeepDamagedSettings(IniPath);
+        MsgBox(UnreadSettingsMessage(IniPath, unread, &kept), MsgButtons::Ok, MsgIcon::Exclamation);
     }
 
     const auto help = FindHelpFileIn(env.programFolder, env.pathVariable);

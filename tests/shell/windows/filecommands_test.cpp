@@ -1029,8 +1029,9 @@ TEST_F(FileCommandsTest, SaveAsksWhenNoLockCanBeTaken) {
 // The design's save and the settings save at exit write over ordinary files
 // only: a pipe, a socket or a device under the name (or behind a link of
 // that name) and a loop of links are left as they are and named in the
-// message; a folder fails as before; a link to a file and a dangling link
-// are saved through.
+// message; a folder fails as before; a link to a file is saved through; a
+// dangling link is replaced by the design, and the settings file is made
+// where it points.
 TEST_F(FileCommandsTest, SavesWriteOnlyOverOrdinaryFiles) {
     for (const char* what : {"design", "settings"}) {
         const bool design = std::string(what) == "design";
@@ -1079,7 +1080,14 @@ TEST_F(FileCommandsTest, SavesWriteOnlyOverOrdinaryFiles) {
                     EXPECT_EQ(Kind(place + "/real.dat"), written);
                     break;
                 case OddTarget::Replaced:
-                    EXPECT_EQ(Kind(t.path), written);
+                    // The settings file is made where the link points, and
+                    // the link stays; a design takes the link's place.
+                    if (design) {
+                        EXPECT_EQ(Kind(t.path), written);
+                    } else {
+                        EXPECT_EQ(Kind(t.path), was);
+                        EXPECT_EQ(Kind(place + "/gone.dat"), written);
+                    }
                     break;
             }
             main.reset();

@@ -2,9 +2,7 @@
 // command line) and its end (the save question, the settings file written).
 #include "shell/windows/Startup.h"
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QMdiArea>
@@ -24,6 +22,7 @@
 #include "shell/tables.h"
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
+#include "support/plain_user.h"
 #include "support/qt/clicks.h"
 #include "support/qt/laid_out_lines.h"
 #include "support/qt/shots.h"
@@ -327,6 +326,15 @@ TEST_F(StartupTest, SettingsFileWrittenAtExit) {
     EXPECT_EQ(WinHeight, 6100);
 }
 
+// The bytes of a settings file after its window lines (the rectangle at
+// exit is the one read within a pixel); "" for a file of fewer lines.
+std::string AfterWindowLines(const std::string& bytes) {
+    std::size_t at = 0;
+    for (int line = 0; line < 5 && at != std::string::npos; ++line)
+        at = bytes.find("\r\n", at + 2 * (line > 0));
+    return at == std::string::npos ? std::string() : bytes.substr(at);
+}
+
 // A settings file that an editor saved in UTF-8 with a byte-order mark is
 // the program's own: the start takes its tables, and the exit writes them
 // back in the program's form, without the mark.
@@ -349,19 +357,12 @@ TEST_F(StartupTest, SettingsFileWithAByteOrderMarkKeepsItsTables) {
     ExpectWindowAt(600, 300, 8400, 6000);
     Click("ID_タルヴォ－SI の終了");
     EXPECT_EQ(ended, 1);
-    // The window's four lines are the rectangle at exit, within a pixel of
-    // the one read; everything else is the file as the program writes it.
-    const auto afterWindow = [](const std::string& bytes) {
-        std::size_t at = 0;
-        for (int line = 0; line < 5 && at != std::string::npos; ++line)
-            at = bytes.find("\r\n", at + 2 * (line > 0));
-        return at == std::string::npos ? std::string() : bytes.substr(at);
-    };
+    // Everything after the window's lines is the file as the program writes it.
     const std::string back = ReadAll(IniPath);
     const std::string signatureLine = '"' + kSettingsSignature + "\"\r\n";
     EXPECT_EQ(back.substr(0, signatureLine.size()), signatureLine);
-    EXPECT_EQ(afterWindow(back), afterWindow(own));
-    EXPECT_FALSE(afterWindow(own).empty());
+    EXPECT_EQ(AfterWindowLines(back), AfterWindowLines(own));
+    EXPECT_FALSE(AfterWindowLines(own).empty());
 }
 
 // Ten starts and exits leave the window where the first put it: the
@@ -529,8 +530,9 @@ TEST_F(StartupTest, SessionEndKeepsSettingsAnotherRunWrote) {
 // starts as a copy of the program folder's file: what one run changes the
 // next run has, the program folder's file stays as installed, no message
 // comes at exit, and the companion reads the same file. Root may write any
-// folder, so under root (as in a container) the runs are made in a child
-// process as "nobody"; otherwise the folder is made read-only.
+// folder, so under root (as in a container) the runs are made as a plain
+// user, to whom only the configuration folder is handed; otherwise the
+// program folder is made read-only.
 TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     const std::string program = Path("program");
     const std::string config = Path("config");
@@ -542,10 +544,8 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     WriteAll(program + "/Talvo-SI.HLP", "help");
     const std::string installed = ReadAll(program + "/Talvo-SI.ini");
     const std::string userFile = config + "/Talvo-SI/Talvo-SI.ini";
-    const bool root = ::geteuid() == 0;
     ::chmod(folder.c_str(), 0755);
-    ::chmod(program.c_str(), root ? 0755 : 0555);
-    if (root) ::chown(config.c_str(), 65534, 65534);
+    ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 
     // The two runs and the companion's reading; what went wrong, line by line.
@@ -582,42 +582,11 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
         check(messages.Shown().empty(), "a message was shown");
         return wrong;
     };
-    std::string wrong;
-    if (root) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            std::string out = "cannot become nobody";
-            if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
-                out = runs();
-            for (std::string_view rest = out; !rest.empty();) {
-                const ssize_t n = ::write(fds[1], rest.data(), rest.size());
-                if (n <= 0) break;
-                rest.remove_prefix(static_cast<std::size_t>(n));
-            }
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        char buf[4096];
-        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            wrong.append(buf, static_cast<std::size_t>(n));
-        }
-        ::close(fds[0]);
-        // A child that died on the way says nothing: it must have ended itself.
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the runs did not end";
-    } else {
-        wrong = runs();
-    }
+    const std::optional<std::string> wrong = AsPlainUser(config, runs);
     ::unsetenv("XDG_CONFIG_HOME");
     ::chmod(program.c_str(), 0755);
-    EXPECT_EQ(wrong, "");
+    if (!wrong) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(*wrong, "");
     EXPECT_EQ(ReadAll(program + "/Talvo-SI.ini"), installed);
     ASSERT_EQ(LoadSettings(userFile, 0, 0), SettingsStatus::Loaded);
     EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
@@ -695,6 +664,131 @@ TEST_F(StartupTest, DamagedSettingsAreNamedKeptAndTheRestSurvivesTheExit) {
     EXPECT_EQ(SpanCoefficients.MmaxDen[0], 7);
     EXPECT_EQ(RecentFile[1], Path("現場.kvd"));
     EXPECT_EQ(RebarSpecTable[0].Name, "D10");
+    InitAllTables();
+}
+
+// The file the program writes for a name code page 932 cannot hold (UTF-8
+// after its mark), saved again without the mark as an editor may: the start
+// reads every name as it was, without a word, and the exit writes the file
+// in the program's own form again, the names unchanged.
+TEST_F(StartupTest, SettingsFileInUtf8WithoutItsMarkKeepsItsNames) {
+    InitAllTables();
+    RebarSpecTable[0].Name = "𠮷D10";
+    UnitWeightTable[0][4] = {"自前のモルタル", "22.5"};
+    RecentCount = 1;
+    RecentFile = {"", Path("現場.kvd"), "", "", ""};
+    WinLeft = 600, WinTop = 300, WinWidth = 8400, WinHeight = 6000;
+    const std::string own = SerializeSettings();
+    const std::string mark = "\xEF\xBB\xBF";
+    ASSERT_EQ(own.rfind(mark, 0), 0u);
+    WriteAll(Path("Talvo-SI.ini"), own.substr(mark.size()));
+    InitAllTables();
+    RecentCount = 0;
+    RecentFile = {};
+    Start();
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(RebarSpecTable[0].Name, "𠮷D10");
+    EXPECT_EQ(UnitWeightTable[0][4].Name, "自前のモルタル");
+    EXPECT_EQ(ToolCaption("ID_最近使ったファイル1"), "&1 " + Path("現場.kvd"));
+    EXPECT_EQ(KeptCopy(), "");
+    Click("ID_タルヴォ－SI の終了");
+    EXPECT_EQ(ended, 1);
+    const std::string back = ReadAll(IniPath);
+    EXPECT_EQ(back.rfind(mark, 0), 0u);
+    EXPECT_EQ(AfterWindowLines(back), AfterWindowLines(own));
+    EXPECT_FALSE(AfterWindowLines(own).empty());
+}
+
+// A settings file that is neither code page 932 nor UTF-8 (a byte that is
+// no character of either in a bar's name) is damaged: the start names the
+// table and keeps the file. A later start on the very same bytes names the
+// copy that stands and makes no other.
+TEST_F(StartupTest, SettingsFileOfNeitherFormIsNamedAndKeptOnce) {
+    InitAllTables();
+    std::string damaged = SerializeSettings();
+    const std::size_t bar = damaged.find("\"D13\"");
+    ASSERT_NE(bar, std::string::npos);
+    damaged.replace(bar + 1, 1, "\x81\xFF");
+    WriteAll(Path("Talvo-SI.ini"), damaged);
+    std::string kept;
+    ExpectUnreadSettings({"異形鉄筋の規格"}, &kept);
+    Start();
+    messages.OnShow(nullptr);
+    EXPECT_TRUE(messages.AllShown());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ReadAll(kept), damaged);
+    EXPECT_EQ(RebarSpecTable[1].Name, "D13");
+    Click("ID_タルヴォ－SI の終了");
+    main.reset();
+
+    // The same damaged bytes once more (put back by hand, say).
+    WriteAll(Path("Talvo-SI.ini"), damaged);
+    messages.Expect(
+        Path("Talvo-SI.ini") +
+            " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の規格"
+            "\r\r元のファイルは、以前の起動で " +
+            kept + " として残してあります。",
+        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    Start();
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(KeptCopy(), kept);
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        copies += e.path().extension() == ".bak";
+    EXPECT_EQ(copies, 1);
+}
+
+// A settings file its user may not read (no permissions at all, or write
+// only) is named at the start, with the reason and that the defaults are in
+// use for this run; the exit writes nothing over it and says nothing. Root
+// reads any file, so the runs are made as a plain user.
+TEST_F(StartupTest, SettingsFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+    WriteAll(Path("Talvo-SI.HLP"), "help");
+    for (const unsigned mode : {0000u, 0200u}) {
+        SCOPED_TRACE(mode);
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        const std::string path = Path("Talvo-SI.ini");
+        WriteAll(path, SerializeSettings());
+        const std::string before = ReadAll(path);
+        ::chmod(path.c_str(), mode);
+        ::chmod(folder.c_str(), 0755);
+        InitAllTables();
+        const auto wrong = AsPlainUser(folder, [&]() -> std::string {
+            std::string wrong;
+            auto check = [&wrong](bool ok, const std::string& what) {
+                if (!ok) wrong += what + "\n";
+            };
+            messages.Clear();
+            messages.Expect(path +
+                                " を読み取れません。\rアクセスが拒否されました。\r\r"
+                                "この実行では、すべての設定に既定の値を使います。\r"
+                                "終了時にも、このファイルには何も書き込みません。",
+                            MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            StartupEnvironment env{folder, {}, folder, ""};
+            main.reset(StartTalvo(env));
+            main->SetEndProcess([this] { ++ended; });
+            check(messages.AllShown(), "the start named nothing");
+            check(StirrupDefaults.MaxSpacing == 300, "the defaults are not in use");
+            check(IniPath == path, "the settings file is " + IniPath);
+            StirrupDefaults.MaxSpacing = 280;
+            Click("ID_タルヴォ－SI の終了");
+            check(main->Unloaded() && ended == 1, "the run did not end");
+            check(messages.Shown().size() == 1, "a message at exit");
+            for (const auto& e : std::filesystem::directory_iterator(folder))
+                check(e.path().filename().string().find("Talvo-SI.ini.") == std::string::npos,
+                      "a copy was made: " + e.path().string());
+            main.reset();
+            return wrong;
+        });
+        if (!wrong) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*wrong, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadAll(path), before);
+        ::chmod(path.c_str(), 0644);
+    }
     InitAllTables();
 }
 

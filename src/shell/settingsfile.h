@@ -1,0 +1,59 @@
+// Where the settings file "Talvo-SI.ini" lies (the program folder, or the
+// user's own file by the XDG convention) and the copy that is kept of a
+// settings file that could not be read whole. What the file holds is
+// settings.h's.
+#pragma once
+
+#include <string>
+
+namespace talvo {
+
+inline constexpr const char* kSettingsFileName = "Talvo-SI.ini";
+
+// The settings file of a program folder: an existing file whose name matches
+// kSettingsFileName without regard to case, else folder + "/Talvo-SI.ini".
+std::string FindSettingsFile(const std::string& folder);
+
+// Where the settings are kept. The user's own file once it exists, by the
+// XDG base directory convention: $XDG_CONFIG_HOME/Talvo-SI/Talvo-SI.ini, or
+// ~/.config/Talvo-SI/Talvo-SI.ini when XDG_CONFIG_HOME is not set to an
+// absolute path; "" when there is no such place (neither variable gives
+// one). Until it exists, the program folder's file (a copied folder keeps
+// its settings with it); an installed program whose folder its user may not
+// write makes the user's file when it first keeps its settings. Once made,
+// the user's file stays the one: a program folder writable on one run and
+// not on the next never switches the engineer between two files.
+std::string UserSettingsFile();
+// Whether a file can be made in `folder`, as its permissions tell for this
+// process (a read-only mount included). Nothing is made to find out.
+bool FolderTakesFiles(const std::string& folder);
+// The settings file both programs read: the user's own file once it exists
+// (anything under its name, a link that leads nowhere included), else the
+// program folder's.
+std::string SettingsFileToRead(const std::string& programFolder);
+// The settings file the design program reads at start and writes at exit:
+// that of SettingsFileToRead, except that for a program folder that cannot
+// be written the user's own file is made when it does not exist yet (its
+// folder with it, mode 0700), as a whole copy of the program folder's file
+// when there is one, whatever its size. Should the user's file be out of
+// reach as well, or the copy fail, the program folder's file (its save at
+// exit then fails with its message).
+std::string SettingsFileToKeep(const std::string& programFolder);
+
+// The copy of a settings file that could not be read whole, kept beside it
+// before the exit writes the file anew.
+struct DamagedCopy {
+    std::string path;      // the copy; "" when none could be made
+    bool earlier = false;  // an earlier start had kept these very bytes
+    std::string error;     // why no copy could be made (SystemReason)
+};
+// Keeps the settings file at `path` beside it: a byte-for-byte copy named
+// path + ".YYYYMMDD-HHMMSS.bak" (the moment of the copy; "-2" and on before
+// ".bak" when that name is taken), written as every file of the program is
+// (under a temporary name until it is whole), so that a copy cut short never
+// stands under a copy's name. One copy of one content is enough: when a copy
+// of an earlier start holds the same bytes, that copy is named and no other
+// is made.
+DamagedCopy KeepDamagedSettings(const std::string& path);
+
+}  // namespace talvo
