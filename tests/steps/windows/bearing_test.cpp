@@ -119,6 +119,22 @@ TEST_F(BearingTest, ANewDesign) {
     EXPECT_EQ(Flags(), "00000");
 }
 
+// σb worked out from a load that rests on an entry not given (Pr, the
+// frame's unit weight) is no result: 算出不可 in red and no verdict, though the
+// stored load and the plate give a number.
+TEST_F(BearingTest, ABearingStressRestingOnAnEntryNotGivenIsNotWorkedOut) {
+    for (std::string* entry : {&Design.Pr, &Design.FrameGamma}) {
+        NMsiatu* w = OpenExample();
+        ASSERT_EQ(S(w->Label8), "    6.83");
+        *entry = "abc";
+        w->HandleActivate();
+        EXPECT_EQ(S(w->Label8), "算出不可");
+        EXPECT_EQ(Ink(w->Label8), kRed);
+        EXPECT_EQ(S(w->Label22), "");
+        EXPECT_EQ(S(w->Label20), "･･･");
+    }
+}
+
 TEST_F(BearingTest, ActivationRerunsTheAnchorLoadOnlyWhenItIsRaised) {
     NMsiatu* w = OpenExample();
     // Lowered: the stored Pt stands.

@@ -107,6 +107,20 @@ TEST_F(PlateThicknessTest, ANewDesign) {
     EXPECT_EQ(Flags(), "00000");
 }
 
+// The thickness worked out from a load or a plate that rests on an entry not
+// given (Pr, the plate width u) is no result: 算出不可 in red, where the stored
+// load gives a number.
+TEST_F(PlateThicknessTest, AThicknessRestingOnAnEntryNotGivenIsNotWorkedOut) {
+    for (std::string* entry : {&Design.Pr, &Design.PlateU}) {
+        NMprate* w = Open();
+        ASSERT_EQ(S(w->lblThick), "      24.7");
+        *entry = "";
+        w->HandleActivate();
+        EXPECT_EQ(S(w->lblThick), "算出不可");
+        EXPECT_EQ(w->lblThick->palette().color(QPalette::WindowText), kRed);
+    }
+}
+
 TEST_F(PlateThicknessTest, ActivationRerunsTheAnchorLoadOnlyWhenItIsRaised) {
     NMprate* w = Open();
     w->HandleActivate();
