@@ -97,6 +97,19 @@ TEST(SetInsHoukaiHyou, DashesAndNames) {
         {"zero overhang",
          [](DesignData& d) { d.OverhangRight = "0.000"; },
          {{"Lab9", "     0.000"}}},
+        // A text without a number is no "no overhang": it prints as it stands.
+        {"overhangs holding no number",
+         [](DesignData& d) {
+             d.OverhangUpper = "0,600";
+             d.OverhangLower = "0.5m";
+             d.OverhangLeft = "12abc";
+             d.OverhangRight = "+";
+         },
+         {{"Lab3", " 0,600"}, {"Lab4", "     0.5m"}, {"Lab8", " 12abc"}, {"Lab9", "     +"}}},
+        // A negative overhang (a minus sign from a file) in its box's form.
+        {"negative overhang",
+         [](DesignData& d) { d.OverhangUpper = "−1.500"; },
+         {{"Lab3", "    -1.500"}}},
         {"no vertical spans",
          [](DesignData& d) { d.SpanCountY = "0"; },
          {{"Lab1", "     0"}, {"Lab2", "     ―"}}},
