@@ -535,6 +535,19 @@ protected:
         }
         Settle();
     }
+    // Before an Alt key, most often the focus is put into a box first, as the
+    // engineer who reads a value and goes on with Alt+N: the key then acts
+    // with that untouched box holding the focus. Returns `how`.
+    int InABox(StepForm* w, int how, std::mt19937& rng, std::string& road) {
+        if (how != 1) return how;
+        const std::vector<QLineEdit*> boxes = Boxes(w);
+        if (boxes.empty() || std::uniform_int_distribution<int>(0, 3)(rng) == 0) return how;
+        QLineEdit* b = boxes[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, static_cast<int>(boxes.size()) - 1)(rng))];
+        road += " click:" + b->objectName().toStdString();
+        ClickInto(b);
+        return how;
+    }
     // One thing a person does without typing a character, chosen by `what`.
     void Act(int what, std::mt19937& rng, std::string& road) {
         const auto pick = [&rng](int n) {
@@ -574,17 +587,17 @@ protected:
             case 4:
                 if (!w->cmdNext || !w->cmdNext->isEnabled()) break;
                 road += " next";
-                PressNav(w->cmdNext, Qt::Key_N, pick(4), road);
+                PressNav(w->cmdNext, Qt::Key_N, InABox(w, pick(4), rng, road), road);
                 break;
             case 5:
                 if (!w->cmdBack || !w->cmdBack->isEnabled()) break;
                 road += " back";
-                PressNav(w->cmdBack, Qt::Key_B, pick(4), road);
+                PressNav(w->cmdBack, Qt::Key_B, InABox(w, pick(4), rng, road), road);
                 break;
             case 6:
                 if (!w->cmdResult || !w->cmdResult->isEnabled()) break;
                 road += " results";
-                PressNav(w->cmdResult, Qt::Key_A, pick(4), road);
+                PressNav(w->cmdResult, Qt::Key_A, InABox(w, pick(4), rng, road), road);
                 break;
             case 8:
                 Print(pick(2), pick(2) ? MsgResult::Yes : MsgResult::No, road);
