@@ -106,6 +106,11 @@ TEST(SetInsHoukaiHyou, DashesAndNames) {
              d.OverhangRight = "+";
          },
          {{"Lab3", " 0,600"}, {"Lab4", "     0.5m"}, {"Lab8", " 12abc"}, {"Lab9", "     +"}}},
+        // A value far wider than its column (γc 1E+20): the column's mark,
+        // never a number running over the next columns.
+        {"unit weight too wide",
+         [](DesignData& d) { d.FrameGamma = "1" + std::string(20, '0'); },
+         {{"Lab17", "********"}}},
         // A negative overhang (a minus sign from a file) in its box's form.
         {"negative overhang",
          [](DesignData& d) { d.OverhangUpper = "−1.500"; },
