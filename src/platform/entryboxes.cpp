@@ -131,7 +131,7 @@ const StepEntry& EntryRow(const std::string& step, const std::string& box) {
 
 QString EntryText(const std::string& step, const std::string& box) {
     const StepEntry& e = EntryRow(step, box);
-    return NumText(e.Value(Design), e.places, e.decimals);
+    return EntryNumText(e.Value(Design), e.places, e.decimals);
 }
 
 NumEntry PlaceEntry(const std::string& step, const std::string& box, int left, int top, int width,
@@ -220,7 +220,7 @@ void EntryGroup::ShowStored(QLineEdit* box) {
 }
 
 QString EntryGroup::StoredText(const Entry& e) {
-    return NumText(e.num.field ? *e.num.field : std::string(), e.num.places, e.num.decimals);
+    return EntryNumText(e.num.field ? *e.num.field : std::string(), e.num.places, e.num.decimals);
 }
 
 bool EntryGroup::LeftUnchanged(Entry& e) {

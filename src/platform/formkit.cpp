@@ -16,7 +16,12 @@
 namespace talvo {
 
 QString NumText(const std::string& text, int places, int decimals) {
-    return QStr(HoldsNumber(text) ? FormatNum(text, places, decimals) : text);
+    return QStr(HoldsNumber(text) ? FitToPlace(FormatNum(text, places, decimals), places) : text);
+}
+
+QString EntryNumText(const std::string& text, int places, int decimals) {
+    return QStr(HoldsNumber(text) ? FitToPlace(FormatEntryNum(text, places, decimals), places)
+                                  : text);
 }
 
 void SetForeColor(QWidget* w, const QColor& c) {

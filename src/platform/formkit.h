@@ -31,8 +31,12 @@ inline std::string StdStr(const QString& s) {
 // A text of the record as the windows show it: a text that holds a number
 // in the form FormatNum(text, places, decimals) gives it, whatever form it
 // is stored in; any other text (empty, blanks, a word) as it stands, so
-// that a value nobody entered never shows as a number.
+// that a value nobody entered never shows as a number. A number too wide
+// for its places shows as the mark of FitToPlace.
 QString NumText(const std::string& text, int places, int decimals);
+// The same for an entry's own text in its box: a negative number keeps the
+// entry's decimals (FormatEntryNum).
+QString EntryNumText(const std::string& text, int places, int decimals);
 
 // ---- Colours ----
 

@@ -467,6 +467,13 @@ constexpr unsigned char kWideZero = 0x90;
 constexpr unsigned char kWidePoint = 0x8E;
 constexpr unsigned char kWideMinus = 0x8D;
 
+// The minus sign U+2212 (E2 88 92): code page 932 writes it as the one
+// character it also writes for "－", which reads back as "－", so the two
+// stand for one value before and after a save.
+inline bool IsMathMinus(const unsigned char* at, const unsigned char* end) {
+    return end - at >= 3 && at[0] == 0xE2 && at[1] == 0x88 && at[2] == 0x92;
+}
+
 // The grammar of a number text, walked once: blanks at either end aside, an
 // optional leading minus, then digits with at most one point among them, at
 // least one digit, and nothing else. Each character taken goes to `sink` in
@@ -486,7 +493,7 @@ bool ScanNumber(std::string_view text, Sink& sink) {
     if (p < end && *p == '-') {
         sink.Minus();
         ++p;
-    } else if (wide(p) == kWideMinus) {
+    } else if (wide(p) == kWideMinus || IsMathMinus(p, end)) {
         sink.Minus();
         p += 3;
     }
@@ -863,6 +870,29 @@ std::string FormatNum(std::string_view text, int intDigits, int decDigits) {
     return PatternText(std::string(blanks, ' '), d, 1, decDigits > 0, places);
 }
 
+std::string FormatEntryNum(std::string_view text, int places, int decimals) {
+    if (text.empty()) return "";
+    const double value = NumVal(text);
+    if (!(value < 0)) return FormatNum(text, places, decimals);
+    Decimal d = ToDecimal(value);
+    const std::size_t kept = decimals > 0 ? static_cast<std::size_t>(decimals) : 0;
+    RoundHalfAway(d, static_cast<long long>(kept));
+    return PatternText(" ", d, 1, decimals > 0, kept);
+}
+
+std::string FitToPlace(std::string text, int width) {
+    if (width <= 0 || !HoldsNumber(text)) return text;
+    const std::size_t from = text.find_first_not_of(' ');
+    const std::string_view s = std::string_view(text).substr(from);
+    const std::size_t at = s.rfind('.');
+    const std::size_t whole = CharCount(at == std::string_view::npos ? s : s.substr(0, at));
+    if (whole <= static_cast<std::size_t>(width) + kPlaceOverrun) return text;
+    // The mark fills what the place shows: its integer places, and the point
+    // and the decimals the value carries.
+    const std::size_t decimals = at == std::string_view::npos ? 0 : CharCount(s.substr(at));
+    return std::string(static_cast<std::size_t>(width) + decimals, '*');
+}
+
 std::string PadDecimal(std::string_view text, int width) {
     std::size_t from = text.find_first_not_of(' ');
     std::string_view s = from == std::string_view::npos ? std::string_view() : text.substr(from);
@@ -875,7 +905,7 @@ std::string PadDecimal(std::string_view text, int width) {
     out.reserve(pad + s.size());
     out.append(pad, ' ');
     out.append(s);
-    return out;
+    return FitToPlace(std::move(out), width);
 }
 
 std::string PadDecimal(double value, int width) {

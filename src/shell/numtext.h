@@ -16,7 +16,9 @@ namespace talvo {
 // The one reading of a number text: what number the text holds, or none.
 // Blanks before and after are skipped (half-width space, TAB, full-width
 // space). Full-width digits and the full-width "．" and "－" read as their
-// half-width forms (a box folds the digits and the point as they are typed).
+// half-width forms (a box folds the digits and the point as they are typed),
+// and so does the minus sign "−" (U+2212), which a design file keeps as the
+// same character as "－".
 // What is left must be an optional leading minus, then digits with at most
 // one point, and at least one digit (".8" and "4." are numbers; "." and "-"
 // alone are not); no plus sign, no exponent, nothing else. A box refuses a
@@ -129,8 +131,31 @@ std::string RoundValue(std::string_view text, int digits, int mode);
 // text gives an empty result.
 std::string FormatNum(std::string_view text, int intDigits, int decDigits);
 
+// An entry's number in its box's form, on screen and on paper: FormatNum's,
+// but a negative value (only a few entries take one, and a file may hold one
+// for any) keeps the entry's decimals after its one blank ("−1.500" with 3
+// decimals is " -1.500", not " -1.50"), so it is shown as the number it is.
+std::string FormatEntryNum(std::string_view text, int places, int decimals);
+
+// How far a number may run past its place of `width` integer characters and
+// still stand whole: FormatNum's own carry, and a digit or two of a value the
+// columns leave room for.
+inline constexpr std::size_t kPlaceOverrun = 2;
+
+// A number text laid out for a place of `width` integer characters (the
+// places of FormatNum, the width of PadDecimal), as a page, a grid cell or a
+// window label shows it: as it stands while the part before its last point
+// runs at most kPlaceOverrun characters past `width`; a value wider than that
+// (a file's 1E+16 where four places stand) would run over the next columns
+// or, cut by its cell, read as another number, so it becomes "*" filling the
+// place and the decimals it carries ("*******" for 10000000000000000.0 in
+// five places). A text that holds no number, and a width of 0 (no place),
+// come back as they are. Only for showing: a stored text is never fitted.
+std::string FitToPlace(std::string text, int width);
+
 // Pads a number text with leading blanks so that the part before its last
-// point (or the whole text) is `width` characters long.
+// point (or the whole text) is `width` characters long; a number too wide for
+// the place is fitted to it (FitToPlace). Only for pages and windows.
 std::string PadDecimal(std::string_view text, int width);
 std::string PadDecimal(double value, int width);
 

@@ -390,7 +390,9 @@ std::string& WeightValueField(int group) {
 }
 
 void PickUnitWeight(int group, const std::string& name, const std::string& value) {
-    if (!TrimBlanks(value).empty()) WeightValueField(group) = FormatNum(value, 5, 1);
+    // A cell that holds no number gives no weight, as an empty one: the
+    // design keeps its own rather than a 0.0 read out of nothing.
+    if (HoldsNumber(value)) WeightValueField(group) = FormatNum(value, 5, 1);
     if (!TrimBlanks(name).empty()) WeightNameField(group) = name;
     DataChanged = 1;
     RecalcLoad = 1;

@@ -487,7 +487,7 @@ std::string BoxForm(const StepEntry& e, const std::string& stored) {
     std::string normal = text;
     const double wide = 1e300;
     if (CheckValueQuiet(normal, -wide, wide, e.decimals) != ValueFault::None) return text;
-    return FormatNum(normal, e.places, e.decimals);
+    return FormatEntryNum(normal, e.places, e.decimals);
 }
 
 }  // namespace

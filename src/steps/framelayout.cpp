@@ -5,6 +5,7 @@
 
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "steps/entrytable.h"
 
 namespace talvo {
 
@@ -77,6 +78,21 @@ bool FollowsGridRule(const LayoutDirection& dir) {
            same(dir.anchorOverhang2, dir.overhang2);
 }
 
+namespace {
+
+// An anchor length that follows the frame length `frame`: its number, in
+// the box's form ("－0" is "  0.000"), never a text. A frame length not given
+// leaves the anchor length not given too: a number it held would be a
+// length nobody entered for this layout, so it goes; a text without a number
+// already gives none, and stays as the design holds it.
+std::string FollowedLength(const DesignData& d, const std::string& frame,
+                           const std::string& anchor) {
+    if (HoldsNumber(frame)) return EntryForm(d, frame);
+    return HoldsNumber(anchor) ? std::string() : anchor;
+}
+
+}  // namespace
+
 std::array<GridFollower, 8> GridRuleValues(const DesignData& d) {
     const std::string countY = AnchorCountOfSpans(d.SpanCountY);
     // A single anchor down the slope has no pitch, whatever the span holds;
@@ -84,16 +100,19 @@ std::array<GridFollower, 8> GridRuleValues(const DesignData& d) {
     // and the pitch stays as it is.
     const std::string pitchY = !HoldsNumber(countY)   ? d.PitchY
                                : SingleAnchor(countY) ? std::string()
-                                                      : d.SpanY;
+                                                      : FollowedLength(d, d.SpanY, d.PitchY);
     return {{
         {&DesignData::AnchorCountY, countY},
         {&DesignData::AnchorCountX, AnchorCountOfSpans(d.SpanCountX)},
         {&DesignData::PitchY, pitchY},
-        {&DesignData::PitchX, d.SpanX},
-        {&DesignData::AnchorOverhangUpper, d.OverhangUpper},
-        {&DesignData::AnchorOverhangLower, d.OverhangLower},
-        {&DesignData::AnchorOverhangLeft, d.OverhangLeft},
-        {&DesignData::AnchorOverhangRight, d.OverhangRight},
+        {&DesignData::PitchX, FollowedLength(d, d.SpanX, d.PitchX)},
+        {&DesignData::AnchorOverhangUpper,
+         FollowedLength(d, d.OverhangUpper, d.AnchorOverhangUpper)},
+        {&DesignData::AnchorOverhangLower,
+         FollowedLength(d, d.OverhangLower, d.AnchorOverhangLower)},
+        {&DesignData::AnchorOverhangLeft, FollowedLength(d, d.OverhangLeft, d.AnchorOverhangLeft)},
+        {&DesignData::AnchorOverhangRight,
+         FollowedLength(d, d.OverhangRight, d.AnchorOverhangRight)},
     }};
 }
 

@@ -66,8 +66,10 @@ struct LayoutDirection {
 bool FollowsGridRule(const LayoutDirection& dir);
 
 // Under the grid rule the anchor values follow the frame: the counts by
-// n + 1 (AnchorCountOfSpans), the lengths copied as the frame field holds
-// them, and no vertical pitch for a single anchor down the slope. These are
+// n + 1 (AnchorCountOfSpans), the lengths by the number the frame field
+// holds, in their box's form (a frame length that holds no number gives
+// none: the anchor length is then emptied, or kept where it holds no number
+// either), and no vertical pitch for a single anchor down the slope. These are
 // no entries of their own then: the frame entries they follow are. While a
 // span count is not given its anchor count is not worked out (""), and the
 // vertical pitch, which hangs on that count, keeps what the design holds.

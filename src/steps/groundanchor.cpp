@@ -86,6 +86,43 @@ std::string LaMessage(LengthVerdict v) {
     return std::string();
 }
 
+namespace {
+
+// A length as its label or box shows it, without the blanks of its places.
+std::string Metres(const std::string& text) {
+    return TrimBlanks(FormatNum(text, 5, 1));
+}
+
+}  // namespace
+
+std::string LaMessage(LengthVerdict v, const std::string& la, const std::string& la1Up,
+                      const std::string& la2Up) {
+    const std::string laPart = "定着長 La＝" + Metres(la) + " m";
+    if (v == LengthVerdict::OutsideRange) return std::string(kLaRangeMessage) + "\r" + laPart;
+    if (v != LengthVerdict::BelowBond) return std::string();
+    const struct {
+        const char* name;
+        const std::string& value;
+    } bonds[] = {{"La1", la1Up}, {"La2", la2Up}};
+    // A bond length not worked out cannot be compared: it is named as such,
+    // never as a length La falls short of.
+    std::string unworked;
+    for (const auto& b : bonds) {
+        if (HoldsNumber(b.value)) continue;
+        unworked += (unworked.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝算出不可";
+    }
+    if (!unworked.empty())
+        return "必要付着長が算出できないため、定着長を確かめられません。\r" + laPart + "、" +
+               unworked;
+    std::string shortOf;
+    for (const auto& b : bonds) {
+        if (NumVal(la) >= NumVal(b.value)) continue;
+        shortOf += (shortOf.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝" +
+                   Metres(b.value) + " m";
+    }
+    return std::string(kBelowBondMessage) + "\r" + laPart + " ＜ " + shortOf;
+}
+
 std::string LfMessage(LengthVerdict v) {
     return v == LengthVerdict::Ok ? std::string() : std::string(kLfRangeMessage);
 }

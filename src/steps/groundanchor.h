@@ -82,6 +82,16 @@ LengthVerdict JudgeAnchorLf(const std::string& lf);
 
 // The warning of a La or Lf verdict; empty for Ok.
 std::string LaMessage(LengthVerdict v);
+
+// The warning of a La verdict naming the lengths it is about, as the step
+// shows them (one decimal): below the bond lengths, La and each raised bond
+// length it falls short of ("定着長 La＝3.0 m ＜ 必要付着長 La2＝3.2 m"), or,
+// while a bond length is not worked out (an entry it rests on not given,
+// passed as the empty text), La and that length as 算出不可; outside its
+// range, the range and La. The text changes exactly when a value it names
+// does, so a step tells it again only then. Empty for Ok.
+std::string LaMessage(LengthVerdict v, const std::string& la, const std::string& la1Up,
+                      const std::string& la2Up);
 std::string LfMessage(LengthVerdict v);
 
 }  // namespace talvo

@@ -140,5 +140,46 @@ TEST_F(WedgeShapeAngles, ZeroAnglesLeaveDerivedValuesEmpty) {
     }
 }
 
+// A text that holds no number is no entry, whatever it holds: for every
+// input mode and every field the shape reads, "abc", "nan", "+5", "３ｓ", "-",
+// blanks and "1e2" derive exactly what the empty text derives, field for
+// field. The expectation is the run on the empty text, a second road that
+// does not ask how the procedure tells a number from a text.
+TEST_F(WedgeShapeAngles, ATextWithoutANumberDerivesWhatTheEmptyTextDoes) {
+    using D = DesignData;
+    std::string D::*const read[] = {&D::SlopeAngle, &D::KusabiL1, &D::KusabiL2, &D::KusabiH,
+                                    &D::KusabiAlpha};
+    auto shape = [] {
+        const DesignData& d = Design;
+        return std::vector<std::string>{d.SlopeAngle, d.KusabiL1, d.KusabiL2, d.KusabiH,
+                                        d.KusabiAlpha};
+    };
+    for (std::int16_t mode = 0; mode <= 5; ++mode) {
+        for (std::string D::*field : read) {
+            auto run = [&](const std::string& text) {
+                Design.KusabiInputMode = mode;
+                Design.SlopeAngle = "45.00";
+                Design.KusabiL1 = "10.000";
+                Design.KusabiL2 = "5.000";
+                Design.KusabiH = "7.071";
+                Design.KusabiAlpha = "30.00";
+                Design.*field = text;
+                CalcKusabiKeijyou();
+                std::vector<std::string> out = shape();
+                // The field set by hand and kept as set stands for the empty
+                // text the other road kept.
+                for (std::size_t i = 0; i < std::size(read); ++i)
+                    if (read[i] == field && out[i] == text) out[i].clear();
+                return out;
+            };
+            const std::vector<std::string> empty = run("");
+            for (const char* text : {"abc", "nan", "+5", "３ｓ", "-", "   ", "1e2", "Err"}) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + " \"" + text + "\"");
+                EXPECT_EQ(run(text), empty);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talvo

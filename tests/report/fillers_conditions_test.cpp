@@ -97,6 +97,24 @@ TEST(SetInsHoukaiHyou, DashesAndNames) {
         {"zero overhang",
          [](DesignData& d) { d.OverhangRight = "0.000"; },
          {{"Lab9", "     0.000"}}},
+        // A text without a number is no "no overhang": it prints as it stands.
+        {"overhangs holding no number",
+         [](DesignData& d) {
+             d.OverhangUpper = "0,600";
+             d.OverhangLower = "0.5m";
+             d.OverhangLeft = "12abc";
+             d.OverhangRight = "+";
+         },
+         {{"Lab3", " 0,600"}, {"Lab4", "     0.5m"}, {"Lab8", " 12abc"}, {"Lab9", "     +"}}},
+        // A value far wider than its column (γc 1E+20): the column's mark,
+        // never a number running over the next columns.
+        {"unit weight too wide",
+         [](DesignData& d) { d.FrameGamma = "1" + std::string(20, '0'); },
+         {{"Lab17", "********"}}},
+        // A negative overhang (a minus sign from a file) in its box's form.
+        {"negative overhang",
+         [](DesignData& d) { d.OverhangUpper = "−1.500"; },
+         {{"Lab3", "    -1.500"}}},
         {"no vertical spans",
          [](DesignData& d) { d.SpanCountY = "0"; },
          {{"Lab1", "     0"}, {"Lab2", "     ―"}}},

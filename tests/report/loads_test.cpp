@@ -420,6 +420,36 @@ TEST(LoadFillers, WorkedValuesOfTheHorizontalFrameAndTheDesignWeights) {
     }
 }
 
+// Where the gradient takes no snow, the block says so; where a snow entry
+// the weights read is not given, it says that instead, naming the entry, in
+// both the failure-load and the anchored chapters.
+TEST(LoadFillers, TheSnowSentenceNamesASnowEntryNotGiven) {
+    struct Case {
+        const char* gamma;
+        const char* depth;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {" 3.0", "1.00", "より、積雪の重量は考慮しない。"},
+        {"-", "1.00", "、積雪の重量は算出不可（未入力：γs）。"},
+        {"", "1.00", "、積雪の重量は算出不可（未入力：γs）。"},
+        {" 3.0", "abc", "、積雪の重量は算出不可（未入力：hs）。"},
+        {"３ｓ", " ", "、積雪の重量は算出不可（未入力：γs、hs）。"},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t workType : {2, 4}) {
+            SCOPED_TRACE(std::string(c.gamma) + " " + c.depth + " type " +
+                         std::to_string(workType));
+            WorkedDesign(workType);
+            Design.SnowGamma = c.gamma;
+            Design.SnowDepth = c.depth;
+            auto form = Filled("InsYokoYukiNasi",
+                               workType == 2 ? SetInsYokoYukiNasiHoukai : SetInsYokoYukiNasi);
+            ExpectCaptions(*form, {{"Label3", c.sentence}});
+        }
+    }
+}
+
 // ---- derived texts and widths on stored texts
 
 TEST(LoadFillers, DerivedTextsAndWidths) {

@@ -245,6 +245,18 @@ TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {
     EXPECT_EQ(got.color[10], R);
 }
 
+// A value far wider than its cell (a file's 1E+20) shows as a mark of the
+// cell's width that reads as no number; two places over it still stands.
+TEST_F(FittingTest, AValueTooWideForItsCellIsAMark) {
+    Design.KekkaSigmaS[0] = "1" + std::string(20, '0') + ".5";
+    Design.KekkaAs[0] = "12345678.9";
+    Design.SigmaSa = "1" + std::string(20, '0');
+    const Cells got = CellsOf(0, 0);
+    EXPECT_EQ(got.text[ColSigmaS - 1], "********");  // six places and ".5"
+    EXPECT_EQ(got.text[ColAs - 1], "12345678.9");
+    EXPECT_EQ(ResultDisplaysOf(0).allowables[0], "******");
+}
+
 TEST_F(FittingTest, TheDisplaysOfASet) {
     const ResultDisplays shown = ResultDisplaysOf(0);
     EXPECT_EQ(shown.mmax, "   10.00");

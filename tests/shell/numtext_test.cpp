@@ -57,6 +57,12 @@ TEST(ReadNumber, TheWholeTextIsOneNumberOrNone) {
         {"２４.５", 24.5},
         {"6０.0", 60},
         {"－１．５", -1.5},
+        // The minus sign is the character a file keeps for "－".
+        {"−1.500", -1.5},
+        {" −０.５", -0.5},
+        {"−", std::nullopt},
+        {"1−", std::nullopt},
+        {"−−1", std::nullopt},
         // More digits than a double holds: the nearest double, or the
         // largest one past the range.
         {"12345678901234567890123", 12345678901234567890123.0},
@@ -431,6 +437,27 @@ TEST(FormatNum, RightAlignsInItsPlaces) {
     }
 }
 
+// An entry's form keeps its decimals for a negative value too, whatever
+// minus the text holds; otherwise it is FormatNum's.
+TEST(FormatEntryNum, ANegativeValueKeepsTheEntrysDecimals) {
+    const FormatCase cases[] = {
+        {"-1.5", 5, 3, " -1.500"},     {"−1.500", 5, 3, " -1.500"},
+        {"－１．５", 5, 3, " -1.500"}, {"-90", 5, 2, " -90.00"},
+        {"-2.675", 3, 2, " -2.68"},    {"-12.5", 3, 0, " -13"},
+        {"-0.0004", 5, 3, " 0.000"},   {"12.5", 3, 2, " 12.50"},
+        {"0.5", 3, 3, "  0.500"},      {"", 3, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = FormatEntryNum(c.text, c.intDigits, c.decDigits);
+        EXPECT_EQ(shown, c.expected) << '"' << c.text << "\" " << c.intDigits << " " << c.decDigits;
+        // It reads back as the value rounded to the entry's decimals.
+        if (!*c.text) continue;
+        const std::string pattern =
+            c.decDigits > 0 ? "0." + std::string(static_cast<std::size_t>(c.decDigits), '0') : "0";
+        EXPECT_EQ(ReadNumber(shown), ReadNumber(FormatPattern(c.text, pattern))) << c.text;
+    }
+}
+
 TEST(FormatNum, OwnOutputComesBackUnchanged) {
     const FormatCase cases[] = {
         {"150", 4, 0, nullptr},  {"12.5", 3, 2, nullptr},  {"0.5", 3, 1, nullptr},
@@ -459,6 +486,38 @@ TEST(PadDecimal, LinesUpThePoints) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PadDecimal(c.text, c.width), c.expected) << '"' << c.text << "\" " << c.width;
+    }
+}
+
+// A number far wider than its place becomes a mark of the width a value
+// that fits would take, which reads as no number; one that runs a digit or
+// two over still stands whole, as FormatNum lets a carry grow the field.
+TEST(FitToPlace, AValueTooWideForItsPlaceShowsAMarkOfThePlacesWidth) {
+    const PadCase cases[] = {
+        {"   12.5", 4, "   12.5"},
+        {"123456.7", 4, "123456.7"},  // two over: whole
+        {"1234567.8", 4, "******"},   // three over
+        {" -12345", 4, " -12345"},    // the minus counts: two over
+        {"-123456", 4, "****"},
+        {"10000000000000000.0", 5, "*******"},
+        {"1000000000000000000000", 6, "******"},
+        {"１２３４５６７８.５", 3, "*****"},  // characters, not bytes
+        {"12345678", 0, "12345678"},          // no place to fit
+        {"12345678abc", 2, "12345678abc"},    // no number: as it stands
+        {"", 2, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitToPlace(c.text, c.width), c.expected) << '"' << c.text << "\" " << c.width;
+    }
+    // On a page: as wide as a value that fits with the same decimals, and no
+    // number any reader would take.
+    for (const std::string& wide :
+         {std::string("10000000000000000"), "1" + std::string(300, '0') + ".25"}) {
+        SCOPED_TRACE(wide);
+        const std::string fits = PadDecimal(wide.find('.') == std::string::npos ? "7" : "7.25", 6);
+        const std::string mark = PadDecimal(wide, 6);
+        EXPECT_EQ(mark.size(), fits.size());
+        EXPECT_FALSE(HoldsNumber(mark));
     }
 }
 
@@ -603,9 +662,9 @@ std::vector<double> SampleValues() {
 
 // Every text the program writes for a value reads back, by the one reading,
 // as the value that writer rounds it to: NumStr and PadDecimal to 15
-// significant digits, FormatPattern and FormatNum halves away from zero at
-// their decimals (FormatNum two for a negative value), RoundValue up or down
-// at its digits; the text forms of each read the plain text of the value.
+// significant digits (PadDecimal, for pages, a mark for a value too wide), FormatPattern and
+// FormatNum halves away from zero at their decimals (FormatNum two for a negative value),
+// RoundValue up or down at its digits; the text forms of each read the plain text of the value.
 TEST(NumberWriters, EveryTextWrittenReadsBackAsItsValue) {
     std::mt19937_64 gen(51405);
     std::uniform_int_distribution<int> decimals(0, 6);
@@ -628,7 +687,19 @@ TEST(NumberWriters, EveryTextWrittenReadsBackAsItsValue) {
         const std::string text = PlainOf(d);
         const double whole = Parse(d.negative, d.digits, d.exp);
         check("NumStr", v, NumStr(v), whole);
-        check("PadDecimal", v, PadDecimal(v, places(gen)), whole);
+        // A page's text: the value, or, where its integer part runs more than
+        // two places past the width, a mark of stars that reads as none.
+        const int width = places(gen);
+        const std::string padded = PadDecimal(v, width);
+        const std::size_t point = text.find('.');
+        const std::size_t integer = point == std::string::npos ? text.size() : point;
+        if (integer > static_cast<std::size_t>(width) + 2) {
+            if (padded.find_first_not_of('*') != std::string::npos || HoldsNumber(padded))
+                if (++faults <= 10)
+                    ADD_FAILURE() << "PadDecimal of " << text << " wrote " << padded;
+        } else {
+            check("PadDecimal", v, padded, whole);
+        }
         for (const auto& [pattern, n] : patterns) {
             const double expected = Rounded(d, n, Rounding::HalfAway);
             check(std::string("FormatPattern ") + pattern, v, FormatPattern(v, pattern), expected);
@@ -658,9 +729,9 @@ TEST(NumberWriters, EveryTextWrittenReadsBackAsItsValue) {
 // library's reading of the folded text.
 TEST(ReadNumber, FollowsTheGrammarOnGeneratedTexts) {
     const std::pair<const char*, const char*> pieces[] = {
-        {"0", "0"}, {"1", "1"},  {"5", "5"},  {"9", "9"},  {"０", "0"}, {"７", "7"},
-        {".", "."}, {"．", "."}, {"-", "-"},  {"－", "-"}, {"+", "+"},  {"＋", "+"},
-        {" ", " "}, {"　", " "}, {"\t", " "}, {"e", "e"},  {"a", "a"},  {"Ｅ", "E"},
+        {"0", "0"},  {"1", "1"},  {"5", "5"},  {"9", "9"}, {"０", "0"}, {"７", "7"}, {".", "."},
+        {"．", "."}, {"-", "-"},  {"－", "-"}, {"−", "-"}, {"+", "+"},  {"＋", "+"}, {" ", " "},
+        {"　", " "}, {"\t", " "}, {"e", "e"},  {"a", "a"}, {"Ｅ", "E"},
     };
     const std::regex number(R"(-?([0-9]+\.?[0-9]*|\.[0-9]+))");
     std::mt19937_64 gen(51406);

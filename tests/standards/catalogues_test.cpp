@@ -234,6 +234,10 @@ TEST_F(CatalogueCoreTest, APickKeepsWhatTheRowDoesNotHold) {
         {{"新雪", "      1.5"}, "新雪", "    1.5"},
         {{"  ", "      1.5"}, "積雪地", "    1.5"},
         {{"新雪", ""}, "新雪", "    2.0"},
+        // A cell holding no number is no weight: never a 0.0 of nothing.
+        {{"新雪", "abc"}, "新雪", "    2.0"},
+        {{"新雪", "  ～"}, "新雪", "    2.0"},
+        {{"新雪", "1,5"}, "新雪", "    2.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

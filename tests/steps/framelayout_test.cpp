@@ -11,6 +11,7 @@
 #include "shell/design.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "support/filled_design.h"
 
 namespace talvo::test {
@@ -197,15 +198,16 @@ TEST_F(GridRuleAtLoad, TheAnchorsFollowTheFrame) {
     EXPECT_EQ(Anchors(), filled);
     EXPECT_EQ(Flags(), "0000");
 
-    // Another value is replaced (a count by n + 1, a length as the frame
-    // holds it) and marks the design changed; the others keep their texts.
+    // Another value is replaced (a count by n + 1, a length by the frame's
+    // number in its box's form) and marks the design changed; the others
+    // keep their texts.
     FillDesign(3);
     Design.PitchY = " 4.000";
     Design.AnchorCountX = " 9";
     DataChanged = 0;
     SetAllRecalc(false);
     ApplyGridRule(Design);
-    EXPECT_EQ(Anchors(), (std::vector<std::string>{" 5", " 2.000", " 0.500", " 0.500", "  4",
+    EXPECT_EQ(Anchors(), (std::vector<std::string>{" 5", "  2.000", " 0.500", " 0.500", "  4",
                                                    " 2.000", " 0.500", " 0.300"}));
     EXPECT_EQ(Flags(), "1110");
 
@@ -214,6 +216,48 @@ TEST_F(GridRuleAtLoad, TheAnchorsFollowTheFrame) {
     ApplyGridRule(Design);
     EXPECT_EQ(Anchors(), std::vector<std::string>(8, ""));
     EXPECT_EQ(Flags(), "0000");
+}
+
+// An anchor length follows the frame length's number and never its text: a
+// frame length in an odd form gives the number in the box's form, one that
+// holds no number gives none, so no text nobody typed for the anchors is
+// stored and saved as theirs.
+TEST_F(GridRuleAtLoad, AnAnchorLengthFollowsTheFramesNumberNotItsText) {
+    struct Case {
+        const char* frame;
+        const char* anchorBefore;
+        const char* anchorAfter;
+    };
+    const Case cases[] = {
+        {"－0", " 0.500", "  0.000"},
+        {"０．５", " 0.300", "  0.500"},
+        {"−1.500", " 0.500", " -1.500"},
+        {"  0.500", "  0.500", "  0.500"},  // already follows: kept as it is
+        {"＋0.500", " 0.500", ""},          // no number: the anchor's number goes
+        {"0,600", " 0.500", ""},
+        {"＋0.500", "abc", "abc"},  // the anchor holds none either: kept
+        {"", " 0.500", ""},
+    };
+    using D = DesignData;
+    for (const Case& c : cases) {
+        for (auto [frame, anchor] : {std::pair{&D::OverhangUpper, &D::AnchorOverhangUpper},
+                                     std::pair{&D::OverhangRight, &D::AnchorOverhangRight},
+                                     std::pair{&D::SpanX, &D::PitchX}}) {
+            SCOPED_TRACE(std::string(c.frame) + " over " + c.anchorBefore);
+            FillDesign(4);
+            Design.*frame = c.frame;
+            Design.*anchor = c.anchorBefore;
+            ApplyGridRule(Design);
+            EXPECT_EQ(Design.*anchor, c.anchorAfter);
+            EXPECT_EQ(Design.*frame, c.frame);
+            // The anchor value is given exactly when the frame's is, and then
+            // is its number.
+            EXPECT_EQ(HoldsNumber(Design.*anchor), HoldsNumber(c.frame));
+            if (HoldsNumber(c.frame)) {
+                EXPECT_EQ(NumVal(Design.*anchor), NumVal(c.frame));
+            }
+        }
+    }
 }
 
 // Under the grid rule a typed anchor value leads: its frame value follows (m

@@ -50,10 +50,10 @@ void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int
 }
 
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
-    // A blank reads as no result already; only a number is taken for one.
-    const bool mark = unworked && HoldsNumber(StdStr(text));
-    SetLabelForeColor(label, mark ? kRedText : kBlackText);
-    label->setText(mark ? QStr(kNotWorkedOut) : text);
+    // One judge for every value: resting on an entry not given is 算出不可,
+    // whether the calculation then gave a number or stopped short of one.
+    SetLabelForeColor(label, unworked ? kRedText : kBlackText);
+    label->setText(unworked ? QStr(kNotWorkedOut) : text);
 }
 
 // ---- PartChoice ----

@@ -45,8 +45,10 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 // A worked value on its value label: in its form (`places` integer places,
 // `decimals` decimals) in black, or "算出不可" in red while `unworked`, the
 // value resting on an entry not given (RestsOnMissingEntry): a number
-// worked out of a missing entry read as 0 would read like a result. A value
-// not worked out at all stays blank.
+// worked out of a missing entry read as 0 would read like a result, and a
+// blank (a calculation that stopped at a 0 divisor) would read as a value
+// that does not apply. A value not worked out for any other reason (its
+// load not there yet) stays blank.
 void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places = 5,
                      int decimals = 2);
 // The same for a value already in its text form.

@@ -33,8 +33,11 @@ void SetValueOrDash(LayoutForm& form, std::string_view label, const std::string&
     }
 }
 
+// An overhang: the dash only where there is none (an empty text). A text
+// without a number prints as it stands, so that "0,600" or "+" on the page is
+// what the design holds, never taken for no overhang.
 void SetPresentOrDash(LayoutForm& form, std::string_view label, const std::string& text) {
-    SetValueOrDash(form, label, text, HoldsNumber(text));
+    SetValueOrDash(form, label, text, !TrimBlanks(text).empty());
 }
 
 // A name in parentheses when it is shown and not empty, else nothing.

@@ -258,15 +258,37 @@ void SetInsYokoSouJyuuryo(LayoutForm& form) {
     SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
+namespace {
+
+// The snow block's sentence after the gradient. The weights read the snow
+// entries even where the gradient takes no snow, and are not worked out
+// without them: the block then says which entry is not given, not that snow
+// is left out.
+void SnowSentence(LayoutForm& form) {
+    const DesignData& d = Design;
+    std::string missing;
+    for (const auto& [name, text] :
+         {std::pair<const char*, const std::string&>{"γs", d.SnowGamma}, {"hs", d.SnowDepth}}) {
+        if (HoldsNumber(text)) continue;
+        missing += (missing.empty() ? "" : "、") + std::string(name);
+    }
+    if (!missing.empty())
+        Put(form, "Label3", "、積雪の重量は算出不可（未入力：" + missing + "）。");
+}
+
+}  // namespace
+
 void SetInsYokoYukiNasiHoukai(LayoutForm& form) {
     const DesignData& d = Design;
     PutNum(form, "Label39", d.SlopeN, 1);
+    SnowSentence(form);
     SetTotalWeight(form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
 void SetInsYokoYukiNasi(LayoutForm& form) {
     const DesignData& d = Design;
     PutNum(form, "Label39", d.SlopeN, 1);
+    SnowSentence(form);
     SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 

@@ -4,12 +4,15 @@
 #include <QLabel>
 
 #include "platform/formkit.h"
+#include "shell/numtext.h"
 
 namespace talvo {
 
 bool ShowDerivedForm(const QLabel* entered, QLabel* derived, std::string& field,
                      DeriveForm derive) {
-    if (entered->text().isEmpty()) {
+    // A text that holds no number (a file's "abc" as much as an emptied
+    // box) gives no other form: none is worked out of nothing.
+    if (!HoldsNumber(StdStr(entered->text()))) {
         derived->setText(QString());
         field.clear();
         return false;

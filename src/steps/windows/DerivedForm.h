@@ -16,8 +16,8 @@ namespace talvo {
 using DeriveForm = std::string (*)(const std::string&);
 
 // After an entry shown on `entered`: the other form, derived from the shown
-// text, on `derived` and in `field`; an emptied entry empties both. Returns
-// whether a form was derived.
+// text, on `derived` and in `field`; an entry that holds no number (emptied,
+// or a file's text) empties both. Returns whether a form was derived.
 bool ShowDerivedForm(const QLabel* entered, QLabel* derived, std::string& field, DeriveForm derive);
 
 }  // namespace talvo

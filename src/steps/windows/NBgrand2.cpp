@@ -120,8 +120,8 @@ NBgrand2::NBgrand2(QWidget* parent) : StepForm(QStringLiteral("NBgrand2"), kNavA
         Entries()->Rule(b)->onChanged = [this] { BondChanged(); };
     Entries()->Rule(txtLa)->onChanged = [this] { LengthChanged(); };
     // La is judged on every accepted entry; its warning is told once for
-    // the lengths it compares, so leaving an unchanged La that is still
-    // short tells nothing more.
+    // the values it names, so leaving an unchanged La that is still short
+    // tells nothing more.
     Entries()->Rule(txtLa)->onAccepted = [this] { JudgeLa(true); };
     Entries()->Rule(txtLf)->onChanged = [this] {
         LengthChanged();
@@ -200,11 +200,19 @@ void NBgrand2::ShowLength() {
 }
 
 void NBgrand2::JudgeLa(bool warn) {
-    const LengthVerdict v =
-        JudgeAnchorLa(Design.AnchorLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt);
+    // A bond length resting on an entry not given is no length to hold La
+    // against, whatever number the calculation left (the step shows
+    // 算出不可 for it): La is judged as if it were not worked out.
+    const std::string la1 =
+        RestsOnMissingEntry(WorkedValues::GroundBond) ? std::string() : Design.BondLa1Up;
+    const std::string la2 =
+        RestsOnMissingEntry(WorkedValues::SteelBond) ? std::string() : Design.BondLa2Up;
+    const LengthVerdict v = JudgeAnchorLa(Design.AnchorLa, la1, la2, Design.Pt);
     SetForeColor(txtLa, v == LengthVerdict::Ok ? kBlackText : kRedText);
-    laWarning_.Judge(v == LengthVerdict::Ok ? "" : LaMessage(v),
-                     {Design.AnchorLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt}, warn);
+    // The message names the values it is about, so it is told again only
+    // when one of them changes: a bond input that moves a length La does not
+    // fall short of tells nothing.
+    laWarning_.Judge(LaMessage(v, Design.AnchorLa, la1, la2), {}, warn);
 }
 
 void NBgrand2::JudgeLf(bool warn) {

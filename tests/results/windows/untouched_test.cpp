@@ -507,6 +507,47 @@ protected:
         if (tickedShown) Untick(w);
         EXPECT_EQ(Design.KekkaTab, tab) << road;
     }
+    // A navigation button pressed as a person does, chosen by `how`: clicked
+    // with the mouse (the box before it left first); by its Alt key, which
+    // acts with the focus still in the box the engineer is in; or reached by
+    // the focus and pressed with Return or Space. The keys must judge an
+    // untouched box no more than the mouse does.
+    static void PressNav(QPushButton* b, Qt::Key mnemonic, int how, std::string& road) {
+        switch (how) {
+            case 0:
+                QTest::mouseClick(b, Qt::LeftButton);
+                break;
+            case 1:
+                road += "(alt)";
+                QTest::keyClick(b->window()->windowHandle(), mnemonic, Qt::AltModifier);
+                // The Alt key presses the button and clicks it a moment later.
+                QTest::qWait(150);
+                break;
+            default: {
+                const bool space = how == 3;
+                road += space ? "(space)" : "(return)";
+                b->setFocus(Qt::TabFocusReason);
+                Settle();
+                if (!b->hasFocus()) return;  // a refused box kept the focus
+                QTest::keyClick(b, space ? Qt::Key_Space : Qt::Key_Return);
+                break;
+            }
+        }
+        Settle();
+    }
+    // Before an Alt key, most often the focus is put into a box first, as the
+    // engineer who reads a value and goes on with Alt+N: the key then acts
+    // with that untouched box holding the focus. Returns `how`.
+    int InABox(StepForm* w, int how, std::mt19937& rng, std::string& road) {
+        if (how != 1) return how;
+        const std::vector<QLineEdit*> boxes = Boxes(w);
+        if (boxes.empty() || std::uniform_int_distribution<int>(0, 3)(rng) == 0) return how;
+        QLineEdit* b = boxes[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, static_cast<int>(boxes.size()) - 1)(rng))];
+        road += " click:" + b->objectName().toStdString();
+        ClickInto(b);
+        return how;
+    }
     // One thing a person does without typing a character, chosen by `what`.
     void Act(int what, std::mt19937& rng, std::string& road) {
         const auto pick = [&rng](int n) {
@@ -546,20 +587,17 @@ protected:
             case 4:
                 if (!w->cmdNext || !w->cmdNext->isEnabled()) break;
                 road += " next";
-                QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-                Settle();
+                PressNav(w->cmdNext, Qt::Key_N, InABox(w, pick(4), rng, road), road);
                 break;
             case 5:
                 if (!w->cmdBack || !w->cmdBack->isEnabled()) break;
                 road += " back";
-                QTest::mouseClick(w->cmdBack, Qt::LeftButton);
-                Settle();
+                PressNav(w->cmdBack, Qt::Key_B, InABox(w, pick(4), rng, road), road);
                 break;
             case 6:
                 if (!w->cmdResult || !w->cmdResult->isEnabled()) break;
                 road += " results";
-                QTest::mouseClick(w->cmdResult, Qt::LeftButton);
-                Settle();
+                PressNav(w->cmdResult, Qt::Key_A, InABox(w, pick(4), rng, road), road);
                 break;
             case 8:
                 Print(pick(2), pick(2) ? MsgResult::Yes : MsgResult::No, road);

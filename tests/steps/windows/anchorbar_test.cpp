@@ -162,9 +162,10 @@ TEST_F(AnchorBarStepTest, ANewDesign) {
     SetAllRecalc(true);
     DataChanged = 0;
     NHanchor* w = Load<NHanchor>();
-    // Bar D22, nothing entered, no load: no τs, and the verdict place says
-    // why.
-    EXPECT_EQ(Bar(w), (std::vector<std::string>{"   D22", "  387.1", "", "荷重Ｑがありません。"}));
+    // Bar D22, nothing entered, no load: τs not worked out, and the verdict
+    // place says why.
+    EXPECT_EQ(Bar(w),
+              (std::vector<std::string>{"   D22", "  387.1", "算出不可", "荷重Ｑがありません。"}));
     EXPECT_EQ(S(w->Text1), "");
     EXPECT_EQ(Design.AncBarTauS, "");
     EXPECT_EQ(DataChanged, 0);
@@ -257,7 +258,8 @@ TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {
         SCOPED_TRACE(std::string(c.typed) + " into " + Str((w->*c.box)->objectName()));
         LowerFlags();
         Type(w->*c.box, QString::fromUtf8(c.typed));
-        EXPECT_EQ(S(w->Label11), c.tauS);
+        // Without Fs, τs rests on an entry not given.
+        EXPECT_EQ(S(w->Label11), *c.tauS ? c.tauS : "算出不可");
         EXPECT_EQ(Design.AncBarTauS, c.tauS);
         EXPECT_EQ(S(w->Label20), c.mark);
         EXPECT_EQ(Ink(w->Label20), c.ink);
@@ -272,16 +274,17 @@ TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
         const char* what;
         std::function<void()> adjust;
         const char* why;
+        const char* tauS;  // as shown: 算出不可 where it rests on an entry not given
     };
     const Case cases[] = {
-        {"no horizontal span", [] { Design.SpanX = ""; }, "荷重Ｑがありません。"},
+        {"no horizontal span", [] { Design.SpanX = ""; }, "荷重Ｑがありません。", "算出不可"},
         {"no load on it",
          [] {
              Design.FrameGamma = "";
              Design.UseInfill = 0;
          },
-         "荷重Ｑがありません。"},
-        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "鋼材の断面積がありません。"},
+         "荷重Ｑがありません。", "算出不可"},
+        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "鋼材の断面積がありません。", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,7 +292,7 @@ TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
         RecalcForce = RecalcAnchorBar = 1;
         w->HandleActivate();
         EXPECT_EQ(Design.AncBarTauS, "");
-        EXPECT_EQ(S(w->Label11), "");
+        EXPECT_EQ(S(w->Label11), c.tauS);
         EXPECT_EQ(S(w->Label20), c.why);
         EXPECT_EQ(Ink(w->Label20), kRed);
         Type(w->Text3, QStringLiteral("2.0"));

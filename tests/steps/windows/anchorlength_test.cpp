@@ -13,9 +13,20 @@
 namespace talvo::test {
 namespace {
 
-const std::string kBelowBond = "定着長が付着長を下回っています。";
-const std::string kLaRange = "標準の入力範囲は、3～10です。";
 const std::string kLfRange = "標準の入力範囲は、4～30です。";
+
+// The warnings of La name it and the lengths they are about, as the step
+// shows them.
+std::string BelowBond(const std::string& la, const std::string& shortOf) {
+    return "定着長が付着長を下回っています。\r定着長 La＝" + la + " m ＜ 必要付着長 " + shortOf;
+}
+std::string LaRange(const std::string& la) {
+    return "標準の入力範囲は、3～10です。\r定着長 La＝" + la + " m";
+}
+std::string BondUnworked(const std::string& la, const std::string& which) {
+    return "必要付着長が算出できないため、定着長を確かめられません。\r定着長 La＝" + la +
+           " m、必要付着長 " + which;
+}
 
 // The anchor of the worked example: Pt 100.0, Fs 2.5, da 115, τ 0.5, ds 12.7,
 // τb 0.8 give La1 1.384 → 1.4 and La2 3.133 → 3.2.
@@ -55,14 +66,35 @@ protected:
     static std::string S(const QLabel* l) { return Str(l->text()); }
     static std::string S(const QLineEdit* t) { return Str(t->text()); }
     static std::string Colour(const QLineEdit* t) { return Fore(t) == kRed ? "red" : "black"; }
+    static std::string Colour(const QLabel* l) {
+        return l->palette().color(QPalette::WindowText) == kRed ? "red" : "black";
+    }
+    // As the engineer types: a click into the box, its text selected and
+    // typed over (Delete for none), the box left by Tab.
+    static void Keys(QLineEdit* box, const char* typed) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        PumpEvents();
+        ASSERT_TRUE(box->hasFocus()) << Str(box->objectName());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (*typed)
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        else
+            QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Tab);
+        PumpEvents();
+    }
 };
 
 TEST_F(AnchorLengthTest, ANewDesignShowsNothing) {
     NBgrand2* w = OpenNew();
     for (QLineEdit* b : {w->txtds, w->txtda, w->txtTau, w->txtTaub, w->txtFs, w->txtLa, w->txtLf})
         EXPECT_EQ(S(b), "") << Str(b->objectName());
-    for (QLabel* l : {w->lblLa1, w->lblLa2, w->lblLanc})
-        EXPECT_EQ(S(l), "") << Str(l->objectName());
+    // The bond lengths rest on the entries still to come: not worked out.
+    for (QLabel* l : {w->lblLa1, w->lblLa2}) {
+        EXPECT_EQ(S(l), "算出不可") << Str(l->objectName());
+        EXPECT_EQ(Colour(l), "red") << Str(l->objectName());
+    }
+    EXPECT_EQ(S(w->lblLanc), "");
     EXPECT_EQ(Colour(w->txtLa), "black");
     EXPECT_EQ(Colour(w->txtLf), "black");
     EXPECT_EQ(Flags(), "00000");
@@ -122,7 +154,7 @@ TEST_F(AnchorLengthTest, WorkedExampleTypedIn) {
     EXPECT_EQ(Design.BondLa1Up, "1.4");
     EXPECT_EQ(Design.BondLa2Up, "3.2");
 
-    messages.Expect(kBelowBond);
+    messages.Expect(BelowBond("3.0", "La2＝3.2 m"));
     Type(w->txtLa, QStringLiteral("3.0"));
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Colour(w->txtLa), "red");
@@ -200,20 +232,21 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         const char* pt;
         const char* typed;
         const char* colour;
-        const std::string* message;  // null: none
+        std::string message;  // "": none
     };
     // Pt 100.0: La1 1.4, La2 3.2. Pt 50.0: La1 0.7, La2 1.6.
     const Case cases[] = {
-        {"100.0", "3.2", "black", nullptr},    // equal to the larger bond length
-        {"100.0", "3.1", "red", &kBelowBond},  // one step short
-        {"100.0", "10", "black", nullptr},     // the top of the range
-        {"100.0", "10.1", "red", &kLaRange},   // one step above
-        {"50.0", "3", "black", nullptr},       // the foot of the range
-        {"50.0", "2.9", "red", &kLaRange},     // one step below
-        {"100.0", "2.5", "red", &kBelowBond},  // short and below: the bond only
-        {"", "5.0", "black", nullptr},         // no design load yet: nothing to hold
-        {"", "2.9", "red", &kLaRange},         // ... but the range still counts
-        {"100.0", "", "black", nullptr},       // emptied
+        {"100.0", "3.2", "black", ""},                            // equal to the larger
+        {"100.0", "3.1", "red", BelowBond("3.1", "La2＝3.2 m")},  // one step short
+        {"100.0", "10", "black", ""},                             // the top of the range
+        {"100.0", "10.1", "red", LaRange("10.1")},                // one step above
+        {"50.0", "3", "black", ""},                               // the foot of the range
+        {"50.0", "2.9", "red", LaRange("2.9")},                   // one step below
+        {"100.0", "2.5", "red", BelowBond("2.5", "La2＝3.2 m")},  // the bond only
+        {"100.0", "1.0", "red", BelowBond("1.0", "La1＝1.4 m、La2＝3.2 m")},  // short of both
+        {"", "5.0", "black", ""},            // no design load yet: nothing to hold
+        {"", "2.9", "red", LaRange("2.9")},  // ... but the range still counts
+        {"100.0", "", "black", ""},          // emptied
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pt) + " La " + c.typed);
@@ -223,7 +256,7 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
             Design.AnchorLa = "    6.0";
             Design.AnchorLf = "    5.0";
         });
-        if (c.message) messages.Expect(*c.message);
+        if (!c.message.empty()) messages.Expect(c.message);
         Type(w->txtLa, QString::fromUtf8(c.typed));
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Colour(w->txtLa), c.colour);
@@ -285,14 +318,14 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
         const char* typed;
         const char* la1;
         const char* colour;
-        bool warns;
+        const char* warns;  // the bond length named, or null
     };
     const Step steps[] = {
-        {w->txtTau, "0.2", "    3.5", "red", true},     // 3.459… → 3.460 → 3.5
-        {w->txtTau, "0.20", "    3.5", "red", false},   // unchanged: no message
-        {w->txtFs, "2.0", "    2.8", "black", false},   // 2.767… → 2.768 → 2.8
-        {w->txtda, "90", "    3.6", "red", true},       // 3.536… → 3.537 → 3.6
-        {w->txtda, "1000", "    0.4", "black", false},  // refused: nothing else
+        {w->txtTau, "0.2", "    3.5", "red", "La1＝3.5 m"},  // 3.459… → 3.460 → 3.5
+        {w->txtTau, "0.20", "    3.5", "red", nullptr},      // unchanged: no message
+        {w->txtFs, "2.0", "    2.8", "black", nullptr},      // 2.767… → 2.768 → 2.8
+        {w->txtda, "90", "    3.6", "red", "La1＝3.6 m"},    // 3.536… → 3.537 → 3.6
+        {w->txtda, "1000", "    0.4", "black", nullptr},     // refused: nothing else
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(Str(s.box->objectName()) + " " + s.typed);
@@ -300,7 +333,7 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
         if (s.box == w->txtda && std::string(s.typed) == "1000")
             messages.Expect(RangeMessage("da", "1", "999"));
         else if (s.warns)
-            messages.Expect(kBelowBond);
+            messages.Expect(BelowBond("3.2", s.warns));
         Type(s.box, QString::fromUtf8(s.typed));
         EXPECT_TRUE(messages.AllShown());
         if (std::string(s.typed) != "1000") {
@@ -326,6 +359,95 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
         EXPECT_EQ(S(w->lblLa2), "");
         EXPECT_EQ(Colour(w->txtLa), "black");
     }
+}
+
+// A bond length resting on an entry not given reads 算出不可 in red, whichever
+// entry it is: a divisor emptied (τ, da, ds, τb) as much as a factor (Fs),
+// where the calculation gives no number for the one and 0 for the other.
+TEST_F(AnchorLengthTest, ABondLengthRestingOnAnEmptiedEntryIsNotWorkedOut) {
+    struct Case {
+        QLineEdit* NBgrand2::*box;
+        bool ground;         // La1 rests on it (else La2)
+        const char* stored;  // its value in the worked anchor
+    };
+    const Case cases[] = {{&NBgrand2::txtTau, true, "0.5"},
+                          {&NBgrand2::txtFs, true, "2.5"},
+                          {&NBgrand2::txtda, true, "115"},
+                          {&NBgrand2::txtds, false, "12.7"},
+                          {&NBgrand2::txtTaub, false, "0.8"}};
+    for (const Case& c : cases) {
+        NBgrand2* w = OpenNew([] {
+            WorkedAnchor();
+            Design.AnchorLa = "    5.0";
+        });
+        QLineEdit* box = w->*c.box;
+        SCOPED_TRACE(Str(box->objectName()));
+        QLabel* unworked = c.ground ? w->lblLa1 : w->lblLa2;
+        QLabel* other = c.ground ? w->lblLa2 : w->lblLa1;
+        const std::string otherShown = c.ground ? "    3.2" : "    1.4";
+        // La cannot be held against a length nobody knows: it says so, once.
+        messages.Expect(BondUnworked("5.0", c.ground ? "La1＝算出不可" : "La2＝算出不可"));
+        Keys(box, "");
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(S(unworked), "算出不可");
+        EXPECT_EQ(Colour(unworked), "red");
+        EXPECT_EQ(S(other), otherShown);
+        EXPECT_EQ(Colour(other), "black");
+        EXPECT_EQ(Colour(w->txtLa), "red");
+        // Given again: the length is back, in black, and La holds.
+        Keys(box, c.stored);
+        EXPECT_EQ(S(unworked), c.ground ? "    1.4" : "    3.2");
+        EXPECT_EQ(Colour(unworked), "black");
+        EXPECT_EQ(Colour(w->txtLa), "black");
+    }
+}
+
+// The warning of a short La names La and the lengths it falls short of, and
+// comes again only when one of those values changes: a τ that moves La1
+// while La is short of La2 alone tells nothing.
+TEST_F(AnchorLengthTest, TheShortWarningComesAgainOnlyForItsValues) {
+    NBgrand2* w = OpenNew([] { WorkedAnchor(); });  // La1 1.4, La2 3.2
+    messages.Expect(BelowBond("3.0", "La2＝3.2 m"));
+    Keys(w->txtLa, "3.0");
+    ASSERT_TRUE(messages.AllShown());
+    struct Step {
+        QLineEdit* NBgrand2::*box;
+        const char* typed;
+        const char* la1;
+        const char* warns;  // the lengths named, or null for no message
+    };
+    const Step steps[] = {
+        {&NBgrand2::txtTau, "0.4", "    1.8", nullptr},  // 1.729… → 1.730 → 1.8
+        {&NBgrand2::txtTau, "0.6", "    1.2", nullptr},  // 1.153… → 1.154 → 1.2
+        {&NBgrand2::txtTau, "0.3", "    2.4", nullptr},  // 2.306… → 2.307 → 2.4
+        {&NBgrand2::txtTau, "0.2", "    3.5", "La1＝3.5 m、La2＝3.2 m"},   // now short of both
+        {&NBgrand2::txtTau, "0.20", "    3.5", nullptr},                   // the same value
+        {&NBgrand2::txtTau, "0.21", "    3.3", "La1＝3.3 m、La2＝3.2 m"},  // 3.295… → 3.3
+        {&NBgrand2::txtFs, "2.4", "    3.2", "La1＝3.2 m、La2＝3.2 m"},    // 3.163… → 3.2
+        {&NBgrand2::txtFs, "2.3", "    3.1", "La1＝3.1 m、La2＝3.2 m"},    // 3.031… → 3.1
+        {&NBgrand2::txtFs, "2.2", "    2.9", "La2＝3.2 m"},  // 2.899… → 2.9: La1 held
+        {&NBgrand2::txtFs, "2.1", "    2.8", nullptr},       // 2.767… → 2.8
+    };
+    for (const Step& s : steps) {
+        QLineEdit* box = w->*s.box;
+        SCOPED_TRACE(Str(box->objectName()) + " " + s.typed);
+        if (s.warns) messages.Expect(BelowBond("3.0", s.warns));
+        Keys(box, s.typed);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(S(w->lblLa1), s.la1);
+        EXPECT_EQ(S(w->lblLa2), "    3.2");
+        EXPECT_EQ(Colour(w->txtLa), "red");
+    }
+    // La itself changed is another value: told again, naming it.
+    messages.Expect(BelowBond("3.1", "La2＝3.2 m"));
+    Keys(w->txtLa, "3.1");
+    EXPECT_TRUE(messages.AllShown());
+    // And once La holds, nothing; short again later, told again.
+    Keys(w->txtLa, "3.2");
+    EXPECT_EQ(Colour(w->txtLa), "black");
+    messages.Expect(BelowBond("3.1", "La2＝3.2 m"));
+    Keys(w->txtLa, "3.1");
+    EXPECT_TRUE(messages.AllShown());
 }
 
 TEST_F(AnchorLengthTest, BondInputsAtTheirLimits) {
@@ -363,9 +485,11 @@ TEST_F(AnchorLengthTest, LengthsAtTheirLimits) {
     const std::string lfDecimals = DecimalsMessage("Lf", 1);
     const std::string bad = BadValue("La", "0.1", "99.9");
     // Pt 100.0: La holds from 3.2 to 10.0; Lf from 4.0 to 30.0.
+    const std::string shortOfBoth = BelowBond("0.1", "La1＝1.4 m、La2＝3.2 m");
+    const std::string above = LaRange("99.9");
     const Case cases[] = {
-        {&NBgrand2::txtLa, "0.1", "    0.1", &kBelowBond, false},
-        {&NBgrand2::txtLa, "99.9", "   99.9", &kLaRange, false},
+        {&NBgrand2::txtLa, "0.1", "    0.1", &shortOfBoth, false},
+        {&NBgrand2::txtLa, "99.9", "   99.9", &above, false},
         {&NBgrand2::txtLa, "０．０９", "", &laRange, true},
         {&NBgrand2::txtLa, "100", "", &laRange, true},
         {&NBgrand2::txtLa, "3.25", "", &laDecimals, true},

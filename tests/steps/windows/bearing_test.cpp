@@ -112,9 +112,27 @@ TEST_F(BearingTest, ANewDesign) {
     EXPECT_EQ(S(w->Label4), "    150");
     EXPECT_EQ(S(w->Label5), "");
     EXPECT_EQ(S(w->Label6), "      0");
-    EXPECT_EQ(Check(w), (std::vector<std::string>{"", "", "", "", "･･･"}));
+    // σb rests on the entries still to come: not worked out, no verdict.
+    EXPECT_EQ(Check(w), (std::vector<std::string>{"", "算出不可", "", "", "･･･"}));
+    EXPECT_EQ(Ink(w->Label8), kRed);
     EXPECT_EQ(Fore(w->Text1), kBlack);
     EXPECT_EQ(Flags(), "00000");
+}
+
+// σb worked out from a load that rests on an entry not given (Pr, the
+// frame's unit weight) is no result: 算出不可 in red and no verdict, though the
+// stored load and the plate give a number.
+TEST_F(BearingTest, ABearingStressRestingOnAnEntryNotGivenIsNotWorkedOut) {
+    for (std::string* entry : {&Design.Pr, &Design.FrameGamma}) {
+        NMsiatu* w = OpenExample();
+        ASSERT_EQ(S(w->Label8), "    6.83");
+        *entry = "abc";
+        w->HandleActivate();
+        EXPECT_EQ(S(w->Label8), "算出不可");
+        EXPECT_EQ(Ink(w->Label8), kRed);
+        EXPECT_EQ(S(w->Label22), "");
+        EXPECT_EQ(S(w->Label20), "･･･");
+    }
 }
 
 TEST_F(BearingTest, ActivationRerunsTheAnchorLoadOnlyWhenItIsRaised) {
@@ -184,6 +202,8 @@ TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
         std::vector<std::string> check;
     };
     const std::vector<std::string> none = {"", "", "", "", "･･･"};
+    // With u emptied σb rests on an entry not given.
+    const std::vector<std::string> unworked = {"", "算出不可", "", "", "･･･"};
     const Case cases[] = {
         {"149", kUnderBoxOut.c_str(), kRed, "10000", none},
         {"149", nullptr, kRed, "00000", none},    // unchanged: told already
@@ -203,8 +223,8 @@ TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
          "00000",
          {"  22730", "    4.40", "    6.08", "≦", "･･･ok"}},
         {"200", nullptr, kBlack, "10000", {"  22329", "    4.48", "    6.11", "≦", "･･･ok"}},
-        {"", nullptr, kBlack, "10000", none},
-        {"", nullptr, kBlack, "00000", none},
+        {"", nullptr, kBlack, "10000", unworked},
+        {"", nullptr, kBlack, "00000", unworked},
     };
     NMsiatu* w = OpenFilled();
     for (const Case& c : cases) {

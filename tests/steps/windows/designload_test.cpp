@@ -155,13 +155,15 @@ TEST_P(DesignLoadWindow, ANegativeIncreaseIsShownBesideTheZeroItTakes) {
     }
     SaveShot(w, Rock() ? QStringLiteral("NIrockst_negative") : QStringLiteral("NIrockpt_negative"));
 
-    // A load that cannot be worked out (no rows) leaves the values empty.
+    // A load that cannot be worked out (no rows, an entry not given) leaves
+    // the values empty, and they read as not worked out.
     Design.RowCount.clear();
     RecalcLoad = 1;
     w->HandleActivate();
-    EXPECT_EQ(Text(w->Label21), "");
+    EXPECT_EQ(Design.Pt, "");
+    EXPECT_EQ(Text(w->Label21), "算出不可");
     if (Rock()) {
-        EXPECT_EQ(Text(w->Label3), "");
+        EXPECT_EQ(Text(w->Label3), "算出不可");
     }
 }
 

@@ -277,7 +277,9 @@ TEST_F(EnkoTest, WarningThenNextInOnePress) {
 // engineer uses: L1 20 and Tab tell that the failure does not fit (L1 and L3
 // turn red, the focus goes on to L2); the results by Alt+A from the
 // untouched L2 tell nothing more, nor does walking L1, L2 and L3 with Tab
-// once the step is back, though L1 and L3 are still red.
+// once the step is back, though L1 and L3 are still red; nor do L1 and L3
+// typed again as the same lengths in other forms, which judges the shape
+// again for the very values it was told for.
 TEST_F(EnkoTest, AWarningIsToldOnceForItsValues) {
     FillDesign(1);
     N7enko* w = OpenInChain<N7enko>(1);
@@ -308,6 +310,20 @@ TEST_F(EnkoTest, AWarningIsToldOnceForItsValues) {
     Enter(w->txtL1);
     for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);
     EXPECT_EQ(Colours(w), "rbr");
+    const std::string l1 = Design.EnkoL1;
+    const std::string l3 = Design.EnkoL3;
+    for (const auto& [box, typed] :
+         {std::pair{w->txtL1, QStringLiteral("20.0")},
+          std::pair{w->txtL3, QString::fromStdString(WithoutClosingZeros(TrimBlanks(l3)))},
+          std::pair{w->txtL1, QStringLiteral("20")}}) {
+        Enter(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(Colours(w), "rbr") << Str(typed);
+    }
+    EXPECT_EQ(Design.EnkoL1, l1);
+    EXPECT_EQ(Design.EnkoL3, l3);
     std::vector<std::string> told;
     for (const MessageRequest& r : messages.Shown()) told.push_back(r.text);
     EXPECT_EQ(told, std::vector<std::string>{kShape});

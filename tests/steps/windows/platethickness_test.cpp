@@ -98,12 +98,27 @@ TEST_F(PlateThicknessTest, ANewDesign) {
     Design.WorkType = 4;
     LowerFlags();
     NMprate* w = Load<NMprate>();
-    // No load: no Pt/2, no M and no thickness (never a 0 that would pass).
-    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "   150", "", ""}));
+    // No load: no Pt/2, and M and the thickness rest on the entries still to
+    // come (never a 0 that would pass).
+    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "   150", "算出不可", "算出不可"}));
     EXPECT_EQ(Str(w->txtStress->text()), "");
     EXPECT_EQ(Str(w->txtPlateThick->text()), "");
     EXPECT_EQ(Fore(w->txtPlateThick), kBlack);
     EXPECT_EQ(Flags(), "00000");
+}
+
+// The thickness worked out from a load or a plate that rests on an entry not
+// given (Pr, the plate width u) is no result: 算出不可 in red, where the stored
+// load gives a number.
+TEST_F(PlateThicknessTest, AThicknessRestingOnAnEntryNotGivenIsNotWorkedOut) {
+    for (std::string* entry : {&Design.Pr, &Design.PlateU}) {
+        NMprate* w = Open();
+        ASSERT_EQ(S(w->lblThick), "      24.7");
+        *entry = "";
+        w->HandleActivate();
+        EXPECT_EQ(S(w->lblThick), "算出不可");
+        EXPECT_EQ(w->lblThick->palette().color(QPalette::WindowText), kRed);
+    }
 }
 
 TEST_F(PlateThicknessTest, ActivationRerunsTheAnchorLoadOnlyWhenItIsRaised) {
@@ -174,7 +189,8 @@ TEST_F(PlateThicknessTest, ThicknessJudgedAfterEveryAcceptedEntryAndToldOnce) {
 
 TEST_F(PlateThicknessTest, TheStressRepaintsTheThicknessWithoutAWarning) {
     // M 2 812 500, u 150, t 25: σpa 170 needs √(112 500/170) = 25.72… → 25.8
-    // (red); 200 needs 23.71… → 23.8 (black); emptied, nothing is required.
+    // (red); 200 needs 23.71… → 23.8 (black); emptied, nothing is required
+    // and the thickness rests on an entry not given.
     struct Case {
         const char* typed;
         const char* required;  // stored
@@ -185,7 +201,7 @@ TEST_F(PlateThicknessTest, TheStressRepaintsTheThicknessWithoutAWarning) {
         {"170", "25.8", "      25.8", kRed},
         {"200", "23.8", "      23.8", kBlack},
         {"１７０", "25.8", "      25.8", kRed},
-        {"", "", "", kBlack},
+        {"", "", "算出不可", kBlack},
     };
     NMprate* w = Open([] {
         Design.PlateSigma = "   180";

@@ -121,7 +121,8 @@ TEST_F(RockLengthTest, ANewDesign) {
         for (QLineEdit* b : {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text7})
             EXPECT_EQ(S(b), "") << Str(b->objectName());
         EXPECT_EQ(S(w->Label14), "   25.4");
-        ExpectLengths(w, "", "", "");
+        // The bond lengths rest on the entries still to come.
+        ExpectLengths(w, "算出不可", "算出不可", "");
         EXPECT_EQ(Fore(w->Text5), kBlack);
         EXPECT_EQ(Flags(), recalcLoad ? "00001" : "00000");
         if (!recalcLoad) SaveShot(w, "nbrock2_new");
@@ -247,8 +248,8 @@ TEST_F(RockLengthTest, ABondEntryReColoursTheLengthWithoutAWarning) {
         {"Text3", "0.3", "    2.0", "    4.2", kRed},   // 4.17728 → 4.178
         {"Text4", "2.1", "    2.1", "    0.8", kRed},   // 2.09874 → 2.099
         {"Text4", "1.5", "    1.5", "    0.8", kBlack},
-        {"Text1", "", "", "    0.8", kRed},  // no ground length: nothing passes La
-        {"Text3", "", "    2.0", "", kRed},
+        {"Text1", "", "算出不可", "    0.8", kRed},  // no ground length: nothing passes La
+        {"Text3", "", "    2.0", "算出不可", kRed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);

@@ -116,7 +116,8 @@ TEST_F(RockSteelTest, ANewDesignShowsTheBarAndNothingElse) {
         NArock1* w = Load<NArock1>();
         EXPECT_EQ(S(w->Text1), "");
         EXPECT_EQ(S(w->Text2), "");
-        ExpectShown(w, "   D25", "506.7", "", "", "", "");
+        // The stresses rest on the entries still to come: not worked out.
+        ExpectShown(w, "   D25", "506.7", "算出不可", "", "算出不可", "");
         EXPECT_EQ(Design.RockTau, "");
         EXPECT_EQ(Design.RockSigma, "");
         EXPECT_EQ(Flags(), recalcLoad ? "00001" : "00000");

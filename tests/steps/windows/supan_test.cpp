@@ -42,6 +42,18 @@ TEST_F(SpansStepTest, LoadShowsTheStoredLayout) {
          [] { FillDesign(0); },
          {"  4", "  2.000", "  0.500", "  0.500", "  3", "  2.000", "  0.500", "  0.300"}},
         {"new", [] {}, {"", "", "", "", "", "", "", ""}},
+        // A file's forms: a minus sign in the box's decimals, a text without
+        // a number as it stands, a length far too wide for the box as the
+        // mark that reads as no number, "－0" as the 0 it is.
+        {"odd forms",
+         [] {
+             FillDesign(0);
+             Design.OverhangUpper = "−1.500";
+             Design.OverhangLower = "0,600";
+             Design.SpanX = "100000000000000000000";
+             Design.OverhangRight = "－0";
+         },
+         {"  4", "  2.000", " -1.500", "0,600", "  3", "*******", "  0.500", "  0.000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design);

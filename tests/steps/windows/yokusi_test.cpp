@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "steps/loadconditions.h"
+#include "steps/windows/DerivedForm.h"
 #include "steps/windows/N8yokusi.h"
 #include "steps/windows/SlopeFigure.h"
 #include "steps/windows/input_entry_fixture.h"
@@ -471,6 +473,24 @@ TEST_F(YokusiTest, ARefusedEntryHoldsEveryButtonAndTheChoices) {
         EXPECT_FALSE(w->txtTanFai->isVisible());
         EXPECT_EQ(w->chkBard->isChecked(), staggered);
         EXPECT_EQ(Flags(), "00000");
+    }
+}
+
+// The other form of the friction comes only from a text that holds a
+// number: blanks or a word on the entered form give none, and empty the
+// stored other form rather than deriving tan 0 from nothing.
+TEST(DerivedFriction, OnlyANumberGivesTheOtherForm) {
+    QLabel entered;
+    QLabel derived;
+    for (const char* text : {"", "   ", "abc", "３ｓ", "+30", "30"}) {
+        SCOPED_TRACE(text);
+        std::string field = "0.70021";
+        derived.setText(QStringLiteral("0.70021"));
+        entered.setText(QString::fromUtf8(text));
+        const bool number = HoldsNumber(text);
+        EXPECT_EQ(ShowDerivedForm(&entered, &derived, field, TanPhiOfAngle), number);
+        EXPECT_EQ(field, number ? TanPhiOfAngle(text) : "");
+        EXPECT_EQ(derived.text().toStdString(), field);
     }
 }
 
