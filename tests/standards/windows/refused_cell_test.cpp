@@ -49,8 +49,7 @@ std::vector<RefusedCase> Cases() {
         {"FKouzai", [] { return EditMode(new FKouzai); },
          [](GridDialog* d) { return As<FKouzai>(d)->sprSteel; }, 2, 2, notNumber, "         80"},
         {"FJyuuryo", [] { return EditMode(new FJyuuryo); },
-         [](GridDialog* d) { return As<FJyuuryo>(d)->sprWeight; }, 2, 2, notNumber,
-         "       23.0"},
+         [](GridDialog* d) { return As<FJyuuryo>(d)->sprWeight; }, 2, 2, notNumber, "       23.0"},
         {"FHikiAnzen",
          [] {
              Design.WorkType = 3;
