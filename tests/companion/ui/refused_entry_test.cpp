@@ -137,6 +137,11 @@ TEST_F(RefusedEntryTest, NoWayOutOfARefusedCellEndsTheProgram) {
                 ASSERT_FALSE(shown.trimmed().isEmpty());
 
                 KeyAnsweredMessages messages(answer);
+                if (&c == &kCells[1] && way == Way::Return && answer == Qt::Key_Return)
+                    messages.OnShow([](QMessageBox* box) {
+                        test::SaveShotIfAsked(box,
+                                              QStringLiteral("companion_grid_refused_message"));
+                    });
                 TypeInto(grid, c.col, c.row, QString::fromUtf8(c.typed));
                 ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
                 Leave(way, other);
