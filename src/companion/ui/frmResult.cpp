@@ -357,6 +357,8 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     sprFrame->installEventFilter(this);
     sprDeep->installEventFilter(this);
     for (UpDown* spinner : UpDown1) spinner->installEventFilter(this);
+    for (QPushButton* b : {cmdFrameSpan, cmdCondition, cmdCalculate, cmdPrint, cmdAppEnd, cmdHelp})
+        b->installEventFilter(this);
 
     SetResultCellClear([this](int col, int row) { WriteCell(sprLength, col, row, QString()); });
     FormLoad();
@@ -567,6 +569,11 @@ void FrmResult::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmResult::eventFilter(QObject* watched, QEvent* event) {
+    // A button's Alt+letter ends the entry being typed before the button
+    // takes the focus, and presses nothing when the entry is refused.
+    if (event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(watched) &&
+        !FinishEntries())
+        return true;
     // A bar spinner with the focus marks the bar name it steps: the grid's
     // marked cell follows the focus, so that no cell left behind looks
     // chosen while Up and Down change a pattern's bar.

@@ -26,11 +26,12 @@ namespace {
 using test::KeyAnsweredMessages;
 
 // What ends the entry.
-enum class Way { Return, Enter, Tab, Down, ClickElsewhere, Calculate };
+enum class Way { Return, Enter, Tab, Backtab, Down, ClickElsewhere, Calculate, AltW, End };
 
 const char* WayName(Way w) {
-    static const char* const names[] = {"Return", "Enter (keypad)",          "Tab",
-                                        "Down",   "a click on another grid", "計算"};
+    static const char* const names[] = {"Return",    "Enter (keypad)", "Tab",
+                                        "Shift+Tab", "Down",           "a click on another grid",
+                                        "計算",      "Alt+W (計算)",   "終了"};
     return names[static_cast<int>(w)];
 }
 
@@ -73,8 +74,18 @@ protected:
             case Way::Tab:
                 test::PressKey(Qt::Key_Tab);
                 break;
+            case Way::Backtab:
+                test::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
             case Way::Down:
                 test::PressKey(Qt::Key_Down);
+                break;
+            case Way::AltW:
+                test::PressKey(Qt::Key_W, Qt::AltModifier);
+                break;
+            case Way::End:
+                // Closing the window asks nothing while the entry is refused.
+                QTest::mouseClick(window->cmdAppEnd, Qt::LeftButton);
                 break;
             case Way::ClickElsewhere:
                 test::ClickCell(other, 1, 1);
@@ -121,8 +132,8 @@ const CellCase kCells[] = {
 };
 
 TEST_F(RefusedEntryTest, NoWayOutOfARefusedCellEndsTheProgram) {
-    const Way ways[] = {Way::Return, Way::Enter,          Way::Tab,
-                        Way::Down,   Way::ClickElsewhere, Way::Calculate};
+    const Way ways[] = {Way::Return,         Way::Enter,     Way::Tab,  Way::Backtab, Way::Down,
+                        Way::ClickElsewhere, Way::Calculate, Way::AltW, Way::End};
     for (const CellCase& c : kCells) {
         for (Way way : ways) {
             for (Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
