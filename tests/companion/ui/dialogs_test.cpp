@@ -449,6 +449,17 @@ QPointer<QTimer> WhenFocusedIn(std::function<void(T*)> act) {
     return timer;
 }
 
+// Waits until `target` (or, for a window, a widget inside it) holds the
+// focus: on a desktop the focus arrives a moment after the activation.
+bool FocusArrives(QWidget* target) {
+    for (int i = 0; i < 200; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && (f == target || target->isAncestorOf(f))) return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
 // Tabs on until `target` has the focus; the number of Tabs, -1 when never.
 int TabTo(QWidget* target) {
     for (int i = 0; i < 40; ++i) {
@@ -687,6 +698,7 @@ TEST_F(DialogTest, ConditionsTabFollowsTheScreen) {
         dlg.show();
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(FocusArrives(&dlg));
         EXPECT_EQ(Focused(), walk.back());
         EXPECT_EQ(TabWalk(static_cast<int>(walk.size())), walk);
         std::vector<std::string> back;
@@ -727,6 +739,7 @@ TEST_F(DialogTest, ConditionsTakeOkByKeys) {
         dlg.show();
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(FocusArrives(&dlg));
         EXPECT_TRUE(dlg.Command1->isDefault());
         ScriptedMessages messages;
         if (c.message) messages.Expect(c.message);
@@ -747,7 +760,9 @@ TEST_F(DialogTest, ConditionsTakeOkByKeys) {
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     const QImage unfocused = dlg.Command1->grab().toImage();
+    ASSERT_TRUE(FocusArrives(&dlg));
     dlg.box[FrmCondition::Iron]->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(FocusArrives(dlg.box[FrmCondition::Iron]));
     EXPECT_EQ(TabWalk(2), (std::vector<std::string>{"cmdStressReference", "Command1"}));
     EXPECT_NE(dlg.Command1->grab().toImage(), unfocused);
     talvo::test::SaveShotIfAsked(&dlg, "companion_conditions_ok_focused");

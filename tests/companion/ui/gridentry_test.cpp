@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,7 @@ protected:
         window = std::make_unique<FrmResult>();
         window->show();
         window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         test::Pump();
     }
     void TearDown() override {
@@ -68,6 +70,7 @@ TEST_F(GridEntryTest, EveryWayOutOfACellRunsTheRowCheck) {
             window = std::make_unique<FrmResult>();
             window->show();
             window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
             test::Pump();
             Grid* grid = c.grid(window.get());
             const std::string before = c.stored();
