@@ -173,9 +173,11 @@ bool TekkinCheck(int p) {
 
 namespace {
 
-// A row of the pattern grid: its study-record value, display format and
-// range, and the range as its message names it (the brackets as written).
+// A row of the pattern grid: its heading, study-record value, display
+// format and range, and the range as its message names it (the brackets as
+// written).
 struct FrameRow {
+    const char* heading;
     PatText* field;
     int places, decimals;
     double min, max;
@@ -183,35 +185,56 @@ struct FrameRow {
 };
 
 const FrameRow kFrameRows[9] = {
-    {&PatSpanYoko, 8, 3, 1, 10, "有効範囲（1～10）"},
-    {&PatSpanTate, 8, 3, 0, 10, "有効範囲（0～10)"},
-    {&PatOverhang, 8, 3, 0, 10, "有効範囲（0～10)"},
-    {&PatWidth, 12, 0, 100, 1000, "有効範囲（100～1000)"},
-    {&PatHeight, 12, 0, 100, 1000, "有効範囲（100～1000)"},
-    {&PatEffHeight, 12, 0, 50, 1000, "有効範囲（50～1000)"},
-    {&PatInfillThick, 12, 0, 0, 1000, "有効範囲（0～1000)"},
-    {nullptr, 0, 0, 0, 0, ""},  // the bar names: no entry
-    {&PatBarCount, 12, 0, 1, 10, "有効範囲（1～10）"},
+    {"横枠スパン長(m)", &PatSpanYoko, 8, 3, 1, 10, "有効範囲（1～10）"},
+    {"縦枠スパン長(m)", &PatSpanTate, 8, 3, 0, 10, "有効範囲（0～10)"},
+    {"上張出し長(m)", &PatOverhang, 8, 3, 0, 10, "有効範囲（0～10)"},
+    {"枠幅(mm)", &PatWidth, 12, 0, 100, 1000, "有効範囲（100～1000)"},
+    {"枠高(mm)", &PatHeight, 12, 0, 100, 1000, "有効範囲（100～1000)"},
+    {"有効高(mm)", &PatEffHeight, 12, 0, 50, 1000, "有効範囲（50～1000)"},
+    {"中詰め材厚さ(mm)", &PatInfillThick, 12, 0, 0, 1000, "有効範囲（0～1000)"},
+    {"呼び名", nullptr, 0, 0, 0, 0, ""},  // the bar names: no entry
+    {"本数（本）", &PatBarCount, 12, 0, 1, 10, "有効範囲（1～10）"},
 };
 
-MessageRequest RangeMessage(const char* rangeLine) {
+// The message of a refused cell: what is wrong, the cell by its name, and
+// what it takes, in the words of the design program's entry messages.
+MessageRequest CellMessage(std::int16_t code, const std::string& name, const char* rangeLine) {
     MessageRequest m;
-    m.text = std::string("値が有効範囲にありません。\r\n") + rangeLine;
+    switch (code) {
+        case 1:
+            m.text = "値が正しくありません。\r\n" + name + " には数値を入力してください。\r\n" +
+                     rangeLine;
+            break;
+        case 3:
+            // With a point, the cells take two integer digits and three
+            // decimals; a whole number without a point has no such limit.
+            m.text = "入力値が有効精度を超えています。\r\n" + name +
+                     " は有効精度内（小数点を付けるときは整数部2桁、小数第3位まで）に変更してく"
+                     "ださい。\r\n" +
+                     rangeLine;
+            break;
+        default:
+            m.text = "値が有効範囲にありません。\r\n" + name +
+                     " には有効範囲内の値を入力してください。\r\n" + rangeLine;
+            break;
+    }
     m.buttons = MsgButtons::Ok;
     m.icon = MsgIcon::Exclamation;
     m.title = kTitle;
     return m;
 }
 
-// The check of a cell: the typed text stored when it passes, the range
-// message when it does not. An accepted cell of blanks only is emptied.
-bool CheckCell(const std::string& typed, double min, double max, const char* rangeLine,
-               std::string& stored, CellLeft& left) {
-    left.accepted = CellCheck(typed, min, max, 2, 3) == 0;
+// The check of a cell: the typed text stored when it passes, the message
+// naming the cell and the fault when it does not. An accepted cell of
+// blanks only is emptied.
+bool CheckCell(const std::string& typed, double min, double max, const std::string& name,
+               const char* rangeLine, std::string& stored, CellLeft& left) {
+    const std::int16_t code = CellCheck(typed, min, max, 2, 3);
+    left.accepted = code == 0;
     if (left.accepted)
         stored = TrimBlanks(typed).empty() ? std::string() : typed;
     else
-        left.message = RangeMessage(rangeLine);
+        left.message = CellMessage(code, name, rangeLine);
     return left.accepted;
 }
 
@@ -220,6 +243,15 @@ bool Changed(const std::string& now, const std::string& before) {
 }
 
 }  // namespace
+
+std::string FrameCellName(int p, int row) {
+    if (row < 1 || row > 9) return {};
+    return std::string(kFrameRows[row - 1].heading) + "（パターン" + std::to_string(p + 1) + "）";
+}
+
+std::string DepthCellName(int i) {
+    return "深さ d(m)（" + std::to_string(i + 1) + "行目）";
+}
 
 std::string FrameCellShown(int p, int row) {
     if (row < 1 || row > 9 || !kFrameRows[row - 1].field) return {};
@@ -233,7 +265,7 @@ CellLeft LeaveFrameCell(int p, int row, const std::string& typed) {
     const FrameRow& r = kFrameRows[row - 1];
     std::string& stored = (*r.field)[p];
     const std::string before = stored;
-    CheckCell(typed, r.min, r.max, r.rangeLine, stored, left);
+    CheckCell(typed, r.min, r.max, FrameCellName(p, row), r.rangeLine, stored, left);
     left.shown = FormatKeta(stored, r.places, r.decimals);
     if ((row == 5 || row == 6 || row == 7 || row == 9) && NumVal(left.shown) != NumVal(stored))
         stored = left.shown;
@@ -259,7 +291,7 @@ CellLeft LeaveDepthCell(int i, const std::string& typed) {
     if (i < 0 || i > 3) return left;
     std::string& stored = FailDepth[i];
     const std::string before = stored;
-    CheckCell(typed, 0.1, 9.9, "有効範囲（0.1～9.9）", stored, left);
+    CheckCell(typed, 0.1, 9.9, DepthCellName(i), "有効範囲（0.1～9.9）", stored, left);
     left.shown = DepthShown(stored);
     if (Changed(stored, before)) ClearKekka(2);
     return left;

@@ -45,9 +45,17 @@ bool TekkinCheck(int p);
 // What leaving a cell leaves behind.
 struct CellLeft {
     bool accepted = false;
-    MessageRequest message;  // the range message, shown when refused
-    std::string shown;       // the cell's text: its stored value, formatted
+    // Shown when refused: the fault CellCheck found (no number, out of the
+    // row's range, too many digits), the cell by its name and the row's
+    // range line.
+    MessageRequest message;
+    std::string shown;  // the cell's text: its stored value, formatted
 };
+
+// A cell as its messages name it: the row's heading and the pattern,
+// "縦枠スパン長(m)（パターン2）"; a depth by its row, "深さ d(m)（2行目）".
+std::string FrameCellName(int p, int row);
+std::string DepthCellName(int i);
 
 // A value of pattern p's column (rows 1-7 and 9 of the pattern grid) as its
 // cell shows it.

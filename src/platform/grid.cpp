@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace talvo {
@@ -145,30 +146,74 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
         editor->installEventFilter(this);
     } else {
         // No editor after all: the cell leaves editing at once.
-        emit CellEditMode(col, row, 0, TextAt(col, row) != start);
+        if (ReportLeft(index, start) && Staying()) ReturnToStayingCell();
     }
     return result;
 }
 
+bool Grid::HoldsEditor(const QWidget* editor) const {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (indexWidget(model()->index(r, c)) == editor) return true;
+    return false;
+}
+
+bool Grid::ReportLeft(const QModelIndex& index, const QString& startText) {
+    if (!index.isValid()) return true;
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    QPointer<Grid> self(this);
+    leaving_ = QPersistentModelIndex(index);
+    stay_ = QPersistentModelIndex();
+    emit CellEditMode(col, row, 0, TextAt(col, row) != startText);
+    if (!self) return false;
+    leaving_ = QPersistentModelIndex();
+    return true;
+}
+
+void Grid::StayOnCell() {
+    if (leaving_.isValid()) stay_ = leaving_;
+}
+
+void Grid::ReturnToStayingCell() {
+    // Behind whatever the entry's way queued (the window's move for Return)
+    // and after the rest of a click on another cell or control.
+    QTimer::singleShot(0, this, [this] {
+        const QPersistentModelIndex cell = stay_;
+        stay_ = QPersistentModelIndex();
+        if (!cell.isValid() || editor_) return;
+        setCurrentIndex(cell);
+        if (!hasFocus() && isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    if (!editor || editor != editor_) {
+    if (editor && editor != editor_) {
+        // An editor whose entry another road has ended already (a click, a
+        // button's FinishEdit) while the commit that Return queued for it
+        // was waiting: the view has let it go, and it may be deleted, so
+        // the toolkit must not touch it again.
+        if (HoldsEditor(editor)) QTableWidget::closeEditor(editor, hint);
+        return;
+    }
+    if (!editor) {
         QTableWidget::closeEditor(editor, hint);
         return;
     }
     const QPersistentModelIndex index = editIndex_;
+    const QString start = startText_;
     editor_ = nullptr;
     editIndex_ = QPersistentModelIndex();
     editor->removeEventFilter(this);
     // The editor goes first, so that a message of the cell's check cannot
-    // end the same entry a second time; the move that Tab or Shift+Tab asks
-    // for comes after the check.
+    // end the same entry a second time, and whatever the message's event
+    // loop runs finds no editor of this cell; the move that Tab or
+    // Shift+Tab asks for comes after the check.
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (index.isValid()) {
-        const int col = index.column() + 1;
-        const int row = index.row() + 1;
-        QPointer<Grid> self(this);
-        emit CellEditMode(col, row, 0, TextAt(col, row) != startText_);
-        if (!self) return;
+    if (!ReportLeft(index, start)) return;
+    if (Staying()) {
+        ReturnToStayingCell();
+        return;
     }
     const bool tab = hint == QAbstractItemDelegate::EditNextItem ||
                      hint == QAbstractItemDelegate::EditPreviousItem;
@@ -205,6 +250,7 @@ bool Grid::FinishEdit() {
 
 void Grid::LeaveByArrow(int key) {
     FinishEdit();
+    if (Staying()) return;
     CursorAction action = MoveDown;
     if (key == Qt::Key_Up) action = MoveUp;
     if (key == Qt::Key_Left) action = MoveLeft;
@@ -253,8 +299,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
             emit CellEditMode(col, row, 1, false);
             const QString start = TextAt(col, row);
             SetText(col, row, QString());
-            emit CellEditMode(col, row, 0, !start.isEmpty());
             event->accept();
+            if (ReportLeft(index, start) && Staying()) ReturnToStayingCell();
             return;
         }
     }

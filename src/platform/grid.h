@@ -18,6 +18,12 @@
 // opening a popup ends nothing: the editor stays open. Tab and Shift+Tab go
 // from cell to cell; from the last cell (Shift+Tab: the first) they leave the
 // grid for the next control, so the keyboard never stays caught in it.
+//
+// A cell is reported once its editor is closed, never from inside the
+// editor's own commit: a check may show a modal message, whose event loop
+// runs whatever the toolkit queued for that editor, and the editor must be
+// gone from the view by then. A handler that refuses the entry may keep the
+// engineer on the cell (StayOnCell).
 #pragma once
 
 #include <QAbstractItemDelegate>
@@ -70,6 +76,12 @@ public:
     // Ends the open entry as leaving the cell would (the typed text is kept
     // and reported). Returns false when no editor was open.
     bool FinishEdit();
+    // Called by a CellEditMode handler (mode 0) that refused the entry: the
+    // cell stays the current one and the grid keeps the focus, or takes it
+    // back, whichever way ended the entry; the move that way asked for (Tab,
+    // an arrow, a click on another cell or control, a move the window queued
+    // for Return) is undone once the toolkit has made it.
+    void StayOnCell();
 
 signals:
     // Cell (col, row) enters editing (mode 1) or leaves it (mode 0). Mode 1
@@ -97,11 +109,23 @@ private:
     bool OpensEditor(const QModelIndex& index, EditTrigger trigger) const;
     // Ends the open entry and, for an arrow key, moves to the neighbour.
     void LeaveByArrow(int key);
+    // Whether `editor` is an editor this view still holds.
+    bool HoldsEditor(const QWidget* editor) const;
+    // Reports that (col, row) left editing; returns false when the grid was
+    // destroyed meanwhile.
+    bool ReportLeft(const QModelIndex& index, const QString& startText);
+    // Whether a handler asked the cell just reported to stay.
+    bool Staying() const { return stay_.isValid(); }
+    // Makes the refused cell current again once the moves queued behind the
+    // entry have run.
+    void ReturnToStayingCell();
 
     bool editMode_ = false;
     QPointer<QWidget> editor_;
     QPersistentModelIndex editIndex_;
     QString startText_;
+    QPersistentModelIndex leaving_;  // the cell being reported (mode 0)
+    QPersistentModelIndex stay_;     // the refused cell to stand on again
 };
 
 // The grid helpers of the windows.

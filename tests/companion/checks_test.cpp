@@ -332,34 +332,60 @@ std::pair<bool, bool> ResultsKept() {
 // study as it starts: the refusal, what the cell then shows, what is stored,
 // and whose results survive.
 TEST_F(DataCheckTest, LeavingAResultsWindowCell) {
+    // The refusals name the cell (its row heading and pattern, or the
+    // depth's row), what is wrong with the entry and the row's range line.
+    const auto noNumber = [](const std::string& cell, const std::string& range) {
+        return "値が正しくありません。\r\n" + cell + " には数値を入力してください。\r\n" + range;
+    };
+    const auto outOfRange = [](const std::string& cell, const std::string& range) {
+        return "値が有効範囲にありません。\r\n" + cell +
+               " には有効範囲内の値を入力してください。\r\n" + range;
+    };
+    const auto tooManyDigits = [](const std::string& cell, const std::string& range) {
+        return "入力値が有効精度を超えています。\r\n" + cell +
+               " は有効精度内（小数点を付けるときは整数部2桁、小数第3位まで）に変更してください。"
+               "\r\n" +
+               range;
+    };
     struct Case {
         int p;    // -1: the depth grid
         int row;  // pattern-grid row, or depth 0-3
         const char* typed;
-        const char* range;  // the refusal's range line, or nullptr
+        std::string message;  // the refusal, or empty
         const char* shown;
         const char* stored;
         bool kept0, kept1;
     };
     const Case cases[] = {
-        {0, 4, "150.5", "有効範囲（100～1000)", "         200", "  200", true, true},
-        {0, 4, "150", nullptr, "         150", "150", false, true},
-        {0, 1, "abc", "有効範囲（1～10）", "       1.200", " 1.200", true, true},
-        {0, 1, "1.2000", nullptr, "       1.200", "1.2000", true, true},
-        {1, 1, "1.5", nullptr, "       1.500", "1.5", true, false},
-        {0, 2, "0", nullptr, "       0.000", "0", false, true},
-        {0, 3, "10.5", "有効範囲（0～10)", "       0.000", "0.000", true, true},
-        {0, 9, "2.5", nullptr, "           3", "           3", false, true},
-        {0, 9, "2.0", nullptr, "           2", "2.0", true, true},
-        {0, 6, "155.4", "有効範囲（50～1000)", "         155", "  155", true, true},
-        {1, 5, "   ", nullptr, "", "", true, false},
-        {1, 7, "1000", nullptr, "        1000", "1000", true, false},
-        {-1, 1, "1.25", nullptr, "           1.25", "1.25", false, false},
-        {-1, 0, "0.125", nullptr, "           0.125", "0.125", false, false},
-        {-1, 2, "2", nullptr, "           2.0", "2", false, false},
-        {-1, 3, "2.0", nullptr, "           2.0", "2.0", true, true},
-        {-1, 1, "10", "有効範囲（0.1～9.9）", "           1.0", "1.0", true, true},
-        {-1, 1, "", nullptr, "", "", false, false},
+        {0, 4, "150.5", tooManyDigits("枠幅(mm)（パターン1）", "有効範囲（100～1000)"),
+         "         200", "  200", true, true},
+        {0, 4, "150", "", "         150", "150", false, true},
+        {0, 1, "abc", noNumber("横枠スパン長(m)（パターン1）", "有効範囲（1～10）"), "       1.200",
+         " 1.200", true, true},
+        {0, 1, "1.2000", "", "       1.200", "1.2000", true, true},
+        {1, 1, "1.5", "", "       1.500", "1.5", true, false},
+        {0, 2, "0", "", "       0.000", "0", false, true},
+        {0, 3, "10.5", outOfRange("上張出し長(m)（パターン1）", "有効範囲（0～10)"), "       0.000",
+         "0.000", true, true},
+        {0, 9, "2.5", "", "           3", "           3", false, true},
+        {0, 9, "2.0", "", "           2", "2.0", true, true},
+        {1, 9, "2本", noNumber("本数（本）（パターン2）", "有効範囲（1～10）"), "           2", "2",
+         true, true},
+        {0, 6, "155.4", tooManyDigits("有効高(mm)（パターン1）", "有効範囲（50～1000)"),
+         "         155", "  155", true, true},
+        {1, 2, "1.2345", tooManyDigits("縦枠スパン長(m)（パターン2）", "有効範囲（0～10)"),
+         "       2.000", " 2.000", true, true},
+        {1, 5, "   ", "", "", "", true, false},
+        {1, 7, "1000", "", "        1000", "1000", true, false},
+        {-1, 1, "1.25", "", "           1.25", "1.25", false, false},
+        {-1, 0, "0.125", "", "           0.125", "0.125", false, false},
+        {-1, 2, "2", "", "           2.0", "2", false, false},
+        {-1, 3, "2.0", "", "           2.0", "2.0", true, true},
+        {-1, 1, "10", outOfRange("深さ d(m)（2行目）", "有効範囲（0.1～9.9）"), "           1.0",
+         "1.0", true, true},
+        {-1, 3, "d", noNumber("深さ d(m)（4行目）", "有効範囲（0.1～9.9）"), "           2.0",
+         "2.0", true, true},
+        {-1, 1, "", "", "", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.row << " " << c.typed);
@@ -368,9 +394,9 @@ TEST_F(DataCheckTest, LeavingAResultsWindowCell) {
         ScriptedMessages none;  // the window shows the message, not the check
         const CellLeft left =
             c.p < 0 ? LeaveDepthCell(c.row, c.typed) : LeaveFrameCell(c.p, c.row, c.typed);
-        EXPECT_EQ(left.accepted, c.range == nullptr);
-        if (c.range) {
-            EXPECT_EQ(left.message.text, std::string("値が有効範囲にありません。\r\n") + c.range);
+        EXPECT_EQ(left.accepted, c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(left.message.text, c.message);
             EXPECT_EQ(left.message.title, kTitle);
             EXPECT_EQ(left.message.icon, MsgIcon::Exclamation);
             EXPECT_FALSE(left.message.helpButton);

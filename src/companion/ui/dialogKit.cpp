@@ -3,20 +3,43 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "platform/formkit.h"
 
 namespace talvo::companion {
 
+namespace {
+
+// A button that shows when it holds the focus: a dotted frame inside its
+// edge. The style draws a default button alike with the focus and without
+// it, so OK, the default of its dialog, would never show that Space and
+// Return are about to press it.
+class MarkedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
+
+}  // namespace
+
 QPushButton* Button(const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new MarkedButton(text, parent);
     b->setAutoDefault(false);
     return b;
 }
 
 QPushButton* DefaultingButton(const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new MarkedButton(text, parent);
     b->setAutoDefault(true);
     return b;
 }

@@ -13,9 +13,11 @@ class QWidget;
 
 namespace talvo::companion {
 
-// A button of a dialog without a default button: it never becomes one, so
-// no frame of a default stands on it while the focus is elsewhere. Return
-// presses it while it holds the focus (PressButtonsOnReturn).
+// A button of a dialog that never becomes its default by taking the focus:
+// no frame of a default stands on it while the focus is elsewhere, unless
+// the dialog makes it its one default (setDefault). Return presses it while
+// it holds the focus (PressButtonsOnReturn). Either kind of button shows a
+// dotted frame inside its edge while it holds the focus.
 QPushButton* Button(const QString& text, QWidget* parent);
 // A button of a dialog with a default button: while it holds the focus it
 // is framed as the default, and Return presses it; the frame goes back to

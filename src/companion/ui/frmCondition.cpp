@@ -193,9 +193,41 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     optSlopeClick(SlopeInputMode == 1 ? 1 : 0);
     chkConsider->setChecked(InfillMode != 0);
     chkConsiderClick();
-    // Return presses the button holding the focus; no button is the
-    // default, so Return elsewhere presses none.
+    // The Tab key follows the screen: top to bottom, left to right, each
+    // 参考値 button after the boxes it fills, 考慮する where it stands beside
+    // the infill's box, and the dialog's buttons last. (Ahead of OK, the
+    // last stop used to be 考慮する, where a Space meant for OK switched the
+    // infill off.)
+    SetTabChain({optSlope[0],
+                 box[Ratio],
+                 optSlope[1],
+                 box[Angle],
+                 box[Safety],
+                 cmdGrapthReference,
+                 box[Distance],
+                 box[Frame],
+                 cmdWeightReference[0],
+                 chkConsider,
+                 box[Pack],
+                 cmdWeightReference[1],
+                 box[Mass],
+                 cmdWeightReference[3],
+                 box[Concrete],
+                 box[Iron],
+                 cmdStressReference,
+                 Command1,
+                 Command2,
+                 Command6});
+    // The two slope options are one stop, entered at the one chosen; the
+    // arrow keys choose between them.
+    OneTabStop({optSlope[0], optSlope[1]});
+    // OK is the default button, as in the design program's settings dialogs:
+    // Return in a box (or on a choice) presses it, after the box's check;
+    // Return on another button presses that one.
+    Command1->setDefault(true);
     PressButtonsOnReturn(this);
+    // It opens in the slope box in use, not on the choice ahead of it.
+    box[SlopeInputMode == 1 ? Angle : Ratio]->setFocus();
 }
 
 int FrmCondition::Run(QDialog& dlg) {
@@ -255,44 +287,9 @@ bool FrmCondition::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toCancel)
             LeaveBox(i);
     } else if (event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        // A held Return moves on one box, as its first press does: the
-        // repeats of the press that opened the dialog must not walk the
-        // focus away from the box it opens on.
-        if (DropHeldReturn(press)) return true;
-        const int key = press->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QLineEdit* next = nullptr;
-            switch (i) {
-                case Ratio:
-                case Angle:
-                    next = box[Safety];
-                    break;
-                case Safety:
-                    next = box[Distance];
-                    break;
-                case Distance:
-                    next = box[Frame];
-                    break;
-                case Frame:
-                    next = box[Pack]->isEnabled() ? box[Pack] : box[Mass];
-                    break;
-                case Pack:
-                    next = box[Mass];
-                    break;
-                case Mass:
-                    next = box[Concrete];
-                    break;
-                case Concrete:
-                    next = box[Iron];
-                    break;
-                default:
-                    next = box[Ratio]->isEnabled() ? box[Ratio] : box[Angle];
-                    break;
-            }
-            next->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+        // A held Return presses OK no more than its first press does: the
+        // repeats of the press that opened the dialog must not close it.
+        if (DropHeldReturn(static_cast<QKeyEvent*>(event))) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

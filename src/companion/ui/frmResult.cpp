@@ -314,11 +314,14 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     connect(optShape[1], &QRadioButton::toggled, this, [this](bool on) {
         if (on) optShapeClick(1);
     });
-    connect(sprFrame, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (!writing_) FrameCellCheck(it->column() + 1, it->row() + 1);
+    // A cell is checked once its editor is closed, whichever way the entry
+    // ends: the check may show a message, and the message's event loop must
+    // find no editor of the cell that the toolkit could still commit.
+    connect(sprFrame, &Grid::CellEditMode, this, [this](int col, int row, int mode, bool) {
+        if (mode == 0 && !writing_) FrameCellCheck(col, row);
     });
-    connect(sprDeep, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (!writing_ && it->column() == 0) DeepCellCheck(it->row() + 1);
+    connect(sprDeep, &Grid::CellEditMode, this, [this](int col, int row, int mode, bool) {
+        if (mode == 0 && !writing_ && col == 1) DeepCellCheck(row);
     });
     for (int i = 0; i < 2; ++i) {
         connect(UpDown1[static_cast<std::size_t>(i)], &UpDown::DownClick, this,
@@ -326,18 +329,36 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
         connect(UpDown1[static_cast<std::size_t>(i)], &UpDown::UpClick, this,
                 [this, i] { UpDownClick(i, true); });
     }
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculateClick(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
-    connect(cmdCondition, &QPushButton::clicked, this, [this] { cmdConditionClick(); });
-    connect(cmdFrameSpan, &QPushButton::clicked, this, [this] { cmdFrameSpanClick(); });
+    // A button ends the entry being typed first and acts only when the cell
+    // took it. A click leaves the focus where it is, so that the entry is
+    // ended here and not by the focus moving to the button, after which the
+    // button would act whatever the check said.
+    for (QPushButton* b : {cmdFrameSpan, cmdCondition, cmdCalculate, cmdPrint, cmdAppEnd, cmdHelp})
+        b->setFocusPolicy(Qt::TabFocus);
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] {
+        if (FinishEntries()) cmdCalculateClick();
+    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (FinishEntries()) cmdPrintClick();
+    });
+    connect(cmdCondition, &QPushButton::clicked, this, [this] {
+        if (FinishEntries()) cmdConditionClick();
+    });
+    connect(cmdFrameSpan, &QPushButton::clicked, this, [this] {
+        if (FinishEntries()) cmdFrameSpanClick();
+    });
     connect(cmdAppEnd, &QPushButton::clicked, this, [this] { close(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpContents(HelpPath); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        if (FinishEntries()) ShowHelpContents(HelpPath);
+    });
     // A focused button is pressed by Return, as in the dialogs it opens and
     // in the design program's windows.
     PressButtonsOnReturn(this);
     sprFrame->installEventFilter(this);
     sprDeep->installEventFilter(this);
     for (UpDown* spinner : UpDown1) spinner->installEventFilter(this);
+    for (QPushButton* b : {cmdFrameSpan, cmdCondition, cmdCalculate, cmdPrint, cmdAppEnd, cmdHelp})
+        b->installEventFilter(this);
 
     SetResultCellClear([this](int col, int row) { WriteCell(sprLength, col, row, QString()); });
     FormLoad();
@@ -439,6 +460,12 @@ void FrmResult::FrameCellCheck(int col, int row) {
     const CellLeft left = LeaveFrameCell(p, row, S(sprFrame->Text()));
     if (!left.accepted) ShowMessage(left.message);
     WriteCell(sprFrame, col, row, Q(left.shown));
+    if (!left.accepted) {
+        // The engineer puts the entry right where it was refused.
+        refused_ = true;
+        sprFrame->StayOnCell();
+        return;
+    }
     CrossChecks(p, row);
 }
 
@@ -468,6 +495,17 @@ void FrmResult::DeepCellCheck(int row) {
     const CellLeft left = LeaveDepthCell(row - 1, S(sprDeep->Text()));
     if (!left.accepted) ShowMessage(left.message);
     WriteCell(sprDeep, 1, row, Q(left.shown));
+    if (!left.accepted) {
+        refused_ = true;
+        sprDeep->StayOnCell();
+    }
+}
+
+bool FrmResult::FinishEntries() {
+    refused_ = false;
+    for (Grid* grid : {sprFrame, sprDeep})
+        if (grid->FinishEdit()) break;
+    return !refused_;
 }
 
 void FrmResult::UpDownClick(int i, bool up) {
@@ -516,6 +554,12 @@ void FrmResult::cmdFrameSpanClick() {
 }
 
 void FrmResult::closeEvent(QCloseEvent* event) {
+    // An entry being typed is checked as leaving its cell would; a refused
+    // one keeps the window open on that cell.
+    if (!FinishEntries()) {
+        event->ignore();
+        return;
+    }
     if (MsgBox("終了してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Information, 0,
                kTitle) == MsgResult::Ok) {
         event->accept();
@@ -525,6 +569,11 @@ void FrmResult::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmResult::eventFilter(QObject* watched, QEvent* event) {
+    // A button's Alt+letter ends the entry being typed before the button
+    // takes the focus, and presses nothing when the entry is refused.
+    if (event->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(watched) &&
+        !FinishEntries())
+        return true;
     // A bar spinner with the focus marks the bar name it steps: the grid's
     // marked cell follows the focus, so that no cell left behind looks
     // chosen while Up and Down change a pattern's bar.

@@ -42,6 +42,9 @@ public:
     // Leaving an edited cell: the row's check (sprFrame rows 1-7 and 9).
     void FrameCellCheck(int col, int row);
     void DeepCellCheck(int row);
+    // Ends the entry being typed into either grid, as leaving its cell
+    // would. False when its check refused it: the caller then does nothing.
+    bool FinishEntries();
     void UpDownClick(int index, bool up);
     void optShapeClick(int index);
     void cmdCalculateClick();
@@ -69,6 +72,7 @@ private:
     void ShowPicture();
 
     bool writing_ = false;
+    bool refused_ = false;  // a cell check refused an entry since FinishEntries began
 };
 
 // The window while it exists (dialogs write into its grids), else null.

@@ -449,6 +449,17 @@ QPointer<QTimer> WhenFocusedIn(std::function<void(T*)> act) {
     return timer;
 }
 
+// Waits until `target` (or, for a window, a widget inside it) holds the
+// focus: on a desktop the focus arrives a moment after the activation.
+bool FocusArrives(QWidget* target) {
+    for (int i = 0; i < 200; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && (f == target || target->isAncestorOf(f))) return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
 // Tabs on until `target` has the focus; the number of Tabs, -1 when never.
 int TabTo(QWidget* target) {
     for (int i = 0; i < 40; ++i) {
@@ -632,63 +643,159 @@ void MustBeClosed(QDialog* d) {
     d->reject();
 }
 
-// 条件設定 by keys: it opens with the focus in the slope box in use, Tab
-// walks the entries and then the buttons, and Return on a focused button
-// presses it as Space does: OK commits the frame weight typed on the way and
-// closes, キャンセル drops it. Escape presses nothing.
-TEST_F(DialogTest, ConditionsTakeReturnOnTheFocusedButton) {
-    const std::vector<std::string> walk = {"txtSafety",
-                                           "txtDistance",
-                                           "txtFrame",
-                                           "txtPack",
-                                           "txtMass",
-                                           "txtConcrete",
-                                           "txtIron",
-                                           "optSlope(0)",
-                                           "chkConsider",
-                                           "cmdWeightReference(0)",
-                                           "cmdWeightReference(1)",
-                                           "cmdWeightReference(3)",
-                                           "cmdGrapthReference",
-                                           "cmdStressReference",
-                                           "Command1",
-                                           "Command2"};
+// 条件設定 by keys: it opens with the focus in the slope box in use, and Tab
+// walks the dialog as it stands on the screen, top to bottom and left to
+// right: each 参考値 button after the boxes it fills, 考慮する beside the
+// infill's box, the dialog's buttons last, round to the slope choice (one
+// stop, at the option chosen). Shift+Tab walks the same way back.
+TEST_F(DialogTest, ConditionsTabFollowsTheScreen) {
+    const std::vector<std::string> ratioWalk = {"txtSafety",
+                                                "cmdGrapthReference",
+                                                "txtDistance",
+                                                "txtFrame",
+                                                "cmdWeightReference(0)",
+                                                "chkConsider",
+                                                "txtPack",
+                                                "cmdWeightReference(1)",
+                                                "txtMass",
+                                                "cmdWeightReference(3)",
+                                                "txtConcrete",
+                                                "txtIron",
+                                                "cmdStressReference",
+                                                "Command1",
+                                                "Command2",
+                                                "Command6",
+                                                "optSlope(0)",
+                                                "txtRatio"};
     struct Case {
-        const char* button;
-        const char* frameWeight;
+        const char* name;
+        int slopeMode, infillMode;
+        std::map<std::string, std::string> replaced;  // in the ratio walk; "" drops a stop
     };
-    for (const Case& c : {Case{"Command1", "22"}, Case{"Command2", "24.0"}}) {
-        SCOPED_TRACE(c.button);
-        FrameWeight = "24.0";
-        window_->cmdCondition->setFocus(Qt::TabFocusReason);
-        bool seen = false;
-        auto waiting = WhenFocusedIn<FrmCondition>([&](FrmCondition* d) {
-            seen = true;
-            EXPECT_EQ(Focused(), "txtRatio");
-            std::vector<std::string> tabbed;
-            for (std::size_t i = 0; i < walk.size() && Focused() != c.button; ++i) {
-                Key(Qt::Key_Tab);
-                tabbed.push_back(Focused());
-                if (Focused() == "txtFrame") QTest::keyClicks(QApplication::focusWidget(), "22");
-            }
-            const auto at = std::find(walk.begin(), walk.end(), c.button);
-            EXPECT_EQ(tabbed, std::vector<std::string>(walk.begin(), at + 1));
-            EXPECT_EQ(EditFrameWeight, "22");
-            Key(Qt::Key_Escape);
-            EXPECT_TRUE(d->isVisible());
-            if (Focused() == "Command1")
-                talvo::test::SaveShotIfAsked(d, "companion_conditions_ok_focused");
-            Key(Qt::Key_Return);
-            MustBeClosed(d);
-        });
-        QTest::keyClick(window_->cmdCondition, Qt::Key_Space);
-        QApplication::processEvents();
-        delete waiting;
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(FrameWeight, c.frameWeight);
-        window_->activateWindow();
-        QApplication::processEvents();
+    const Case cases[] = {
+        {"ratio, infill considered", 0, 1, {}},
+        {"angle, infill not considered",
+         1,
+         0,
+         {{"optSlope(0)", "optSlope(1)"},
+          {"txtRatio", "txtAngle"},
+          {"txtPack", ""},
+          {"cmdWeightReference(1)", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlopeInputMode = static_cast<std::int16_t>(c.slopeMode);
+        InfillMode = static_cast<std::int16_t>(c.infillMode);
+        std::vector<std::string> walk;
+        for (const std::string& stop : ratioWalk) {
+            const auto r = c.replaced.find(stop);
+            if (r == c.replaced.end())
+                walk.push_back(stop);
+            else if (!r->second.empty())
+                walk.push_back(r->second);
+        }
+        FrmCondition dlg(window_.get());
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(FocusArrives(&dlg));
+        EXPECT_EQ(Focused(), walk.back());
+        EXPECT_EQ(TabWalk(static_cast<int>(walk.size())), walk);
+        std::vector<std::string> back;
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            back.push_back(Focused());
+        }
+        std::vector<std::string> reversed(walk.rbegin() + 1, walk.rend());
+        reversed.push_back(walk.back());
+        EXPECT_EQ(back, reversed);
+        dlg.reject();
     }
+    SlopeInputMode = 0;
+    InfillMode = 1;
+}
+
+// OK by keys, as in the design program's settings dialogs: it is the default
+// button, so Return in a box presses it once the box's entry is taken (a
+// refused entry keeps the dialog open on its box), and it shows when it has
+// the focus. From the last box, Tab, Tab and Space press OK and leave the
+// infill as it was.
+TEST_F(DialogTest, ConditionsTakeOkByKeys) {
+    struct Case {
+        const char* name;
+        const char* typed;      // into the frame weight's box, then Return
+        const char* message;    // nullptr: accepted
+        const char* committed;  // FrameWeight afterwards
+        bool closed;
+    };
+    const Case cases[] = {
+        {"accepted", "22", nullptr, "22", true},
+        {"refused", "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "24.0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameWeight = "24.0";
+        FrmCondition dlg(window_.get());
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(FocusArrives(&dlg));
+        EXPECT_TRUE(dlg.Command1->isDefault());
+        ScriptedMessages messages;
+        if (c.message) messages.Expect(c.message);
+        ASSERT_GT(TabTo(dlg.box[FrmCondition::Frame]), 0);
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        Key(Qt::Key_Return);
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(dlg.isVisible(), !c.closed);
+        EXPECT_EQ(FrameWeight, c.committed);
+        if (!c.closed) {
+            EXPECT_EQ(Focused(), "txtFrame");
+            dlg.reject();
+        }
+    }
+
+    FrmCondition dlg(window_.get());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const QImage unfocused = dlg.Command1->grab().toImage();
+    ASSERT_TRUE(FocusArrives(&dlg));
+    dlg.box[FrmCondition::Iron]->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(FocusArrives(dlg.box[FrmCondition::Iron]));
+    EXPECT_EQ(TabWalk(2), (std::vector<std::string>{"cmdStressReference", "Command1"}));
+    EXPECT_NE(dlg.Command1->grab().toImage(), unfocused);
+    talvo::test::SaveShotIfAsked(&dlg, "companion_conditions_ok_focused");
+    ScriptedMessages none;
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(InfillMode, 1);
+}
+
+// Return on a focused button presses it as Space does: キャンセル drops the
+// frame weight typed on the way, although OK is the default button. Escape
+// presses nothing.
+TEST_F(DialogTest, ConditionsTakeReturnOnTheFocusedButton) {
+    FrameWeight = "24.0";
+    window_->cmdCondition->setFocus(Qt::TabFocusReason);
+    bool seen = false;
+    auto waiting = WhenFocusedIn<FrmCondition>([&](FrmCondition* d) {
+        seen = true;
+        EXPECT_EQ(Focused(), "txtRatio");
+        ASSERT_GT(TabTo(d->box[FrmCondition::Frame]), 0);
+        QTest::keyClicks(QApplication::focusWidget(), "22");
+        ASSERT_GT(TabTo(d->Command2), 0);
+        EXPECT_EQ(EditFrameWeight, "22");
+        Key(Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        Key(Qt::Key_Return);
+        MustBeClosed(d);
+    });
+    QTest::keyClick(window_->cmdCondition, Qt::Key_Space);
+    QApplication::processEvents();
+    delete waiting;
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(FrameWeight, "24.0");
 }
 
 // A Return held down on a reference button opens its table once; the

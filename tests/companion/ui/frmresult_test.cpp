@@ -47,7 +47,16 @@ using talvo::test::ClickToolButton;
 using talvo::test::ScriptedMessages;
 using talvo::test::WhenModal;
 
-const char* kRange = "値が有効範囲にありません。\r\n";
+// The messages of a refused cell, which name it.
+std::string NoNumber(const std::string& cell, const std::string& range) {
+    return "値が正しくありません。\r\n" + cell + " には数値を入力してください。\r\n" + range;
+}
+std::string TooManyDigits(const std::string& cell, const std::string& range) {
+    return "入力値が有効精度を超えています。\r\n" + cell +
+           " は有効精度内（小数点を付けるときは整数部2桁、小数第3位まで）に変更してください。"
+           "\r\n" +
+           range;
+}
 
 void EnterConditions() {
     SoilWeight = "18.0";
@@ -74,9 +83,22 @@ protected:
         window_->hide();
         window_.reset();
     }
-    // Types a text into a cell and leaves it.
+    // Types a text into a cell by keys and leaves it by Return (which opens
+    // no other cell); an empty text is typed by Delete.
     void Type(Grid* grid, int col, int row, const char* text) {
-        grid->item(row - 1, col - 1)->setText(QString::fromUtf8(text));
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        const QRect cell = grid->visualItemRect(grid->item(row - 1, col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        if (!*text) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        } else {
+            for (const QChar ch : QString::fromUtf8(text))
+                QTest::sendKeyEvent(QTest::KeyAction::Click, QApplication::focusWidget(),
+                                    Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QApplication::processEvents();
     }
     QString Cell(Grid* grid, int col, int row) { return grid->TextAt(col, row); }
     // Clicks a cell, types the text into it and presses `key`, each key going
@@ -264,19 +286,24 @@ TEST_F(ResultWindowTest, CellChecksAndMarks) {
     struct Case {
         int col, row;
         const char* text;
-        const char* message;  // nullptr: accepted
+        std::string message;  // empty: accepted
         const char* shown;
     };
     const Case cases[] = {
-        {1, 4, "150.5", "有効範囲（100～1000)", "         200"},
-        {1, 4, "150.0", "有効範囲（100～1000)", "         200"},
-        {1, 1, "abc", "有効範囲（1～10）", "       1.200"},
-        {1, 9, "2.5", nullptr, "           3"},
-        {2, 5, "   ", nullptr, ""},  // blanks only: an emptied cell, no cross check
+        // A point takes two integer digits at most, although 150.5 lies in
+        // the range.
+        {1, 4, "150.5", TooManyDigits("枠幅(mm)（パターン1）", "有効範囲（100～1000)"),
+         "         200"},
+        {1, 4, "150.0", TooManyDigits("枠幅(mm)（パターン1）", "有効範囲（100～1000)"),
+         "         200"},
+        {1, 1, "abc", NoNumber("横枠スパン長(m)（パターン1）", "有効範囲（1～10）"),
+         "       1.200"},
+        {1, 9, "2.5", "", "           3"},
+        {2, 5, "   ", "", ""},  // blanks only: an emptied cell, no cross check
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;
-        if (c.message) messages.Expect(std::string(kRange) + c.message);
+        if (!c.message.empty()) messages.Expect(c.message);
         Type(window_->sprFrame, c.col, c.row, c.text);
         EXPECT_EQ(Cell(window_->sprFrame, c.col, c.row), QString::fromUtf8(c.shown)) << c.text;
     }
@@ -500,7 +527,7 @@ TEST_F(ResultWindowTest, EveryMessageCarriesTheProgramsTitle) {
 
     ScriptedMessages messages;
     // The results window: a refused cell, a section rule, the calculation.
-    messages.Expect(std::string(kRange) + "有効範囲（1～10）");
+    messages.Expect(NoNumber("横枠スパン長(m)（パターン1）", "有効範囲（1～10）"));
     Type(window_->sprFrame, 1, 1, "abc");
     messages.Expect("有効高が枠高と同じか、超えています");
     Type(window_->sprFrame, 2, 5, "235");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,7 @@ protected:
         window = std::make_unique<FrmResult>();
         window->show();
         window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         test::Pump();
     }
     void TearDown() override {
@@ -36,13 +38,14 @@ protected:
     std::unique_ptr<FrmResult> window;
 };
 
-// A cell of one of the two grids: the range message of a refused entry, an
-// accepted entry and the study value it is stored in.
+// A cell of one of the two grids: its name and range line in the message
+// of a refused entry, an accepted entry and the study value it is stored in.
 struct CellCase {
     const char* name;
     std::function<Grid*(FrmResult*)> grid;
     std::function<Grid*(FrmResult*)> other;  // the grid clicked "elsewhere"
     int col, row;
+    const char* cellName;
     const char* rangeLine;
     const char* typed;
     std::function<std::string()> stored;
@@ -51,11 +54,11 @@ struct CellCase {
 TEST_F(GridEntryTest, EveryWayOutOfACellRunsTheRowCheck) {
     const CellCase cases[] = {
         {"sprFrame", [](FrmResult* w) { return w->sprFrame; },
-         [](FrmResult* w) { return w->sprDeep; }, 1, 2, "有効範囲（0～10)", "2.5",
-         [] { return PatSpanTate[0]; }},
+         [](FrmResult* w) { return w->sprDeep; }, 1, 2, "縦枠スパン長(m)（パターン1）",
+         "有効範囲（0～10)", "2.5", [] { return PatSpanTate[0]; }},
         {"sprDeep", [](FrmResult* w) { return w->sprDeep; },
-         [](FrmResult* w) { return w->sprFrame; }, 1, 2, "有効範囲（0.1～9.9）", "1.7",
-         [] { return FailDepth[1]; }},
+         [](FrmResult* w) { return w->sprFrame; }, 1, 2, "深さ d(m)（2行目）",
+         "有効範囲（0.1～9.9）", "1.7", [] { return FailDepth[1]; }},
     };
     const CellWay ways[] = {CellWay::Return, CellWay::Tab,       CellWay::Backtab,
                             CellWay::Up,     CellWay::Down,      CellWay::Left,
@@ -67,6 +70,7 @@ TEST_F(GridEntryTest, EveryWayOutOfACellRunsTheRowCheck) {
             window = std::make_unique<FrmResult>();
             window->show();
             window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
             test::Pump();
             Grid* grid = c.grid(window.get());
             const std::string before = c.stored();
@@ -78,7 +82,8 @@ TEST_F(GridEntryTest, EveryWayOutOfACellRunsTheRowCheck) {
 
             {
                 ScriptedMessages messages;
-                messages.Expect(std::string("値が有効範囲にありません。\r\n") + c.rangeLine);
+                messages.Expect(std::string("値が正しくありません。\r\n") + c.cellName +
+                                " には数値を入力してください。\r\n" + c.rangeLine);
                 test::TypeIntoCell(grid, c.col, c.row, "abc");
                 ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
                 leave();
