@@ -4,14 +4,48 @@
 // comes back.
 #include <QPushButton>
 #include <QRadioButton>
+#include <set>
 
 #include "steps/windows/input_entry_fixture.h"
+#include "support/any_answer.h"
 #include "support/qt/tab_walk.h"
 
 namespace talvo::test {
 namespace {
 
-class TabWalkTest : public InputStepTest {};
+class TabWalkTest : public InputStepTest {
+protected:
+    // The chains of every work type, each step shown in turn.
+    template <class F>
+    void ForEveryStep(F&& check) {
+        const struct {
+            int type;
+            int ptDirect;
+        } chains[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}};
+        for (const auto& c : chains) {
+            FillDesign(static_cast<std::int16_t>(c.type));
+            host->OpenChain(c.type, c.ptDirect);
+            for (int i = 1; StepForm* w = host->manager->Step(i); ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << c.type << "/" << c.ptDirect << " step " << i << " "
+                             << w->ClassName().toStdString());
+                host->manager->ShowStep(i);
+                PumpEvents();
+                check(w);
+            }
+            host->manager->CloseSteps();
+            PumpEvents();
+        }
+    }
+    // The boxes of the window the engineer types numbers into.
+    static std::set<QWidget*> NumberBoxes(StepForm* window) {
+        std::set<QWidget*> boxes;
+        for (const TabStop& stop : RequiredStops(window))
+            if (auto* box = qobject_cast<QLineEdit*>(stop.members.front()))
+                if (window->Entries()->Rule(box)) boxes.insert(box);
+        return boxes;
+    }
+};
 
 TEST_F(TabWalkTest, TheTabKeyReachesEveryEntryOfEveryStep) {
     const struct {
@@ -35,6 +69,53 @@ TEST_F(TabWalkTest, TheTabKeyReachesEveryEntryOfEveryStep) {
         host->manager->CloseSteps();
         PumpEvents();
     }
+}
+
+// Every step opens with the focus where the engineer sees it: in a box, so
+// that what is typed at once goes in, or, on a step without one, on a
+// button. Walked then by keys alone, every number box given a text that is
+// no number keeps the focus, its stored value back, and the next Tab moves
+// on from it.
+TEST_F(TabWalkTest, EveryStepOpensInABoxAndEveryRefusedBoxKeepsTheFocus) {
+    AnyAnswer answers;
+    ForEveryStep([&](StepForm* w) {
+        QWidget* start = QApplication::focusWidget();
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(w->isAncestorOf(start)) << start->objectName().toStdString();
+        EXPECT_TRUE(start->isVisible()) << start->objectName().toStdString();
+        EXPECT_TRUE(w->rect().intersects(QRect(start->mapTo(w, QPoint(0, 0)), start->size())))
+            << start->objectName().toStdString() << " lies outside the window";
+        const std::set<QWidget*> boxes = NumberBoxes(w);
+        if (!boxes.empty()) {
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(start)) << start->objectName().toStdString();
+        } else {
+            EXPECT_TRUE(qobject_cast<QAbstractButton*>(start)) << start->objectName().toStdString();
+        }
+        std::set<QWidget*> refused;
+        for (int guard = 0; guard < 300; ++guard) {
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            auto* box = qobject_cast<QLineEdit*>(now);
+            if (box && boxes.count(box) && !refused.count(box)) {
+                SCOPED_TRACE(box->objectName().toStdString());
+                refused.insert(box);
+                const QString before = box->text().trimmed();
+                const std::size_t told = answers.texts.size();
+                QTest::keyClick(box, Qt::Key_X);
+                QTest::keyClick(box, Qt::Key_Tab);
+                PumpEvents();
+                ASSERT_EQ(answers.texts.size(), told + 1);
+                EXPECT_EQ(answers.texts.back().rfind("値が正しくありません。", 0), 0u)
+                    << answers.texts.back();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->text().trimmed(), before);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            PumpEvents();
+            if (QApplication::focusWidget() == start) break;
+        }
+        EXPECT_EQ(refused, boxes);
+    });
 }
 
 }  // namespace
