@@ -97,7 +97,8 @@ struct EntryGroup::Entry {
     // were dropped for the selection (or as a check it stayed in left it): a
     // box left with that text again is left unchanged and shows it again.
     QString shownOnEntry;
-    bool entered = false;  // shownOnEntry holds the text of this stay in the box
+    bool entered = false;    // shownOnEntry holds the text of this stay in the box
+    bool selecting = false;  // the focus just came: its blanks are being dropped
 };
 
 EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -118,6 +119,15 @@ EntryGroup::Entry* EntryGroup::Watch(QLineEdit* box, int kind) {
     box->installEventFilter(this);
     // Typing again after a refusal: the next button press acts normally.
     connect(box, &QLineEdit::textEdited, this, [] { ClearRefusal(); });
+    // A text the program puts into the box while the engineer is in it (a
+    // redisplay, a value copied from another box) is what the box shows
+    // from then on: leaving it with that text enters nothing.
+    connect(box, &QLineEdit::textChanged, this, [e] {
+        QLineEdit* b = e->box;
+        if (!b || b->isModified() || e->selecting || QApplication::focusWidget() != b) return;
+        e->shownOnEntry = b->text();
+        e->entered = true;
+    });
     return e;
 }
 
@@ -494,7 +504,9 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         e->checkedInPlace = false;
         e->shownOnEntry = box->text();
         e->entered = true;
+        e->selecting = true;
         SelectAllText(box);
+        e->selecting = false;
         return false;
     }
     if (windowSwitch) return false;

@@ -535,7 +535,17 @@ void MainFrame::ResetStepPosition() {
 }
 
 FileChoice MainFrame::RunFileDialog(int action) {
+    CMDialog1.InitDir = "";
     CMDialog1.FileName = "";
+    if (action == 2) {
+        // A save opens where the design is kept and proposes its name, also
+        // after a restart, when the current folder is wherever the program
+        // was started from.
+        const DialogPlace place =
+            DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString());
+        CMDialog1.InitDir = place.folder;
+        CMDialog1.FileName = place.fileName;
+    }
     CMDialog1.DefaultExt = kDesignExt;
     CMDialog1.Filter = kDesignFilter;
     CMDialog1.FilterIndex = 1;

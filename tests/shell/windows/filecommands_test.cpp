@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -376,6 +377,39 @@ TEST_F(FileCommandsTest, SaveWritesTheOwnFileAndAsksOnlyForANewOne) {
     dialogs.Expect(1, path);
     Click("ID_ファイルを開く");
     EXPECT_EQ(dialogs.shown.back().flags, CommonDialog::kHideReadOnly);
+}
+
+// 名前を付けて保存 opens beside the design and proposes its name, wherever
+// the current folder is (after a restart, where the program was started
+// from); an untitled design proposes no name and opens in the folder of the
+// newest recent file, or in the program's folder while the list is empty.
+TEST_F(FileCommandsTest, SaveAsOpensBesideTheDesignWithItsName) {
+    std::filesystem::create_directories(Path("site/a"));
+    std::filesystem::create_directories(Path("started"));
+    const std::string own = SaveFile("site/a/現場 A.kvd", Sample(1, "元"));
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    Open();
+    const auto asked = [&](const char* what, const std::string& folder, const std::string& name) {
+        SCOPED_TRACE(what);
+        std::filesystem::current_path(Path("started"));
+        dialogs.Expect(2, std::nullopt);
+        Click("ID_名前を付けて保存");
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().folder, folder);
+        EXPECT_EQ(dialogs.shown.back().fileName, name);
+    };
+    Change();
+    asked("untitled, nothing recent", programFolder, "");
+    messages.Expect(SaveQuestion(kUntitled), MsgResult::No);
+    OpenThroughDialog(own);
+    ASSERT_EQ(CurrentFile, own);
+    asked("opened", Path("site/a"), "現場 A.kvd");
+    Change();
+    messages.Expect(SaveQuestion(own), MsgResult::No);
+    Click("ID_新規作成");
+    Change();
+    asked("untitled after it", Path("site/a"), "");
+    EXPECT_TRUE(messages.AllShown());
 }
 
 // Save as onto an existing design through the program's own file dialog:

@@ -359,6 +359,28 @@ TEST_F(KoubaiTest, OpensWithTheFocusInTheBoxOfItsMode) {
     }
 }
 
+// A file's ratio in a form of its own, beyond the box's range: keys that
+// leave the box's text as it was (a digit typed at its end and taken back)
+// enter nothing, so nothing is judged, refused, stored or raised.
+TEST_F(KoubaiTest, KeysThatComeBackToTheStoredTextEnterNothing) {
+    FillDesign(0);
+    Design.SlopeInputMode = 1;
+    Design.SlopeN = "＋12.00";
+    N5koubai* w = OpenInChain<N5koubai>(0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text9);
+    const QString shown = w->Text9->text();
+    LowerFlags();
+    for (Qt::Key k : {Qt::Key_End, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Tab})
+        QTest::keyClick(QApplication::focusWidget(), k);
+    PumpEvents();
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_NE(QApplication::focusWidget(), w->Text9);
+    EXPECT_EQ(Design.SlopeN, "＋12.00");
+    EXPECT_EQ(w->Text9->text().trimmed(), shown.trimmed());
+    EXPECT_EQ(Flags(), "00000");
+}
+
 // An option pressed while the box of the mode in force holds a value its
 // check refuses: the refused box keeps the window, its value and the focus,
 // and the option in force stays, in either mode.

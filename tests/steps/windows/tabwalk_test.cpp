@@ -2,6 +2,8 @@
 // the control that holds the focus when the step is shown: each entry box,
 // check box and choice is reached, forwards and backwards, before the focus
 // comes back.
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <set>
@@ -116,6 +118,88 @@ TEST_F(TabWalkTest, EveryStepOpensInABoxAndEveryRefusedBoxKeepsTheFocus) {
         }
         EXPECT_EQ(refused, boxes);
     });
+}
+
+// Keys that leave a number box's text as it showed it (a digit typed at
+// its end and taken back) enter nothing, on every box of every step: the
+// box holds a stored text its check would refuse, and no check runs, no
+// message is shown, nothing is stored or raised.
+TEST_F(TabWalkTest, KeysThatComeBackToTheShownTextEnterNothing) {
+    ForEveryStep([&](StepForm* w) {
+        for (QWidget* b : NumberBoxes(w)) {
+            auto* box = static_cast<QLineEdit*>(b);
+            SCOPED_TRACE(box->objectName().toStdString());
+            std::string* field = w->Entries()->Rule(box)->field;
+            ASSERT_NE(field, nullptr);
+            const std::string kept = *field;
+            *field = "abc";
+            w->Entries()->ShowStored(box);
+            box->setFocus(Qt::TabFocusReason);
+            PumpEvents();
+            ASSERT_TRUE(box->hasFocus());
+            ASSERT_EQ(box->text(), "abc");
+            LowerFlags();
+            for (Qt::Key k : {Qt::Key_End, Qt::Key_5, Qt::Key_Backspace}) QTest::keyClick(box, k);
+            ASSERT_TRUE(box->isModified());
+            QTest::keyClick(box, Qt::Key_Tab);
+            PumpEvents();
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->text(), "abc");
+            EXPECT_EQ(*field, "abc");
+            EXPECT_EQ(Flags(), "00000");
+            *field = kept;
+            w->Entries()->ShowStored(box);
+        }
+        EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+        messages.Clear();
+    });
+}
+
+// The keys of a document window work on every step, from the box holding
+// the focus: Ctrl+F10 maximises the window, Ctrl+F5 restores it, Ctrl+F9
+// lays it down as an icon and Ctrl+F5 brings it back as the step shown;
+// Alt+- opens the window's menu, which Escape closes.
+TEST_F(TabWalkTest, TheWindowKeysOfEveryStep) {
+    AnyAnswer answers;
+    ForEveryStep([&](StepForm* w) {
+        QMdiSubWindow* sub = w->SubWindow();
+        ASSERT_NE(sub, nullptr);
+        const int step = CurStep;
+        auto key = [](int k, Qt::KeyboardModifiers m) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, static_cast<Qt::Key>(k), m);
+            PumpEvents();
+        };
+        const struct {
+            const char* keys;
+            int key;
+            Qt::KeyboardModifiers mods;
+            WindowState state;
+        } presses[] = {
+            {"Ctrl+F10", Qt::Key_F10, Qt::ControlModifier, WindowState::Maximized},
+            {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier, WindowState::Normal},
+            {"Ctrl+F9", Qt::Key_F9, Qt::ControlModifier, WindowState::Minimized},
+            {"Ctrl+F5 from the icon", Qt::Key_F5, Qt::ControlModifier, WindowState::Normal},
+        };
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.keys);
+            key(p.key, p.mods);
+            EXPECT_EQ(w->State(), p.state);
+        }
+        EXPECT_EQ(CurStep, step);
+        EXPECT_EQ(host->area->activeSubWindow(), sub);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && w->isAncestorOf(focus));
+        key(Qt::Key_Minus, Qt::AltModifier);
+        ASSERT_NE(sub->systemMenu(), nullptr);
+        EXPECT_TRUE(sub->systemMenu()->isVisible());
+        QTest::keyClick(sub->systemMenu(), Qt::Key_Escape);
+        PumpEvents();
+        EXPECT_FALSE(sub->systemMenu()->isVisible());
+        EXPECT_EQ(w->State(), WindowState::Normal);
+    });
+    EXPECT_TRUE(answers.texts.empty());
 }
 
 }  // namespace
