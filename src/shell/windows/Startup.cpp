@@ -23,8 +23,8 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     std::vector<SettingsPart> unread;
     if (LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread) ==
         SettingsStatus::Missing) {
-        StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),
-                                    ScreenHeightTwips()));
+        // No place is kept: the main window takes the size of a first start.
+        StoreWindowRect(TwipsRect{});
     }
     if (!unread.empty()) {
         // The standard tables are the engineer's data: the exit writes the

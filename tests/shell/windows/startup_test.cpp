@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
@@ -96,9 +98,9 @@ protected:
     }
 };
 
-// The settings file decides the window: a missing one a centred window that
-// holds a step window and its icons, a foreign one 9585 × 5910 twips, a valid
-// one the stored rectangle.
+// The settings file decides the window: a missing one keeps no place (the
+// window takes the size of a first start), a foreign one 9585 × 5910 twips,
+// a valid one the stored rectangle.
 TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
     const int sw = ScreenWidthTwips(), sh = ScreenHeightTwips();
     struct Case {
@@ -106,7 +108,7 @@ TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
         TwipsRect expected;
     };
     const Case cases[] = {
-        {"missing", CentredRect(kFirstStartWidth, kFirstStartHeight, sw, sh)},
+        {"missing", TwipsRect{}},
         {"foreign", CentredRect(9585, 5910, sw, sh)},
         {"valid", TwipsRect{600, 300, 8400, 6000}},
     };
@@ -146,7 +148,8 @@ TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
         EXPECT_EQ(WinTop, c.expected.top);
         EXPECT_EQ(WinWidth, c.expected.width);
         EXPECT_EQ(WinHeight, c.expected.height);
-        ExpectWindowAt(c.expected.left, c.expected.top, c.expected.width, c.expected.height);
+        if (c.expected.width > 0)
+            ExpectWindowAt(c.expected.left, c.expected.top, c.expected.width, c.expected.height);
         EXPECT_EQ(Visible("ID_最近使ったファイル1"), std::string(c.what) == "valid");
         EXPECT_EQ(main->Caption(), "タルヴォ－ＳＩ  ［無題］");
         ASSERT_NE(Select(), nullptr);
@@ -172,6 +175,8 @@ TEST_F(StartupTest, FirstStartShowsAWholeStepWindowAndItsIcons) {
         QMdiArea* area = main->MdiArea();
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(main->frameGeometry()));
         const QRect workspace = area->viewport()->rect();
         const QRect shown = steps->Step(1)->SubWindow()->geometry();
         EXPECT_TRUE(workspace.contains(shown));
@@ -181,6 +186,34 @@ TEST_F(StartupTest, FirstStartShowsAWholeStepWindowAndItsIcons) {
             EXPECT_FALSE(icon.intersects(shown)) << "icon " << i;
         }
         test::SaveShotIfAsked(main.get(), QStringLiteral("first-start-%1").arg(type));
+        main.reset();
+        Pump();
+    }
+}
+
+// A place kept on a larger screen, or left past an edge, comes back whole
+// inside the part of this screen windows may take, frame and all.
+TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInside) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        TwipsRect kept;
+    } cases[] = {
+        {"past the right and bottom",
+         {PixelsToTwipsX(screen.right() - 100), PixelsToTwipsY(screen.bottom() - 80), 9000, 6000}},
+        {"past the left and top", {-6000, -4000, 9000, 6000}},
+        {"a larger screen's",
+         {1500, 900, PixelsToTwipsX(screen.width() * 2), PixelsToTwipsY(screen.height() * 2)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniPath = Path("Talvo-SI.ini");
+        StoreWindowRect(c.kept);
+        ASSERT_TRUE(SaveSettings(IniPath));
+        Start();
+        const QRect frame = main->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         main.reset();
         Pump();
     }
