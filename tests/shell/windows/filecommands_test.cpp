@@ -440,12 +440,23 @@ TEST_F(FileCommandsTest, SaveAsOverAnExistingDesignAsksFirst) {
                 QTest::mouseClick(box->button(button), Qt::LeftButton);
             });
         };
-        name->setText(QStringLiteral("other.kvd"));
+        // The proposed name (the design's own) typed over in the name box,
+        // as a person does.
+        const auto typeName = [&] {
+            files->activateWindow();
+            for (int i = 0; i < 200 && QApplication::activeWindow() != files; ++i) QTest::qWait(10);
+            ASSERT_EQ(QApplication::activeWindow(), files);
+            QTest::mouseClick(name, Qt::LeftButton);
+            ASSERT_TRUE(name->hasFocus());
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("other.kvd"));
+        };
+        typeName();
         answer(QMessageBox::No);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         stayedOpen = files->isVisible();
         whileOpen = ReadAll(other);
-        name->setText(QStringLiteral("other.kvd"));
+        typeName();
         answer(QMessageBox::Yes);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         if (files->isVisible()) {

@@ -157,8 +157,9 @@ TEST_F(TabWalkTest, KeysThatComeBackToTheShownTextEnterNothing) {
 
 // The keys of a document window work on every step, from the box holding
 // the focus: Ctrl+F10 maximises the window, Ctrl+F5 restores it, Ctrl+F9
-// lays it down as an icon and Ctrl+F5 brings it back as the step shown;
-// Alt+- opens the window's menu, which Escape closes.
+// lays it down as an icon (not while the box holds a value its check
+// refuses) and Ctrl+F5 brings it back as the step shown; Alt+- opens the
+// window's menu, which Escape closes.
 TEST_F(TabWalkTest, TheWindowKeysOfEveryStep) {
     AnyAnswer answers;
     ForEveryStep([&](StepForm* w) {
@@ -182,6 +183,17 @@ TEST_F(TabWalkTest, TheWindowKeysOfEveryStep) {
             {"Ctrl+F9", Qt::Key_F9, Qt::ControlModifier, WindowState::Minimized},
             {"Ctrl+F5 from the icon", Qt::Key_F5, Qt::ControlModifier, WindowState::Normal},
         };
+        // A value being typed that its check refuses keeps the window open
+        // under Ctrl+F9, with the focus in its box.
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            box && w->Entries()->Rule(box)) {
+            const std::size_t told = answers.texts.size();
+            key(Qt::Key_X, Qt::NoModifier);
+            key(Qt::Key_F9, Qt::ControlModifier);
+            EXPECT_EQ(answers.texts.size(), told + 1);
+            EXPECT_EQ(w->State(), WindowState::Normal);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
         for (const auto& p : presses) {
             SCOPED_TRACE(p.keys);
             key(p.key, p.mods);
@@ -199,7 +211,6 @@ TEST_F(TabWalkTest, TheWindowKeysOfEveryStep) {
         EXPECT_FALSE(sub->systemMenu()->isVisible());
         EXPECT_EQ(w->State(), WindowState::Normal);
     });
-    EXPECT_TRUE(answers.texts.empty());
 }
 
 }  // namespace
