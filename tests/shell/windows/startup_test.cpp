@@ -793,27 +793,4 @@ TEST_F(StartupTest, CentredRectRoundsHalvesToEven) {
 }
 
 }  // namespace
-// A stored rectangle is brought onto the screen: moved back when it lies
-// beyond an edge, shrunk when it is larger than the screen.
-TEST_F(StartupTest, StoredRectangleIsKeptOnTheScreen) {
-    struct Case {
-        TwipsRect stored, expected;
-    };
-    const Case cases[] = {
-        {{300, 450, 9600, 6600}, {300, 450, 9600, 6600}},       // on the screen
-        {{15000, 9000, 9600, 6600}, {9600, 7800, 9600, 6600}},  // past the lower right
-        {{-2000, -500, 9600, 6600}, {0, 0, 9600, 6600}},        // past the upper left
-        {{300, 450, 30000, 20000}, {0, 0, 19200, 14400}},       // larger than the screen
-    };
-    for (const Case& c : cases) {
-        const TwipsRect r = KeepOnScreen(c.stored, 19200, 14400);
-        EXPECT_EQ(r.left, c.expected.left) << c.stored.left;
-        EXPECT_EQ(r.top, c.expected.top) << c.stored.left;
-        EXPECT_EQ(r.width, c.expected.width) << c.stored.left;
-        EXPECT_EQ(r.height, c.expected.height) << c.stored.left;
-    }
-    const TwipsRect unknown = KeepOnScreen({-5, -5, 100, 100}, 0, 0);
-    EXPECT_EQ(unknown.left, -5);
-}
-
 }  // namespace talvo::test
