@@ -41,12 +41,10 @@ std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
-}  // namespace
-
-namespace {
 // Marks a box whose text was put there by a pick in a reference dialog: it is
 // judged when the box is left even when the pick equals what it showed.
 const char* const kPickedProperty = "talvoPickedText";
+
 }  // namespace
 
 void SetPickedText(QLineEdit* box, const QString& text) {

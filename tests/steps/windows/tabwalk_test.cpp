@@ -73,9 +73,9 @@ TEST_F(TabWalkTest, TheTabKeyReachesEveryEntryOfEveryStep) {
     }
 }
 
-// Every step opens with the focus where the engineer sees it: in a box, so
-// that what is typed at once goes in, or, on a step without one, on a
-// button. Walked then by keys alone, every number box given a text that is
+// Every step opens with the focus where the engineer sees it: in its first
+// box, so that what is typed at once goes in, or, on a step without one, on
+// a button. Walked then by keys alone, every number box given a text that is
 // no number keeps the focus, its stored value back, and the next Tab moves
 // on from it.
 TEST_F(TabWalkTest, EveryStepOpensInABoxAndEveryRefusedBoxKeepsTheFocus) {
@@ -90,6 +90,19 @@ TEST_F(TabWalkTest, EveryStepOpensInABoxAndEveryRefusedBoxKeepsTheFocus) {
         const std::set<QWidget*> boxes = NumberBoxes(w);
         if (!boxes.empty()) {
             EXPECT_TRUE(qobject_cast<QLineEdit*>(start)) << start->objectName().toStdString();
+            // The first box: going back from it with Shift+Tab, the buttons
+            // along the bottom come before any other box.
+            for (int guard = 0; guard < 100; ++guard) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                PumpEvents();
+                QWidget* back = QApplication::focusWidget();
+                ASSERT_NE(back, nullptr);
+                if (back->parentWidget() == w->NavBar) break;
+                EXPECT_FALSE(boxes.count(back)) << back->objectName().toStdString()
+                                                << " comes before " << Str(start->objectName());
+            }
+            start->setFocus(Qt::OtherFocusReason);
+            PumpEvents();
         } else {
             EXPECT_TRUE(qobject_cast<QAbstractButton*>(start)) << start->objectName().toStdString();
         }
