@@ -41,12 +41,17 @@ std::string TextOf(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// Marks a box whose text was put there by a pick in a reference dialog: it is
+// judged when the box is left even when the pick equals what it showed.
+const char* const kPickedProperty = "talvoPickedText";
+
 }  // namespace
 
 void SetPickedText(QLineEdit* box, const QString& text) {
     if (!box) return;
     box->setText(text);
     box->setModified(true);
+    box->setProperty(kPickedProperty, true);
 }
 
 void SelectAllText(QLineEdit* txt) {
@@ -87,8 +92,11 @@ struct EntryGroup::Entry {
     bool justRefused = false;
     QString textRefused;
     // The text the box showed as it got the focus, before its leading blanks
-    // were dropped for the selection: a box left unchanged shows it again.
+    // were dropped for the selection (or as a check it stayed in left it): a
+    // box left with that text again is left unchanged and shows it again.
     QString shownOnEntry;
+    bool entered = false;    // shownOnEntry holds the text of this stay in the box
+    bool selecting = false;  // the focus just came: its blanks are being dropped
 };
 
 EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -109,6 +117,15 @@ EntryGroup::Entry* EntryGroup::Watch(QLineEdit* box, int kind) {
     box->installEventFilter(this);
     // Typing again after a refusal: the next button press acts normally.
     connect(box, &QLineEdit::textEdited, this, [] { ClearRefusal(); });
+    // A text the program puts into the box while the engineer is in it (a
+    // redisplay, a value copied from another box) is what the box shows
+    // from then on: leaving it with that text enters nothing.
+    connect(box, &QLineEdit::textChanged, this, [e] {
+        QLineEdit* b = e->box;
+        if (!b || b->isModified() || e->selecting || QApplication::focusWidget() != b) return;
+        e->shownOnEntry = b->text();
+        e->entered = true;
+    });
     return e;
 }
 
@@ -225,19 +242,37 @@ QString EntryGroup::StoredText(const Entry& e) {
 
 bool EntryGroup::LeftUnchanged(Entry& e) {
     QLineEdit* box = e.box;
-    if (box->isModified()) return false;
+    if (box->property(kPickedProperty).toBool()) {
+        // A value picked in a reference dialog is the engineer's entry.
+        box->setProperty(kPickedProperty, false);
+        e.entered = false;
+        return false;
+    }
+    const QString shown = e.entered ? e.shownOnEntry : QString();
+    QString trimmed = shown;
+    while (trimmed.startsWith(QLatin1Char(' '))) trimmed.remove(0, 1);
+    // Keys that leave the text as the box showed it (a digit typed and
+    // deleted again) enter nothing, though the box counts them as an edit.
+    const bool sameText = e.entered && (box->text() == shown || box->text() == trimmed);
+    if (box->isModified() && !sameText) return false;
     // Nothing was entered: whatever the box shows (a stored text its check
     // would refuse included) stays as the design holds it, unjudged. As a
     // passing check, this ends a refusal the next button press would drop.
     ClearRefusal();
-    const QString shown = e.shownOnEntry;
     e.shownOnEntry.clear();
-    if (!shown.isEmpty() && box->text() != shown) {
-        QString trimmed = shown;
-        while (trimmed.startsWith(QLatin1Char(' '))) trimmed.remove(0, 1);
-        if (box->text() == trimmed) box->setText(shown);
-    }
+    e.entered = false;
+    if (!shown.isEmpty() && box->text() != shown && box->text() == trimmed) box->setText(shown);
     return true;
+}
+
+void EntryGroup::StayIn(Entry& e) {
+    // A check that ran while the box keeps the focus (a button's deferred
+    // action, or a refusal) starts the box afresh: what it shows now is what
+    // a later leave compares with.
+    QLineEdit* box = e.box;
+    if (!box || QApplication::focusWidget() != box) return;
+    e.shownOnEntry = box->text();
+    e.entered = true;
 }
 
 void EntryGroup::ShowAllStored() {
@@ -272,6 +307,7 @@ bool EntryGroup::CheckNumber(Entry& e) {
     const MessageSubject subject(Subject(e));
     const NumBox& c = e.num;
     QLineEdit* box = e.box;
+    const bool inPlace = QApplication::focusWidget() == box;
     std::string text = TrimBlanks(TextOf(box));
     std::string stored = c.field ? *c.field : std::string();
     // A box left with the design's own text, as a step shows it, is judged
@@ -306,6 +342,7 @@ bool EntryGroup::CheckNumber(Entry& e) {
             if (c.onChanged) c.onChanged();
         }
         if (c.onAccepted) c.onAccepted();
+        if (inPlace) StayIn(e);
         return true;
     }
     // Refused: the check has shown its message; the stored text returns as
@@ -316,8 +353,11 @@ bool EntryGroup::CheckNumber(Entry& e) {
     QTimer::singleShot(0, this, [this, object = e.object] {
         if (Entry* refused = Find(object)) refused->justRefused = false;
     });
-    if (c.refocusOnRefusal) Refocus(e);
+    // Every refused entry keeps the focus in its box, whatever the engineer
+    // left it for: the value to put right is where the keys are.
+    Refocus(e);
     if (c.onRefused) c.onRefused();
+    if (inPlace) StayIn(e);
     return false;
 }
 
@@ -326,6 +366,7 @@ bool EntryGroup::CheckName(Entry& e) {
     CheckScope scope;
     const NameBox& c = e.name;
     QLineEdit* box = e.box;
+    const bool inPlace = QApplication::focusWidget() == box;
     // The box shows, once left, exactly what the design file will hold.
     std::string text = cp932::AsStored(TextOf(box));
     if (text != TextOf(box)) box->setText(QString::fromStdString(text));
@@ -350,9 +391,11 @@ bool EntryGroup::CheckName(Entry& e) {
     if (c.onStored) c.onStored();
     if (cut && c.refocusOnCut) {
         Refocus(e);
+        if (inPlace) StayIn(e);
         return false;
     }
     ClearRefusal();
+    if (inPlace) StayIn(e);
     return true;
 }
 
@@ -458,7 +501,10 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         e->refocusPending = false;
         e->checkedInPlace = false;
         e->shownOnEntry = box->text();
+        e->entered = true;
+        e->selecting = true;
         SelectAllText(box);
+        e->selecting = false;
         return false;
     }
     if (windowSwitch) return false;

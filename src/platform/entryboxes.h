@@ -5,8 +5,9 @@
 // entry's own form (FormatNum with its places and decimals), and a stored
 // text that holds no number as it stands, never as a number. Only a text the
 // engineer changed (typed, deleted, pasted, or picked in a reference dialog)
-// is judged and written: a box left as it was shown runs no check, shows no
-// message and stores nothing, however it is left (Tab, a click elsewhere, a
+// is judged and written: a box left as it was shown (also after keys that
+// came back to its text, such as a digit typed and deleted) runs no check,
+// shows no message and stores nothing, however it is left (Tab, a click elsewhere, a
 // button waiting for it, the step laid out or walked past), so showing a
 // design never changes it.
 //
@@ -14,7 +15,7 @@
 // goes through CheckValue; an accepted text is shown through FormatNum and,
 // only when it differs from the stored field, is stored with DataChanged and
 // the box's recalculation flags raised; a refused text gets the stored text
-// back (shown as above) and (normally) the focus. A button that must wait
+// back (shown as above) and the focus. A button that must wait
 // for the box being edited runs that box's check itself and acts only when
 // it passed (RunDeferred), so nothing depends on the order in which the
 // toolkit delivers focus events.
@@ -56,7 +57,6 @@ struct NumBox {
     int places = 0;                    // integer places of FormatNum
     std::string* field = nullptr;      // the field of Design the box shows
     std::vector<std::int16_t*> flags;  // raised (set to 1) with DataChanged on a change
-    bool refocusOnRefusal = true;      // a refused entry takes the focus back
     bool compareTrimmed = true;        // compare with the field trimmed of blanks
     std::function<void()> onChanged;   // after a changed value is stored: dependents
     std::function<void()> onRefused;   // after a refusal has restored the box
@@ -202,6 +202,9 @@ private:
     // A box left with the text it was shown with: true, and the box shows
     // that text again, blanks included; nothing is judged or stored.
     bool LeftUnchanged(Entry& e);
+    // After a check run while the box keeps the focus: its text now is the
+    // one a later leave is compared with.
+    void StayIn(Entry& e);
     static QString StoredText(const Entry& e);
     bool CheckName(Entry& e);
     void Refocus(Entry& e);

@@ -427,7 +427,8 @@ void PreviewDlg::PrintAllPage() {
 void PreviewDlg::SavePdf() {
     CommonDialog dialog;
     dialog.DialogTitle = "PDFファイルに保存";
-    dialog.FileName = "";
+    dialog.InitDir = pdfFolder_;
+    dialog.FileName = pdfName_;
     dialog.Filter = "PDFファイル(*.PDF)|*.PDF|";
     dialog.CancelError = true;
     dialog.Flags = CommonDialog::kOverwritePrompt | CommonDialog::kHideReadOnly;

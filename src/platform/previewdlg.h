@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "shell/message.h"
 
@@ -95,6 +96,12 @@ public:
     void PrintCurPage();
     void PrintAllPage();
     void SavePdf();
+    // Where PDF... opens and the name it proposes (the program's document's
+    // folder and name); unset, it opens in the current folder with no name.
+    void SetPdfPlace(std::string folder, std::string fileName) {
+        pdfFolder_ = std::move(folder);
+        pdfName_ = std::move(fileName);
+    }
 
 signals:
     // The progress text has just been put up; the print follows.
@@ -141,6 +148,8 @@ private:
     QPointer<QWidget> openingFocus_;  // the first tool of the Tab road
     bool previewOpen_ = false;
     std::string messageTitle_ = kAppTitle;
+    std::string pdfFolder_;
+    std::string pdfName_;
 };
 
 }  // namespace talvo

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 #include <utility>
 
 #include "platform/desktop.h"
@@ -187,7 +188,28 @@ void StepForm::Load(QMdiSubWindow* sub) {
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates o, Qt::WindowStates n) { OnSubWindowStateChanged(o, n); });
     sub->installEventFilter(this);
+    AddWindowKeys(sub);
     OnLoad();
+}
+
+void StepForm::AddWindowKeys(QMdiSubWindow* sub) {
+    // The keys a document window takes on the desktop the program comes
+    // from, wherever the focus is inside the window (its boxes included,
+    // which let these keys pass) and also while it lies as an icon.
+    const auto add = [this, sub](const QKeySequence& keys, auto action) {
+        auto* key = new QShortcut(keys, sub);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, [this, action] {
+            if (!unloading_ && sub_) action();
+        });
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { sub_->showNormal(); });
+    // Minimising takes the value being typed first, as the buttons do: a
+    // refused value keeps the window open with the focus in its box.
+    add(QKeySequence(Qt::CTRL | Qt::Key_F9),
+        [this] { entries_->RunDeferred([this] { sub_->showMinimized(); }); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { sub_->showMaximized(); });
+    add(QKeySequence(Qt::ALT | Qt::Key_Minus), [this] { sub_->showSystemMenu(); });
 }
 
 QString StepForm::Caption() const {

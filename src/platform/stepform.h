@@ -208,6 +208,9 @@ protected:
 
 private:
     QPushButton* MakeButton(const QString& name, const QString& caption, int left, int width);
+    // Ctrl+F5 restores the window, Ctrl+F9 minimises it, Ctrl+F10 maximises
+    // it and Alt+- opens its window menu.
+    void AddWindowKeys(QMdiSubWindow* sub);
     void SinkGotFocus(Qt::FocusReason reason);
     void KeepSinkOutOfView();
     void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);

@@ -45,6 +45,38 @@ bool FileNameRefused(const std::string& path) {
     return name.find('.') == std::string::npos && CharCount(name) > 4;
 }
 
+namespace {
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
+DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& programFolder,
+                              const std::string& ext) {
+    DialogPlace place;
+    const bool named = !currentFile.empty() && currentFile != kUntitled && currentFile != kNoFile;
+    std::vector<std::string> folders;
+    if (named) {
+        const std::filesystem::path file(currentFile);
+        std::filesystem::path name = file.filename();
+        if (!ext.empty()) name.replace_extension(ext);
+        place.fileName = name.string();
+        folders.push_back(file.parent_path().string());
+    }
+    if (RecentEntries() > 0)
+        folders.push_back(std::filesystem::path(RecentFile[1]).parent_path().string());
+    folders.push_back(programFolder);
+    for (const std::string& folder : folders)
+        if (IsFolder(folder)) {
+            place.folder = folder;
+            break;
+        }
+    return place;
+}
+
 int RecentEntries() {
     if (RecentCount < 0) return 0;
     return RecentCount > 4 ? 4 : RecentCount;

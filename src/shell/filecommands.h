@@ -26,6 +26,21 @@ std::string BareFileName(const std::string& path);
 // A name without "." of more than 4 characters is refused by the file dialog.
 bool FileNameRefused(const std::string& path);
 
+// Where a dialog that saves the open design (or its report) opens, and the
+// name it proposes.
+struct DialogPlace {
+    std::string folder;
+    std::string fileName;
+};
+// For the design `currentFile` (CurrentFile): a design with a file opens in
+// that file's folder and proposes its name, with its extension replaced by
+// `ext` when one is given ("pdf" for its report). An untitled design
+// proposes no name and opens in the folder of the newest recent file (the
+// last one opened or saved, in this run or an earlier one), else in
+// `programFolder`. A folder that is no longer there is passed over.
+DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& programFolder,
+                              const std::string& ext = "");
+
 // Puts `path` at the top of RecentFile[1..4], absolute and without "." or
 // ".." steps: an entry naming the same file (compared through links and ".."
 // steps; the case of letters counts) moves up, a new one pushes the oldest

@@ -27,7 +27,7 @@ void CommonDialog::SetAction(int action) {
     request.flags = Flags;
     request.title = DialogTitle;
     std::error_code ec;
-    request.folder = std::filesystem::current_path(ec).string();
+    request.folder = InitDir.empty() ? std::filesystem::current_path(ec).string() : InitDir;
 
     std::optional<std::string> chosen;
     if (g_fileSink) chosen = g_fileSink->Show(request);

@@ -44,6 +44,7 @@ public:
     static constexpr int kFileMustExist = 0x1000;  // the open dialog takes existing files only
 
     std::string DialogTitle;  // the caption; "" for the toolkit's own
+    std::string InitDir;      // the folder it opens in; "" for the current folder
     std::string FileName;     // in: proposed name; out: the chosen path
     std::string DefaultExt;   // without its dot
     std::string Filter;       // "Description|pattern|..." pairs

@@ -40,9 +40,6 @@ NFyokosendan::NFyokosendan(QWidget* parent) : StepForm("NFyokosendan", kNavAll, 
         ShearPositionRows::Reclick::Ignored, [this](int m) { PositionClick(m); });
     Text1 = Rows->Text1;
     NumBox* x = Entries()->Rule(Text1);
-    // A refused x gets the stored value back, but the focus goes where the
-    // engineer sent it.
-    x->refocusOnRefusal = false;
     x->onChanged = [this] {
         RunShearCalculation(ShearBeams::Horizontal);
         ShowSmax();

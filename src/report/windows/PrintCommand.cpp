@@ -4,6 +4,7 @@
 // reported and leaves nothing half done.
 #include "report/windows/PrintCommand.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "report/chapters/sequencer.h"
 #include "report/printcommand.h"
 #include "shell/design.h"
+#include "shell/filecommands.h"
+#include "shell/globals.h"
 #include "shell/message.h"
 #include "shell/windows/MainWindow.h"
 
@@ -35,6 +38,10 @@ void InsReport(int insFlg) {
         return;
     }
     PreviewDlg dlg(control, draw, PreviewProgram::Main, MainFrame::Instance());
+    // The report is saved beside its design, under the design's name.
+    const DialogPlace place =
+        DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString(), "pdf");
+    dlg.SetPdfPlace(place.folder, place.fileName);
     dlg.exec();
 }
 

@@ -353,11 +353,17 @@ NNkekka::NNkekka(QWidget* parent)
 }
 
 void NNkekka::SetTabOrder() {
-    std::vector<QWidget*> chain = {cmdBegin, cmdBack, cmdIndicate, SSTab1, SSTab2};
-    chain.insert(chain.end(), Check1.begin(), Check1.end());
-    chain.insert(chain.end(), {cmdPrint[0], cmdPrint[1]});
+    // The screen's order, as it is read: the tabs, then each row of the
+    // result grid from its steppers to its print box on the right, the print
+    // row, and the buttons along the bottom from left to right, after which
+    // the Tab key goes round to the top. The round is written from the
+    // bottom row of buttons, which always show: the window's first control
+    // is the one its activation can always give the focus to (one of the
+    // two tab strips is hidden).
+    std::vector<QWidget*> chain = {cmdBegin,    cmdBack, cmdIndicate, cmdPrint[0],
+                                   cmdPrint[1], SSTab1,  SSTab2};
     for (std::size_t i = 0; i < kRowsPerSet; ++i)
-        chain.insert(chain.end(), {UpDown1[i], UpDown2[i], UpDown3[i], UpDown4[i]});
+        chain.insert(chain.end(), {UpDown1[i], UpDown2[i], UpDown3[i], UpDown4[i], Check1[i]});
     chain.insert(chain.end(), {UpDown5, UpDown6, UpDown7, UpDown8});
     // Each later control is put right behind the first, the last one first,
     // so that the chain ends up in this order whatever it was; the second

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
 #include <QToolBar>
@@ -21,6 +22,7 @@
 #include "platform/entryboxes.h"
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
+#include "platform/stepform.h"
 #include "platform/toolbarmenu.h"
 #include "shell/design.h"
 #include "shell/filecommands.h"
@@ -29,6 +31,7 @@
 #include "shell/numtext.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/stepchain.h"
 #include "shell/toolids.h"
 #include "shell/windows/FileCommands.h"
 
@@ -535,7 +538,17 @@ void MainFrame::ResetStepPosition() {
 }
 
 FileChoice MainFrame::RunFileDialog(int action) {
+    CMDialog1.InitDir = "";
     CMDialog1.FileName = "";
+    if (action == 2) {
+        // A save opens where the design is kept and proposes its name, also
+        // after a restart, when the current folder is wherever the program
+        // was started from.
+        const DialogPlace place =
+            DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString());
+        CMDialog1.InitDir = place.folder;
+        CMDialog1.FileName = place.fileName;
+    }
     CMDialog1.DefaultExt = kDesignExt;
     CMDialog1.Filter = kDesignFilter;
     CMDialog1.FilterIndex = 1;
@@ -572,13 +585,85 @@ void MainFrame::LoadSetup() {
     ShowRecentTools();
 }
 
+namespace {
+
+// The part of the primary screen a window may take (without the desktop's
+// panels).
+QRect AvailableScreen() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// `r` moved, and where it is larger shrunk, so that with the frame round it
+// it lies whole inside `area`.
+QRect KeptInside(QRect r, const QRect& area, const QMargins& frame) {
+    const QRect room = area.marginsRemoved(frame);
+    r.setWidth(std::clamp(r.width(), 1, std::max(1, room.width())));
+    r.setHeight(std::clamp(r.height(), 1, std::max(1, room.height())));
+    r.moveLeft(
+        std::clamp(r.left(), room.left(), std::max(room.left(), room.right() + 1 - r.width())));
+    r.moveTop(
+        std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() + 1 - r.height())));
+    return r;
+}
+
+}  // namespace
+
 // The settings file keeps the window's inner rectangle (inside the frame):
 // what is stored at exit is restored exactly at the next start, whatever
-// frame the desktop draws around it and whenever it draws it.
+// frame the desktop draws around it and whenever it draws it. A place kept
+// on a larger screen comes back inside this one.
 void MainFrame::PlaceFromSettings() {
-    const TwipsRect r = KeepOnScreen(TwipsRect{WinLeft, WinTop, WinWidth, WinHeight},
-                                     ScreenWidthTwips(), ScreenHeightTwips());
-    setGeometry(TwipsToPixels(r.left, r.top, r.width, r.height));
+    const QRect area = AvailableScreen();
+    QRect r;
+    if (WinWidth <= 0 || WinHeight <= 0) {
+        r = QRect(QPoint(0, 0), FirstStartSize(area));
+        r.moveCenter(area.center());
+    } else {
+        r = TwipsToPixels(WinLeft, WinTop, WinWidth, WinHeight);
+    }
+    setGeometry(KeptInside(r, area, FrameMargins()));
+}
+
+QSize MainFrame::FirstStartSize(const QRect& available) const {
+    // The workspace: a step window whole at its place and, below it, the
+    // icons of the longest chain (every step but the one shown).
+    const QRect step =
+        TwipsToPixels(StepLeft, StepTop, StepForm::kWidthTwips, StepForm::kHeightTwips);
+    std::size_t longest = 0;
+    for (int type = 0; type <= 4; ++type) longest = std::max(longest, StepChain(type, 0).size());
+    const int iconWidth = std::max(1, style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth));
+    const int iconHeight = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int workWidth = std::max(step.right() + 1, iconWidth);
+    const int perRow = std::max(1, workWidth / iconWidth);
+    const int icons = std::max(0, static_cast<int>(longest) - 1);
+    const int workHeight = step.bottom() + 1 + (icons + perRow - 1) / perRow * iconHeight;
+    // Round it, the menu bar, the tool bars and the workspace's frame.
+    int bars = menuBar()->sizeHint().height();
+    for (const QToolBar* bar : findChildren<QToolBar*>())
+        if (!bar->isHidden() && toolBarArea(const_cast<QToolBar*>(bar)) == Qt::TopToolBarArea)
+            bars += bar->sizeHint().height();
+    const int frame = 2 * mdi_->frameWidth();
+    const QSize least(workWidth + frame, workHeight + frame + bars);
+    return least.expandedTo(QSize(available.width() * 2 / 3, available.height() * 2 / 3));
+}
+
+QMargins MainFrame::FrameMargins() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return QMargins(
+        std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
+        std::max(0, outer.right() - inner.right()), std::max(0, outer.bottom() - inner.bottom()));
+}
+
+void MainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The desktop's frame is known once the window shows: the frame too is
+    // brought inside the screen, once.
+    if (placedWithFrame_) return;
+    placedWithFrame_ = true;
+    const QRect kept = KeptInside(geometry(), AvailableScreen(), FrameMargins());
+    if (kept != geometry()) setGeometry(kept);
 }
 
 TwipsRect MainFrame::StoredRect() const {

@@ -121,11 +121,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildTools();
     void LoadSetup();
+    // The window at the place the settings file keeps (WinLeft..WinHeight),
+    // or, with none kept (a width or height of 0), at FirstStartSize in the
+    // middle of the screen; either way brought whole inside the part of the
+    // screen windows may take.
     void PlaceFromSettings();
+    // The size of a first start: the workspace holds a step window whole at
+    // its place and, below it, the icons of the longest chain, with the
+    // window's bars around it; on a larger screen, two thirds of the screen.
+    QSize FirstStartSize(const QRect& available) const;
+    // The frame the desktop draws round the window (none until it is shown).
+    QMargins FrameMargins() const;
+    bool placedWithFrame_ = false;
     // Runs the check of the box being edited; false when it refused.
     bool CommitEdits();
     // Writes the settings file and ends the process; `mayAsk`: questions

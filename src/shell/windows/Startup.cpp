@@ -25,8 +25,8 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     const SettingsStatus settings =
         LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips(), &unread, &reason);
     if (settings == SettingsStatus::Missing || settings == SettingsStatus::Unreadable) {
-        StoreWindowRect(CentredRect(kFirstStartWidth, kFirstStartHeight, ScreenWidthTwips(),
-                                    ScreenHeightTwips()));
+        // No place is kept: the main window takes the size of a first start.
+        StoreWindowRect(TwipsRect{});
     }
     if (settings == SettingsStatus::Unreadable) {
         // The engineer's settings are there but out of reach: the run goes on

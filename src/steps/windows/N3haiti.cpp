@@ -191,8 +191,6 @@ N3haiti::N3haiti(QWidget* parent) : StepForm(QStringLiteral("N3haiti"), kNavAll,
     }
     for (const auto& group : kGroupBoxes)
         for (int k : group) Entries()->Rule(Text[k])->onChanged = [this, k] { Entered(k); };
-    // The pitch box alone leaves the focus where the engineer put it.
-    Entries()->Rule(Text[17])->refocusOnRefusal = false;
 
     // The sink sends the Tab key round to the check box, the first control.
     SetTabWrapTarget(Check1);

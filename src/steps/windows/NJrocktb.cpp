@@ -128,9 +128,6 @@ NJrocktb::NJrocktb(QWidget* parent) : StepForm(QStringLiteral("NJrocktb"), kNavA
     lblPt = AddValueLabel(fraPattern, QStringLiteral("lblPt"), 5880, 45, 1260, kLine);
     const std::vector<NumEntry> ptTable = {PlaceEntry("NJrocktb", "txtPt", 5880, 45, 1260, kLine)};
     txtPt = Entries()->AddNumbers(fraPattern, ptTable)[0];
-    // A refused Pt gets its stored value back; the focus goes on to where
-    // the engineer sent it.
-    Entries()->Rule(txtPt)->refocusOnRefusal = false;
     AddLabel(fraPattern, QStringLiteral("(kN/本)"), 7200, 45, 1000, kLine);
     MakePatterns(fraPattern);
 

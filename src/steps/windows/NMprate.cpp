@@ -175,11 +175,7 @@ NMprate::NMprate(QWidget* parent) : StepForm(QStringLiteral("NMprate"), kNavAll,
     const std::vector<QLineEdit*> boxes = Entries()->AddNumbers(this, table);
     txtStress = boxes[0];
     txtPlateThick = boxes[1];
-    for (QLineEdit* box : boxes) {
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // A refused value comes back, and the focus goes on where it was sent.
-        Entries()->Rule(box)->refocusOnRefusal = false;
-    }
+    for (QLineEdit* box : boxes) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Entries()->Rule(txtStress)->onChanged = [this] { StressChanged(); };
     Entries()->Rule(txtStress)->onAccepted = [this] { ColorThickness(); };
     Entries()->Rule(txtPlateThick)->onAccepted = [this] { ThicknessAccepted(); };

@@ -472,7 +472,10 @@ TEST_F(YokoMomentTest, XEntry) {
         if (c.message) messages.Expect(c.message);
         FocusTo(s->cmdIndicate);
         EXPECT_TRUE(messages.AllShown());
-        EXPECT_EQ(Text(s->Text1), c.box);
+        // A refused x comes back and keeps the focus, selected without its
+        // leading blanks.
+        EXPECT_EQ(Text(s->Text1), c.message ? QString::fromUtf8(c.box).trimmed().toStdString()
+                                            : std::string(c.box));
         EXPECT_EQ(Design.ShearXInput[2], c.stored);
         EXPECT_EQ(DataChanged, c.changed ? 1 : 0);
         EXPECT_EQ(RecalcResult, c.changed ? 1 : 0);
@@ -481,8 +484,8 @@ TEST_F(YokoMomentTest, XEntry) {
         EXPECT_EQ(s->ShownPart(), 1);
         EXPECT_EQ(s->Parts->Selected(), 1);
         EXPECT_EQ(Marked(s->SSPanel1, s->SSPanel2), c.marked);
-        // A refused x does not take the focus back.
-        EXPECT_EQ(QApplication::focusWidget(), s->cmdIndicate);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.message ? static_cast<QWidget*>(s->Text1) : s->cmdIndicate);
     }
 }
 

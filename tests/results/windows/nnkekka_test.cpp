@@ -3,6 +3,7 @@
 // rows and print buttons, its navigation and its activation.
 #include "results/windows/NNkekka.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -1062,11 +1064,98 @@ TEST_F(NNkekkaTest, FailedChecksShowInRedUnderTheGrids) {
 
 // ---- Keyboard ----
 
+// The controls a Tab reaches, in the order a person reads the window: line
+// by line from the top (controls whose middles lie within half a height of
+// each other stand on one line), each line from the left.
+std::vector<QWidget*> ScreenOrder(QWidget* window) {
+    struct Placed {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Placed> all;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !IsTabStop(w)) continue;
+        // The parts of a grid (its cell editors) are not the window's; the
+        // steppers standing in its cells are.
+        bool part = false;
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(p) && !qobject_cast<UpDown*>(w)) part = true;
+        if (!part) all.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Placed& a, const Placed& b) { return a.r.center().y() < b.r.center().y(); });
+    std::vector<QWidget*> order;
+    for (std::size_t i = 0; i < all.size();) {
+        std::size_t j = i + 1;
+        while (j < all.size() && all[j].r.center().y() - all[i].r.center().y() <
+                                     std::min(all[i].r.height(), all[j].r.height()) / 2 + 1)
+            ++j;
+        std::sort(all.begin() + static_cast<long>(i), all.begin() + static_cast<long>(j),
+                  [](const Placed& a, const Placed& b) { return a.r.x() < b.r.x(); });
+        for (std::size_t k = i; k < j; ++k) order.push_back(all[k].w);
+        i = j;
+    }
+    return order;
+}
+
+// Tab and Shift+Tab go through the window in the screen's order, round
+// from the last control to the first, with the sets shown as tabs and with
+// one set, with the print buttons off and on.
+TEST_F(NNkekkaTest, TabAndShiftTabFollowTheScreen) {
+    for (std::int16_t type : {0, 2}) {
+        SCOPED_TRACE(type);
+        OpenChain([type] {
+            MixedDesign(type);
+            SetAllRecalc(true);
+        });
+        RecordPrints();
+        ShowResults();
+        NNkekka* w = Results();
+        for (bool printOn : {false, true}) {
+            SCOPED_TRACE(printOn ? "print buttons on" : "print buttons off");
+            if (printOn) {
+                Tick(0);
+                if (!SingleSetMode()) {
+                    SelectTab(1);
+                    Tick(0);
+                    SelectTab(0);
+                }
+            }
+            ASSERT_EQ(PrintButtonsOn(), printOn);
+            const std::vector<QWidget*> order = ScreenOrder(w);
+            ASSERT_GE(order.size(), 5u);
+            // Everything a person works with is on the road.
+            for (QWidget* must :
+                 {static_cast<QWidget*>(w->Check1[0]), static_cast<QWidget*>(w->UpDown1[0]),
+                  static_cast<QWidget*>(w->cmdBegin), static_cast<QWidget*>(w->cmdIndicate)})
+                EXPECT_NE(std::find(order.begin(), order.end(), must), order.end())
+                    << must->objectName().toStdString();
+            for (bool backwards : {false, true}) {
+                SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+                order.front()->setFocus(Qt::OtherFocusReason);
+                Settle();
+                std::vector<QWidget*> walked{QApplication::focusWidget()};
+                for (std::size_t i = 0; i < order.size(); ++i) {
+                    Key(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+                    walked.push_back(QApplication::focusWidget());
+                }
+                std::vector<QWidget*> want = order;
+                if (backwards) std::reverse(want.begin() + 1, want.end());
+                want.push_back(order.front());
+                EXPECT_EQ(Names(walked), Names(want));
+            }
+        }
+        main.reset();
+        Settle();
+    }
+}
+
 // From the step before, by keys alone: the window opens with the focus on
-// its redisplay button (an arrow key steps nothing), Tab goes to the set
-// strip, whose arrows switch the sets, then through the print boxes, where
-// Space ticks, past the print buttons to the steppers, which show their
-// focus; Return on a print button prints.
+// its redisplay button (an arrow key steps nothing); Tab goes along the
+// buttons and round to the set strip at the top, whose arrows switch the
+// sets, then along each row: its steppers, which show their focus and step
+// with an arrow key, and its print box, where Space ticks; the print
+// buttons follow the last rows, and Return on one prints.
 TEST_F(NNkekkaTest, KeysAloneTickRowsAndPrint) {
     OpenChain([] {
         MixedDesign();
@@ -1084,39 +1173,48 @@ TEST_F(NNkekkaTest, KeysAloneTickRowsAndPrint) {
     Key(Qt::Key_Up);
     Key(Qt::Key_Down);
     EXPECT_EQ(Design.KekkaBar, bars);
+    ASSERT_FALSE(PrintButtonsOn());
+    auto row = [w](std::size_t i) {
+        return std::vector<QWidget*>{w->UpDown1[i], w->UpDown2[i], w->UpDown3[i], w->UpDown4[i],
+                                     w->Check1[i]};
+    };
+    // Tab through `road`, one key a control.
+    auto along = [this](const std::vector<QWidget*>& road) {
+        for (QWidget* next : road) {
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        }
+    };
 
-    // The strip comes first, then the vertical frame's first row.
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->SSTab1);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Check1[0]);
+    // The print buttons are off: round to the strip, then the first row.
+    const QImage unfocused = w->UpDown1[0]->grab().toImage();
+    along({w->SSTab1});
+    along(row(0));
     SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_focus_box"));
     Key(Qt::Key_Space);
     EXPECT_TRUE(w->Check1[0]->isChecked());
     EXPECT_EQ(Design.KekkaPrintRow[0], 1);
-    for (int i = 1; i < kRowsPerSet; ++i) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), w->Check1[static_cast<std::size_t>(i)]) << i;
-    }
     // Back to the strip, whose arrow shows the other set.
-    for (int i = 0; i < kRowsPerSet; ++i) Key(Qt::Key_Backtab);
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), w->SSTab1);
     Key(Qt::Key_Right);
     EXPECT_EQ(Design.KekkaTab, 1);
     ExpectSetShown(w, 1);
 
-    // The horizontal frame's second row.
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Check1[1]);
+    // The horizontal frame's second row, its first stepper showing its focus.
+    along(row(0));
+    along({w->UpDown1[1]});
+    EXPECT_NE(w->UpDown1[1]->grab().toImage(), unfocused);
+    EXPECT_EQ(w->UpDown1[0]->grab().toImage(), unfocused);
+    SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_focus_stepper"));
+    along({w->UpDown2[1], w->UpDown3[1], w->UpDown4[1], w->Check1[1]});
     Key(Qt::Key_Space);
     EXPECT_EQ(Design.KekkaPrintRow, (std::array<std::int16_t, 2>{1, 2}));
     ASSERT_TRUE(PrintButtonsOn());
-    for (int i = 2; i < kRowsPerSet; ++i) Key(Qt::Key_Tab);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdPrint[0]);
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdPrint[1]);
+    // The rows below, the print row, the buttons along the bottom.
+    for (std::size_t i = 2; i < kRowsPerSet; ++i) along(row(i));
+    along({w->UpDown5, w->UpDown6, w->UpDown7, w->UpDown8, w->cmdBegin, w->cmdBack, w->cmdIndicate,
+           w->cmdPrint[0], w->cmdPrint[1]});
     // The vertical row is short of area: the question, answered with Return
     // on its default button (No), prints nothing; Yes prints.
     messages.Expect(kMissingAndOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
@@ -1129,22 +1227,11 @@ TEST_F(NNkekkaTest, KeysAloneTickRowsAndPrint) {
     EXPECT_FALSE(printed.empty());
     EXPECT_TRUE(messages.AllShown());
 
-    // Past the print buttons, the steppers of the first row, then the next
-    // row's.
-    const std::array<UpDown*, 4> firstRow = {w->UpDown1[0], w->UpDown2[0], w->UpDown3[0],
-                                             w->UpDown4[0]};
-    const QImage unfocused = w->UpDown1[0]->grab().toImage();
-    for (UpDown* u : firstRow) {
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), u);
-    }
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->UpDown1[1]);
-    // A focused stepper shows its focus frame.
-    EXPECT_NE(w->UpDown1[1]->grab().toImage(), w->UpDown1[0]->grab().toImage());
-    EXPECT_EQ(w->UpDown1[0]->grab().toImage(), unfocused);
-    SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_focus_stepper"));
-    // With the focus shown, an arrow key steps the row it stands on.
+    // Round to the top again; with the focus shown, an arrow key steps the
+    // row its stepper stands on.
+    along({w->SSTab1});
+    along(row(0));
+    along({w->UpDown1[1]});
     Key(Qt::Key_Up);
     EXPECT_EQ(Design.KekkaBar[7], bars[7] + 1);
     EXPECT_EQ(w->sprResult1[0]->ForeColorAt(ColBar, 2), ColorStepped);
@@ -1205,8 +1292,9 @@ TEST_F(NNkekkaTest, CtrlTabSwitchesTheSetsWhereverTheFocusIs) {
 }
 
 // With one set (the greening work) the single tab switches nothing and is
-// no Tab stop: the first Tab from 再表示 lands on the first row's box, which
-// shows its focus and which Space ticks; Shift+Tab goes straight back.
+// no Tab stop: Tab from the last button at the bottom goes round to the
+// first row, whose print box shows its focus and which Space ticks;
+// Shift+Tab from the first row goes straight back to the buttons.
 TEST_F(NNkekkaTest, OneSetWindowTabsFromTheButtonsStraightToTheRows) {
     OpenChain([] {
         MixedDesign(2);
@@ -1221,16 +1309,24 @@ TEST_F(NNkekkaTest, OneSetWindowTabsFromTheButtonsStraightToTheRows) {
     ASSERT_TRUE(SingleSetMode());
     ASSERT_TRUE(w->SSTab2->isVisible());
     ASSERT_EQ(QApplication::focusWidget(), w->cmdIndicate);
+    QWidget* lastButton = PrintButtonsOn() ? static_cast<QWidget*>(w->cmdPrint[1]) : w->cmdIndicate;
+    while (QApplication::focusWidget() != lastButton) Key(Qt::Key_Tab);
     const QImage unfocused = w->Check1[0]->grab().toImage();
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w->Check1[0]);
+    for (QWidget* next :
+         {static_cast<QWidget*>(w->UpDown1[0]), static_cast<QWidget*>(w->UpDown2[0]),
+          static_cast<QWidget*>(w->UpDown3[0]), static_cast<QWidget*>(w->UpDown4[0]),
+          static_cast<QWidget*>(w->Check1[0])}) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
     EXPECT_NE(w->Check1[0]->grab().toImage(), unfocused);
     SaveShotIfAsked(w->SubWindow(), QStringLiteral("nnkekka_one_set_focus_box"));
     Key(Qt::Key_Space);
     EXPECT_TRUE(w->Check1[0]->isChecked());
     EXPECT_EQ(Design.KekkaPrintRow[1], 1);
-    Key(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdIndicate);
+    for (int i = 0; i < 5; ++i) Key(Qt::Key_Backtab);
+    lastButton = PrintButtonsOn() ? static_cast<QWidget*>(w->cmdPrint[1]) : w->cmdIndicate;
+    EXPECT_EQ(QApplication::focusWidget(), lastButton);
     for (bool backwards : {false, true})
         for (QWidget* stop : WalkTabs(w, backwards))
             EXPECT_NE(stop, w->SSTab2) << (backwards ? "Shift+Tab" : "Tab");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -378,6 +379,39 @@ TEST_F(FileCommandsTest, SaveWritesTheOwnFileAndAsksOnlyForANewOne) {
     EXPECT_EQ(dialogs.shown.back().flags, CommonDialog::kHideReadOnly);
 }
 
+// 名前を付けて保存 opens beside the design and proposes its name, wherever
+// the current folder is (after a restart, where the program was started
+// from); an untitled design proposes no name and opens in the folder of the
+// newest recent file, or in the program's folder while the list is empty.
+TEST_F(FileCommandsTest, SaveAsOpensBesideTheDesignWithItsName) {
+    std::filesystem::create_directories(Path("site/a"));
+    std::filesystem::create_directories(Path("started"));
+    const std::string own = SaveFile("site/a/現場 A.kvd", Sample(1, "元"));
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    Open();
+    const auto asked = [&](const char* what, const std::string& folder, const std::string& name) {
+        SCOPED_TRACE(what);
+        std::filesystem::current_path(Path("started"));
+        dialogs.Expect(2, std::nullopt);
+        Click("ID_名前を付けて保存");
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().folder, folder);
+        EXPECT_EQ(dialogs.shown.back().fileName, name);
+    };
+    Change();
+    asked("untitled, nothing recent", programFolder, "");
+    messages.Expect(SaveQuestion(kUntitled), MsgResult::No);
+    OpenThroughDialog(own);
+    ASSERT_EQ(CurrentFile, own);
+    asked("opened", Path("site/a"), "現場 A.kvd");
+    Change();
+    messages.Expect(SaveQuestion(own), MsgResult::No);
+    Click("ID_新規作成");
+    Change();
+    asked("untitled after it", Path("site/a"), "");
+    EXPECT_TRUE(messages.AllShown());
+}
+
 // Save as onto an existing design through the program's own file dialog:
 // the dialog asks before replacing it. No keeps the old file byte for byte
 // and the dialog open for another name; Yes replaces it.
@@ -406,12 +440,23 @@ TEST_F(FileCommandsTest, SaveAsOverAnExistingDesignAsksFirst) {
                 QTest::mouseClick(box->button(button), Qt::LeftButton);
             });
         };
-        name->setText(QStringLiteral("other.kvd"));
+        // The proposed name (the design's own) typed over in the name box,
+        // as a person does.
+        const auto typeName = [&] {
+            files->activateWindow();
+            for (int i = 0; i < 200 && QApplication::activeWindow() != files; ++i) QTest::qWait(10);
+            ASSERT_EQ(QApplication::activeWindow(), files);
+            QTest::mouseClick(name, Qt::LeftButton);
+            ASSERT_TRUE(name->hasFocus());
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("other.kvd"));
+        };
+        typeName();
         answer(QMessageBox::No);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         stayedOpen = files->isVisible();
         whileOpen = ReadAll(other);
-        name->setText(QStringLiteral("other.kvd"));
+        typeName();
         answer(QMessageBox::Yes);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         if (files->isVisible()) {

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
@@ -95,9 +97,9 @@ protected:
     }
 };
 
-// The settings file decides the window: a missing one a centred window that
-// holds a step window and its icons, a foreign one 9585 × 5910 twips, a valid
-// one the stored rectangle.
+// The settings file decides the window: a missing one keeps no place (the
+// window takes the size of a first start), a foreign one 9585 × 5910 twips,
+// a valid one the stored rectangle.
 TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
     const int sw = ScreenWidthTwips(), sh = ScreenHeightTwips();
     struct Case {
@@ -105,7 +107,7 @@ TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
         TwipsRect expected;
     };
     const Case cases[] = {
-        {"missing", CentredRect(kFirstStartWidth, kFirstStartHeight, sw, sh)},
+        {"missing", TwipsRect{}},
         {"foreign", CentredRect(9585, 5910, sw, sh)},
         {"valid", TwipsRect{600, 300, 8400, 6000}},
     };
@@ -145,7 +147,8 @@ TEST_F(StartupTest, WindowGeometryFromTheSettingsFile) {
         EXPECT_EQ(WinTop, c.expected.top);
         EXPECT_EQ(WinWidth, c.expected.width);
         EXPECT_EQ(WinHeight, c.expected.height);
-        ExpectWindowAt(c.expected.left, c.expected.top, c.expected.width, c.expected.height);
+        if (c.expected.width > 0)
+            ExpectWindowAt(c.expected.left, c.expected.top, c.expected.width, c.expected.height);
         EXPECT_EQ(Visible("ID_最近使ったファイル1"), std::string(c.what) == "valid");
         EXPECT_EQ(main->Caption(), "タルヴォ－ＳＩ  ［無題］");
         ASSERT_NE(Select(), nullptr);
@@ -171,6 +174,8 @@ TEST_F(StartupTest, FirstStartShowsAWholeStepWindowAndItsIcons) {
         QMdiArea* area = main->MdiArea();
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(main->frameGeometry()));
         const QRect workspace = area->viewport()->rect();
         const QRect shown = steps->Step(1)->SubWindow()->geometry();
         EXPECT_TRUE(workspace.contains(shown));
@@ -180,6 +185,34 @@ TEST_F(StartupTest, FirstStartShowsAWholeStepWindowAndItsIcons) {
             EXPECT_FALSE(icon.intersects(shown)) << "icon " << i;
         }
         test::SaveShotIfAsked(main.get(), QStringLiteral("first-start-%1").arg(type));
+        main.reset();
+        Pump();
+    }
+}
+
+// A place kept on a larger screen, or left past an edge, comes back whole
+// inside the part of this screen windows may take, frame and all.
+TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInside) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        TwipsRect kept;
+    } cases[] = {
+        {"past the right and bottom",
+         {PixelsToTwipsX(screen.right() - 100), PixelsToTwipsY(screen.bottom() - 80), 9000, 6000}},
+        {"past the left and top", {-6000, -4000, 9000, 6000}},
+        {"a larger screen's",
+         {1500, 900, PixelsToTwipsX(screen.width() * 2), PixelsToTwipsY(screen.height() * 2)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniPath = Path("Talvo-SI.ini");
+        StoreWindowRect(c.kept);
+        ASSERT_TRUE(SaveSettings(IniPath));
+        Start();
+        const QRect frame = main->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         main.reset();
         Pump();
     }
@@ -854,27 +887,4 @@ TEST_F(StartupTest, CentredRectRoundsHalvesToEven) {
 }
 
 }  // namespace
-// A stored rectangle is brought onto the screen: moved back when it lies
-// beyond an edge, shrunk when it is larger than the screen.
-TEST_F(StartupTest, StoredRectangleIsKeptOnTheScreen) {
-    struct Case {
-        TwipsRect stored, expected;
-    };
-    const Case cases[] = {
-        {{300, 450, 9600, 6600}, {300, 450, 9600, 6600}},       // on the screen
-        {{15000, 9000, 9600, 6600}, {9600, 7800, 9600, 6600}},  // past the lower right
-        {{-2000, -500, 9600, 6600}, {0, 0, 9600, 6600}},        // past the upper left
-        {{300, 450, 30000, 20000}, {0, 0, 19200, 14400}},       // larger than the screen
-    };
-    for (const Case& c : cases) {
-        const TwipsRect r = KeepOnScreen(c.stored, 19200, 14400);
-        EXPECT_EQ(r.left, c.expected.left) << c.stored.left;
-        EXPECT_EQ(r.top, c.expected.top) << c.stored.left;
-        EXPECT_EQ(r.width, c.expected.width) << c.stored.left;
-        EXPECT_EQ(r.height, c.expected.height) << c.stored.left;
-    }
-    const TwipsRect unknown = KeepOnScreen({-5, -5, 100, 100}, 0, 0);
-    EXPECT_EQ(unknown.left, -5);
-}
-
 }  // namespace talvo::test

@@ -24,8 +24,7 @@ const char* const kNameMessage = "文字数は半角で７０文字までです�
 // A step window with two numeric boxes and one name box.
 class EntryStep : public StepForm {
 public:
-    explicit EntryStep(const QString& className, bool compareTrimmed = true, bool refocus = true)
-        : StepForm(className) {
+    explicit EntryStep(const QString& className, bool compareTrimmed = true) : StepForm(className) {
         txtA = MakeBox("txtA", 300);
         txtB = MakeBox("txtB", 800);
         txtName = MakeBox("txtName", 1300);
@@ -37,7 +36,6 @@ public:
         a.field = &Design.KusabiL1;
         a.flags = {&RecalcKusabi, &RecalcLoad};
         a.compareTrimmed = compareTrimmed;
-        a.refocusOnRefusal = refocus;
         a.onChanged = [this] { ++changes; };
         Entries()->AddNumber(txtA, a);
         NumBox b;
@@ -98,8 +96,8 @@ protected:
         PumpEvents();
         return w;
     }
-    EntryStep* Show(bool compareTrimmed = true, bool refocus = true) {
-        return Show(new EntryStep(QStringLiteral("N6kusabi"), compareTrimmed, refocus));
+    EntryStep* Show(bool compareTrimmed = true) {
+        return Show(new EntryStep(QStringLiteral("N6kusabi"), compareTrimmed));
     }
 
     // The engineer selects the box and types `text` over its contents.
@@ -122,7 +120,6 @@ protected:
 struct EntryCase {
     const char* typed;
     bool compareTrimmed;
-    bool refocus;
     const char* message;  // "" when the entry passes
     const char* shown;    // the box afterwards
     const char* stored;   // Design.KusabiL1 afterwards
@@ -132,27 +129,25 @@ struct EntryCase {
 
 TEST_F(StepFormTest, LeavingANumericBox) {
     const EntryCase cases[] = {
-        {"１２．５", true, true, "", " 12.500", " 12.500", true, "txtB"},
-        {"12.5", true, true, "", " 12.500", " 12.500", true, "txtB"},
-        {"1.5", true, true, "", "  1.500", "  1.500", false, "txtB"},
-        {"  1.500 ", true, true, "", "  1.500", "  1.500", false, "txtB"},
-        {"", true, true, "", "", "", true, "txtB"},
-        {"99.999", true, true, "", " 99.999", " 99.999", true, "txtB"},
+        {"１２．５", true, "", " 12.500", " 12.500", true, "txtB"},
+        {"12.5", true, "", " 12.500", " 12.500", true, "txtB"},
+        {"1.5", true, "", "  1.500", "  1.500", false, "txtB"},
+        {"  1.500 ", true, "", "  1.500", "  1.500", false, "txtB"},
+        {"", true, "", "", "", true, "txtB"},
+        {"99.999", true, "", " 99.999", " 99.999", true, "txtB"},
         // Refused: the stored value comes back, and getting the focus again
         // selects it without its leading blanks.
-        {"100", true, true, kRangeMessage, "1.500", "  1.500", false, "txtA"},
-        {"1.2345", true, true, kDecimalsMessage, "1.500", "  1.500", false, "txtA"},
-        {"1,5", true, true, kBadMessage, "1.500", "  1.500", false, "txtA"},
+        {"100", true, kRangeMessage, "1.500", "  1.500", false, "txtA"},
+        {"1.2345", true, kDecimalsMessage, "1.500", "  1.500", false, "txtA"},
+        {"1,5", true, kBadMessage, "1.500", "  1.500", false, "txtA"},
         // Compared with the stored text as it stands, an equal value is a change.
-        {"1.5", false, true, "", "  1.500", "  1.500", true, "txtB"},
-        // A box that does not take the focus back still gets its value back.
-        {"100", true, false, kRangeMessage, "  1.500", "  1.500", false, "txtB"},
+        {"1.5", false, "", "  1.500", "  1.500", true, "txtB"},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed '" << c.typed << "'");
         ResetProgramState();
         Design.KusabiL1 = "  1.500";
-        EntryStep* w = Show(c.compareTrimmed, c.refocus);
+        EntryStep* w = Show(c.compareTrimmed);
         ASSERT_EQ(w->txtA->text(), QStringLiteral("  1.500"));
         if (*c.message)
             messages.Expect(c.message, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);

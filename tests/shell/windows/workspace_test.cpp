@@ -317,9 +317,8 @@ TEST_F(WorkspaceTest, RestoringAStepFromItsIconMinimisesTheStepShown) {
 
 // A step opens with the focus in its first entry box, however it is
 // reached; a step without an entry box opens with it on its next button,
-// the slope step (whose boxes wait for their mode) on its picture, and the
-// results window on its redisplay button. A box the engineer left the focus in takes it
-// again when the step comes back; a navigation button does not.
+// the slope step in the box of its mode, and the results window on its redisplay button. A box the
+// engineer left the focus in takes it again when the step comes back; a navigation button does not.
 TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
     enum How { kStart, kNext, kBack, kMenu, kClickInto, kType };
     struct Act {
@@ -337,12 +336,12 @@ TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
           {kType, 1, "txtHeight(0)"},  // typed straight into b_y, then Tab
           {kNext, 2, "txtSpanNum(0)"},
           {kNext, 3, "txtName(0)"},
-          {kNext, 4, "Picture1"},
+          {kNext, 4, "Text9"},
           {kBack, 3, "txtName(0)"},
           {kMenu, 12, "cmdIndicate"},
           {kMenu, 7, "cmdNext"},
           {kMenu, 6, "Text1"},
-          {kMenu, 4, "Picture1"},
+          {kMenu, 4, "Text9"},
           {kMenu, 2, "txtSpanNum(0)"},
           {kClickInto, 2, "txtSpanLength(1)"},
           {kMenu, 5, "Text2"},

@@ -387,12 +387,14 @@ TEST_F(AnchorWalk, GroundAnchorsWithTheLoadEntered) {
 
     EXPECT_TRUE(share->txtPt->isVisible());
     EXPECT_FALSE(share->lblPt->isVisible());
-    // An entry with two decimals is refused and the stored (empty) value
-    // comes back; then Pt = 40.0.
+    // An entry with two decimals is refused: the stored (empty) value comes
+    // back and the box keeps the focus; then Pt = 40.0.
     messages.Expect(DecimalsMessage("Pt", 1));
     Key(share->txtPt, "40.25");
-    TabOut(share->txtPt);
+    QTest::keyClick(share->txtPt, Qt::Key_Tab);
+    PumpEvents();
     EXPECT_TRUE(messages.AllShown());
+    EXPECT_TRUE(share->txtPt->hasFocus());
     EXPECT_EQ(Shown(share->txtPt), "");
     Key(share->txtPt, "40");
     TabOut(share->txtPt);

@@ -134,7 +134,7 @@ TEST_F(EnkoTest, LeavingABoxRunsItsChecksWithMessages) {
     const LeaveCase cases[] = {
         // txtL1 runs both checks, the shape first, also with an unchanged value.
         {"txtL1", "8.5", "6.000", "5.000", "1.000", {kShape, kDepth}, "rrr"},
-        {"txtL1", "  8.500", "  8.500", "  5.000", "  1.000", {kShape, kDepth}, "rrr"},
+        {"txtL1", "8.50", "  8.500", "  5.000", "  1.000", {kShape, kDepth}, "rrr"},
         {"txtL1", "8", "6.000", "4.000", "1.000", {}, "bbb"},
         {"txtL1", "", "6.000", "4.000", "20.000", {}, "bbb"},  // empty passes both
         // txtL2 runs only the depth check: the shape fails here without a word.

@@ -160,10 +160,9 @@ TEST_F(HaitiTest, BoxesAtTheirLimits) {
          "11110"},
         {"Text11", F(11), "1", "  1", "99", " 99", "0", "100", RangeMessage("ny", "1", "99"), "5.5",
          WholeNumber("ny"), "５", "  5", "11100"},
-        // The vertical pitch alone leaves the focus where the engineer put it.
         {"Text17", F(17), "1", "  1.000", "10", " 10.000", "0.9", "10.5",
          RangeMessage("ℓpy", "1.000", "10.000"), "2.0001", DecimalsMessage("ℓpy", 3), "４",
-         "  4.000", "11100", false},
+         "  4.000", "11100"},
         {"Text13", F(13), "0", "  0.000", "10", " 10.000", "-0.001", "10.001",
          RangeMessage("ℓpc", "0.000", "10.000"), "0.5555", DecimalsMessage("ℓpc", 3), "０．５００",
          "  0.500", "11100"},

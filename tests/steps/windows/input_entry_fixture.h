@@ -324,8 +324,7 @@ struct LimitCase {
     std::string precisionMessage;
     const char* fullWidth;  // full-width digits: accepted
     const char* fullShown;
-    std::string flags;    // Flags() after an accepted change
-    bool refocus = true;  // a refused entry takes the focus back
+    std::string flags;  // Flags() after an accepted change
 };
 
 // Drives one box of a loaded window through its limits, in this order: the
@@ -353,15 +352,13 @@ inline void CheckLimits(QWidget* window, const LimitCase& c) {
         InputStepTest::LowerFlags();
         messages.Expect(r.message);
         InputStepTest::Type(box, QString::fromUtf8(r.typed));
-        // The stored value comes back; a box that takes the focus again
-        // selects it without its leading blanks, as every box does.
+        // The stored value comes back, and the box takes the focus again,
+        // which selects it without its leading blanks, as every box does.
         QString shownBack = storedShown;
-        if (c.refocus) {
-            while (shownBack.startsWith(QLatin1Char(' '))) shownBack.remove(0, 1);
-        }
+        while (shownBack.startsWith(QLatin1Char(' '))) shownBack.remove(0, 1);
         EXPECT_EQ(box->text().toStdString(), shownBack.toStdString());
         EXPECT_EQ(*c.field, stored);
-        EXPECT_EQ(box->hasFocus(), c.refocus);
+        EXPECT_TRUE(box->hasFocus());
         EXPECT_EQ(InputStepTest::Flags(), "00000");
         EXPECT_TRUE(messages.AllShown());
     }

@@ -65,9 +65,6 @@ TEST_F(KoubaiTest, LoadAndActivationShowTheStoredGradientAndTheHeight) {
     EXPECT_EQ(Design.SlopeHeight, "  6.364");
     EXPECT_EQ(Design.SlopeN, "1.00");
     EXPECT_EQ(Design.SlopeAngle, "45.00");
-    // The step is shown with the focus in no entry box and on no button: on
-    // the slope's picture.
-    EXPECT_TRUE(w->Picture1->hasFocus());
     EXPECT_EQ(w->FocusSink->objectName(), "Text1");
 
     QStringList texts;
@@ -326,17 +323,9 @@ TEST_F(KoubaiTest, StartScreenWaitsForTheBoxAndTheSinkSendsTabToBegin) {
     EXPECT_EQ(host->selectShown, 0);
 }
 
-// The step opens with the focus on the slope's picture and no button
-// framed: Space, Return and the arrow keys move nothing on and change no
-// mode, and the first Tab reaches the box of the mode in force (Shift+Tab
-// from there goes back to the options). Chosen by the arrow keys, the other
-// mode's box is the one reached when the step comes back.
-TEST_F(KoubaiTest, OpensWithTheFocusOnThePictureAndTabReachesTheBoxOfItsMode) {
-    FillDesign(0);
-    Design.SlopeInputMode = 1;
-    N5koubai* w = OpenInChain<N5koubai>(0);
-    ASSERT_NE(w, nullptr);
-    const int step = CurStep;
+// The step opens in the box of the mode in force, its value selected, so
+// that digits typed at once replace it; Shift+Tab goes back to the options.
+TEST_F(KoubaiTest, OpensWithTheFocusInTheBoxOfItsMode) {
     auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -344,33 +333,52 @@ TEST_F(KoubaiTest, OpensWithTheFocusOnThePictureAndTabReachesTheBoxOfItsMode) {
         PumpEvents();
     };
     struct Mode {
-        int mode;
-        QLineEdit* box;
-        QRadioButton* option;
+        std::int16_t mode;
+        const char* typed;
+        const char* stored;
     };
-    for (const Mode& m : {Mode{1, w->Text9, w->Option3D1}, Mode{0, w->Text6, w->Option3D2}}) {
+    for (const Mode& m : {Mode{1, "2", "  2.00"}, Mode{0, "30", " 30.00"}}) {
         SCOPED_TRACE(m.mode);
-        ASSERT_EQ(Focused(), "Picture1");
-        for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down,
-                      Qt::Key_Left, Qt::Key_Right}) {
-            key(k);
-            EXPECT_EQ(CurStep, step) << k;
-            EXPECT_EQ(Focused(), "Picture1") << k;
-        }
-        EXPECT_EQ(Design.SlopeInputMode, m.mode);
+        FillDesign(0);
+        Design.SlopeInputMode = m.mode;
+        N5koubai* w = OpenInChain<N5koubai>(0);
+        ASSERT_NE(w, nullptr);
+        QLineEdit* box = m.mode == 1 ? w->Text9 : w->Text6;
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->selectedText(), box->text());
+        for (const char* c = m.typed; *c; ++c) key(Qt::Key_0 + (*c - '0'));
         key(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), m.box);
+        EXPECT_EQ(m.mode == 1 ? Design.SlopeN : Design.SlopeAngle, m.stored);
         key(Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), m.option);
-        if (m.mode == 1) {
-            key(Qt::Key_Down);  // 角度入力
-            EXPECT_EQ(Design.SlopeInputMode, 0);
-        }
-        host->manager->ShowStep(step + 1);
-        PumpEvents();
-        host->manager->ShowStep(step);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        key(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), m.mode == 1 ? w->Option3D1 : w->Option3D2);
+        host->manager->CloseSteps();
         PumpEvents();
     }
+}
+
+// A file's ratio in a form of its own, beyond the box's range: keys that
+// leave the box's text as it was (a digit typed at its end and taken back)
+// enter nothing, so nothing is judged, refused, stored or raised.
+TEST_F(KoubaiTest, KeysThatComeBackToTheStoredTextEnterNothing) {
+    FillDesign(0);
+    Design.SlopeInputMode = 1;
+    Design.SlopeN = "＋12.00";
+    N5koubai* w = OpenInChain<N5koubai>(0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text9);
+    const QString shown = w->Text9->text();
+    LowerFlags();
+    for (Qt::Key k : {Qt::Key_End, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Tab})
+        QTest::keyClick(QApplication::focusWidget(), k);
+    PumpEvents();
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_NE(QApplication::focusWidget(), w->Text9);
+    EXPECT_EQ(Design.SlopeN, "＋12.00");
+    EXPECT_EQ(w->Text9->text().trimmed(), shown.trimmed());
+    EXPECT_EQ(Flags(), "00000");
 }
 
 // An option pressed while the box of the mode in force holds a value its

@@ -208,11 +208,11 @@ TEST_F(LoadSharingWindow, DirectLoadEnteredInItsBox) {
     EXPECT_EQ(w->txtPt->text().toStdString(), "   12.3");
     SaveShot(w, QStringLiteral("NJrocktb_direct"));
 
-    // The limits: refused entries restore the stored value and leave the
-    // focus where it went.
+    // The limits: refused entries restore the stored value and keep the
+    // focus.
     CheckLimits(w, {"txtPt", &Design.PtInput, "0.1", "    0.1", "9999.9", " 9999.9", "0.05",
                     "10000", RangeMessage("Pt", "0.1", "9999.9"), "1.25", DecimalsMessage("Pt", 1),
-                    "１２．３", "   12.3", "11000", false});
+                    "１２．３", "   12.3", "11000"});
 }
 
 TEST_F(LoadSharingWindow, ARefusedLoadDoesNotHoldTheNextChoiceBack) {

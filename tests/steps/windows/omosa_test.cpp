@@ -268,7 +268,7 @@ TEST_F(OmosaTest, InfillThickerThanTheFrameIsMarkedRed) {
         {" 200", " 200", "", "200", false},
         {" 200", "", "", "999", false},  // without both heights, never
         {"", " 200", "", "999", false},
-        {" 200", " 150", "  160", "160", true},  // an unchanged exit checks too
+        {" 200", " 150", "  160", "0160", true},  // the same value typed checks too
         {" 200", " 150", "  160", "", false},
     };
     for (const Case& c : cases) {

@@ -138,17 +138,17 @@ TEST_F(PlateThicknessTest, ActivationRerunsTheAnchorLoadOnlyWhenItIsRaised) {
 
 TEST_F(PlateThicknessTest, BothBoxesAtTheirLimits) {
     // A new design requires no thickness, so no entry is warned of. A refused
-    // value comes back and the focus goes on.
+    // value comes back and keeps the focus, as on every step.
     InitDesignData();
     Design.WorkType = 4;
     LowerFlags();
     NMprate* w = Load<NMprate>();
     CheckLimits(w, {"txtStress", &Design.PlateSigma, "1", "     1", "999", "   999", "0", "1000",
                     RangeMessage("σpa", "1", "999"), "150.5", WholeNumber("σpa"), "１８５",
-                    "   185", "10000", false});
-    CheckLimits(w, {"txtPlateThick", &Design.PlateT, "1", "       1", "99", "      99", "0", "100",
-                    RangeMessage("t", "1", "99"), "9.5", WholeNumber("t"), "１２", "      12",
-                    "10000", false});
+                    "   185", "10000"});
+    CheckLimits(
+        w, {"txtPlateThick", &Design.PlateT, "1", "       1", "99", "      99", "0", "100",
+            RangeMessage("t", "1", "99"), "9.5", WholeNumber("t"), "１２", "      12", "10000"});
 }
 
 TEST_F(PlateThicknessTest, ThicknessJudgedAfterEveryAcceptedEntryAndToldOnce) {
@@ -239,7 +239,9 @@ TEST_F(PlateThicknessTest, ARefusedValueHoldsTheButtonThatTookTheFocus) {
         EXPECT_EQ(CurStep, step);
         EXPECT_EQ(w->State(), WindowState::Normal);
         EXPECT_EQ(Design.PlateT, "      12");
-        EXPECT_EQ(Str(w->txtPlateThick->text()), "      12");
+        // The refused box keeps the focus, its stored value selected.
+        EXPECT_EQ(Focused(), "txtPlateThick");
+        EXPECT_EQ(Str(w->txtPlateThick->text()), "12");
         EXPECT_EQ(host->selectShown, 0);
         EXPECT_EQ(Flags(), "00000");
     }

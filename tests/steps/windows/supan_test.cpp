@@ -345,7 +345,8 @@ TEST_F(SpansChainTest, TheEditedBoxIsCheckedOnceBeforeANavigation) {
         for (Press how : {Press::Mouse, Press::AltKey}) {
             SCOPED_TRACE(Str(k.button->objectName()) + (how == Press::Mouse ? " mouse" : " Alt"));
             checks = 0;
-            TypeWithoutLeaving(w->txtSpanNum[0], QStringLiteral("0"));
+            // The stored count again, in a text of its own: an entry.
+            TypeWithoutLeaving(w->txtSpanNum[0], QStringLiteral("00"));
             messages.Expect(N3supan::kNoVerticalBeam);
             PressButton(k.button, k.key, how);
             EXPECT_TRUE(messages.AllShown());
@@ -615,7 +616,8 @@ TEST_F(SpansStepTest, ACountRedrawsOnlyItsOwnDirection) {
     EXPECT_FALSE(s.Piece(QStringLiteral("Picture1")).shown);
     EXPECT_EQ(s.Piece(QStringLiteral("Picture1")).width, 1800);  // still the three-beam mark
     EXPECT_TRUE(s.Piece(QStringLiteral("Picture2")).shown);
-    Type(w->txtSpanNum[1], QStringLiteral("3"));
+    // The box still shows " 3": a text of its own is an entry.
+    Type(w->txtSpanNum[1], QStringLiteral("03"));
     ExpectPicture(s, 2, 3);
 }
 

@@ -421,8 +421,9 @@ void StaggerableLayout() {
 TEST_F(YokusiTest, TheWindowAsShownStaggeredWithTooFewRows) {
     N8yokusi* w = Open(4, StaggerableLayout);
     w->chkBard->click();
+    // The stored count, typed in a text of its own: judged, and warned of.
     messages.Expect(kRowsAnchor);
-    Type(w->txtStep, "5");
+    Type(w->txtStep, "05");
     EXPECT_TRUE(messages.AllShown());
     EXPECT_TRUE(w->chkBard->isChecked());
     EXPECT_EQ(Fore(w->txtStep), kRed);
