@@ -277,7 +277,10 @@ public:
     // Takes `steps` random steps, then answers and closes every modal
     // window and menu left open; returns when none is left (or the home
     // window has gone). False when the windows could not be closed.
-    bool Run(int steps) {
+    // `opening`, when given, is done first, as the first step's action: what
+    // brings up the window to type into (a step's icon, a menu's dialog).
+    bool Run(int steps, std::function<void()> opening = nullptr) {
+        opening_ = std::move(opening);
         steps_ = steps;
         taken_ = 0;
         closing_ = 0;
@@ -317,12 +320,24 @@ private:
     // event loop of any modal window this one opens.
     void Tick() {
         if (done_) return;
+        // What the program queued after the last key runs before the next
+        // one, as it does before a person's next key: a run goes the same
+        // way however fast the machine is (the sanitizer build included).
+        QCoreApplication::sendPostedEvents();
+        if (done_) return;
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* home = options_.home ? options_.home() : nullptr;
         if (!modal && !popup && (!home || !home->isVisible())) {
             Note("[the window has gone]");
             Finish(true);
+            return;
+        }
+        if (opening_) {
+            const std::function<void()> open = std::move(opening_);
+            opening_ = nullptr;
+            QTimer::singleShot(1, [this] { Tick(); });
+            open();
             return;
         }
         if (taken_ >= steps_) {
@@ -606,6 +621,7 @@ private:
     bool done_ = true;
     bool closedAll_ = true;
     std::function<void()> finish_;
+    std::function<void()> opening_;
 };
 
 }  // namespace talvo::test
