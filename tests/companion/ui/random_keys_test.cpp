@@ -86,8 +86,8 @@ protected:
 // closed it (終了 answered OK), as the next start of the program shows it.
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     test::KeysGuard guard(60);
-    const int steps = test::KeysSteps(400);
-    for (std::uint64_t seed : test::KeysSeeds(550, 8)) {
+    const int steps = test::KeysSteps(1500);
+    for (std::uint64_t seed : test::KeysSeeds(540, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
         InitAllTables();

@@ -172,7 +172,11 @@ protected:
                     visit([&, tool] {
                         IntoChain(keys);
                         Choose(keys, kToolStepIconPrefix + std::to_string(Chain()));
+                        // The print's question, if it asks one, answered
+                        // Yes: the preview is the window this visit is for.
+                        keys.AcceptNext(1);
                         Choose(keys, tool);
+                        keys.AcceptNext(0);
                     });
                     if (HasFatalFailure()) break;
                 }

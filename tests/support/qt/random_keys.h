@@ -25,6 +25,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -47,6 +48,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,10 +185,7 @@ public:
             }
         });
     }
-    ~KeysGuard() {
-        stop_ = true;
-        watchdog_.join();
-    }
+    ~KeysGuard();
     KeysGuard(const KeysGuard&) = delete;
     KeysGuard& operator=(const KeysGuard&) = delete;
 
@@ -296,6 +295,9 @@ public:
         return closedAll_;
     }
     int Taken() const { return taken_; }
+    // The next `n` messages are answered by a click on their Yes or OK
+    // (the way to a window behind a question: the preview of a print).
+    void AcceptNext(int n) { accept_ = n; }
     // Keys, clicks and input-method texts sent since the start.
     long Presses() const { return presses_; }
 
@@ -359,6 +361,7 @@ private:
         if (popup) {
             Step(popup, popup);
         } else if (modal) {
+            Seen(modal);
             Prepare(modal);
             if (auto* box = qobject_cast<QMessageBox*>(modal))
                 Answer(box);
@@ -367,10 +370,34 @@ private:
         } else {
             QWidget* top = QApplication::activeWindow();
             if (!top || !top->isVisible()) top = home;
+            Seen(top);
             Step(top, home);
         }
     }
 
+    // The windows typed into, by class, for TALVO_KEYS_VERBOSE: the step
+    // windows of a workspace by the class of the active one.
+    static void Seen(QWidget* w) {
+        if (!KeysSetting("TALVO_KEYS_VERBOSE", 0)) return;
+        std::string name = w->metaObject()->className();
+        if (QWidget* f = QApplication::focusWidget()) {
+            for (QWidget* p = f; p && p != w; p = p->parentWidget())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+                    if (sub->widget())
+                        name += "/" + std::string(sub->widget()->metaObject()->className());
+                    break;
+                }
+        }
+        SeenWindows().insert(name);
+    }
+
+public:
+    static std::set<std::string>& SeenWindows() {
+        static std::set<std::string> seen;
+        return seen;
+    }
+
+private:
     // A preview prints to PDF files and its printer settings are answered
     // without a dialog: nothing of a run reaches a real printer.
     void Prepare(QWidget* modal) {
@@ -389,6 +416,17 @@ private:
     // A message box answered: Return, Esc or a click on one of its buttons.
     void Answer(QMessageBox* box) {
         QPointer<QMessageBox> at(box);
+        if (accept_ > 0) {
+            --accept_;
+            for (QAbstractButton* b : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(b);
+                if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
+                    Note("msg:click:" + b->text().toStdString());
+                    Click(b, QPoint(b->width() / 2, b->height() / 2));
+                    return;
+                }
+            }
+        }
         switch (Pick(3)) {
             case 0:
                 Note("msg:Return");
@@ -571,13 +609,18 @@ private:
             if (tabs->count() > 0) p = tabs->tabRect(Pick(tabs->count())).center();
         } else if (qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
                    qobject_cast<QLineEdit*>(w)) {
-            p = QPoint(1 + Pick(w->width() - 2), 1 + Pick(w->height() - 2));
+            // One draw after the other: the order of a call's arguments is
+            // the compiler's, and a seed must give the same point in every build.
+            const int x = 1 + Pick(w->width() - 2);
+            const int y = 1 + Pick(w->height() - 2);
+            p = QPoint(x, y);
         }
         std::string name = w->objectName().toStdString();
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             name += "'" + b->text().toStdString() + "'";
         if (name.empty()) name = w->metaObject()->className();
-        Note("click:" + name + "@" + std::to_string(p.x()) + "," + std::to_string(p.y()));
+        Note("click:" + name + "@" + std::to_string(p.x()) + "," + std::to_string(p.y()) + "/" +
+             std::to_string(w->width()) + "x" + std::to_string(w->height()));
         Click(w, p);
     }
 
@@ -618,10 +661,21 @@ private:
     int taken_ = 0;
     int closing_ = 0;
     long presses_ = 0;
+    int accept_ = 0;
     bool done_ = true;
     bool closedAll_ = true;
     std::function<void()> finish_;
     std::function<void()> opening_;
 };
+
+inline KeysGuard::~KeysGuard() {
+    stop_ = true;
+    watchdog_.join();
+    if (KeysSetting("TALVO_KEYS_VERBOSE", 0)) {
+        std::string all = "windows typed into:";
+        for (const std::string& w : RandomKeys::SeenWindows()) all += " " + w;
+        std::fprintf(stderr, "%s\n", all.c_str());
+    }
+}
 
 }  // namespace talvo::test
