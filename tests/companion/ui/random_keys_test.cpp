@@ -87,7 +87,7 @@ protected:
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     test::KeysGuard guard(60);
     const int steps = test::KeysSteps(1500);
-    for (std::uint64_t seed : test::KeysSeeds(540, 8)) {
+    for (std::uint64_t seed : test::KeysSeeds(555, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
         InitAllTables();

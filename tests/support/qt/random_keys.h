@@ -514,10 +514,10 @@ private:
                 }
                 at = KeyTarget(top);
             }
-            if (at && Pick(2) == 0) {
-                static const Qt::Key leave[] = {Qt::Key_Return, Qt::Key_Return,  Qt::Key_Enter,
-                                                Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,
-                                                Qt::Key_Down,   Qt::Key_Left,    Qt::Key_Right};
+            if (at && Pick(3) != 0) {
+                static const Qt::Key leave[] = {
+                    Qt::Key_Return,  Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                    Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right};
                 const Qt::Key k = leave[Pick(static_cast<int>(std::size(leave)))];
                 Note(QKeySequence(k).toString().toStdString());
                 Key(at, k);
@@ -575,7 +575,7 @@ private:
                 targets.insert(targets.end(), 2, w);
             } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
                 if (view->viewport()->isVisible() && view->focusPolicy() != Qt::NoFocus)
-                    targets.insert(targets.end(), 4, view->viewport());
+                    targets.insert(targets.end(), 6, view->viewport());
             }
         }
         if (auto* menu = qobject_cast<QMenu*>(top)) {
