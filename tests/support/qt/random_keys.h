@@ -291,7 +291,9 @@ public:
         QTimer::singleShot(0, [this] { Tick(); });
         loop.exec();
         finish_ = nullptr;
-        if (KeysSetting("TALVO_KEYS_VERBOSE", 0)) std::fprintf(stderr, "%s\n", Log().c_str());
+        if (KeysSetting("TALVO_KEYS_VERBOSE", 0))
+            std::fprintf(stderr, "%s\n[%ld keys, clicks and input-method texts so far]\n",
+                         Log().c_str(), presses_);
         return closedAll_;
     }
     int Taken() const { return taken_; }
