@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the layout of the sources; builds everything with warnings as errors
-# and runs all tests; runs the Qt-free tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer; builds the fuzz targets and runs each over its
-# seeds for a while. A compiler launcher (ccache) is used only when the
-# environment names one: CMAKE_CXX_COMPILER_LAUNCHER=ccache. TALVO_JOBS sets
+# and runs all tests; builds everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs all tests there too (the windows'
+# included); builds the fuzz targets and runs each over its seeds for a
+# while. A compiler launcher (ccache) is used only when the environment names
+# one: CMAKE_CXX_COMPILER_LAUNCHER=ccache. TALVO_JOBS sets
 # the number of compile jobs, TALVO_FUZZ_SECONDS the time of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,10 +28,17 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 xvfb-run -a -s '-screen 0 1600x1200x24' sh -c \
     'openbox >/dev/null 2>&1 & sleep 1; TALVO_TEST_PLATFORM=xcb ctest --test-dir build --output-on-failure -R Focus'
 
+# Everything once more with clang, AddressSanitizer and UndefinedBehaviorSanitizer:
+# the core and its tests, and the windows and their tests too, among them
+# the random keys over every window of both programs, where a modal message
+# inside an editing road can free what Qt still uses. The Qt-free tests run
+# with the leak check; the window tests without it (tests/CMakeLists.txt),
+# as Qt and fontconfig keep caches to the end of the process.
 CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVO_SANITIZE=ON \
-    -DTALVO_BUILD_UI=OFF -DTALVO_BUILD_BENCH=OFF -DTALVO_WERROR=ON
+    -DTALVO_BUILD_UI=ON -DTALVO_BUILD_BENCH=OFF -DTALVO_WERROR=ON
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # The libraries and both programs at Release (-O3), warnings as errors: the
 # optimiser inlines more there and warns of what the build above does not

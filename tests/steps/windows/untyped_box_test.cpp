@@ -57,7 +57,11 @@ TEST_F(UntypedBoxTest, ATextWithoutANumberIsShownAndLeftAsItStands) {
         FillDesign(static_cast<std::int16_t>(c.workType));
         *c.field = c.stored;
         const std::string spanY = Design.SpanY;
-        const auto [box, other] = c.load(*this);
+        // Named apart, not bound as a pair: clang 14 lets no lambda capture
+        // a structured binding.
+        const std::pair<QLineEdit*, QLineEdit*> loaded = c.load(*this);
+        QLineEdit* const box = loaded.first;
+        QLineEdit* const other = loaded.second;
         LowerFlags();
         EXPECT_EQ(Str(box->text()), c.stored);
 

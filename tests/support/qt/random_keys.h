@@ -1,0 +1,683 @@
+// Random keys and clicks over whatever window a person would be typing into:
+// the active modal window (a message box, a dialog, the preview), an open
+// menu, or the program's own window. Each step is one thing a person does;
+// the steps run from timers, so that a step that opens a modal window (whose
+// own event loop runs until it is answered) is followed by the next steps
+// inside that loop, where the faults of nested loops live. Message boxes are
+// answered at random by Return, Esc or a click on one of their buttons.
+//
+// A run is seeded and its steps are logged: a failure, a crash, a sanitizer
+// report or a stall of the event loop (the watchdog) prints the seed and the
+// whole sequence. TALVO_KEYS_SEED=<n> and TALVO_KEYS_STEPS=<n> replay one.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/previewdlg.h"
+#include "shell/filedialog.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVO_KEYS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALVO_KEYS_ASAN 1
+#endif
+#endif
+#ifdef TALVO_KEYS_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace talvo::test {
+
+// A number from the environment, or `fallback`.
+inline std::uint64_t KeysSetting(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(v, &end, 10);
+    return end && *end == '\0' ? n : fallback;
+}
+
+// The seed and steps of the runs of a test: `count` seeds from `first`, or
+// the one seed of TALVO_KEYS_SEED.
+inline std::vector<std::uint64_t> KeysSeeds(std::uint64_t first, int count) {
+    if (const char* v = std::getenv("TALVO_KEYS_SEED"); v && *v)
+        return {KeysSetting("TALVO_KEYS_SEED", first)};
+    std::vector<std::uint64_t> seeds;
+    for (int i = 0; i < count; ++i) seeds.push_back(first + static_cast<std::uint64_t>(i));
+    return seeds;
+}
+inline int KeysSteps(int fallback) {
+    return static_cast<int>(KeysSetting("TALVO_KEYS_STEPS", static_cast<std::uint64_t>(fallback)));
+}
+
+// The log of the run under way, where the crash handlers and the watchdog
+// can print it from: one run at a time.
+struct KeysLog {
+    std::mutex lock;
+    std::string text;                       // "seed N:" and every step
+    std::atomic<std::int64_t> beat{0};      // the event loop last answered (ms)
+    std::atomic<std::int64_t> progress{0};  // the last step was taken (ms)
+    std::atomic<bool> running{false};
+
+    static std::int64_t Now() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    // Written with write(2) alone: it runs in signal handlers too.
+    void Print(const char* why) {
+        const char head[] = "\n==== random keys: ";
+        [[maybe_unused]] ssize_t n = write(2, head, sizeof head - 1);
+        n = write(2, why, std::strlen(why));
+        const char mid[] = "; replay with TALVO_KEYS_SEED and TALVO_KEYS_STEPS as below\n";
+        n = write(2, mid, sizeof mid - 1);
+        n = write(2, text.data(), text.size());
+        n = write(2, "\n====\n", 6);
+    }
+};
+
+inline KeysLog& CurrentKeysLog() {
+    static KeysLog log;
+    return log;
+}
+
+// Prints the log when the process dies under way: a signal, or a sanitizer
+// report (the sanitizers keep their own handlers; their death callback
+// prints it after the report). A watchdog thread aborts, printing it, when
+// the event loop stops answering or no step is taken for `stallSeconds`.
+class KeysGuard {
+public:
+    explicit KeysGuard(int stallSeconds) : stallMs_(stallSeconds * 1000LL) {
+        static std::once_flag once;
+        std::call_once(once, [] {
+            // A key nobody takes is part of the game, not worth a line each.
+            static QtMessageHandler previous = nullptr;
+            previous = qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                    if (text.contains(QLatin1String("not accepted by receiving widget")) ||
+                        text.startsWith(QLatin1String("This plugin does not support")))
+                        return;
+                    if (previous) previous(type, context, text);
+                });
+#ifdef TALVO_KEYS_ASAN
+            __sanitizer_set_death_callback([] {
+                if (CurrentKeysLog().running) CurrentKeysLog().Print("the sanitizer ended the run");
+            });
+            const int caught[] = {SIGABRT};
+#else
+            const int caught[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
+            for (int s : caught) {
+                struct sigaction a {};
+                a.sa_handler = [](int sig) {
+                    if (CurrentKeysLog().running) {
+                        CurrentKeysLog().running = false;
+                        CurrentKeysLog().Print(strsignal(sig));
+                    }
+                    std::signal(sig, SIG_DFL);
+                    std::raise(sig);
+                };
+                sigemptyset(&a.sa_mask);
+                a.sa_flags = SA_RESETHAND;
+                sigaction(s, &a, nullptr);
+            }
+        });
+        KeysLog& log = CurrentKeysLog();
+        log.beat = log.progress = KeysLog::Now();
+        QObject::connect(&beat_, &QTimer::timeout, [] { CurrentKeysLog().beat = KeysLog::Now(); });
+        beat_.start(100);
+        watchdog_ = std::thread([this] {
+            while (!stop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                KeysLog& l = CurrentKeysLog();
+                if (!l.running) continue;
+                const std::int64_t now = KeysLog::Now();
+                const bool stalled = now - l.beat > stallMs_;
+                const bool stuck = now - l.progress > stallMs_;
+                if (stalled || stuck) {
+                    l.running = false;
+                    std::lock_guard<std::mutex> hold(l.lock);
+                    l.Print(stalled ? "the event loop stopped answering (watchdog)"
+                                    : "no step could be taken (watchdog)");
+                    std::abort();
+                }
+            }
+        });
+    }
+    ~KeysGuard();
+    KeysGuard(const KeysGuard&) = delete;
+    KeysGuard& operator=(const KeysGuard&) = delete;
+
+private:
+    std::int64_t stallMs_;
+    std::atomic<bool> stop_{false};
+    std::thread watchdog_;
+    QTimer beat_;
+};
+
+// File dialogs answered at random: cancelled, or a path in `folder` (a save
+// gets a fresh name there; an open one of `openable`).
+class RandomFiles : public FileDialogSink {
+public:
+    RandomFiles(std::mt19937_64& rng, std::string folder, std::vector<std::string> openable,
+                std::function<void(const std::string&)> note)
+        : rng_(rng),
+          folder_(std::move(folder)),
+          openable_(std::move(openable)),
+          note_(std::move(note)),
+          previous_(SetFileDialogSink(this)) {}
+    ~RandomFiles() override { SetFileDialogSink(previous_); }
+    std::optional<std::string> Show(const FileDialogRequest& request) override {
+        if (std::uniform_int_distribution<int>(0, 2)(rng_) == 0) {
+            note_("[file dialog cancelled]");
+            return std::nullopt;
+        }
+        std::string path;
+        if (request.action == 1) {
+            if (openable_.empty()) return std::nullopt;
+            path = openable_[std::uniform_int_distribution<std::size_t>(
+                0, openable_.size() - 1)(rng_)];
+        } else {
+            const std::string ext = request.defaultExt.empty() ? "kvd" : request.defaultExt;
+            path = folder_ + "/saved-" + std::to_string(++saves_) + "." + ext;
+        }
+        note_("[file dialog: " + path + "]");
+        return path;
+    }
+
+private:
+    std::mt19937_64& rng_;
+    std::string folder_;
+    std::vector<std::string> openable_;
+    std::function<void(const std::string&)> note_;
+    int saves_ = 0;
+    FileDialogSink* previous_;
+};
+
+// One run of random steps.
+class RandomKeys {
+public:
+    struct Options {
+        // The window typed into when no modal window or menu is up; null
+        // ends the run (the program's window has gone).
+        std::function<QWidget*()> home;
+        // Extra keys of the program's own window (Ctrl+Tab, Ctrl+F6 in the
+        // design program's workspace).
+        bool windowKeys = false;
+        // A folder for what a print writes (the preview's printer prints to
+        // PDF files there: nothing reaches a real printer).
+        QString printFolder;
+        // The steps the test takes from this seed, named with the seed.
+        int steps = 0;
+    };
+
+    RandomKeys(std::uint64_t seed, Options options) : rng(seed), options_(std::move(options)) {
+        KeysLog& log = CurrentKeysLog();
+        std::lock_guard<std::mutex> hold(log.lock);
+        log.text = "TALVO_KEYS_SEED=" + std::to_string(seed) +
+                   " TALVO_KEYS_STEPS=" + std::to_string(options_.steps) + "\n";
+    }
+
+    // Notes a step in the log (also the test's own steps: the design opened).
+    void Note(const std::string& what) {
+        KeysLog& log = CurrentKeysLog();
+        std::lock_guard<std::mutex> hold(log.lock);
+        if (log.text.size() > 1u << 20) return;  // enough to replay by seed
+        log.text += what;
+        log.text += ' ';
+        log.progress = KeysLog::Now();
+    }
+    static std::string Log() {
+        std::lock_guard<std::mutex> hold(CurrentKeysLog().lock);
+        return CurrentKeysLog().text;
+    }
+
+    // Takes `steps` random steps, then answers and closes every modal
+    // window and menu left open; returns when none is left (or the home
+    // window has gone). False when the windows could not be closed.
+    // `opening`, when given, is done first, as the first step's action: what
+    // brings up the window to type into (a step's icon, a menu's dialog).
+    bool Run(int steps, std::function<void()> opening = nullptr) {
+        opening_ = std::move(opening);
+        steps_ = steps;
+        taken_ = 0;
+        closing_ = 0;
+        done_ = false;
+        CurrentKeysLog().running = true;
+        Note("[" + std::to_string(steps) + " steps]");
+        QEventLoop loop;
+        finish_ = [&loop] { loop.quit(); };
+        QTimer::singleShot(0, [this] { Tick(); });
+        loop.exec();
+        finish_ = nullptr;
+        if (KeysSetting("TALVO_KEYS_VERBOSE", 0))
+            std::fprintf(stderr, "%s\n[%ld keys, clicks and input-method texts so far]\n",
+                         Log().c_str(), presses_);
+        return closedAll_;
+    }
+    int Taken() const { return taken_; }
+    // The next `n` messages are answered by a click on their Yes or OK
+    // (the way to a window behind a question: the preview of a print).
+    void AcceptNext(int n) { accept_ = n; }
+    // Keys, clicks and input-method texts sent since the start.
+    long Presses() const { return presses_; }
+
+    std::mt19937_64 rng;
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    template <class T>
+    const T& Any(const std::vector<T>& v) {
+        return v[static_cast<std::size_t>(Pick(static_cast<int>(v.size())))];
+    }
+
+    void Finish(bool closedAll) {
+        if (done_) return;
+        done_ = true;
+        closedAll_ = closedAll;
+        CurrentKeysLog().running = false;
+        if (finish_) finish_();
+    }
+
+    // One step; the next one is queued first, so that it runs inside the
+    // event loop of any modal window this one opens.
+    void Tick() {
+        if (done_) return;
+        // What the program queued after the last key runs before the next
+        // one, as it does before a person's next key: a run goes the same
+        // way however fast the machine is (the sanitizer build included).
+        QCoreApplication::sendPostedEvents();
+        if (done_) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* home = options_.home ? options_.home() : nullptr;
+        if (!modal && !popup && (!home || !home->isVisible())) {
+            Note("[the window has gone]");
+            Finish(true);
+            return;
+        }
+        if (opening_) {
+            const std::function<void()> open = std::move(opening_);
+            opening_ = nullptr;
+            QTimer::singleShot(1, [this] { Tick(); });
+            open();
+            return;
+        }
+        if (taken_ >= steps_) {
+            if (!modal && !popup) {
+                Finish(true);
+                return;
+            }
+            if (++closing_ > 400) {
+                Note("[modal windows left open]");
+                Finish(false);
+                return;
+            }
+            QTimer::singleShot(5, [this] { Tick(); });
+            CloseOne(modal, popup);
+            return;
+        }
+        ++taken_;
+        QTimer::singleShot(1, [this] { Tick(); });
+        if (popup) {
+            Step(popup, popup);
+        } else if (modal) {
+            Seen(modal);
+            Prepare(modal);
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                Answer(box);
+            else
+                Step(modal, modal);
+        } else {
+            QWidget* top = QApplication::activeWindow();
+            if (!top || !top->isVisible()) top = home;
+            Seen(top);
+            Step(top, home);
+        }
+    }
+
+    // The windows typed into, by class, for TALVO_KEYS_VERBOSE: the step
+    // windows of a workspace by the class of the active one.
+    static void Seen(QWidget* w) {
+        if (!KeysSetting("TALVO_KEYS_VERBOSE", 0)) return;
+        std::string name = w->metaObject()->className();
+        if (QWidget* f = QApplication::focusWidget()) {
+            for (QWidget* p = f; p && p != w; p = p->parentWidget())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+                    if (sub->widget())
+                        name += "/" + std::string(sub->widget()->metaObject()->className());
+                    break;
+                }
+        }
+        SeenWindows().insert(name);
+    }
+
+public:
+    static std::set<std::string>& SeenWindows() {
+        static std::set<std::string> seen;
+        return seen;
+    }
+
+private:
+    // A preview prints to PDF files and its printer settings are answered
+    // without a dialog: nothing of a run reaches a real printer.
+    void Prepare(QWidget* modal) {
+        auto* preview = qobject_cast<PreviewDlg*>(modal);
+        if (!preview || preview->property("talvoKeysReady").toBool()) return;
+        preview->setProperty("talvoKeysReady", true);
+        preview->Printer().setOutputFormat(QPrinter::PdfFormat);
+        preview->Printer().setOutputFileName(options_.printFolder + QStringLiteral("/print.pdf"));
+        preview->SetPrinterSetup([this](QPrinter&, QWidget*) {
+            const bool ok = Pick(2) == 0;
+            Note(ok ? "[printer settings OK]" : "[printer settings cancelled]");
+            return ok;
+        });
+    }
+
+    // A message box answered: Return, Esc or a click on one of its buttons.
+    void Answer(QMessageBox* box) {
+        QPointer<QMessageBox> at(box);
+        if (accept_ > 0) {
+            --accept_;
+            for (QAbstractButton* b : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(b);
+                if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole) {
+                    Note("msg:click:" + b->text().toStdString());
+                    Click(b, QPoint(b->width() / 2, b->height() / 2));
+                    return;
+                }
+            }
+        }
+        switch (Pick(3)) {
+            case 0:
+                Note("msg:Return");
+                Key(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+                break;
+            case 1:
+                Note("msg:Esc");
+                Key(box, Qt::Key_Escape);
+                break;
+            default: {
+                const QList<QAbstractButton*> buttons = box->buttons();
+                if (buttons.isEmpty()) break;
+                QAbstractButton* b = buttons[Pick(static_cast<int>(buttons.size()))];
+                Note("msg:click:" + b->text().toStdString());
+                Click(b, QPoint(b->width() / 2, b->height() / 2));
+                break;
+            }
+        }
+    }
+
+    // Closes the topmost modal window or menu as a person would to get out:
+    // a message answered, a menu by Esc, a dialog by its cancel or close
+    // button (Esc where it has none).
+    void CloseOne(QWidget* modal, QWidget* popup) {
+        if (popup) {
+            Note("close:menu");
+            Key(popup, Qt::Key_Escape);
+            return;
+        }
+        Prepare(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Answer(box);
+            return;
+        }
+        if (auto* preview = qobject_cast<PreviewDlg*>(modal)) {
+            Note("close:preview");
+            if (QAction* close = preview->Tool("ID_Close"); close && close->isEnabled())
+                close->trigger();
+            else
+                Key(preview, Qt::Key_Escape);
+            return;
+        }
+        static const QRegularExpression cancel(QStringLiteral("キャンセル|閉じる|終了|Cancel"));
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled() && cancel.match(b->text()).hasMatch()) {
+                Note("close:click:" + b->text().toStdString());
+                Click(b, QPoint(b->width() / 2, b->height() / 2));
+                return;
+            }
+        Note("close:Esc");
+        Key(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+    }
+
+    // Where the keys go: the focus, when it lies in the window typed into.
+    static QWidget* KeyTarget(QWidget* top) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && (f->window() == top || top->isAncestorOf(f))) return f;
+        return top;
+    }
+
+    void Step(QWidget* top, QWidget* home) {
+        static const Qt::Key plain[] = {
+            Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
+            Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,
+            Qt::Key_End,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
+        static const char typed[] = "0123456789012345678901234567890123456789.-+.-abcxyzABQ";
+        static const char* const wide[] = {"１", "２５", "０．５", "１２．３", "－１", "＋",
+                                           "ａ", "あ",   "枠",     "１０　",   "．",   "９９９"};
+        const int what = Pick(20);
+        QPointer<QWidget> at(KeyTarget(top));
+        if (what < 8) {
+            // A burst of typing, as a value is typed, often ended by a key
+            // that leaves the box or cell.
+            const int n = 1 + Pick(4);
+            for (int i = 0; i < n && at; ++i) {
+                if (Pick(6) == 0) {
+                    const char* text = wide[Pick(static_cast<int>(std::size(wide)))];
+                    Note(std::string("ime:") + text);
+                    InputMethod(at, QString::fromUtf8(text));
+                } else {
+                    const char c = typed[Pick(static_cast<int>(sizeof typed - 1))];
+                    Note(std::string(1, c));
+                    Key(at, static_cast<Qt::Key>(QChar(c).toUpper().unicode()), Qt::NoModifier,
+                        QString(QChar(c)));
+                }
+                at = KeyTarget(top);
+            }
+            if (at && Pick(3) != 0) {
+                static const Qt::Key leave[] = {
+                    Qt::Key_Return,  Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                    Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right};
+                const Qt::Key k = leave[Pick(static_cast<int>(std::size(leave)))];
+                Note(QKeySequence(k).toString().toStdString());
+                Key(at, k);
+            }
+        } else if (what < 13) {
+            const Qt::Key k = plain[Pick(static_cast<int>(std::size(plain)))];
+            Note(QKeySequence(k).toString().toStdString());
+            Key(at, k);
+        } else if (what == 13) {
+            AltLetter(top, at);
+        } else if (what == 14 && options_.windowKeys && top == home) {
+            const bool f6 = Pick(2) == 0;
+            Note(f6 ? "Ctrl+F6" : "Ctrl+Tab");
+            Key(at, f6 ? Qt::Key_F6 : Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            ClickSomething(top);
+        }
+    }
+
+    // Alt and a letter the window underlines (a button's, a label's, a
+    // menu's), or now and then any letter.
+    void AltLetter(QWidget* top, QWidget* at) {
+        std::vector<QChar> letters;
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+        const auto collect = [&](const QString& text) {
+            const QRegularExpressionMatch m = mnemonic.match(text);
+            if (m.hasMatch()) letters.push_back(m.captured(1).at(0).toUpper());
+        };
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (b->isVisible()) collect(b->text());
+        for (QLabel* l : top->findChildren<QLabel*>())
+            if (l->isVisible()) collect(l->text());
+        for (QMenuBar* bar : top->findChildren<QMenuBar*>())
+            for (QAction* a : bar->actions()) collect(a->text());
+        if (letters.empty() || Pick(5) == 0) letters.push_back(QChar('A' + Pick(26)));
+        const QChar c = Any(letters);
+        if (c.unicode() > 0x7f) return;
+        Note(std::string("Alt+") + static_cast<char>(c.unicode()));
+        Key(at, static_cast<Qt::Key>(c.unicode()), Qt::AltModifier);
+    }
+
+    // A click on a visible, enabled control of the window: a button, a box,
+    // a cell of a grid, a tab, a list, a menu of the menu bar.
+    void ClickSomething(QWidget* top) {
+        std::vector<QWidget*> targets;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
+            if (w->window() != top) continue;
+            // Boxes and grids, where the entries are, come up more often
+            // than the buttons around them.
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QMenuBar*>(w)) {
+                targets.push_back(w);
+            } else if (qobject_cast<QLineEdit*>(w)) {
+                targets.insert(targets.end(), 2, w);
+            } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+                if (view->viewport()->isVisible() && view->focusPolicy() != Qt::NoFocus)
+                    targets.insert(targets.end(), 6, view->viewport());
+            }
+        }
+        if (auto* menu = qobject_cast<QMenu*>(top)) {
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator()) {
+                    targets.push_back(menu);
+                    break;
+                }
+        }
+        if (targets.empty()) {
+            Note("noclick");
+            return;
+        }
+        QWidget* w = Any(targets);
+        QPoint p(w->width() / 2, w->height() / 2);
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            const QList<QAction*> actions = bar->actions();
+            if (actions.isEmpty()) return;
+            QAction* a = actions[Pick(static_cast<int>(actions.size()))];
+            p = bar->actionGeometry(a).center();
+        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+            std::vector<QAction*> items;
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator()) items.push_back(a);
+            QAction* a = Any(items);
+            p = menu->actionGeometry(a).center();
+            Note("click:menu:" + a->text().toStdString());
+            Click(w, p);
+            return;
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            if (tabs->count() > 0) p = tabs->tabRect(Pick(tabs->count())).center();
+        } else if (qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
+                   qobject_cast<QLineEdit*>(w)) {
+            // One draw after the other: the order of a call's arguments is
+            // the compiler's, and a seed must give the same point in every build.
+            const int x = 1 + Pick(w->width() - 2);
+            const int y = 1 + Pick(w->height() - 2);
+            p = QPoint(x, y);
+        }
+        std::string name = w->objectName().toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            name += "'" + b->text().toStdString() + "'";
+        if (name.empty()) name = w->metaObject()->className();
+        Note("click:" + name + "@" + std::to_string(p.x()) + "," + std::to_string(p.y()) + "/" +
+             std::to_string(w->width()) + "x" + std::to_string(w->height()));
+        Click(w, p);
+    }
+
+    // Press and release as two events: the press may open a modal window,
+    // and the widget may be gone when it closes.
+    void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+             const QString& text = QString()) {
+        ++presses_;
+        QPointer<QWidget> at(w);
+        if (text.isEmpty()) {
+            QTest::keyPress(w, key, mods);
+            if (at) QTest::keyRelease(at, key, mods);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, key, text, mods);
+            if (at) QTest::sendKeyEvent(QTest::Release, at, key, text, mods);
+        }
+    }
+    void Click(QWidget* w, QPoint p) {
+        ++presses_;
+        QPointer<QWidget> at(w);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+        if (at && at->isVisible()) QTest::mouseRelease(at, Qt::LeftButton, Qt::NoModifier, p);
+    }
+    // Text through the input method: a composition, then its commit.
+    void InputMethod(QWidget* w, const QString& text) {
+        ++presses_;
+        QPointer<QWidget> at(w);
+        QInputMethodEvent compose(text, {});
+        QApplication::sendEvent(w, &compose);
+        if (!at) return;
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(at, &commit);
+    }
+
+    Options options_;
+    int steps_ = 0;
+    int taken_ = 0;
+    int closing_ = 0;
+    long presses_ = 0;
+    int accept_ = 0;
+    bool done_ = true;
+    bool closedAll_ = true;
+    std::function<void()> finish_;
+    std::function<void()> opening_;
+};
+
+inline KeysGuard::~KeysGuard() {
+    stop_ = true;
+    watchdog_.join();
+    if (KeysSetting("TALVO_KEYS_VERBOSE", 0)) {
+        std::string all = "windows typed into:";
+        for (const std::string& w : RandomKeys::SeenWindows()) all += " " + w;
+        std::fprintf(stderr, "%s\n", all.c_str());
+    }
+}
+
+}  // namespace talvo::test
