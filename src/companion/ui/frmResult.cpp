@@ -509,6 +509,11 @@ bool FrmResult::FinishEntries() {
 }
 
 void FrmResult::UpDownClick(int i, bool up) {
+    // A spinner takes no focus from the cell being typed before it acts, and
+    // the focus it takes below would end that entry under the guard, which
+    // keeps every check quiet: the entry is ended and checked first, and a
+    // refused one steps no bar.
+    if (!FinishEntries()) return;
     Writing guard(writing_);
     auto& index = PatBarIndex[static_cast<std::size_t>(i)];
     if (up ? index < 11 : index > 0) {

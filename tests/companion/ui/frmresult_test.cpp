@@ -388,6 +388,35 @@ TEST_F(ResultWindowTest, BarSizeButtons) {
     EXPECT_EQ(PatBarIndex[1], 11);
 }
 
+// A cell being typed when a bar spinner is clicked is checked and stored
+// before the bar steps; a refused one keeps the bar where it was.
+TEST_F(ResultWindowTest, ASpinnerClickedWhileACellIsTypedEndsTheEntryFirst) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    Grid* deep = window_->sprDeep;
+    auto typeWithoutLeaving = [&](const char* text) {
+        const QRect cell = deep->visualItemRect(deep->item(1, 0));
+        QTest::mouseClick(deep->viewport(), Qt::LeftButton, {}, cell.center());
+        for (const char* c = text; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    };
+    typeWithoutLeaving(".6");
+    QTest::mouseClick(window_->UpDown1[0]->UpButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(FailDepth[1], ".6");
+    EXPECT_EQ(Cell(deep, 1, 2).trimmed(), QStringLiteral("0.6"));
+    EXPECT_EQ(PatBarIndex[0], 1);
+
+    typeWithoutLeaving("x");
+    {
+        ScriptedMessages messages;
+        messages.Expect(NoNumber("深さ d(m)（2行目）", "有効範囲（0.1～9.9）"));
+        QTest::mouseClick(window_->UpDown1[0]->UpButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(FailDepth[1], ".6");
+    EXPECT_EQ(PatBarIndex[0], 1);
+}
+
 // The bar spinners by keys: Tab from the grid's last cell reaches pattern
 // 1's spinner, which shows that it has the focus, and the grid marks the bar
 // name that spinner steps, not the cell left behind; Up and Down step the
