@@ -577,6 +577,17 @@ TEST_F(ResultWindowTest, EveryMessageCarriesTheProgramsTitle) {
                          "さい。\r有効範囲（0.01～1）"}}) {
             QLineEdit* b = dlg->box[static_cast<std::size_t>(box)];
             messages.Expect(text);
+            // The offscreen platform does not hold activation to the modal
+            // dialog: a late activation of the main window asked for before
+            // the dialog opened can still arrive. The dialog is made the
+            // active window again before each click, as a desktop keeps it.
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            QApplication::processEvents();
+            if (QApplication::activeWindow() != dlg) {
+                dlg->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            }
             QTest::mouseClick(b, Qt::LeftButton);
             b->selectAll();
             QTest::keyClicks(b, typed);
