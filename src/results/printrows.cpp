@@ -38,6 +38,15 @@ bool RowHoldsOut(int set) {
     return false;
 }
 
+// A check beside the results that does not hold, whether it failed or
+// rests on an entry not given: the question asks about both, as it always
+// has, though the line names the entry alone for the second.
+bool ACheckDoesNotHold() {
+    for (const DesignCheck& c : DesignCheckTable())
+        if (!c.entries && c.printed() && !c.holds()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool PrintRowsHoldOut() {
@@ -48,7 +57,7 @@ bool PrintRowsHoldOut() {
 std::string PrintQuestion() {
     const bool missing = !MissingEntryNames().empty();
     const bool outOfRange = !OutOfRangeEntryNames().empty();
-    const bool out = PrintRowsHoldOut() || !FailedCheckNames().empty();
+    const bool out = PrintRowsHoldOut() || ACheckDoesNotHold();
     if (!missing && !outOfRange && !out) return "";
     std::string text;
     if (missing && outOfRange) {

@@ -6,6 +6,7 @@
 #include "calc/rebar.h"
 #include "calc/recalc.h"
 #include "results/fitting.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -37,6 +38,9 @@ bool RunResultsActivation() {
 void WorkOutDesign() {
     WorkOutFollowingValues();
     RunResultsRecalculation();
+    // The calculations read an entry not given as 0; what they wrote from
+    // it is no result and is not kept.
+    ClearValuesNotWorkedOut();
 }
 
 void RebuildResults() {
@@ -78,6 +82,10 @@ void RebuildResults() {
     if (single) {
         d.KekkaTab = 1;
         PickDesignMoment();
+        // The common forces are the larger of both frames': one frame's
+        // forces not worked out leave them unworked too.
+        ClearValuesNotWorkedOut();
+        if (!HoldsNumber(d.DesignMmax)) d.DesignAsReq = 0;
     } else {
         d.KekkaTab = 0;
         d.RequiredAs[0] = NumVal(CalcHituyouAs(0));

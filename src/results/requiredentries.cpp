@@ -1,11 +1,11 @@
 #include "results/requiredentries.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "steps/framelayout.h"
+#include "calc/workedfrom.h"
 
 namespace talvo {
 
@@ -21,105 +21,110 @@ std::vector<std::string> NamesIn(EntryState state) {
     return names;
 }
 
-bool Among(std::initializer_list<const char*> list, const std::string& item) {
-    return std::any_of(list.begin(), list.end(), [&](const char* x) { return item == x; });
-}
-
-// The entries the load per anchor reads: worked out of the restraint the
-// frame must give, its own weight, infill and snow over the frame down the
-// slope and one span across it, and the spacing of the anchors across the
-// slope (halved where staggered rows allow); or entered.
-bool AnchorLoadReads(const DesignData& d, const std::string& step, const std::string& name) {
-    if (d.PtDirect != 0) return step == "NJrocktb";
-    if (step == "N3haiti") {
-        if (name == "ℓpy") return d.Staggered == 1;
-        return !Among({"横枠スパン数", "ℓa", "ℓb", "ny", "nx", "ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
-    }
-    if (step == "N5koubai") return d.UseSnow == 1;
-    return Among({"N2danmen", "N4omosa", "N8yokusi"}, step) && name != "dy" && name != "dx";
-}
-
-// Whether the calculation of `values` reads the entry `name` of `step` in
-// the design `d`, with its options as they stand. The effective depths d
-// serve the bar checks alone everywhere.
-bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
-           const std::string& name) {
-    if (name == "dy" || name == "dx") return false;
+// The worked values of each group the steps show.
+FieldList ShownValues(WorkedValues values) {
+    const DesignData& d = Design;
+    const int t = d.WorkType;
+    if (t < 0 || t > 4) return {};
+    const auto k = static_cast<std::size_t>(t);
     switch (values) {
         case WorkedValues::FailureForces:
-            // The failure load takes the frame down the slope and the span
-            // across it, and no snow. The frame's own weight does not drive
-            // the arc: its widths only place the beams and the infill.
-            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai", "N6kusabi", "N7enko",
-                        "NCtatemoment"},
-                       step))
-                return false;
-            if (Among({"横枠スパン数", "ℓa", "ℓb", "γs", "hs"}, name)) return false;
-            if (d.WorkType == 1 && Among({"hy", "hx", "γc"}, name)) return false;
-            return !(d.WorkType == 1 && name == "bx" && d.UseInfill != 1);
+            return {&d.TateMmax[k], &d.TateSmax[k]};
         case WorkedValues::HorizontalLoad:
+            return {&d.YokoQ, &d.YokoMmax[k]};
         case WorkedValues::HorizontalShear:
-            // The horizontal beam carries no soil, and the frame down the
-            // slope only by the width it takes: the span, or the upper
-            // overhang where there is no span.
-            if (step == "NFyokosendan") return values == WorkedValues::HorizontalShear;
-            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai"}, step)) return false;
-            if (name == "γt" || name == "ℓd") return false;
-            return name != "ℓc" || NoVerticalSpan(d.SpanCountY);
+            return {&d.YokoSmax[k]};
         case WorkedValues::AnchorBar:
-            // The bar takes the horizontal beam's load Q with its own
-            // safety factor; the spans across the slope shape the moments
-            // of the beam, not its load.
-            if (step == "NHanchor") return name == "Fs";
-            return Reads(WorkedValues::HorizontalLoad, d, step, name) &&
-                   !Among({"横枠スパン数", "ℓa", "ℓb"}, name);
+            return {&d.AncBarTauS};
         case WorkedValues::AnchoredForces:
+            return {&d.TateMmax[k], &d.YokoMmax[k]};
         case WorkedValues::AnchoredShear:
-            // The load per anchor comes out of the restraint the frame must
-            // give, with its own weight, infill and snow; or it is entered,
-            // and then only the layout shares it (less the wider beam in one
-            // pattern of sharing).
-            if (step == "NLrocksendan") return values == WorkedValues::AnchoredShear;
-            if (step == "N3haiti" || step == "NJrocktb") return true;
-            if (d.PtDirect != 0) {
-                // The check position of the shear lies half a beam's width
-                // (and half its height) from the crossing.
-                const int at =
-                    values == WorkedValues::AnchoredShear && d.WorkType >= 0 && d.WorkType < 5
-                        ? d.ShearXMode[static_cast<std::size_t>(d.WorkType)]
-                        : 0;
-                if (step != "N2danmen") return false;
-                if (name == "bx" || name == "by") return d.ToubunpuMode == 1 || at == 1 || at == 2;
-                return at == 2;
-            }
-            if (step == "N5koubai") return d.UseSnow == 1;
-            return Among({"N2danmen", "N4omosa", "N8yokusi"}, step);
+            return {&d.TateSmax[k], &d.YokoSmax[k]};
         case WorkedValues::AnchorLoad:
-            return AnchorLoadReads(d, step, name);
+            return {&d.Pt, &d.RockS, &d.RockTau, &d.RockSigma, &d.PlateM};
         case WorkedValues::GroundBond:
-            // The ground holds the grout with its safety factor.
-            return AnchorLoadReads(d, step, name) ||
-                   ((step == "NBrock2" || step == "NBgrand2") && Among({"da", "τ", "Fs"}, name));
+            return {&d.BondLa1Up};
         case WorkedValues::SteelBond:
-            // The grout holds the bar or tendon, of its own diameter.
-            return AnchorLoadReads(d, step, name) ||
-                   ((step == "NBrock2" || step == "NBgrand2") && Among({"ds", "τb"}, name));
+            return {&d.BondLa2Up};
         case WorkedValues::Bearing:
-            return AnchorLoadReads(d, step, name) || step == "NMsiatu";
+            return {&d.SigmaB};
         case WorkedValues::Plate:
-            return AnchorLoadReads(d, step, name) || step == "NMsiatu" || step == "NMprate";
+            return {&d.PlateTReq};
     }
-    return false;
+    return {};
+}
+
+// The fields that hold no value for the calculations: the required entries
+// not given or out of range, then every worked value resting on one of them
+// by the account of what each calculation reads (calc/workedfrom.h), in the
+// order of the chain. None while every required entry is given: the common
+// case costs one judging of the entries.
+FieldList FieldsNotGiven(const DesignData& d) {
+    FieldList out;
+    for (const ChainEntry& c : RequiredEntries())
+        if (JudgeStoredEntry(*c.entry, d) != EntryState::Given) out.push_back(&c.entry->Value(d));
+    if (out.empty()) return out;
+    const auto among = [&out](const std::string* f) {
+        return std::find(out.begin(), out.end(), f) != out.end();
+    };
+    FieldList reads;
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        reads.clear();
+        calc->reads(d, reads);
+        if (std::none_of(reads.begin(), reads.end(), among)) continue;
+        writes.clear();
+        calc->writes(d, writes);
+        for (const std::string* w : writes)
+            if (!among(w)) out.push_back(w);
+    }
+    return out;
 }
 
 }  // namespace
 
 bool RestsOnMissingEntry(WorkedValues values) {
-    for (const ChainEntry& c : RequiredEntries()) {
-        if (!Reads(values, Design, c.step, c.entry->name)) continue;
-        if (JudgeStoredEntry(*c.entry, Design) == EntryState::Missing) return true;
-    }
+    const FieldList notGiven = FieldsNotGiven(Design);
+    if (notGiven.empty()) return false;
+    for (const std::string* f : ShownValues(values))
+        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
     return false;
+}
+
+bool RestsOnEntryNotGiven(const std::string& field) {
+    const FieldList notGiven = FieldsNotGiven(Design);
+    return std::find(notGiven.begin(), notGiven.end(), &field) != notGiven.end();
+}
+
+bool NotWorkedOut(const std::string& field) {
+    const FieldList notGiven = FieldsNotGiven(Design);
+    if (std::find(notGiven.begin(), notGiven.end(), &field) == notGiven.end()) return false;
+    for (const ChainEntry& c : RequiredEntries())
+        if (&c.entry->Value(Design) == &field) return false;
+    return true;
+}
+
+bool ResultSetRestsOnEntryNotGiven(int set) {
+    if (set != 0 && set != 1) return false;
+    const FieldList notGiven = FieldsNotGiven(Design);
+    if (notGiven.empty()) return false;
+    for (const std::string* f : ResultSetReads(Design, set))
+        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
+    return false;
+}
+
+void ClearValuesNotWorkedOut() {
+    DesignData& d = Design;
+    const FieldList notGiven = FieldsNotGiven(d);
+    if (notGiven.empty()) return;
+    // The entries stay as the engineer left them; only what the chain
+    // wrote from them goes.
+    std::vector<const std::string*> entries;
+    for (const ChainEntry& c : RequiredEntries()) entries.push_back(&c.entry->Value(d));
+    for (const std::string* f : notGiven) {
+        if (std::find(entries.begin(), entries.end(), f) != entries.end()) continue;
+        const_cast<std::string*>(f)->clear();
+    }
 }
 
 std::vector<ChainEntry> RequiredEntries() {

@@ -237,8 +237,8 @@ PageConditions ConditionsOf(const DesignData& design,
 
 PageConditions CurrentConditions(std::int16_t insFlg) {
     PageConditions c = ConditionsOf(Design, StirrupNeeded, insFlg);
-    c.tateUnmade = StressChecksUnmade(0);
-    c.yokoUnmade = StressChecksUnmade(1);
+    c.tateUnmade = ResultSetNotWorkedOut(0);
+    c.yokoUnmade = ResultSetNotWorkedOut(1);
     return c;
 }
 
