@@ -44,6 +44,8 @@ void WorkOutDesign() {
 }
 
 void RebuildResults() {
+    // No entry changes here: judged once for every row of both sets.
+    const JudgedEntries judged;
     DesignData& d = Design;
     d.KekkaPrintRow = {0, 0};
     d.RequiredAs = {0, 0};
@@ -101,6 +103,7 @@ void RebuildResults() {
 }
 
 void RedisplayResults() {
+    const JudgedEntries judged;
     const int shown = Design.KekkaTab == 1 ? 1 : 0;
     const int other = 1 - shown;
     FitSet(other);

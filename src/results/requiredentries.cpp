@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/workedfrom.h"
@@ -59,7 +62,54 @@ FieldList ShownValues(WorkedValues values) {
 // by the account of what each calculation reads (calc/workedfrom.h), in the
 // order of the chain. None while every required entry is given: the common
 // case costs one judging of the entries.
+FieldList JudgeFieldsNotGiven(const DesignData& d);
+
+// The entries of the chain of a work type and an input of Pt, made once.
+const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
+    static std::map<std::pair<int, int>, std::vector<ChainEntry>> chains;
+    const std::pair<int, int> key{d.WorkType, d.PtDirect};
+    auto at = chains.find(key);
+    if (at == chains.end()) at = chains.emplace(key, ChainEntries(d)).first;
+    return at->second;
+}
+
+// What the judgement below rests on: every entry of the chain as it stands
+// and the options that choose what is read. The same key gives the same
+// judgement, so an unchanged design is not judged again.
+std::string JudgementKey(const DesignData& d) {
+    std::string key;
+    key.reserve(512);
+    for (const ChainEntry& c : ChainOf(d)) {
+        key += c.entry->Value(d);
+        key += '\x1f';
+    }
+    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
+    const std::int16_t options[] = {d.WorkType,        d.PtDirect,
+                                    d.SameSection,     d.SlopeInputMode,
+                                    d.KusabiInputMode, d.FrictionInputMode,
+                                    d.UseInfill,       d.UseSnow,
+                                    d.AllGridPoints,   d.Staggered,
+                                    d.RestraintMode,   d.UsePlanFs,
+                                    d.TateShareMode,   d.YokoShareMode,
+                                    d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
+    key.append(reinterpret_cast<const char*>(options), sizeof options);
+    return key;
+}
+
 FieldList FieldsNotGiven(const DesignData& d) {
+    static const DesignData* lastDesign = nullptr;
+    static std::string lastKey;
+    static FieldList last;
+    std::string key = JudgementKey(d);
+    if (&d != lastDesign || key != lastKey) {
+        last = JudgeFieldsNotGiven(d);
+        lastDesign = &d;
+        lastKey = std::move(key);
+    }
+    return last;
+}
+
+FieldList JudgeFieldsNotGiven(const DesignData& d) {
     FieldList out;
     for (const ChainEntry& c : RequiredEntries())
         if (JudgeStoredEntry(*c.entry, d) != EntryState::Given) out.push_back(&c.entry->Value(d));
@@ -81,10 +131,30 @@ FieldList FieldsNotGiven(const DesignData& d) {
     return out;
 }
 
+// The judgement of the current scope (JudgedEntries), if any.
+const FieldList* g_judged = nullptr;
+
+// The fields not given of the design (Design) as they stand: judged once
+// per scope where one is open, else judged now into `storage`.
+const FieldList& NotGivenNow(FieldList& storage) {
+    if (g_judged) return *g_judged;
+    storage = FieldsNotGiven(Design);
+    return storage;
+}
+
 }  // namespace
 
+JudgedEntries::JudgedEntries() : outer_(g_judged), judged_(FieldsNotGiven(Design)) {
+    g_judged = &judged_;
+}
+
+JudgedEntries::~JudgedEntries() {
+    g_judged = outer_;
+}
+
 bool RestsOnMissingEntry(WorkedValues values) {
-    const FieldList notGiven = FieldsNotGiven(Design);
+    FieldList storage;
+    const FieldList& notGiven = NotGivenNow(storage);
     if (notGiven.empty()) return false;
     for (const std::string* f : ShownValues(values))
         if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
@@ -92,12 +162,14 @@ bool RestsOnMissingEntry(WorkedValues values) {
 }
 
 bool RestsOnEntryNotGiven(const std::string& field) {
-    const FieldList notGiven = FieldsNotGiven(Design);
+    FieldList storage;
+    const FieldList& notGiven = NotGivenNow(storage);
     return std::find(notGiven.begin(), notGiven.end(), &field) != notGiven.end();
 }
 
 bool NotWorkedOut(const std::string& field) {
-    const FieldList notGiven = FieldsNotGiven(Design);
+    FieldList storage;
+    const FieldList& notGiven = NotGivenNow(storage);
     if (std::find(notGiven.begin(), notGiven.end(), &field) == notGiven.end()) return false;
     for (const ChainEntry& c : RequiredEntries())
         if (&c.entry->Value(Design) == &field) return false;
@@ -106,7 +178,8 @@ bool NotWorkedOut(const std::string& field) {
 
 bool ResultSetRestsOnEntryNotGiven(int set) {
     if (set != 0 && set != 1) return false;
-    const FieldList notGiven = FieldsNotGiven(Design);
+    FieldList storage;
+    const FieldList& notGiven = NotGivenNow(storage);
     if (notGiven.empty()) return false;
     for (const std::string* f : ResultSetReads(Design, set))
         if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
@@ -115,7 +188,8 @@ bool ResultSetRestsOnEntryNotGiven(int set) {
 
 void ClearValuesNotWorkedOut() {
     DesignData& d = Design;
-    const FieldList notGiven = FieldsNotGiven(d);
+    FieldList storage;
+    const FieldList& notGiven = NotGivenNow(storage);
     if (notGiven.empty()) return;
     // The entries stay as the engineer left them; only what the chain
     // wrote from them goes.

@@ -80,6 +80,22 @@ bool NotWorkedOut(const std::string& field);
 // allowable stress it is checked against.
 bool ResultSetRestsOnEntryNotGiven(int set);
 
+// While one lives, the entries of the design (Design) are judged once, when
+// it is made, for every question above: for a stretch of work that changes
+// no entry (a rebuild of the results, a report), which would otherwise judge
+// them again for every row and every value it shows.
+class JudgedEntries {
+public:
+    JudgedEntries();
+    ~JudgedEntries();
+    JudgedEntries(const JudgedEntries&) = delete;
+    JudgedEntries& operator=(const JudgedEntries&) = delete;
+
+private:
+    const std::vector<const std::string*>* outer_;
+    std::vector<const std::string*> judged_;
+};
+
 // Empties, in the design (Design), every worked value that rests on an entry
 // not given or out of range, so that no number worked out from nothing is
 // shown, printed or saved. The entries stay as they are.

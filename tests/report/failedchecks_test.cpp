@@ -472,8 +472,9 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
     const auto shortLine = [](const char* la, const char* required) {
         return Texts{"L", "a", "＝", la, "(m)", "＜", required, "(m)", "・・・", "ＯＵＴ"};
     };
+    const Texts unchecked = {"定着長を照査できない。・・・ ＯＵＴ"};
     // A check resting on an entry not given was never made: 算出不可.
-    const Texts unchecked = {"定着長を照査できない。・・・ 算出不可"};
+    const Texts notWorkedOut = {"定着長を照査できない。・・・ 算出不可"};
     using Fill = void (*)(LayoutForm&);
     struct Case {
         const char* what;
@@ -489,7 +490,8 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
         {"under the ground–grout length only", 4, "InsAnchorTyou", SetInsAnchorTyou, " 4.0", "4.5",
          "3.3", shortLine("4.0", "4.5")},
         {"as long as both", 4, "InsAnchorTyou", SetInsAnchorTyou, " 3.3", "3.3", "3.3", {}},
-        {"no anchorage length", 4, "InsAnchorTyou", SetInsAnchorTyou, "", "0.7", "1.0", unchecked},
+        {"no anchorage length", 4, "InsAnchorTyou", SetInsAnchorTyou, "", "0.7", "1.0",
+         notWorkedOut},
         {"no grout–tendon length: the rule's form", 4, "InsAnchorTeityaku", SetInsAnchorTeityaku,
          " 3.0", "0.7", "", unchecked},
         {"rock bolt under La1", 3, "InsRockTyou", SetInsRockTyou, " 1.8", "1.9", "0.3",

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "results/designchecks.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -274,6 +275,9 @@ void ChapterReport::SetPageProc(PageId id, PageProc proc) {
 }
 
 void ChapterReport::DrawReport(PageOutput& out, std::int16_t insFlg, int intPage) {
+    // The report changes no entry: they are judged once for every value it
+    // prints.
+    const JudgedEntries judged;
     placed_.clear();
     print_.SetPrintPage(intPage);
     print_.DrawCorrect(out);
