@@ -53,6 +53,39 @@ void ShearPosition(const D& d, FieldList& out) {
     if (mode == 2) Add(out, {&d.SectionHx, &d.SectionHy});
 }
 
+// ---- The names of the values the file keeps beside the entries ----
+
+template <const char* Name>
+std::string Named(const D&, const std::string*) {
+    return Name;
+}
+
+constexpr char kLy[] = "Ｌy";
+constexpr char kLx[] = "Ｌx";
+constexpr char kSlopeHeightName[] = "のり高";
+constexpr char kSpacingName[] = "水平間隔";
+
+std::string WedgeName(const D& d, const std::string* field) {
+    if (field == &d.KusabiL1) return "Ｌ1";
+    if (field == &d.KusabiL2) return "Ｌ2";
+    if (field == &d.KusabiH) return "Ｈ";
+    return "α";
+}
+std::string ShearXName(const D& d, const std::string* field) {
+    return field == OfType(d, d.TateShearX) ? "x（縦枠）" : "x（横枠）";
+}
+// The allowable loads of the tendon as the pages name them: the factor of
+// its kind before the load ("0.60Tus").
+std::size_t TendonKind(const D& d) {
+    return d.AnchorKind >= 0 && d.AnchorKind <= 2 ? static_cast<std::size_t>(d.AnchorKind) : 0;
+}
+std::string TusAllowName(const D& d, const std::string*) {
+    return TrimBlanks(d.TusCoef[TendonKind(d)]) + "Tus";
+}
+std::string TysAllowName(const D& d, const std::string*) {
+    return TrimBlanks(d.TysCoef[TendonKind(d)]) + "Tys";
+}
+
 // ---- The values that follow from the entries ----
 
 // Under "全格子点に配置" each value of the anchor layout follows the one
@@ -71,6 +104,7 @@ const WorkedFrom kTotalY = {
         if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) Add(o, {&d.SpanY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TotalLengthY}); },
+    Named<kLy>,
 };
 const WorkedFrom kTotalX = {
     "WorkedTotalX",
@@ -78,6 +112,7 @@ const WorkedFrom kTotalX = {
         Add(o, {&d.SpanCountX, &d.SpanX, &d.OverhangLeft, &d.OverhangRight});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TotalLengthX}); },
+    Named<kLx>,
 };
 const WorkedFrom kSlopeForm = {
     "UpdateSlopeForms",
@@ -90,6 +125,7 @@ const WorkedFrom kSlopeHeight = {
         Add(o, {&d.TotalLengthY, &d.SlopeN, &d.SlopeAngle});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SlopeHeight}); },
+    Named<kSlopeHeightName>,
 };
 
 // ---- The wedge and the failure loads (work types 0 and 1) ----
@@ -119,6 +155,7 @@ const WorkedFrom kWedgeShape = {
         Add(o, {&d.SlopeAngle});
     },
     [](const D& d, FieldList& o) { WedgeValues(d, o, false); },
+    WedgeName,
 };
 
 // Every value of the failure load stops without the frame's length and the
@@ -337,13 +374,12 @@ const WorkedFrom kYokoMoment = {
         Add(o, {&d.Mmax[1][0], &d.Mmax[1][1], OfType(d, d.YokoMmax)});
     },
 };
+// The check position is the beams' own, whatever load they carry.
 const WorkedFrom kYokoShearX = {
     "CalcYokoSmax",
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.YokoLoadW, &d.YokoQ, &d.SpanX});
-        ShearPosition(d, o);
-    },
+    ShearPosition,
     [](const D& d, FieldList& o) { Add(o, {OfType(d, d.YokoShearX)}); },
+    ShearXName,
 };
 const WorkedFrom kYokoShear = {
     "CalcYokoSmax",
@@ -377,6 +413,7 @@ const WorkedFrom kSpacing = {
         if (d.Staggered == 1) Add(o, {&d.SpanY, &d.PitchY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
+    Named<kSpacingName>,
 };
 // The weights of one strip stop without what the restraint takes of them.
 void StripBase(const D& d, FieldList& o) {
@@ -516,6 +553,7 @@ const WorkedFrom kRockShearX = {
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.TateShearX), OfType(d, d.YokoShearX)});
     },
+    ShearXName,
 };
 const WorkedFrom kRockShearY = {
     "CalcRockSmax",
@@ -625,11 +663,13 @@ const WorkedFrom kTendonTensile = {
     "CalcTendonAllowables",
     [](const D& d, FieldList& o) { Add(o, {&d.Tus}); },
     [](const D& d, FieldList& o) { Add(o, {&d.TusAllow}); },
+    TusAllowName,
 };
 const WorkedFrom kTendonYield = {
     "CalcTendonAllowables",
     [](const D& d, FieldList& o) { Add(o, {&d.Tys}); },
     [](const D& d, FieldList& o) { Add(o, {&d.TysAllow}); },
+    TysAllowName,
 };
 
 // ---- The results ----
@@ -692,6 +732,18 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &kTendonTensile, &kTendonYield});
     if (t == 2 || d.SameSection != 0) add({&kDesignForces});
     return rows;
+}
+
+std::string WrittenValueName(const DesignData& d, const std::string* field) {
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        if (!calc->named) continue;
+        writes.clear();
+        calc->writes(d, writes);
+        for (const std::string* w : writes)
+            if (w == field) return calc->named(d, field);
+    }
+    return std::string();
 }
 
 FieldList ResultSetReads(const DesignData& d, int set) {

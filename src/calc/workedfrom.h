@@ -26,7 +26,16 @@ struct WorkedFrom {
     const char* calc;  // the procedure, as the code names it
     void (*reads)(const DesignData& d, FieldList& out);
     void (*writes)(const DesignData& d, FieldList& out);
+    // For a value the file keeps beside the entries and the steps show, the
+    // name the pages give the written field `field` ("Ｌy", "0.60Tus"): the
+    // open names it when it works it out anew. Null for a result, which is
+    // worked out anew whenever it is shown.
+    std::string (*named)(const DesignData& d, const std::string* field) = nullptr;
 };
+
+// The name of the value the design `d` keeps at `field` when a calculation
+// of its chain writes it and names it (WorkedFrom::named); empty otherwise.
+std::string WrittenValueName(const DesignData& d, const std::string* field);
 
 // Every row of the account that the chain of the design `d` runs (its work
 // type, its input of Pt), in the order the chain works them out; none for a

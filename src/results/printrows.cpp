@@ -38,15 +38,6 @@ bool RowHoldsOut(int set) {
     return false;
 }
 
-// A check beside the results that does not hold, whether it failed or
-// rests on an entry not given: the question asks about both, as it always
-// has, though the line names the entry alone for the second.
-bool ACheckDoesNotHold() {
-    for (const DesignCheck& c : DesignCheckTable())
-        if (!c.entries && c.printed() && !c.holds()) return true;
-    return false;
-}
-
 }  // namespace
 
 bool PrintRowsHoldOut() {
@@ -57,7 +48,7 @@ bool PrintRowsHoldOut() {
 std::string PrintQuestion() {
     const bool missing = !MissingEntryNames().empty();
     const bool outOfRange = !OutOfRangeEntryNames().empty();
-    const bool out = PrintRowsHoldOut() || ACheckDoesNotHold();
+    const bool out = PrintRowsHoldOut() || !FailedCheckNames().empty();
     if (!missing && !outOfRange && !out) return "";
     std::string text;
     if (missing && outOfRange) {
