@@ -37,6 +37,8 @@ bool RunResultsActivation() {
 
 void WorkOutDesign() {
     WorkOutFollowingValues();
+    // The entries stand from here on: judged once for the whole chain.
+    const JudgedEntries judged;
     RunResultsRecalculation();
     // The calculations read an entry not given as 0; what they wrote from
     // it is no result and is not kept.

@@ -62,7 +62,7 @@ FieldList ShownValues(WorkedValues values) {
 // by the account of what each calculation reads (calc/workedfrom.h), in the
 // order of the chain. None while every required entry is given: the common
 // case costs one judging of the entries.
-FieldList JudgeFieldsNotGiven(const DesignData& d);
+EntryJudgement Judge(const DesignData& d);
 
 // The entries of the chain of a work type and an input of Pt, made once.
 const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
@@ -76,9 +76,8 @@ const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
 // What the judgement below rests on: every entry of the chain as it stands
 // and the options that choose what is read. The same key gives the same
 // judgement, so an unchanged design is not judged again.
-std::string JudgementKey(const DesignData& d) {
-    std::string key;
-    key.reserve(512);
+void JudgementKey(const DesignData& d, std::string& key) {
+    key.clear();
     for (const ChainEntry& c : ChainOf(d)) {
         key += c.entry->Value(d);
         key += '\x1f';
@@ -93,27 +92,32 @@ std::string JudgementKey(const DesignData& d) {
                                     d.TateShareMode,   d.YokoShareMode,
                                     d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
     key.append(reinterpret_cast<const char*>(options), sizeof options);
-    return key;
 }
 
-FieldList FieldsNotGiven(const DesignData& d) {
+// The judgement of the design `d`, made again only when its key changed
+// (the buffers are kept, so an unchanged design costs no allocation).
+const EntryJudgement& Judged(const DesignData& d) {
     static const DesignData* lastDesign = nullptr;
     static std::string lastKey;
-    static FieldList last;
-    std::string key = JudgementKey(d);
+    static std::string key;
+    static EntryJudgement last;
+    JudgementKey(d, key);
     if (&d != lastDesign || key != lastKey) {
-        last = JudgeFieldsNotGiven(d);
+        last = Judge(d);
         lastDesign = &d;
-        lastKey = std::move(key);
+        lastKey.swap(key);
     }
     return last;
 }
 
-FieldList JudgeFieldsNotGiven(const DesignData& d) {
-    FieldList out;
-    for (const ChainEntry& c : RequiredEntries())
+EntryJudgement Judge(const DesignData& d) {
+    EntryJudgement judged;
+    FieldList& out = judged.notGiven;
+    for (const ChainEntry& c : RequiredEntries()) {
+        judged.required.push_back(&c.entry->Value(d));
         if (JudgeStoredEntry(*c.entry, d) != EntryState::Given) out.push_back(&c.entry->Value(d));
-    if (out.empty()) return out;
+    }
+    if (out.empty()) return judged;
     const auto among = [&out](const std::string* f) {
         return std::find(out.begin(), out.end(), f) != out.end();
     };
@@ -128,23 +132,28 @@ FieldList JudgeFieldsNotGiven(const DesignData& d) {
         for (const std::string* w : writes)
             if (!among(w)) out.push_back(w);
     }
-    return out;
+    return judged;
 }
 
 // The judgement of the current scope (JudgedEntries), if any.
-const FieldList* g_judged = nullptr;
+const EntryJudgement* g_judged = nullptr;
 
-// The fields not given of the design (Design) as they stand: judged once
-// per scope where one is open, else judged now into `storage`.
-const FieldList& NotGivenNow(FieldList& storage) {
+// The judgement of the design (Design) as it stands: made once per scope
+// where one is open, else the last one of an unchanged design (Judged).
+const EntryJudgement& JudgedNow() {
     if (g_judged) return *g_judged;
-    storage = FieldsNotGiven(Design);
-    return storage;
+    return Judged(Design);
+}
+const FieldList& NotGivenNow() {
+    return JudgedNow().notGiven;
+}
+bool Among(const FieldList& list, const std::string* field) {
+    return std::find(list.begin(), list.end(), field) != list.end();
 }
 
 }  // namespace
 
-JudgedEntries::JudgedEntries() : outer_(g_judged), judged_(FieldsNotGiven(Design)) {
+JudgedEntries::JudgedEntries() : outer_(g_judged), judged_(outer_ ? *outer_ : Judged(Design)) {
     g_judged = &judged_;
 }
 
@@ -153,8 +162,7 @@ JudgedEntries::~JudgedEntries() {
 }
 
 bool RestsOnMissingEntry(WorkedValues values) {
-    FieldList storage;
-    const FieldList& notGiven = NotGivenNow(storage);
+    const FieldList& notGiven = NotGivenNow();
     if (notGiven.empty()) return false;
     for (const std::string* f : ShownValues(values))
         if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
@@ -162,24 +170,18 @@ bool RestsOnMissingEntry(WorkedValues values) {
 }
 
 bool RestsOnEntryNotGiven(const std::string& field) {
-    FieldList storage;
-    const FieldList& notGiven = NotGivenNow(storage);
+    const FieldList& notGiven = NotGivenNow();
     return std::find(notGiven.begin(), notGiven.end(), &field) != notGiven.end();
 }
 
 bool NotWorkedOut(const std::string& field) {
-    FieldList storage;
-    const FieldList& notGiven = NotGivenNow(storage);
-    if (std::find(notGiven.begin(), notGiven.end(), &field) == notGiven.end()) return false;
-    for (const ChainEntry& c : RequiredEntries())
-        if (&c.entry->Value(Design) == &field) return false;
-    return true;
+    const EntryJudgement& judged = JudgedNow();
+    return Among(judged.notGiven, &field) && !Among(judged.required, &field);
 }
 
 bool ResultSetRestsOnEntryNotGiven(int set) {
     if (set != 0 && set != 1) return false;
-    FieldList storage;
-    const FieldList& notGiven = NotGivenNow(storage);
+    const FieldList& notGiven = NotGivenNow();
     if (notGiven.empty()) return false;
     for (const std::string* f : ResultSetReads(Design, set))
         if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
@@ -187,18 +189,11 @@ bool ResultSetRestsOnEntryNotGiven(int set) {
 }
 
 void ClearValuesNotWorkedOut() {
-    DesignData& d = Design;
-    FieldList storage;
-    const FieldList& notGiven = NotGivenNow(storage);
-    if (notGiven.empty()) return;
+    const EntryJudgement& judged = JudgedNow();
     // The entries stay as the engineer left them; only what the chain
     // wrote from them goes.
-    std::vector<const std::string*> entries;
-    for (const ChainEntry& c : RequiredEntries()) entries.push_back(&c.entry->Value(d));
-    for (const std::string* f : notGiven) {
-        if (std::find(entries.begin(), entries.end(), f) != entries.end()) continue;
-        const_cast<std::string*>(f)->clear();
-    }
+    for (const std::string* f : judged.notGiven)
+        if (!Among(judged.required, f)) const_cast<std::string*>(f)->clear();
 }
 
 std::vector<ChainEntry> RequiredEntries() {

@@ -41,8 +41,8 @@ std::vector<std::string> MissingEntryNames();
 std::vector<std::string> OutOfRangeEntryNames();
 
 // The values the calculation steps show, by the calculation they come out
-// of: what each is worked out from decides which missing entry leaves it
-// unworked.
+// of: what each is worked out from (calc/workedfrom.h) decides which entry
+// not given leaves it unworked.
 enum class WorkedValues {
     FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
     HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
@@ -57,10 +57,11 @@ enum class WorkedValues {
     Plate,            // the thickness the anchor plate needs (type 4)
 };
 
-// Whether `values` rest on a required entry not given (empty, not a number)
-// or out of its box's range (RestsOnEntryNotGiven of the value the step
-// shows for the group). Only the entries their calculation reads count: a
-// missing ΔFs leaves the horizontal beam's forces standing.
+// Whether any value of `values` (the values a step shows for the group)
+// rests on a required entry not given (empty, not a number) or out of its
+// box's range, by the account of what each calculation reads. Only the
+// entries their calculation reads count: a missing ΔFs leaves the horizontal
+// beam's forces standing.
 bool RestsOnMissingEntry(WorkedValues values);
 
 // Whether the design's field `field` (a value the chain works out, Design's
@@ -84,6 +85,15 @@ bool ResultSetRestsOnEntryNotGiven(int set);
 // it is made, for every question above: for a stretch of work that changes
 // no entry (a rebuild of the results, a report), which would otherwise judge
 // them again for every row and every value it shows.
+// What the entries of the design were judged to be: the required entries,
+// and the fields that hold no value for the calculations (the required
+// entries not given or out of range, then every worked value resting on
+// one), as fields of Design.
+struct EntryJudgement {
+    std::vector<const std::string*> required;
+    std::vector<const std::string*> notGiven;
+};
+
 class JudgedEntries {
 public:
     JudgedEntries();
@@ -92,8 +102,8 @@ public:
     JudgedEntries& operator=(const JudgedEntries&) = delete;
 
 private:
-    const std::vector<const std::string*>* outer_;
-    std::vector<const std::string*> judged_;
+    const EntryJudgement* outer_;
+    EntryJudgement judged_;
 };
 
 // Empties, in the design (Design), every worked value that rests on an entry
