@@ -746,8 +746,7 @@ std::string WrittenValueName(const DesignData& d, const std::string* field) {
     return std::string();
 }
 
-FieldList ResultSetReads(const DesignData& d, int set) {
-    FieldList o;
+void ResultSetReads(const DesignData& d, int set, FieldList& o) {
     const int t = d.WorkType;
     const auto force = [&](const std::array<std::string, 5>& f) {
         return t >= 0 && t < 5 ? &f[static_cast<std::size_t>(t)] : nullptr;
@@ -764,7 +763,6 @@ FieldList ResultSetReads(const DesignData& d, int set) {
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
     if (set != 0 && (d.SameSection != 0 && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
-    return o;
 }
 
 }  // namespace talvo

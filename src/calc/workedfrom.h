@@ -45,6 +45,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d);
 // The fields the results of a result set (0 the vertical frame, 1 the
 // horizontal frame or the one shared set) are checked with: the set's design
 // moment and shear, its section and the allowable stresses.
-FieldList ResultSetReads(const DesignData& d, int set);
+// They are added to `out`.
+void ResultSetReads(const DesignData& d, int set, FieldList& out);
 
 }  // namespace talvo

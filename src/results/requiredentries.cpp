@@ -153,8 +153,10 @@ bool Among(const FieldList& list, const std::string* field) {
 
 }  // namespace
 
-JudgedEntries::JudgedEntries() : outer_(g_judged), judged_(outer_ ? *outer_ : Judged(Design)) {
-    g_judged = &judged_;
+// The judgement of an unchanged design stays where Judged keeps it while
+// the scope lives: inside it nothing asks Judged again.
+JudgedEntries::JudgedEntries() : outer_(g_judged) {
+    if (!g_judged) g_judged = &Judged(Design);
 }
 
 JudgedEntries::~JudgedEntries() {
@@ -183,7 +185,10 @@ bool ResultSetRestsOnEntryNotGiven(int set) {
     if (set != 0 && set != 1) return false;
     const FieldList& notGiven = NotGivenNow();
     if (notGiven.empty()) return false;
-    for (const std::string* f : ResultSetReads(Design, set))
+    static FieldList reads;
+    reads.clear();
+    ResultSetReads(Design, set, reads);
+    for (const std::string* f : reads)
         if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
     return false;
 }

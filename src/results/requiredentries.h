@@ -103,7 +103,6 @@ public:
 
 private:
     const EntryJudgement* outer_;
-    EntryJudgement judged_;
 };
 
 // Empties, in the design (Design), every worked value that rests on an entry
