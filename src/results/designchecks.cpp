@@ -97,7 +97,15 @@ bool StressChecksUnmade(int set) {
     if (set == 0 && SingleSetMode()) return false;
     if (Design.WorkType < 0 || Design.WorkType > 4) return false;
     if (HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set))) return false;
-    return MissingEntryNames().empty();
+    return MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
+}
+
+bool ResultSetNotWorkedOut(int set) {
+    if (set != 0 && set != 1) return false;
+    if (set == 0 && SingleSetMode()) return false;
+    if (Design.WorkType < 0 || Design.WorkType > 4) return false;
+    if (!HoldsNumber(SetMmax(set)) || !HoldsNumber(SetSmax(set))) return true;
+    return ResultSetRestsOnEntryNotGiven(set);
 }
 
 namespace {
@@ -149,6 +157,32 @@ bool YokoStressMade() {
     return !StressChecksUnmade(1);
 }
 
+// A check whose values rest on an entry not given was never made: the line
+// names that entry, not the check.
+bool RestsOnAny(std::initializer_list<const std::string*> values) {
+    return std::any_of(values.begin(), values.end(),
+                       [](const std::string* v) { return RestsOnEntryNotGiven(*v); });
+}
+bool AnchorBarNotGiven() {
+    return RestsOnAny({&Design.AncBarTauS});
+}
+bool RockSteelNotGiven() {
+    return RestsOnAny({&Design.RockTau, &Design.RockSigma});
+}
+bool AnchorageNotGiven() {
+    const DesignData& d = Design;
+    return RestsOnAny({d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up});
+}
+bool TendonNotGiven() {
+    return RestsOnAny({&Design.TusAllow, &Design.TysAllow, &Design.Pt});
+}
+bool BearingNotGiven() {
+    return RestsOnAny({&Design.SigmaB, &Design.SigmaBa});
+}
+bool PlateNotGiven() {
+    return RestsOnAny({&Design.PlateTReq});
+}
+
 void Join(std::string& line, const std::string& name) {
     if (!line.empty()) line += "、";
     line += name;
@@ -162,21 +196,40 @@ const std::vector<DesignCheck>& DesignCheckTable() {
         {kSectionStressTate, TateShown, TateStressMade, false, true},
         {kSectionStressShared, SharedShown, YokoStressMade, false, true},
         {kSectionStressYoko, YokoShown, YokoStressMade, false, true},
-        {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds},
-        {kSectionRockSteel, RockBoltComputed, RockSteelHolds},
-        {kSectionRockLength, RockBoltComputed, AnchorageHolds},
-        {kSectionTendon, GroundAnchorComputed, TendonHolds},
-        {kSectionAnchorLength, GroundAnchorComputed, AnchorageHolds},
-        {kSectionBearing, GroundAnchor, BearingHolds},
-        {kSectionPlate, GroundAnchor, PlateThickEnough},
+        {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds, false, false, AnchorBarNotGiven},
+        {kSectionRockSteel, RockBoltComputed, RockSteelHolds, false, false, RockSteelNotGiven},
+        {kSectionRockLength, RockBoltComputed, AnchorageHolds, false, false, AnchorageNotGiven},
+        {kSectionTendon, GroundAnchorComputed, TendonHolds, false, false, TendonNotGiven},
+        {kSectionAnchorLength, GroundAnchorComputed, AnchorageHolds, false, false,
+         AnchorageNotGiven},
+        {kSectionBearing, GroundAnchor, BearingHolds, false, false, BearingNotGiven},
+        {kSectionPlate, GroundAnchor, PlateThickEnough, false, false, PlateNotGiven},
     };
     return table;
 }
 
+bool CheckRestsOnEntryNotGiven(const DesignCheck& check) {
+    return check.notGiven && check.notGiven();
+}
+
+bool CheckRestsOnEntryNotGiven(std::string_view title) {
+    for (const DesignCheck& c : DesignCheckTable())
+        if (title == c.title) return CheckRestsOnEntryNotGiven(c);
+    return false;
+}
+
+namespace {
+
+bool Unmade(const DesignCheck& c) {
+    return CheckRestsOnEntryNotGiven(c);
+}
+
+}  // namespace
+
 std::vector<std::string> FailedCheckNames() {
     std::vector<std::string> names;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || !c.printed() || c.holds()) continue;
+        if (c.entries || !c.printed() || c.holds() || Unmade(c)) continue;
         names.push_back(c.title);
     }
     return names;
@@ -200,7 +253,8 @@ namespace {
 std::string ChecksLine(bool unmadeOnly) {
     std::string out;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds()) continue;
+        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds() || Unmade(c))
+            continue;
         Join(out, c.title);
     }
     std::string line = MissingEntriesLine();

@@ -77,9 +77,16 @@ const char* StressCheckTitle(int set);
 // required entry is given, yet the set's design moment or shear could not be
 // worked out (a failure longer than the frame, an arc no circle of its chord
 // fits), so its rows were checked with nothing. Nothing is judged then, and
-// nothing must read as passed. With an entry missing the forces wait for it,
-// and the line names the entry instead.
+// nothing must read as passed. With an entry missing or out of range the
+// forces wait for it, and the line names the entry instead.
 bool StressChecksUnmade(int set);
+
+// The results of a result set that is shown were not worked out: its design
+// moment or shear holds no number, or they rest on an entry not given or out
+// of range (its forces, its section or an allowable stress). Every surface
+// then shows kNotWorkedOut for its forces and required area and judges none
+// of its rows.
+bool ResultSetNotWorkedOut(int set);
 
 // What the line names for the required entries left empty, and for those
 // holding a number their box would refuse (requiredentries.h).
@@ -100,7 +107,18 @@ struct DesignCheck {
     bool (*holds)();
     bool entries = false;
     bool unmade = false;
+    // The values the check compares rest on an entry not given or out of
+    // range (null: never): the check was not made, the line names the entry
+    // and not the check, and no page judges it.
+    bool (*notGiven)() = nullptr;
 };
+
+// Whether the check `check` rests on an entry not given (its `notGiven`).
+bool CheckRestsOnEntryNotGiven(const DesignCheck& check);
+
+// The same for the check row of that title; false for a title not in the
+// table.
+bool CheckRestsOnEntryNotGiven(std::string_view title);
 
 // Every check, in the order the line names them: the required entries
 // first, then the stress checks of each result set shown that could not be

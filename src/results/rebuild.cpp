@@ -6,6 +6,7 @@
 #include "calc/rebar.h"
 #include "calc/recalc.h"
 #include "results/fitting.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -36,10 +37,17 @@ bool RunResultsActivation() {
 
 void WorkOutDesign() {
     WorkOutFollowingValues();
+    // The entries stand from here on: judged once for the whole chain.
+    const JudgedEntries judged;
     RunResultsRecalculation();
+    // The calculations read an entry not given as 0; what they wrote from
+    // it is no result and is not kept.
+    ClearValuesNotWorkedOut();
 }
 
 void RebuildResults() {
+    // No entry changes here: judged once for every row of both sets.
+    const JudgedEntries judged;
     DesignData& d = Design;
     d.KekkaPrintRow = {0, 0};
     d.RequiredAs = {0, 0};
@@ -78,6 +86,10 @@ void RebuildResults() {
     if (single) {
         d.KekkaTab = 1;
         PickDesignMoment();
+        // The common forces are the larger of both frames': one frame's
+        // forces not worked out leave them unworked too.
+        ClearValuesNotWorkedOut();
+        if (!HoldsNumber(d.DesignMmax)) d.DesignAsReq = 0;
     } else {
         d.KekkaTab = 0;
         d.RequiredAs[0] = NumVal(CalcHituyouAs(0));
@@ -93,6 +105,7 @@ void RebuildResults() {
 }
 
 void RedisplayResults() {
+    const JudgedEntries judged;
     const int shown = Design.KekkaTab == 1 ? 1 : 0;
     const int other = 1 - shown;
     FitSet(other);

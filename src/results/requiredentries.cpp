@@ -1,11 +1,14 @@
 #include "results/requiredentries.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "steps/framelayout.h"
+#include "calc/workedfrom.h"
 
 namespace talvo {
 
@@ -21,105 +24,181 @@ std::vector<std::string> NamesIn(EntryState state) {
     return names;
 }
 
-bool Among(std::initializer_list<const char*> list, const std::string& item) {
-    return std::any_of(list.begin(), list.end(), [&](const char* x) { return item == x; });
-}
-
-// The entries the load per anchor reads: worked out of the restraint the
-// frame must give, its own weight, infill and snow over the frame down the
-// slope and one span across it, and the spacing of the anchors across the
-// slope (halved where staggered rows allow); or entered.
-bool AnchorLoadReads(const DesignData& d, const std::string& step, const std::string& name) {
-    if (d.PtDirect != 0) return step == "NJrocktb";
-    if (step == "N3haiti") {
-        if (name == "ℓpy") return d.Staggered == 1;
-        return !Among({"横枠スパン数", "ℓa", "ℓb", "ny", "nx", "ℓpc", "ℓpd", "ℓpa", "ℓpb"}, name);
-    }
-    if (step == "N5koubai") return d.UseSnow == 1;
-    return Among({"N2danmen", "N4omosa", "N8yokusi"}, step) && name != "dy" && name != "dx";
-}
-
-// Whether the calculation of `values` reads the entry `name` of `step` in
-// the design `d`, with its options as they stand. The effective depths d
-// serve the bar checks alone everywhere.
-bool Reads(WorkedValues values, const DesignData& d, const std::string& step,
-           const std::string& name) {
-    if (name == "dy" || name == "dx") return false;
+// The worked values of each group the steps show.
+FieldList ShownValues(WorkedValues values) {
+    const DesignData& d = Design;
+    const int t = d.WorkType;
+    if (t < 0 || t > 4) return {};
+    const auto k = static_cast<std::size_t>(t);
     switch (values) {
         case WorkedValues::FailureForces:
-            // The failure load takes the frame down the slope and the span
-            // across it, and no snow. The frame's own weight does not drive
-            // the arc: its widths only place the beams and the infill.
-            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai", "N6kusabi", "N7enko",
-                        "NCtatemoment"},
-                       step))
-                return false;
-            if (Among({"横枠スパン数", "ℓa", "ℓb", "γs", "hs"}, name)) return false;
-            if (d.WorkType == 1 && Among({"hy", "hx", "γc"}, name)) return false;
-            return !(d.WorkType == 1 && name == "bx" && d.UseInfill != 1);
+            return {&d.TateMmax[k], &d.TateSmax[k]};
         case WorkedValues::HorizontalLoad:
+            return {&d.YokoQ, &d.YokoMmax[k]};
         case WorkedValues::HorizontalShear:
-            // The horizontal beam carries no soil, and the frame down the
-            // slope only by the width it takes: the span, or the upper
-            // overhang where there is no span.
-            if (step == "NFyokosendan") return values == WorkedValues::HorizontalShear;
-            if (!Among({"N2danmen", "N3supan", "N4omosa", "N5koubai"}, step)) return false;
-            if (name == "γt" || name == "ℓd") return false;
-            return name != "ℓc" || NoVerticalSpan(d.SpanCountY);
+            return {&d.YokoSmax[k]};
         case WorkedValues::AnchorBar:
-            // The bar takes the horizontal beam's load Q with its own
-            // safety factor; the spans across the slope shape the moments
-            // of the beam, not its load.
-            if (step == "NHanchor") return name == "Fs";
-            return Reads(WorkedValues::HorizontalLoad, d, step, name) &&
-                   !Among({"横枠スパン数", "ℓa", "ℓb"}, name);
+            return {&d.AncBarTauS};
         case WorkedValues::AnchoredForces:
+            return {&d.TateMmax[k], &d.YokoMmax[k]};
         case WorkedValues::AnchoredShear:
-            // The load per anchor comes out of the restraint the frame must
-            // give, with its own weight, infill and snow; or it is entered,
-            // and then only the layout shares it (less the wider beam in one
-            // pattern of sharing).
-            if (step == "NLrocksendan") return values == WorkedValues::AnchoredShear;
-            if (step == "N3haiti" || step == "NJrocktb") return true;
-            if (d.PtDirect != 0) {
-                // The check position of the shear lies half a beam's width
-                // (and half its height) from the crossing.
-                const int at =
-                    values == WorkedValues::AnchoredShear && d.WorkType >= 0 && d.WorkType < 5
-                        ? d.ShearXMode[static_cast<std::size_t>(d.WorkType)]
-                        : 0;
-                if (step != "N2danmen") return false;
-                if (name == "bx" || name == "by") return d.ToubunpuMode == 1 || at == 1 || at == 2;
-                return at == 2;
-            }
-            if (step == "N5koubai") return d.UseSnow == 1;
-            return Among({"N2danmen", "N4omosa", "N8yokusi"}, step);
+            return {&d.TateSmax[k], &d.YokoSmax[k]};
         case WorkedValues::AnchorLoad:
-            return AnchorLoadReads(d, step, name);
+            return {&d.Pt, &d.RockS, &d.RockTau, &d.RockSigma, &d.PlateM};
         case WorkedValues::GroundBond:
-            // The ground holds the grout with its safety factor.
-            return AnchorLoadReads(d, step, name) ||
-                   ((step == "NBrock2" || step == "NBgrand2") && Among({"da", "τ", "Fs"}, name));
+            return {&d.BondLa1Up};
         case WorkedValues::SteelBond:
-            // The grout holds the bar or tendon, of its own diameter.
-            return AnchorLoadReads(d, step, name) ||
-                   ((step == "NBrock2" || step == "NBgrand2") && Among({"ds", "τb"}, name));
+            return {&d.BondLa2Up};
         case WorkedValues::Bearing:
-            return AnchorLoadReads(d, step, name) || step == "NMsiatu";
+            return {&d.SigmaB};
         case WorkedValues::Plate:
-            return AnchorLoadReads(d, step, name) || step == "NMsiatu" || step == "NMprate";
+            return {&d.PlateTReq};
     }
-    return false;
+    return {};
+}
+
+// The fields that hold no value for the calculations: the required entries
+// not given or out of range, then every worked value resting on one of them
+// by the account of what each calculation reads (calc/workedfrom.h), in the
+// order of the chain. None while every required entry is given: the common
+// case costs one judging of the entries.
+EntryJudgement Judge(const DesignData& d);
+
+// The entries of the chain of a work type and an input of Pt, made once.
+const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
+    static std::map<std::pair<int, int>, std::vector<ChainEntry>> chains;
+    const std::pair<int, int> key{d.WorkType, d.PtDirect};
+    auto at = chains.find(key);
+    if (at == chains.end()) at = chains.emplace(key, ChainEntries(d)).first;
+    return at->second;
+}
+
+// What the judgement below rests on: every entry of the chain as it stands
+// and the options that choose what is read. The same key gives the same
+// judgement, so an unchanged design is not judged again.
+void JudgementKey(const DesignData& d, std::string& key) {
+    key.clear();
+    for (const ChainEntry& c : ChainOf(d)) {
+        key += c.entry->Value(d);
+        key += '\x1f';
+    }
+    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
+    const std::int16_t options[] = {d.WorkType,        d.PtDirect,
+                                    d.SameSection,     d.SlopeInputMode,
+                                    d.KusabiInputMode, d.FrictionInputMode,
+                                    d.UseInfill,       d.UseSnow,
+                                    d.AllGridPoints,   d.Staggered,
+                                    d.RestraintMode,   d.UsePlanFs,
+                                    d.TateShareMode,   d.YokoShareMode,
+                                    d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
+    key.append(reinterpret_cast<const char*>(options), sizeof options);
+}
+
+// The judgement of the design `d`, made again only when its key changed
+// (the buffers are kept, so an unchanged design costs no allocation).
+const EntryJudgement& Judged(const DesignData& d) {
+    static const DesignData* lastDesign = nullptr;
+    static std::string lastKey;
+    static std::string key;
+    static EntryJudgement last;
+    JudgementKey(d, key);
+    if (&d != lastDesign || key != lastKey) {
+        last = Judge(d);
+        lastDesign = &d;
+        lastKey.swap(key);
+    }
+    return last;
+}
+
+EntryJudgement Judge(const DesignData& d) {
+    EntryJudgement judged;
+    FieldList& out = judged.notGiven;
+    for (const ChainEntry& c : RequiredEntries()) {
+        judged.required.push_back(&c.entry->Value(d));
+        if (JudgeStoredEntry(*c.entry, d) != EntryState::Given) out.push_back(&c.entry->Value(d));
+    }
+    if (out.empty()) return judged;
+    const auto among = [&out](const std::string* f) {
+        return std::find(out.begin(), out.end(), f) != out.end();
+    };
+    FieldList reads;
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        reads.clear();
+        calc->reads(d, reads);
+        if (std::none_of(reads.begin(), reads.end(), among)) continue;
+        writes.clear();
+        calc->writes(d, writes);
+        for (const std::string* w : writes)
+            if (!among(w)) out.push_back(w);
+    }
+    return judged;
+}
+
+// The judgement of the current scope (JudgedEntries), if any.
+const EntryJudgement* g_judged = nullptr;
+
+// The judgement of the design (Design) as it stands: made once per scope
+// where one is open, else the last one of an unchanged design (Judged).
+const EntryJudgement& JudgedNow() {
+    if (g_judged) return *g_judged;
+    return Judged(Design);
+}
+const FieldList& NotGivenNow() {
+    return JudgedNow().notGiven;
+}
+bool Among(const FieldList& list, const std::string* field) {
+    return std::find(list.begin(), list.end(), field) != list.end();
 }
 
 }  // namespace
 
+// The judgement of an unchanged design stays where Judged keeps it while
+// the scope lives: inside it nothing asks Judged again.
+JudgedEntries::JudgedEntries() : outer_(g_judged) {
+    if (!g_judged) g_judged = &Judged(Design);
+}
+
+JudgedEntries::~JudgedEntries() {
+    g_judged = outer_;
+}
+
 bool RestsOnMissingEntry(WorkedValues values) {
-    for (const ChainEntry& c : RequiredEntries()) {
-        if (!Reads(values, Design, c.step, c.entry->name)) continue;
-        if (JudgeStoredEntry(*c.entry, Design) == EntryState::Missing) return true;
-    }
+    const FieldList& notGiven = NotGivenNow();
+    if (notGiven.empty()) return false;
+    for (const std::string* f : ShownValues(values))
+        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
     return false;
+}
+
+bool RestsOnEntryNotGiven(const std::string& field) {
+    const FieldList& notGiven = NotGivenNow();
+    return std::find(notGiven.begin(), notGiven.end(), &field) != notGiven.end();
+}
+
+bool NotWorkedOut(const std::string& field) {
+    const EntryJudgement& judged = JudgedNow();
+    return Among(judged.notGiven, &field) && !Among(judged.required, &field);
+}
+
+bool ResultSetRestsOnEntryNotGiven(int set) {
+    if (set != 0 && set != 1) return false;
+    const FieldList& notGiven = NotGivenNow();
+    if (notGiven.empty()) return false;
+    static FieldList reads;
+    reads.clear();
+    ResultSetReads(Design, set, reads);
+    for (const std::string* f : reads)
+        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
+    return false;
+}
+
+void ClearValuesNotWorkedOut() {
+    const EntryJudgement& judged = JudgedNow();
+    // The entries stay as the engineer left them; only what the chain
+    // wrote from them goes.
+    for (const std::string* f : judged.notGiven)
+        if (!Among(judged.required, f)) const_cast<std::string*>(f)->clear();
 }
 
 std::vector<ChainEntry> RequiredEntries() {

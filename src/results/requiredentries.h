@@ -41,8 +41,8 @@ std::vector<std::string> MissingEntryNames();
 std::vector<std::string> OutOfRangeEntryNames();
 
 // The values the calculation steps show, by the calculation they come out
-// of: what each is worked out from decides which missing entry leaves it
-// unworked.
+// of: what each is worked out from (calc/workedfrom.h) decides which entry
+// not given leaves it unworked.
 enum class WorkedValues {
     FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
     HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
@@ -57,11 +57,57 @@ enum class WorkedValues {
     Plate,            // the thickness the anchor plate needs (type 4)
 };
 
-// Whether `values` rest on a required entry never entered (empty, or not a
-// number): the calculation then reads that entry as 0 and gives a number
-// that is no result, so a step shows it as not worked out. Only the entries
-// the calculation reads count: a missing ΔFs leaves the horizontal beam's
-// forces standing.
+// Whether any value of `values` (the values a step shows for the group)
+// rests on a required entry not given (empty, not a number) or out of its
+// box's range, by the account of what each calculation reads. Only the
+// entries their calculation reads count: a missing ΔFs leaves the horizontal
+// beam's forces standing.
 bool RestsOnMissingEntry(WorkedValues values);
+
+// Whether the design's field `field` (a value the chain works out, Design's
+// own field, never a copy) rests, directly or through other worked values,
+// on a required entry not given or out of its box's range, by the account of
+// what each calculation reads (calc/workedfrom.h). Such a value is not
+// worked out: every surface shows kNotWorkedOut for it and the file keeps it
+// empty. A required entry not given counts as resting on itself.
+bool RestsOnEntryNotGiven(const std::string& field);
+
+// Whether `field` is a value the chain works out (no required entry) that
+// rests on an entry not given: one that is shown as kNotWorkedOut.
+bool NotWorkedOut(const std::string& field);
+
+// Whether the results of a result set (0 vertical, 1 horizontal or shared)
+// rest on an entry not given: its design forces, its section or an
+// allowable stress it is checked against.
+bool ResultSetRestsOnEntryNotGiven(int set);
+
+// While one lives, the entries of the design (Design) are judged once, when
+// it is made, for every question above: for a stretch of work that changes
+// no entry (a rebuild of the results, a report), which would otherwise judge
+// them again for every row and every value it shows.
+// What the entries of the design were judged to be: the required entries,
+// and the fields that hold no value for the calculations (the required
+// entries not given or out of range, then every worked value resting on
+// one), as fields of Design.
+struct EntryJudgement {
+    std::vector<const std::string*> required;
+    std::vector<const std::string*> notGiven;
+};
+
+class JudgedEntries {
+public:
+    JudgedEntries();
+    ~JudgedEntries();
+    JudgedEntries(const JudgedEntries&) = delete;
+    JudgedEntries& operator=(const JudgedEntries&) = delete;
+
+private:
+    const EntryJudgement* outer_;
+};
+
+// Empties, in the design (Design), every worked value that rests on an entry
+// not given or out of range, so that no number worked out from nothing is
+// shown, printed or saved. The entries stay as they are.
+void ClearValuesNotWorkedOut();
 
 }  // namespace talvo

@@ -1,6 +1,7 @@
 #include "results/resulttable.h"
 
 #include "results/designchecks.h"
+#include "results/requiredentries.h"
 #include "results/rowaccess.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -101,7 +102,7 @@ ResultDisplays ResultDisplaysOf(int set) {
     out.requiredAs = CellNum(FormatPattern(SetRequiredAs(set), "0.0"), 6, 1);
     out.allowables = {CellNum(Design.SigmaSa, 6, 0), CellNum(Design.SigmaCa, 6, 1),
                       CellNum(Design.TauCa, 6, 2), CellNum(Design.TauOa, 6, 1)};
-    out.unmade = StressChecksUnmade(set);
+    out.unmade = ResultSetNotWorkedOut(set);
     if (out.unmade) out.mmax = out.smax = out.requiredAs = kNotWorkedOut;
     return out;
 }
@@ -110,8 +111,12 @@ void EmptyRowResults(int set, int row) {
     if (!ValidResultRow(set, row)) return;
     const auto k = static_cast<std::size_t>(row);
     DesignData& d = Design;
-    if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)))
+    if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
+        !ResultSetRestsOnEntryNotGiven(set))
         return;
+    // Nothing was checked, so nothing is marked either.
+    if (ResultSetRestsOnEntryNotGiven(set))
+        for (int c = 1; c <= kResultColumns; ++c) CellColor(set, c, row) = 0;
     d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();

@@ -80,7 +80,8 @@ ResultRowCells KekkaRowCells(int set, int row);
 // What the grids under the result grid show for a set: the design moment and
 // shear ("" when not computed), the required area, and the allowable σsa,
 // σca, τca and τoa, which the colour rules compare with.
-// When the set's stress checks could not be made (StressChecksUnmade), the
+// When the set's results were not worked out (ResultSetNotWorkedOut: forces
+// that could not be worked out, or resting on an entry not given), the
 // forces and the area read kNotWorkedOut in red (`unmade`): a blank moment
 // and an area of 0.0 would look like a set with nothing to carry.
 struct ResultDisplays {
@@ -91,9 +92,10 @@ struct ResultDisplays {
 inline constexpr const char* kNotWorkedOut = "算出不可";
 ResultDisplays ResultDisplaysOf(int set);
 
-// A row without bars, or checked without a design moment or shear, shows
-// no results: its area, stresses and stirrups are emptied (stirrup bar 99).
-// The ratios p, k, j, m and the shear parts Sc and Ss stay as they are.
+// A row without bars, or checked without a design moment or shear, or of a
+// set whose results rest on an entry not given, shows no results: its area, stresses and stirrups
+// are emptied (stirrup bar 99). The ratios p, k, j, m and the shear parts Sc and Ss stay as they
+// are.
 void EmptyRowResults(int set, int row);
 
 }  // namespace talvo

@@ -299,6 +299,7 @@ TEST_F(Checks, BarAreaAndRelationSign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
         test::FillDesign(0);
+        test::GiveSetForces(0);
         RebarSpecTable[1].Area = c.area;
         Design.KekkaBar[6] = 1;
         Design.KekkaBarCount[6] = "2";
@@ -313,6 +314,7 @@ TEST_F(Checks, BarAreaAndRelationSign) {
 
 TEST_F(Checks, RowOutsideTheSetPrintsNothingOfAnotherRow) {
     test::FillDesign(0);
+    test::GiveSetForces(0);
     Design.SameSection = 0;
     Design.KekkaAs = {"111.1", "", "", "", "", "", "666.6", "", "", "", "", ""};
     for (int row : {-1, 6, 12}) {

@@ -473,6 +473,8 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
         return Texts{"L", "a", "＝", la, "(m)", "＜", required, "(m)", "・・・", "ＯＵＴ"};
     };
     const Texts unchecked = {"定着長を照査できない。・・・ ＯＵＴ"};
+    // A check resting on an entry not given was never made: 算出不可.
+    const Texts notWorkedOut = {"定着長を照査できない。・・・ 算出不可"};
     using Fill = void (*)(LayoutForm&);
     struct Case {
         const char* what;
@@ -488,7 +490,8 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
         {"under the ground–grout length only", 4, "InsAnchorTyou", SetInsAnchorTyou, " 4.0", "4.5",
          "3.3", shortLine("4.0", "4.5")},
         {"as long as both", 4, "InsAnchorTyou", SetInsAnchorTyou, " 3.3", "3.3", "3.3", {}},
-        {"no anchorage length", 4, "InsAnchorTyou", SetInsAnchorTyou, "", "0.7", "1.0", unchecked},
+        {"no anchorage length", 4, "InsAnchorTyou", SetInsAnchorTyou, "", "0.7", "1.0",
+         notWorkedOut},
         {"no grout–tendon length: the rule's form", 4, "InsAnchorTeityaku", SetInsAnchorTeityaku,
          " 3.0", "0.7", "", unchecked},
         {"rock bolt under La1", 3, "InsRockTyou", SetInsRockTyou, " 1.8", "1.9", "0.3",
@@ -541,62 +544,33 @@ TEST_F(FailedChecks, ComputedAnchorWithAShortAnchorage) {
 
 // ---- values past 10^15
 
-// A ground anchor whose Pr lies far above its box: every value worked out of
-// it is stored as the number it is and read back as that number by the next
-// calculation, so the bond lengths and the bearing stress are the huge values
-// their formulas give, and the anchorage, the bearing and the plate fail on
-// page 1 and on their own pages, never passing on a 0.
-TEST_F(FailedChecks, ValuesPastTenToTheFifteenStillFailTheirChecks) {
+// A ground anchor whose Pr lies far above its box: no value is worked out
+// of an entry its box would refuse, so nothing resting on it is stored,
+// the line names the entry alone, and no page prints a number or ＯＫ
+// worked out of it.
+TEST_F(FailedChecks, ValuesPastTenToTheFifteenAreNotWorkedOut) {
     test::FarTooLargeRestraintAnchor();
     const DesignData& d = Design;
-    const double pt = NumVal(d.Pt);
-    ASSERT_GT(pt, 1e17);
-    // La1 = T·Fs/(π·da·τ), La2 = T/(π·ds·τb), σb = T/Ap, with T = Pt·10³ N.
-    const double load = pt * 1000.0;
-    const struct {
-        const char* name;
-        const std::string& stored;
-        double worked;
-    } values[] = {
-        {"La1", d.BondLa1,
-         load * NumVal(d.AnchorFs) /
-             (Pi * NumVal(d.AnchorDa) / 1000.0 * NumVal(d.AnchorTauG) * 1e6)},
-        {"La1 rounded up", d.BondLa1Up,
-         load * NumVal(d.AnchorFs) /
-             (Pi * NumVal(d.AnchorDa) / 1000.0 * NumVal(d.AnchorTauG) * 1e6)},
-        {"La2", d.BondLa2, load / (Pi * NumVal(d.AnchorDs) / 1000.0 * NumVal(d.AnchorTauB) * 1e6)},
-        {"La2 rounded up", d.BondLa2Up,
-         load / (Pi * NumVal(d.AnchorDs) / 1000.0 * NumVal(d.AnchorTauB) * 1e6)},
-        {"σb", d.SigmaB, load / NumVal(d.Ap)},
-    };
-    for (const auto& v : values) {
-        SCOPED_TRACE(v.name);
-        ASSERT_TRUE(HoldsNumber(v.stored)) << '"' << v.stored << '"';
-        EXPECT_GT(v.worked, 1e15);
-        EXPECT_NEAR(NumVal(v.stored) / v.worked, 1.0, 1e-12) << v.stored;
-    }
+    for (const std::string* v : {&d.Pt, &d.BondLa1, &d.BondLa1Up, &d.BondLa2, &d.BondLa2Up,
+                                 &d.SigmaB, &d.PlateTReq, &d.TateMmax[4], &d.YokoMmax[4]})
+        EXPECT_FALSE(HoldsNumber(*v)) << '"' << *v << '"';
 
     ResetHeadingNumbers();
     const ReportRun shortRun(0);
-    Texts outs;
+    Texts lines;
     for (const TextOp& t : shortRun.Texts(1))
-        if (t.text.find("ＯＵＴ") != std::string::npos) outs.push_back(t.text);
-    EXPECT_EQ(outs, Texts{"範囲外：Pr　ＯＵＴ：テンドンの選定、アンカー長、支圧応力度の検討、"
-                          "アンカープレートの検討"});
+        if (t.text.find("範囲外") != std::string::npos) lines.push_back(t.text);
+    EXPECT_EQ(lines, Texts{"範囲外：Pr"});
 
-    // The full report passes no check: the frame's stresses, the tendon,
-    // the anchorage, the bearing and the plate all end in a red ＯＵＴ.
     ResetHeadingNumbers();
     const ReportRun fullRun(1);
+    bool notWorkedOut = false;
     for (int n = 1; n <= fullRun.Pages(); ++n)
-        for (const TextOp& t : fullRun.Texts(n))
+        for (const TextOp& t : fullRun.Texts(n)) {
             EXPECT_EQ(t.text.find("ＯＫ"), std::string::npos) << "page " << n << ": " << t.text;
-    for (const char* form : {"InsOrkHippari", "InsAnchorTyou", "InsSiatu", "InsPrate"}) {
-        SCOPED_TRACE(form);
-        const Texts red = RedTexts(fullRun.TextsOf(form));
-        ASSERT_FALSE(red.empty());
-        EXPECT_EQ(red.back(), "ＯＵＴ");
-    }
+            notWorkedOut = notWorkedOut || t.text.find("算出不可") != std::string::npos;
+        }
+    EXPECT_TRUE(notWorkedOut);
 }
 
 // ---- the rock-bolt steel
@@ -650,7 +624,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         Texts red;
     };
     const Case cases[] = {
-        // The results compute τs without a safety factor: none, no pass.
+        // Without a safety factor τs is not worked out: no pass, and no
+        // verdict but 算出不可.
         {"no Fs",
          [] {
              test::PassingDesign(0);
@@ -658,7 +633,7 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              RecalcAnchorBar = 1;
              RunResultsActivation();
          },
-         "", Texts{kAnchorBarUnchecked}},
+         "", Texts{"主アンカーを照査できない。・・・ 算出不可"}},
         {"no τsa", test::WedgeBarWithoutAllowable, "   26.0", Texts{kAnchorBarUnchecked}},
         // A real zero load computes τs = 0.0, which passes.
         {"zero load",
@@ -711,6 +686,7 @@ TEST_F(FailedChecks, ProvidedRebarShortOfTheRequiredArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::FillDesign(0);
+        test::GiveSetForces(0);
         Design.SameSection = 0;
         Design.KekkaBar[0] = 0;  // D10
         Design.KekkaBarCount[0] = "3";

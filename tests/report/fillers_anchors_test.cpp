@@ -58,12 +58,14 @@ TEST(FailureShapeFillers, CaptionsOfBothShapes) {
     }
 }
 
+// An empty dimension prints blanks of its width; the count of beams the
+// failure takes rests on it and is not worked out.
 TEST(FailureShapeFillers, EmptyDimensionPrintsSixSpaces) {
     test::FillDesign(0);
     Design.KusabiL2.clear();
     auto form = LoadForm("InsHoukaiKusabi");
     SetInsHoukaiKusabi(*form);
-    ExpectCaptions(*form, {{"Lab2", "      "}, {"Lab3", "      "}});
+    ExpectCaptions(*form, {{"Lab2", "      "}, {"Lab3", "  算出不可"}});
 }
 
 std::vector<LineOp> Lines(const RecordingOutput& out) {

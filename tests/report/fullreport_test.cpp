@@ -79,6 +79,7 @@ void Prepare(const Config& c) {
         Design.OverhangRight = "0.500";
     }
     Design.PtDirect = static_cast<std::int16_t>(c.ptDirect);
+    if (c.ptDirect != 0) Design.PtInput = "  76.0";
     Design.SameSection = static_cast<std::int16_t>(c.sameSection);
     SetAllRecalc(true);
     RunResultsActivation();

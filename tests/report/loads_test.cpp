@@ -492,6 +492,7 @@ TEST(LoadFillers, DerivedTextsAndWidths) {
          "InsSekkeiJyuuryoY",
          SetInsSekkeiJyuuryoY,
          {{"Label44", " "}}},
+        // The weight resting on the emptied width is not worked out.
         {"empty dimension and weights print blanks of their widths",
          0,
          [](DesignData& d) {
@@ -500,7 +501,7 @@ TEST(LoadFillers, DerivedTextsAndWidths) {
          },
          "InsKusabiJyuuryo",
          SetInsKusabiJyuuryo,
-         {{"Label15", " "}, {"Label26", " "}, {"Label48", " "}, {"Label37", "    "}}},
+         {{"Label15", " "}, {"Label26", " "}, {"Label48", " "}, {"Label37", "算出不可"}}},
         {"a weight wider than its place prints whole",
          0,
          [](DesignData& d) { d.HoukaiW = "12345.67"; },

@@ -10,6 +10,7 @@
 #include "report/engine/recorder.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "support/filled_design.h"
 
 namespace talvo::report {
 namespace {
@@ -21,16 +22,21 @@ struct Config {
     int sameSection = 1;
     int ptDirect = 0;
     const char* pt = "50.0";
-    const char* overhangLeft = "";
-    const char* overhangRight = "";
+    const char* overhangLeft = "0.000";
+    const char* overhangRight = "0.000";
     int printRowTate = 1;
     int printRowYoko = 1;
     int stirrupTate = 0;
     int stirrupYoko = 0;
 };
 
+// Every entry is given and both sets hold their forces: the pages follow the
+// conditions alone, never a set whose results were not worked out.
 void Apply(const Config& s) {
-    InitDesignData();
+    test::FillDesign(static_cast<std::int16_t>(s.workType));
+    test::GiveSetForces(static_cast<std::int16_t>(s.workType));
+    Design.AncBarFs = "2.0";
+    Design.PtInput = s.pt;
     StirrupNeeded = {};
     Design.WorkType = static_cast<std::int16_t>(s.workType);
     Design.SameSection = static_cast<std::int16_t>(s.sameSection);

@@ -40,14 +40,15 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
          },
          "未入力：L1、ΔFs、σsa"},
         {"τs over τsa", [] { Design.AncBarTauSa = "   20"; }, "ＯＵＴ：主アンカーの検討"},
-        // No Fs leaves τs uncomputed: the entry and the check it breaks.
+        // No Fs leaves τs unworked: the check was never made, and the line
+        // names the entry it waits for, not the check.
         {"no Fs",
          [] {
              Design.AncBarFs = "";
              RecalcAnchorBar = 1;
              RunResultsActivation();
          },
-         "未入力：Fs　ＯＵＴ：主アンカーの検討"},
+         "未入力：Fs"},
         // 0 is an entry, an empty overhang is not: every overhang is read.
         {"no overhang", [] { Design.OverhangLower = ""; }, "未入力：ℓd"},
         {"an overhang of 0", [] { Design.OverhangLower = "0.000"; }, ""},
@@ -75,22 +76,26 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
 // in the question before printing, on page 1 of the full report and under
 // the grid, where the forces and the required area say they could not be
 // worked out. A missing entry that leaves the forces empty is named as
-// such, and the set is not named beside it.
+// such, and the set is not named beside it; its forces still read as not
+// worked out wherever they are shown.
 TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
     struct Case {
         const char* name;
         void (*design)();
         const char* line;
         std::array<bool, 2> unmade;
+        std::array<bool, 2> shownUnworked;
     };
     const Case cases[] = {
         {"wedge longer than its frame, two sections",
          WedgeLongerThanFrame,
          "ＯＵＴ：応力の検討（縦枠）",
+         {true, false},
          {true, false}},
         {"arc longer than its frame, one section",
          ArcLongerThanFrame,
          "ＯＵＴ：応力の検討（縦横）",
+         {false, true},
          {false, true}},
         {"wedge longer than its frame, no ΔFs",
          [] {
@@ -98,8 +103,9 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
              Design.DeltaFs = "";
          },
          "未入力：ΔFs",
-         {false, false}},
-        {"wedge on its frame", [] { PassingDesign(0); }, "", {false, false}},
+         {false, false},
+         {true, false}},
+        {"wedge on its frame", [] { PassingDesign(0); }, "", {false, false}, {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +116,10 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
         for (int set : {0, 1}) {
             const ResultDisplays shown = ResultDisplaysOf(set);
             const bool unmade = c.unmade[static_cast<std::size_t>(set)];
+            const bool unworked = c.shownUnworked[static_cast<std::size_t>(set)];
             EXPECT_EQ(StressChecksUnmade(set), unmade) << set;
-            EXPECT_EQ(shown.unmade, unmade) << set;
-            if (unmade) {
+            EXPECT_EQ(shown.unmade, unworked) << set;
+            if (unworked) {
                 EXPECT_EQ(shown.mmax, kNotWorkedOut);
                 EXPECT_EQ(shown.smax, kNotWorkedOut);
                 EXPECT_EQ(shown.requiredAs, kNotWorkedOut);

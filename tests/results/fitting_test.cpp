@@ -264,11 +264,15 @@ TEST_F(FittingTest, TheDisplaysOfASet) {
     EXPECT_EQ(shown.requiredAs, "   276.1");
     EXPECT_EQ(shown.allowables,
               (std::array<std::string, 4>{"   180", "     6.0", "     0.39", "     0.8"}));
-    // An empty design force is shown empty, not as 0.00.
-    Design.YokoSmax[0] = "";
+    // A design force in another form is shown in the window's form.
     Design.YokoMmax[0] = "  5.5";
-    EXPECT_EQ(ResultDisplaysOf(1).smax, "");
     EXPECT_EQ(ResultDisplaysOf(1).mmax, "    5.50");
+    // An empty design force leaves the set not worked out: neither force
+    // nor the area reads as a number, not even as 0.00.
+    Design.YokoSmax[0] = "";
+    EXPECT_EQ(ResultDisplaysOf(1).smax, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(1).mmax, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(1).requiredAs, kNotWorkedOut);
 }
 
 }  // namespace

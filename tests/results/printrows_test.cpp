@@ -129,8 +129,16 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
         {"rock bolt: shear", 3, [](DesignData& d) { d.RockTau = "80.1"; }, out},
         {"rock bolt: tension", 3, [](DesignData& d) { d.RockSigma = "160.1"; }, out},
         {"rock bolt: La under La1", 3, [](DesignData& d) { d.RockLa = " 1.8"; }, out},
-        // A required entry never entered is named first; its check fails too.
-        {"rock bolt: no La", 3, [](DesignData& d) { d.RockLa = ""; }, kMissingAndOutQuestion},
+        // A required entry never entered is named; the check resting on it
+        // was never made, and the question, like the line, names no ｏｕｔ.
+        {"rock bolt: no La", 3, [](DesignData& d) { d.RockLa = ""; }, kMissingQuestion},
+        // A check that does not rest on the missing entry still fails.
+        {"frame: no ΔFs, τs over τsa", 0,
+         [](DesignData& d) {
+             d.DeltaFs = "";
+             d.AncBarTauSa = "   25";
+         },
+         kMissingAndOutQuestion},
         // With Pt entered the bolt steel and its lengths are not designed.
         {"rock bolt, Pt entered: La under La1", 3,
          [](DesignData& d) {

@@ -100,6 +100,9 @@ void Base(std::int16_t workType, bool directPt) {
     Design.SectionBx = " 250";
     Design.SectionHx = " 250";
     Design.SectionDx = " 190";
+    // The main anchor bar's safety factor too: a τs resting on none is not
+    // worked out, whatever flag is raised.
+    Design.AncBarFs = "2.0";
     if (directPt) {
         Design.PtDirect = 1;
         Design.PtInput = "  30.0";

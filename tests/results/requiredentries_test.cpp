@@ -46,9 +46,9 @@ NamedValues Computed(const DesignData& d) {
     // chain still works out of their values is shown nowhere.
     if ((d.WorkType == 3 || d.WorkType == 4) && d.PtDirect != 0) {
         std::erase_if(v, [](const auto& value) {
-            for (const char* name :
-                 {"PtCalc", "HorizSpacing", "TusAllow", "TysAllow", "RockTau", "RockSigma",
-                  "RockLength", "AnchorLength", "(shown) BondLa1", "(shown) DeltaPr"})
+            for (const char* name : {"PtCalc", "HorizSpacing", "TusAllow", "TysAllow", "RockTau",
+                                     "RockSigma", "RockLength", "AnchorLength", "(shown) BondLa1",
+                                     "(shown) BondLa2", "(shown) DeltaPr"})
                 if (value.first == name) return true;
             return false;
         });

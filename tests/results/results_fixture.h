@@ -19,8 +19,12 @@ namespace talvo::test {
 // τoa 0.80 N/mm², the maximum shear stress S/(b·j·d); the default tables
 // (stirrups: spacings 100 to 300 in steps of 50, 2 legs of D13, limited to
 // d/2; cover and clear spacing 40). Row 0 and row 6 have D13 main bars.
+//
+// Every other entry is that of the filled wedge design, so that the set's
+// forces rest on entries given: a set resting on one not given is not
+// worked out at all.
 inline void WorkedDesign() {
-    ResetCalcState();
+    FillDesign(0);
     StirrupDefaults.ScFormula = 0;
     DesignData& d = Design;
     d.WorkType = 0;

@@ -69,6 +69,7 @@ inline NamedValues ComputedValues(const DesignData& d) {
         {"TateToubunpu", d.TateToubunpu},
         {"YokoToubunpu", d.YokoToubunpu},
         {"BondLa1", d.BondLa1},
+        {"BondLa2", d.BondLa2},
         {"SigmaB", d.SigmaB},
         {"PlateTReq", d.PlateTReq},
         {"DesignMmax", d.DesignMmax},

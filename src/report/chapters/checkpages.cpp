@@ -52,7 +52,7 @@ void PrnMmtSdrHyou(PageContext& p) {
 // (StressChecksUnmade), and its stress pages are left out.
 void TekkinRyo(PageContext& p, int direction) {
     auto required = Form("InsTekkinRyo", SetInsTekkinRyo, direction);
-    if (StressChecksUnmade(direction)) {
+    if (ResultSetNotWorkedOut(direction)) {
         p.DrawFirst(std::move(required));
         return;
     }

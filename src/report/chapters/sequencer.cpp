@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "results/designchecks.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -237,8 +238,8 @@ PageConditions ConditionsOf(const DesignData& design,
 
 PageConditions CurrentConditions(std::int16_t insFlg) {
     PageConditions c = ConditionsOf(Design, StirrupNeeded, insFlg);
-    c.tateUnmade = StressChecksUnmade(0);
-    c.yokoUnmade = StressChecksUnmade(1);
+    c.tateUnmade = ResultSetNotWorkedOut(0);
+    c.yokoUnmade = ResultSetNotWorkedOut(1);
     return c;
 }
 
@@ -274,6 +275,9 @@ void ChapterReport::SetPageProc(PageId id, PageProc proc) {
 }
 
 void ChapterReport::DrawReport(PageOutput& out, std::int16_t insFlg, int intPage) {
+    // The report changes no entry: they are judged once for every value it
+    // prints.
+    const JudgedEntries judged;
     placed_.clear();
     print_.SetPrintPage(intPage);
     print_.DrawCorrect(out);

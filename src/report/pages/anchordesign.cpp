@@ -12,6 +12,8 @@
 #include "report/pages/fill.h"
 #include "report/pages/results.h"
 #include "results/designchecks.h"
+#include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -26,8 +28,18 @@ constexpr const char* kBearingUnchecked = "支圧応力度を照査できない�
 
 // The sign and verdict of one line, the verdict's colour on the verdict and
 // on `coloured`.
+// A line whose values rest on an entry not given was never judged: no sign,
+// and kNotWorkedOut for its verdict.
 bool Judge(LayoutForm& form, bool ok, const char* okSign, const char* outSign,
-           std::string_view sign, std::string_view verdict, std::string_view coloured) {
+           std::string_view sign, std::string_view verdict, std::string_view coloured,
+           bool notGiven) {
+    if (notGiven) {
+        Put(form, sign, "");
+        Put(form, verdict, kNotWorkedOut);
+        SetColor(form, verdict, true);
+        SetColor(form, coloured, true);
+        return false;
+    }
     Put(form, sign, ok ? okSign : outSign);
     Put(form, verdict, ok ? "ＯＫ" : "ＯＵＴ");
     SetColor(form, verdict, !ok);
@@ -37,14 +49,14 @@ bool Judge(LayoutForm& form, bool ok, const char* okSign, const char* outSign,
 
 // Check line "value ≦ allowable ・・・ ＯＫ".
 bool CheckLine(LayoutForm& form, bool ok, std::string_view sign, std::string_view verdict,
-               std::string_view coloured) {
-    return Judge(form, ok, "≦", "＞", sign, verdict, coloured);
+               std::string_view coloured, bool notGiven = false) {
+    return Judge(form, ok, "≦", "＞", sign, verdict, coloured, notGiven);
 }
 
 // Capacity line "capacity ≧ load ・・・ ＯＫ".
 bool CapacityLine(LayoutForm& form, bool ok, std::string_view sign, std::string_view verdict,
-                  std::string_view coloured) {
-    return Judge(form, ok, "≧", "＜", sign, verdict, coloured);
+                  std::string_view coloured, bool notGiven = false) {
+    return Judge(form, ok, "≧", "＜", sign, verdict, coloured, notGiven);
 }
 
 // A length in m as millimetres: its value × 1000 in plain number text,
@@ -73,7 +85,10 @@ void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view 
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
     if (v.governing.empty()) {
-        PutOutLine(form, {kAnchorageUnchecked});
+        PutOutLine(form, {UncheckedLine(kAnchorageUnchecked,
+                                        CheckRestsOnEntryNotGiven(Design.WorkType == 3
+                                                                      ? kSectionRockLength
+                                                                      : kSectionAnchorLength))});
         return;
     }
     PutOutLine(form, {"L", "a", "＝", PadEntry(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),
@@ -135,8 +150,11 @@ void SetInsAnchorKouzai(LayoutForm& form) {
     PutNum(form, "Label23", d.Pt, 4);
     PutNum(form, "Label24", d.Pt, 4);
 
-    const bool tensile = CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18");
-    const bool yield = CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20");
+    const bool ptNotGiven = NotWorkedOut(d.Pt);
+    const bool tensile = CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18",
+                                      ptNotGiven || RestsOnEntryNotGiven(d.TusAllow));
+    const bool yield = CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20",
+                                    ptNotGiven || RestsOnEntryNotGiven(d.TysAllow));
 
     PutNum(form, "Label3", d.Tus, 4);
     PutNum(form, "Label7", d.Tys, 4);
@@ -177,13 +195,15 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Lab23", d.RockS, 4);
     PutNum(form, "Lab59", d.RockTau, 3);
     PutNum(form, "Lab29", d.RockTauSa, 3);
-    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59");
+    const bool shear =
+        CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", NotWorkedOut(d.RockTau));
 
     PutNum(form, "Lab24", area, 4);
     PutNum(form, "Lab25", d.Pt, 4);
     PutNum(form, "Lab60", d.RockSigma, 3);
     PutNum(form, "Lab56", d.RockSigmaSa, 3);
-    const bool tensile = CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60");
+    const bool tensile =
+        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", NotWorkedOut(d.RockSigma));
 
     // A bar that fails a stress check below is no bar to use: its row of
     // adoption is left out, and the red check lines say why.
@@ -253,7 +273,8 @@ void SetInsSiatu(LayoutForm& form) {
                   Need(form, "Label25").top + kRowHeight, Need(form, "Label217").left);
     if (missing(d.SigmaB) || missing(d.SigmaBa)) {
         ClearRowOf(form, "Label30");
-        PutOutLine(form, {kBearingUnchecked});
+        PutOutLine(form,
+                   {UncheckedLine(kBearingUnchecked, CheckRestsOnEntryNotGiven(kSectionBearing))});
         return;
     }
     CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30");
@@ -286,7 +307,8 @@ void SetInsPrate(LayoutForm& form) {
     if (PlateThickEnough()) return;
     const std::vector<std::string> line =
         !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq)
-            ? std::vector<std::string>{kPlateUnchecked}
+            ? std::vector<std::string>{UncheckedLine(kPlateUnchecked,
+                                                     CheckRestsOnEntryNotGiven(kSectionPlate))}
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),
                                        "(mm)", "＜",     Caption(form, "Label17"),
                                        "(mm)", "・・・", "ＯＵＴ"};

@@ -11,6 +11,8 @@
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "results/designchecks.h"
+#include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/codec.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
@@ -59,15 +61,20 @@ void CommonStudyRows(LayoutForm& form) {
     Put(form, "Label10", PadEntry(d.RowCount, kTableWidth));
     Put(form, "Label11", PadEntry(d.InstallAngle, kTableWidth));
     Put(form, "Label13", PadEntry(d.Pt, kTableWidth));
-    Put(form, "Label29", PadDecimal(d.BondLa1Up, kTableWidth));
-    Put(form, "Label28", PadDecimal(d.BondLa2Up, kTableWidth));
+    Put(form, "Label29", PadDecimal(Worked(d.BondLa1Up), kTableWidth));
+    Put(form, "Label28", PadDecimal(Worked(d.BondLa2Up), kTableWidth));
 }
 
 // A failed check of the design shows in the row of the table that stands
 // for it: the value in red and a red "ＯＵＴ" after it. `Holds` is a check of
 // results/designchecks.h; nothing is marked while it holds.
-void MarkIfOut(LayoutForm& form, bool holds, const char* value, const char* verdict) {
-    if (!holds) MarkOut(form, value, verdict);
+// A check resting on an entry not given was never made: its verdict reads
+// kNotWorkedOut, in red.
+void MarkIfOut(LayoutForm& form, bool holds, const char* value, const char* verdict,
+               bool notGiven = false) {
+    if (holds) return;
+    MarkOut(form, value, verdict);
+    if (notGiven) Put(form, verdict, kNotWorkedOut);
 }
 
 // What a failed check of a study row compared, for the row to be read on
@@ -89,6 +96,8 @@ struct Side {
 // The comparison "left sign right"; a side whose value was never worked out
 // or given makes it a check that could not be made.
 Comparison Compare(const Side& left, const char* sign, const Side& right) {
+    for (const Side* s : {&left, &right})
+        if (s->value && NotWorkedOut(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
     const auto text = [](const Side& s, const char* eq) {
@@ -136,6 +145,7 @@ struct StudyMember {
     std::string length;         // row 31
     bool firstHolds;            // check of row 22
     bool secondHolds;           // check of row 25
+    bool notGiven;              // both rest on an entry not given
     Comparison firstCompared;   // what the check of row 22 compared
     Comparison secondCompared;  // and that of row 25
 };
@@ -157,11 +167,13 @@ void StudyTable(LayoutForm& form, const StudyMember& m) {
     Put(form, "Label27", PadDecimal(m.la, kTableWidth));
     Put(form, "Label30", LengthOrDash(m.lf));
     Put(form, "Label31", LengthOrDash(m.length));
-    MarkIfOut(form, m.firstHolds, "Label22", "Out22");
-    MarkIfOut(form, m.secondHolds, "Label25", "Out25");
+    MarkIfOut(form, m.firstHolds, "Label22", "Out22", m.notGiven);
+    MarkIfOut(form, m.secondHolds, "Label25", "Out25", m.notGiven);
     if (!m.firstHolds) PutComparison(form, "Cmp22", m.firstCompared);
     if (!m.secondHolds) PutComparison(form, "Cmp25", m.secondCompared);
-    MarkIfOut(form, JudgeAnchorage().holds, "Label27", "Out27");
+    MarkIfOut(form, JudgeAnchorage().holds, "Label27", "Out27",
+              CheckRestsOnEntryNotGiven(Design.WorkType == 3 ? kSectionRockLength
+                                                             : kSectionAnchorLength));
 }
 
 }  // namespace
@@ -188,6 +200,7 @@ void SetInsRockKento(LayoutForm& form) {
          .length = d.RockLength,
          .firstHolds = RockShearHolds(),
          .secondHolds = RockTensileHolds(),
+         .notGiven = CheckRestsOnEntryNotGiven(kSectionRockSteel),
          .firstCompared = Compare({"τ", &d.RockTau}, "＞", {"τsa", &d.RockTauSa, false}),
          .secondCompared = Compare({"σ", &d.RockSigma}, "＞", {"σsa", &d.RockSigmaSa, false})});
 }
@@ -215,6 +228,7 @@ void SetInsAnchorKento(LayoutForm& form) {
                       .length = d.AnchorLength,
                       .firstHolds = TendonTensileHolds(),
                       .secondHolds = TendonYieldHolds(),
+                      .notGiven = CheckRestsOnEntryNotGiven(kSectionTendon),
                       .firstCompared =
                           Compare({factor(d.TusCoef) + "Tus", &d.TusAllow}, "＜", {"Ｐt", &d.Pt}),
                       .secondCompared =
@@ -230,7 +244,7 @@ void SetInsAncBarKento(LayoutForm& form) {
     Put(form, "Lab4", PadEntry(d.AncBarTauSa, kTableWidth));
     Put(form, "Lab5", PadEntry(d.AncBarTauS, kTableWidth));
     // A stress over its allowable, or one of the two missing, is no pass.
-    MarkIfOut(form, AnchorBarHolds(), "Lab5", "Out5");
+    MarkIfOut(form, AnchorBarHolds(), "Lab5", "Out5", CheckRestsOnEntryNotGiven(kSectionAnchorBar));
 }
 
 void SetInsSyuAncBar(LayoutForm& form) {
@@ -238,8 +252,8 @@ void SetInsSyuAncBar(LayoutForm& form) {
     const RebarSpec* bar = Bar(d.AncBarIndex);
     const std::string area = AreaMm2(bar);
     Put(form, "Label2", ChapterTitle(kSectionAnchorBar));
-    Put(form, "Label34", PadDecimal(d.YokoQ, 3));
-    Put(form, "Label30", PadDecimal(d.YokoQ, 3));
+    Put(form, "Label34", PadDecimal(Worked(d.YokoQ), 3));
+    Put(form, "Label30", PadDecimal(Worked(d.YokoQ), 3));
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));
     Put(form, "Label13", PadDecimal(area, 4));
@@ -254,7 +268,8 @@ void SetInsSyuAncBar(LayoutForm& form) {
     // red line says that the bar could not be checked.
     if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa)) {
         ClearRowOf(form, "Label19");
-        PutOutLine(form, {kAnchorBarUnchecked});
+        PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked,
+                                        CheckRestsOnEntryNotGiven(kSectionAnchorBar))});
         return;
     }
     const bool ok = AnchorBarHolds();

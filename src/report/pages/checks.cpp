@@ -16,6 +16,7 @@
 #include "report/pages/results.h"
 #include "results/designchecks.h"
 #include "results/fitting.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -32,6 +33,10 @@ constexpr const char* kModularRatio = "15";
 constexpr const char* kNoStirrups = "スターラップを配置できない。・・・ ＯＵＴ";
 constexpr const char* kUnmadeForces = "の最大曲げモーメント・最大せん断力を算出できないため、";
 constexpr const char* kUnmadeStresses = "鉄筋量と応力度を照査できない。・・・ ＯＵＴ";
+// The same where the set's values rest on an entry not given: the check was
+// never made, and the line of page 1 names the entry.
+constexpr const char* kEntriesNotGiven = "の照査に用いる入力値が未入力または範囲外のため、";
+constexpr const char* kStressesNotWorkedOut = "鉄筋量と応力度を照査できない。・・・ 算出不可";
 constexpr int kUnmadeWidth = 7800;
 
 // A number as "0.0#": one decimal always, the second only when not zero.
@@ -193,9 +198,10 @@ void UnmadeStressChecks(LayoutForm& form, int set) {
     const char* frame = set == 0                                          ? "縦枠"
                         : Design.SameSection == 1 && Design.WorkType != 2 ? "枠"
                                                                           : "横枠";
+    const bool notGiven = ResultSetRestsOnEntryNotGiven(set);
     const std::array<std::pair<const char*, std::string>, 2> lines = {{
-        {"Label40", std::string(frame) + kUnmadeForces},
-        {"Label43", kUnmadeStresses},
+        {"Label40", std::string(frame) + (notGiven ? kEntriesNotGiven : kUnmadeForces)},
+        {"Label43", notGiven ? kStressesNotWorkedOut : kUnmadeStresses},
     }};
     for (const auto& [name, text] : lines) {
         Need(form, name).width = kUnmadeWidth;
@@ -208,7 +214,7 @@ void UnmadeStressChecks(LayoutForm& form, int set) {
 // kNotWorkedOut in red, over the room of its unit, which it has not.
 void UnmadeForces(LayoutForm& form, int set,
                   std::initializer_list<std::pair<const char*, const char*>> valueAndUnit) {
-    if (!StressChecksUnmade(set)) return;
+    if (!ResultSetNotWorkedOut(set)) return;
     for (const auto& [value, unit] : valueAndUnit) {
         FormLabel& label = Need(form, value);
         label.width += Need(form, unit).width;
@@ -275,7 +281,7 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
 
     Put(form, "Lab1", c.subscript);
     Put(form, "Label2", ChapterTitle(c.title));
-    if (StressChecksUnmade(c.set)) {
+    if (ResultSetNotWorkedOut(c.set)) {
         UnmadeStressChecks(form, c.set);
         return;
     }

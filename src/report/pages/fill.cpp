@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "report/pages/results.h"
+#include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
@@ -26,7 +28,20 @@ void Put(LayoutForm& form, std::string_view name, std::string caption) {
 }
 
 std::string Form(const std::string& field) {
+    if (NotWorkedOut(field)) return kNotWorkedOut;
     return EntryForm(Design, field);
+}
+
+std::string Worked(const std::string& field) {
+    return NotWorkedOut(field) ? std::string(kNotWorkedOut) : field;
+}
+
+std::string UncheckedLine(std::string_view line, bool notGiven) {
+    static constexpr std::string_view kOut = "ＯＵＴ";
+    std::string text(line);
+    if (notGiven && text.ends_with(kOut))
+        text.replace(text.size() - kOut.size(), kOut.size(), kNotWorkedOut);
+    return text;
 }
 
 std::string PadEntry(const std::string& field, int width) {

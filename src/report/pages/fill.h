@@ -26,8 +26,19 @@ void Put(LayoutForm& form, std::string_view name, std::string caption);
 // The text a stored value of the design is printed in (EntryForm): a number
 // in the form its box or its calculation writes, whatever form the file
 // held. `field` is the design's own field, never a copy: a copy, or any
-// other text, comes back as it stands.
+// other text, comes back as it stands; a worked value not worked out gives
+// kNotWorkedOut.
 std::string Form(const std::string& field);
+
+// A worked value that rests on an entry not given (NotWorkedOut) is not
+// worked out: Form gives kNotWorkedOut for it. Worked(field) gives the same,
+// and otherwise the field's text as it stands.
+std::string Worked(const std::string& field);
+
+// A red line that a check could not be made, ending in its verdict "ＯＵＴ":
+// where the check rests on an entry not given it was never made, and the
+// verdict reads kNotWorkedOut instead.
+std::string UncheckedLine(std::string_view line, bool notGiven);
 
 // Form(field) through PadDecimal with `width` integer places.
 std::string PadEntry(const std::string& field, int width);

@@ -337,7 +337,7 @@ void SetInsKusabiMmaxSmax(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
-    Put(form, "Label8", PadDecimal(d.HoukaiPr, 3));
+    Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
     Put(form, "Label9", PadEntry(d.KusabiL1, 2));
     Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
     Put(form, "Label12", PadDecimal(ByWorkType(d.TateSmax), 3));
@@ -347,10 +347,10 @@ void SetInsEnkoMmaxSmax(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label16", SectionTitle(kFailurePart));
-    Put(form, "Label8", PadDecimal(d.HoukaiPr, 3));
+    Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
     Put(form, "Label9", PadEntry(d.EnkoL1, 2));
     Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
-    Put(form, "Label12", PadDecimal(d.HoukaiPr, 3));
+    Put(form, "Label12", PadDecimal(Worked(d.HoukaiPr), 3));
     Put(form, "Label15", PadDecimal(ByWorkType(d.TateSmax), 3));
 }
 

@@ -59,10 +59,10 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
 
     form.SetCaption(lab(0), PadDecimal(BarName(bar), 5));
 
-    form.SetCaption(lab(1), PadDecimal(x.KekkaBarCount[r], 3));
+    form.SetCaption(lab(1), PadDecimal(Worked(x.KekkaBarCount[r]), 3));
     SetColorIfPresent(form, lab(1), NumVal(x.KekkaBarCount[r]) > fits);
 
-    form.SetCaption(lab(2), PadDecimal(x.KekkaAs[r], 4));
+    form.SetCaption(lab(2), PadDecimal(Worked(x.KekkaAs[r]), 4));
     SetColorIfPresent(form, lab(2), NumVal(x.KekkaAs[r]) < x.RequiredAs[d]);
 
     // A stress fails over its allowable value and when it holds no number.
@@ -91,7 +91,7 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
     }
     const std::string& pitch = x.KekkaStirrupPitch[r];
     form.SetCaption(lab(7), PadDecimal(BarName(stirrup), 5));
-    form.SetCaption(lab(8), PadDecimal(x.KekkaStirrupCount[r], 3));
+    form.SetCaption(lab(8), PadDecimal(Worked(x.KekkaStirrupCount[r]), 3));
     form.SetCaption(lab(9), PadDecimal(pitch, 4));
     // Red as the results grid shows it.
     SetColorIfPresent(form, lab(9), AdoptedSpacingOut(pitch));
@@ -102,7 +102,7 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
 // and the required area: a blank moment and an area of 0.0 would read as a
 // set with nothing to carry.
 void MarkForcesUnmade(LayoutForm& form, int set, std::initializer_list<const char*> labels) {
-    if (!StressChecksUnmade(set)) return;
+    if (!ResultSetNotWorkedOut(set)) return;
     for (const char* label : labels) {
         form.SetCaption(label, kNotWorkedOut);
         SetColor(form, label, true);

@@ -51,6 +51,12 @@ bool WriteDesignTo(const std::string& path, bool ownFile) {
     if (!ReadyToSave(lock, words, [&path] { return ChangedByAnotherWriter(path); })) return false;
     std::optional<MainFrame::Hourglass> busy;
     busy.emplace();
+    // Whichever road saves, the file holds the design as its entries give
+    // it now: every value that follows from them worked out by the one
+    // procedure the open and the results run, and none from an entry not
+    // given. A step that changed an entry and was closed before anything
+    // reran leaves no older value behind.
+    WorkOutDesign();
     const DesignWriteResult result = WriteDesignStamped(path, Design);
     lock.Release();
     if (!result.ok) {

@@ -15,6 +15,7 @@
 #include "shell/windows/StepManager.h"
 #include "steps/following.h"
 #include "steps/framelayout.h"
+#include "steps/typedentry.h"
 
 namespace talvo {
 
@@ -257,7 +258,7 @@ void N3haiti::ZeroSpan() {
     // No vertical span: there is no span length to enter.
     if (NoVerticalSpan(Design.SpanCountY)) {
         SetTextEnabled(Text[7], false);
-        Design.SpanY.clear();
+        EntryTyped(Design, Design.SpanCountY, Design.SpanCountY);
         Text[7]->clear();
     } else {
         SetTextEnabled(Text[7], true);
@@ -268,7 +269,7 @@ void N3haiti::ZeroPitch() {
     // A single anchor down the slope has no pitch.
     if (SingleAnchor(Design.AnchorCountY)) {
         SetTextEnabled(Text[17], false);
-        Design.PitchY.clear();
+        EntryTyped(Design, Design.AnchorCountY, Design.AnchorCountY);
         Text[17]->clear();
     } else {
         SetTextEnabled(Text[17], true);

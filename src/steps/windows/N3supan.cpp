@@ -15,6 +15,7 @@
 #include "shell/windows/StepManager.h"
 #include "steps/following.h"
 #include "steps/framelayout.h"
+#include "steps/typedentry.h"
 #include "steps/windows/FrameSketch.h"
 
 namespace talvo {
@@ -158,7 +159,7 @@ void N3supan::SpanCountAccepted() {
     if (NoVerticalSpan(StdStr(txtSpanNum[0]->text()))) {
         SetTextEnabled(span, false);
         span->setText(QString());
-        Design.SpanY.clear();
+        EntryTyped(Design, Design.SpanCountY, Design.SpanCountY);
     } else {
         SetTextEnabled(span, true);
     }

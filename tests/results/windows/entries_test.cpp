@@ -384,6 +384,8 @@ TEST_F(EntriesTest, AMessageOutOfSightThatNamesNoBoxIsHeadedByTheBox) {
 // only (never entered), a tensile load of a decimal in whole kN and a yield
 // load above it (out of range). The results window and the question name
 // them; typed into the tendon step, the same texts are refused as before.
+// Every check of the anchor rests on γc or on the tendon's loads, so none was
+// made: the question, like the line, names the entries and no ｏｕｔ.
 TEST_F(EntriesTest, StoredTextsABoxWouldRefuseAreNamed) {
     OpenExample("anchor.kvd", [](DesignData& d) {
         d.FrameGamma = ".";
@@ -394,10 +396,9 @@ TEST_F(EntriesTest, StoredTextsABoxWouldRefuseAreNamed) {
     EXPECT_EQ(RedLine().substr(0, RedLine().find("　ＯＵＴ：")), "未入力：γc　範囲外：Tus");
     SaveShotIfAsked(Results()->SubWindow(), QStringLiteral("nnkekka_out_of_range"));
     TickRows();
-    messages.Expect(
-        "未入力の項目と範囲外の項目があります。\r"
-        "印刷対象となっている結果にはｏｕｔとなる項目があります。\r印刷しますか？",
-        MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
+    EXPECT_EQ(RedLine(), "未入力：γc　範囲外：Tus");
+    messages.Expect("未入力の項目と範囲外の項目があります。\r印刷しますか？", MsgButtons::YesNo,
+                    MsgIcon::Exclamation, MsgResult::No);
     Click(Results()->cmdPrint[0]);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(prints, 0);

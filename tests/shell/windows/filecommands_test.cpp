@@ -27,6 +27,7 @@
 #include "shell/numtext.h"
 #include "shell/settings.h"
 #include "shell/windows/shell_fixture.h"
+#include "support/filled_design.h"
 #include "support/odd_targets.h"
 #include "support/qt/clicks.h"
 #include "support/qt/shots.h"
@@ -410,6 +411,58 @@ TEST_F(FileCommandsTest, SaveAsOpensBesideTheDesignWithItsName) {
     Change();
     asked("untitled after it", Path("site/a"), "");
     EXPECT_TRUE(messages.AllShown());
+}
+
+// A change left on a step and saved before anything worked it out (the step
+// closed at once, then the save question's Yes, or 上書き保存) is saved as
+// its entries give it: the file holds the load per anchor of the new
+// restraint, and an open of that file finds nothing to work out anew.
+TEST_F(FileCommandsTest, EverySaveWritesTheDesignWorkedOutFromItsEntries) {
+    const QString previous = previousFolder;
+    test::FillDesign(4);
+    const DesignData filled = Design;
+    SetUp();
+    previousFolder = previous;
+    struct Road {
+        const char* what;
+        bool closing;
+    };
+    for (const Road road : {Road{"the save question's Yes", true}, Road{"上書き保存", false}}) {
+        SCOPED_TRACE(road.what);
+        const std::string path = SaveFile("anchor.kvd", InLine(filled));
+        if (!main) Open();
+        OpenThroughDialog(path);
+        ASSERT_EQ(CurrentFile, path);
+        const std::string oldPt = Design.Pt;
+        ASSERT_TRUE(HoldsNumber(oldPt));
+        // What the restraint step stores and raises for a new Pr.
+        Design.Pr = " 999.0";
+        RecalcLoad = 1;
+        DataChanged = 1;
+        if (road.closing) {
+            messages.Expect(SaveQuestion(path), MsgResult::Yes);
+            Click("ID_ファイルを閉じる");
+        } else {
+            Click("ID_上書き保存");
+        }
+        EXPECT_TRUE(messages.AllShown());
+        DesignData back;
+        ASSERT_EQ(ReadDesignFile(path, back), DesignReadStatus::Ok);
+        EXPECT_EQ(back.Pr, " 999.0");
+        // The file keeps the load per anchor as it is worked out.
+        EXPECT_TRUE(HoldsNumber(back.PtCalc));
+        EXPECT_FALSE(SameValue(back.PtCalc, oldPt)) << back.PtCalc;
+        // The other road: the file opened afresh and worked out.
+        const DesignData opened = InLine(back);
+        EXPECT_EQ(opened.PtCalc, back.PtCalc);
+        EXPECT_EQ(opened.TateMmax[4], back.TateMmax[4]);
+        EXPECT_EQ(opened.BondLa1Up, back.BondLa1Up);
+        if (!road.closing) {
+            messages.Expect(SaveQuestion(path), MsgResult::No);
+            DataChanged = 1;
+            Click("ID_ファイルを閉じる");
+        }
+    }
 }
 
 // Save as onto an existing design through the program's own file dialog:

@@ -89,17 +89,19 @@ TEST_F(TendonTest, FirstActivationOfANewDesign) {
     EXPECT_EQ(S(w->txtTys), "");
     EXPECT_EQ(S(w->Label1), "0.65");
     EXPECT_EQ(S(w->Label2), "0.80");
-    EXPECT_EQ(S(w->lblAncTus), "   0.00");
-    EXPECT_EQ(S(w->lblAncTys), "   0.00");
+    // No load, no allowable: nothing is worked out of a load not given, and
+    // no row is judged against the Pt.
+    EXPECT_EQ(S(w->lblAncTus), "");
+    EXPECT_EQ(S(w->lblAncTys), "");
     EXPECT_EQ(S(w->lblPtTus), " 100.0");
     EXPECT_EQ(S(w->lblPtTys), " 100.0");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "＜ out red");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "＜ out red");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
     EXPECT_EQ(S(w->lblNeedTus), "  153.8");  // 100 ÷ 0.65 = 153.846…
     EXPECT_EQ(S(w->lblNeedTys), "  125.0");
     EXPECT_EQ(Design.AnchorKind, 0);
-    EXPECT_EQ(Design.TusAllow, "   0.00");
-    EXPECT_EQ(Design.TysAllow, "   0.00");
+    EXPECT_EQ(Design.TusAllow, "");
+    EXPECT_EQ(Design.TysAllow, "");
     EXPECT_EQ(w->FocusSink->objectName(), "Text5");
     // The first box of the keyboard order takes the focus when the step shows.
     EXPECT_EQ(Focused(), "txtSteelName");
@@ -172,7 +174,11 @@ TEST_F(TendonTest, AFilledDesignWithTheLoadRecalculatedOrNot) {
 // A load stored with a decimal (a file may hold one) shows in its whole-kN
 // box rounded, but the allowable is worked out on the load as stored:
 // 0.60 × 50.6 = 30.36, not 0.60 × 51 = 30.60, which would pass a Pt of 30.4.
-TEST_F(TendonTest, TheAllowablesAreWorkedOutOnTheLoadsAsStored) {
+// Loads stored with decimals their whole-kN boxes would refuse are out of
+// range: the boxes show them as the boxes would, but no allowable is worked
+// out of them (never one of the rounded box value either), and no row is
+// judged.
+TEST_F(TendonTest, NoAllowableIsWorkedOutOfLoadsOutOfRange) {
     FillDesign(4);
     Design.Tus = "  50.6";
     Design.Tys = "  40.4";
@@ -180,12 +186,12 @@ TEST_F(TendonTest, TheAllowablesAreWorkedOutOnTheLoadsAsStored) {
     NAgrand1* w = Load<NAgrand1>();
     EXPECT_EQ(S(w->txtTus), "    51");
     EXPECT_EQ(S(w->txtTys), "    40");
-    EXPECT_EQ(S(w->lblAncTus), "  30.36");
-    EXPECT_EQ(S(w->lblAncTys), "  30.30");  // 0.75 × 40.4, not 0.75 × 40 = 30.00
-    EXPECT_EQ(Design.TusAllow, "  30.36");
-    EXPECT_EQ(Design.TysAllow, "  30.30");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "＜ out red");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "＜ out red");
+    EXPECT_EQ(S(w->lblAncTus), "");
+    EXPECT_EQ(S(w->lblAncTys), "");
+    EXPECT_EQ(Design.TusAllow, "");
+    EXPECT_EQ(Design.TysAllow, "");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
 }
 
 // A file may keep an allowable in a short form of the very number the step
@@ -342,10 +348,10 @@ TEST_F(TendonTest, LoadsAtTheirLimits) {
          "10000"},
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
-    // The emptied loads allow nothing, against a Pt that is there.
-    EXPECT_EQ(S(w->lblAncTus), "   0.00");
-    EXPECT_EQ(S(w->lblAncTys), "   0.00");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "＜ out red");
+    // The emptied loads give no allowable, and no row is judged.
+    EXPECT_EQ(S(w->lblAncTus), "");
+    EXPECT_EQ(S(w->lblAncTys), "");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
 
     Type(w->txtTus, QStringLiteral("9999"));
     EXPECT_EQ(S(w->lblAncTus), "6499.35");

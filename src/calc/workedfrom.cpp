@@ -1,0 +1,768 @@
+#include "calc/workedfrom.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+#include "shell/numtext.h"
+
+namespace talvo {
+
+namespace {
+
+using D = DesignData;
+
+void Add(FieldList& out, std::initializer_list<const std::string*> fields) {
+    out.insert(out.end(), fields.begin(), fields.end());
+}
+
+const std::string* OfType(const D& d, const std::array<std::string, 5>& field) {
+    static const std::string none;
+    return d.WorkType >= 0 && d.WorkType < 5 ? &field[static_cast<std::size_t>(d.WorkType)] : &none;
+}
+
+// ---- What several calculations share ----
+
+// The sections of both beams, in mm.
+void Sections(const D& d, FieldList& out) {
+    Add(out, {&d.SectionBy, &d.SectionHy, &d.SectionBx, &d.SectionHx});
+}
+// Infill and snow that are considered need every value of theirs: without
+// one the loads stop altogether.
+void LoadStops(const D& d, FieldList& out) {
+    if (d.UseInfill == 1) Add(out, {&d.InfillGamma, &d.InfillThick});
+    if (d.UseSnow == 1) Add(out, {&d.SnowGamma, &d.SnowDepth});
+}
+// The friction of the ground, in the form its input mode takes.
+void Friction(const D& d, FieldList& out) {
+    Add(out, {d.FrictionInputMode != 0 ? &d.TanPhi : &d.FrictionAngle});
+}
+// The restraint coefficient c of the design loads per bolt or anchor.
+void Restraint(const D& d, FieldList& out) {
+    Add(out, {&d.SlipAngle, &d.InstallAngle});
+    if (d.RestraintMode == 0 || d.RestraintMode == 2) Friction(d, out);
+    if ((d.RestraintMode == 1 || d.RestraintMode == 2) && d.UsePlanFs != 0) Add(out, {&d.PlanFs});
+}
+// The check position x of the shears: entered, or half the supporting beam's
+// width (and half the beam's own height).
+void ShearPosition(const D& d, FieldList& out) {
+    const int t = d.WorkType;
+    const int mode = t >= 0 && t < 5 ? d.ShearXMode[static_cast<std::size_t>(t)] : 0;
+    if (mode == 0) Add(out, {OfType(d, d.ShearXInput)});
+    if (mode == 1 || mode == 2) Add(out, {&d.SectionBx, &d.SectionBy});
+    if (mode == 2) Add(out, {&d.SectionHx, &d.SectionHy});
+}
+
+// ---- The names of the values the file keeps beside the entries ----
+
+template <const char* Name>
+std::string Named(const D&, const std::string*) {
+    return Name;
+}
+
+constexpr char kLy[] = "Ｌy";
+constexpr char kLx[] = "Ｌx";
+constexpr char kSlopeHeightName[] = "のり高";
+constexpr char kSpacingName[] = "水平間隔";
+
+std::string WedgeName(const D& d, const std::string* field) {
+    if (field == &d.KusabiL1) return "Ｌ1";
+    if (field == &d.KusabiL2) return "Ｌ2";
+    if (field == &d.KusabiH) return "Ｈ";
+    return "α";
+}
+std::string ShearXName(const D& d, const std::string* field) {
+    return field == OfType(d, d.TateShearX) ? "x（縦枠）" : "x（横枠）";
+}
+// The allowable loads of the tendon as the pages name them: the factor of
+// its kind before the load ("0.60Tus").
+std::size_t TendonKind(const D& d) {
+    return d.AnchorKind >= 0 && d.AnchorKind <= 2 ? static_cast<std::size_t>(d.AnchorKind) : 0;
+}
+std::string TusAllowName(const D& d, const std::string*) {
+    return TrimBlanks(d.TusCoef[TendonKind(d)]) + "Tus";
+}
+std::string TysAllowName(const D& d, const std::string*) {
+    return TrimBlanks(d.TysCoef[TendonKind(d)]) + "Tys";
+}
+
+// ---- The values that follow from the entries ----
+
+// Under "全格子点に配置" each value of the anchor layout follows the one
+// value of the frame it equals.
+template <std::string D::*Frame, std::string D::*Anchor>
+const WorkedFrom kGrid = {
+    "ApplyGridRule",
+    [](const D& d, FieldList& o) { Add(o, {&(d.*Frame)}); },
+    [](const D& d, FieldList& o) { Add(o, {&(d.*Anchor)}); },
+};
+
+const WorkedFrom kTotalY = {
+    "WorkedTotalY",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SpanCountY, &d.OverhangUpper, &d.OverhangLower});
+        if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) Add(o, {&d.SpanY});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.TotalLengthY}); },
+    Named<kLy>,
+};
+const WorkedFrom kTotalX = {
+    "WorkedTotalX",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SpanCountX, &d.SpanX, &d.OverhangLeft, &d.OverhangRight});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.TotalLengthX}); },
+    Named<kLx>,
+};
+const WorkedFrom kSlopeForm = {
+    "UpdateSlopeForms",
+    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeN : &d.SlopeAngle}); },
+    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeAngle : &d.SlopeN}); },
+};
+const WorkedFrom kSlopeHeight = {
+    "UpdateSlopeHeight",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.TotalLengthY, &d.SlopeN, &d.SlopeAngle});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SlopeHeight}); },
+    Named<kSlopeHeightName>,
+};
+
+// ---- The wedge and the failure loads (work types 0 and 1) ----
+
+// The two of L1, L2, H and α the input pattern enters, and the other two.
+bool WedgeEnters(const D& d, int which) {
+    switch (which) {
+        case 0:
+            return d.KusabiInputMode == 0 || d.KusabiInputMode == 1;
+        case 1:
+            return d.KusabiInputMode == 0 || d.KusabiInputMode == 2 || d.KusabiInputMode == 4;
+        case 2:
+            return d.KusabiInputMode == 2 || d.KusabiInputMode == 3;
+        default:
+            return d.KusabiInputMode == 1 || d.KusabiInputMode == 3 || d.KusabiInputMode == 4;
+    }
+}
+void WedgeValues(const D& d, FieldList& o, bool entered) {
+    const std::string* values[] = {&d.KusabiL1, &d.KusabiL2, &d.KusabiH, &d.KusabiAlpha};
+    for (int i = 0; i < 4; ++i)
+        if (WedgeEnters(d, i) == entered) o.push_back(values[i]);
+}
+const WorkedFrom kWedgeShape = {
+    "CalcKusabiKeijyou",
+    [](const D& d, FieldList& o) {
+        WedgeValues(d, o, true);
+        Add(o, {&d.SlopeAngle});
+    },
+    [](const D& d, FieldList& o) { WedgeValues(d, o, false); },
+    WedgeName,
+};
+
+// Every value of the failure load stops without the frame's length and the
+// failure's own extent, and without infill that is considered in full.
+void WedgeBase(const D& d, FieldList& o) {
+    if (d.UseInfill == 1) Add(o, {&d.InfillGamma, &d.InfillThick});
+    Add(o, {&d.TotalLengthY, &d.KusabiL1, &d.KusabiL2});
+}
+void ArcBase(const D& d, FieldList& o) {
+    if (d.UseInfill == 1) Add(o, {&d.InfillGamma, &d.InfillThick});
+    Add(o, {&d.TotalLengthY, &d.SpanX, &d.EnkoL1, &d.EnkoL2, &d.EnkoL3});
+}
+// The horizontal beams the failure takes.
+void BeamsTaken(const D& d, FieldList& o) {
+    Add(o, {&d.OverhangUpper, &d.SectionBy, &d.SpanY, &d.SpanCountY});
+}
+void Infill(const D& d, FieldList& o) {
+    Add(o, {&d.HoukaiN, &d.SectionBx, &d.SectionBy, &d.SpanX});
+    if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
+}
+// The moment and shear of the vertical beam under the failure load.
+void FailureForces(const D& d, FieldList& o) {
+    Add(o, {&d.Mmax[0][0], &d.Smax[0][0], OfType(d, d.TateMmax), OfType(d, d.TateSmax)});
+}
+
+const WorkedFrom kWedgeBeams = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        WedgeBase(d, o);
+        BeamsTaken(d, o);
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiN}); },
+};
+const WorkedFrom kWedgeFrame = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        WedgeBase(d, o);
+        Sections(d, o);
+        Add(o, {&d.HoukaiN, &d.SpanX, &d.FrameGamma});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiWcy, &d.HoukaiWcx, &d.HoukaiWc});
+    },
+};
+const WorkedFrom kWedgeInfill = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        WedgeBase(d, o);
+        Infill(d, o);
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWe}); },
+};
+const WorkedFrom kWedgeSoil = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        WedgeBase(d, o);
+        Add(o, {&d.KusabiH, &d.SoilGamma, &d.SpanX});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWt}); },
+};
+const WorkedFrom kWedgeWeight = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiWc, &d.HoukaiWe, &d.HoukaiWt});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiW}); },
+};
+const WorkedFrom kWedgeLoad = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiW, &d.KusabiAlpha, &d.DeltaFs});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiP}); },
+};
+const WorkedFrom kWedgeRestraint = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiP, &d.SlopeAngle, &d.KusabiAlpha});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiPr}); },
+};
+const WorkedFrom kWedgeForces = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiPr, &d.KusabiL1});
+    },
+    FailureForces,
+};
+
+const WorkedFrom kArcBeams = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        ArcBase(d, o);
+        BeamsTaken(d, o);
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiN}); },
+};
+const WorkedFrom kArcShape = {
+    "CalcHoukaiEnko",
+    ArcBase,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.EnkoRadius, &d.EnkoAngle});
+    },
+};
+const WorkedFrom kArcSoil = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        ArcBase(d, o);
+        Add(o, {&d.EnkoRadius, &d.EnkoAngle, &d.SoilGamma});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWt}); },
+};
+const WorkedFrom kArcInfill = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        ArcBase(d, o);
+        Infill(d, o);
+        Add(o, {&d.EnkoRadius, &d.EnkoAngle});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWe}); },
+};
+const WorkedFrom kArcWeight = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiWe, &d.HoukaiWt});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiW}); },
+};
+const WorkedFrom kArcLoad = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiW, &d.DeltaFs, &d.SlopeAngle});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiP}); },
+};
+const WorkedFrom kArcRestraint = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiP, &d.EnkoAngle});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiPr}); },
+};
+const WorkedFrom kArcForces = {
+    "CalcHoukaiEnko",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiPr, &d.EnkoL1});
+    },
+    FailureForces,
+};
+
+// ---- The horizontal beam and the main anchor bar (work types 0 to 2) ----
+
+// One span of the horizontal beam down the slope: the vertical span, or the
+// upper overhang where there is none.
+void YokoStrip(const D& d, FieldList& o) {
+    LoadStops(d, o);
+    Add(o, {&d.SpanX, &d.SpanCountY});
+    if (HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0)
+        Add(o, {&d.OverhangUpper});
+    else
+        Add(o, {&d.SpanY});
+}
+const WorkedFrom kYokoFrame = {
+    "CalcYokoKajyuu",
+    [](const D& d, FieldList& o) {
+        YokoStrip(d, o);
+        Sections(d, o);
+        Add(o, {&d.FrameGamma});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoWc}); },
+};
+const WorkedFrom kYokoInfill = {
+    "CalcYokoKajyuu",
+    [](const D& d, FieldList& o) {
+        YokoStrip(d, o);
+        Add(o, {&d.SectionBx, &d.SectionBy});
+        if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoWe}); },
+};
+const WorkedFrom kYokoSnow = {
+    "CalcYokoKajyuu",
+    [](const D& d, FieldList& o) {
+        YokoStrip(d, o);
+        if (d.UseSnow == 1) Add(o, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.YokoSnowDepth, &d.YokoWs});
+    },
+};
+const WorkedFrom kYokoWeight = {
+    "CalcYokoKajyuu",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.YokoWc, &d.YokoWe, &d.YokoWs});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoW}); },
+};
+const WorkedFrom kYokoLoad = {
+    "CalcYokoMmax",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.YokoW, &d.SlopeAngle, &d.SpanX});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.YokoQ, &d.YokoLoadW});
+    },
+};
+// The coefficient formulas of the horizontal beam: its spans and its
+// overhangs left and right.
+void YokoBeam(const D& d, FieldList& o) {
+    Add(o, {&d.YokoLoadW, &d.YokoQ, &d.SpanX, &d.SpanCountX, &d.OverhangLeft, &d.OverhangRight});
+}
+const WorkedFrom kYokoMoment = {
+    "CalcYokoMmax",
+    YokoBeam,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Mmax[1][0], &d.Mmax[1][1], OfType(d, d.YokoMmax)});
+    },
+};
+// The check position is the beams' own, whatever load they carry.
+const WorkedFrom kYokoShearX = {
+    "CalcYokoSmax",
+    ShearPosition,
+    [](const D& d, FieldList& o) { Add(o, {OfType(d, d.YokoShearX)}); },
+    ShearXName,
+};
+const WorkedFrom kYokoShear = {
+    "CalcYokoSmax",
+    [](const D& d, FieldList& o) {
+        YokoBeam(d, o);
+        Add(o, {OfType(d, d.YokoShearX)});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Smax[1][0], &d.Smax[1][1], OfType(d, d.YokoSmax)});
+    },
+};
+const WorkedFrom kAnchorBar = {
+    "CalcAncBarTauS",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.YokoQ, &d.AncBarFs});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.AncBarTauS}); },
+};
+
+// ---- The anchored frames (work types 3 and 4) ----
+
+const WorkedFrom kPtEntered = {
+    "RecalcRock",
+    [](const D& d, FieldList& o) { Add(o, {&d.PtInput}); },
+    [](const D& d, FieldList& o) { Add(o, {&d.Pt}); },
+};
+const WorkedFrom kSpacing = {
+    "CalcHorizSpacing",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SpanX, &d.PitchX});
+        if (d.Staggered == 1) Add(o, {&d.SpanY, &d.PitchY});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
+    Named<kSpacingName>,
+};
+// The weights of one strip stop without what the restraint takes of them.
+void StripBase(const D& d, FieldList& o) {
+    LoadStops(d, o);
+    Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.SpanCountY, &d.TotalLengthY});
+}
+// The count of vertical beams is no part of the weights of one strip.
+const WorkedFrom kStripCountX = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        StripBase(d, o);
+        Add(o, {&d.SpanCountX});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.TateCount}); },
+};
+const WorkedFrom kStripCountY = {
+    "CalcSekkeiJyuuryo",
+    StripBase,
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoCount}); },
+};
+const WorkedFrom kStripFrame = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        StripBase(d, o);
+        Sections(d, o);
+        Add(o, {&d.FrameGamma, &d.YokoCount});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SekkeiWcy, &d.SekkeiWcx, &d.SekkeiWc});
+    },
+};
+const WorkedFrom kStripInfill = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        StripBase(d, o);
+        Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWe}); },
+};
+const WorkedFrom kStripSnow = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        StripBase(d, o);
+        if (d.UseSnow == 1) Add(o, {&d.SlopeN});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWs}); },
+};
+const WorkedFrom kStripWeight = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SekkeiWc, &d.SekkeiWe, &d.SekkeiWs});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiW}); },
+};
+const WorkedFrom kDeltaPr = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SekkeiW, &d.SlipAngle, &d.PlanFs, &d.SpanX});
+        Friction(d, o);
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.DeltaPrCalc, &d.DeltaPr});
+    },
+};
+void LoadBase(const D& d, FieldList& o) {
+    Add(o, {&d.Pr, &d.HorizSpacing, &d.RowCount, &d.DeltaPr});
+}
+const WorkedFrom kRockShear = {
+    "CalcRockPt",
+    LoadBase,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.RockS, &d.RockTau});
+    },
+};
+const WorkedFrom kRockLoad = {
+    "CalcRockPt",
+    [](const D& d, FieldList& o) {
+        LoadBase(d, o);
+        Restraint(d, o);
+        Add(o, {&d.RockS});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.PtCalc, &d.Pt, &d.RockSigma});
+    },
+};
+const WorkedFrom kAnchorLoad = {
+    "CalcAnchorPt",
+    [](const D& d, FieldList& o) {
+        LoadBase(d, o);
+        Restraint(d, o);
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.PtCalc, &d.Pt});
+    },
+};
+const WorkedFrom kSharing = {
+    "CalcToubunpu",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Pt, &d.AnchorCountY, &d.AnchorCountX});
+        if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
+        if (d.TateShareMode == 1) Add(o, {&d.PitchY});
+        if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
+        if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
+        if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.TateShareL, &d.YokoShareL, &d.TateToubunpu, &d.YokoToubunpu});
+    },
+};
+// The coefficient formulas of one direction of the anchored frame: its
+// anchors, their pitch and the overhangs beyond the outer ones.
+void AnchoredBeamY(const D& d, FieldList& o) {
+    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountY, &d.PitchY, &d.AnchorOverhangUpper,
+            &d.AnchorOverhangLower});
+}
+void AnchoredBeamX(const D& d, FieldList& o) {
+    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountX, &d.PitchX, &d.AnchorOverhangLeft,
+            &d.AnchorOverhangRight});
+}
+const WorkedFrom kRockMomentY = {
+    "CalcRockMmax",
+    AnchoredBeamY,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Mmax[0][0], &d.Mmax[0][1], OfType(d, d.TateMmax)});
+    },
+};
+const WorkedFrom kRockMomentX = {
+    "CalcRockMmax",
+    AnchoredBeamX,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Mmax[1][0], &d.Mmax[1][1], OfType(d, d.YokoMmax)});
+    },
+};
+const WorkedFrom kRockShearX = {
+    "CalcRockSmax",
+    ShearPosition,
+    [](const D& d, FieldList& o) {
+        Add(o, {OfType(d, d.TateShearX), OfType(d, d.YokoShearX)});
+    },
+    ShearXName,
+};
+const WorkedFrom kRockShearY = {
+    "CalcRockSmax",
+    [](const D& d, FieldList& o) {
+        AnchoredBeamY(d, o);
+        Add(o, {OfType(d, d.TateShearX)});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Smax[0][0], &d.Smax[0][1], OfType(d, d.TateSmax)});
+    },
+};
+const WorkedFrom kRockShearXBeam = {
+    "CalcRockSmax",
+    [](const D& d, FieldList& o) {
+        AnchoredBeamX(d, o);
+        Add(o, {OfType(d, d.YokoShearX)});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Smax[1][0], &d.Smax[1][1], OfType(d, d.YokoSmax)});
+    },
+};
+
+// ---- The anchorage (work types 3 and 4) ----
+
+const WorkedFrom kGroundBond = {
+    "CalcTeityaku",
+    [](const D& d, FieldList& o) {
+        if (d.WorkType == 3)
+            Add(o, {&d.Pt, &d.RockDa, &d.RockTauG, &d.RockFs});
+        else
+            Add(o, {&d.Pt, &d.AnchorDa, &d.AnchorTauG, &d.AnchorFs});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.BondLa1, &d.BondLa1Up});
+    },
+};
+const WorkedFrom kSteelBond = {
+    "CalcTeityaku",
+    [](const D& d, FieldList& o) {
+        if (d.WorkType == 3)
+            Add(o, {&d.Pt, &d.RockTauB});
+        else
+            Add(o, {&d.Pt, &d.AnchorDs, &d.AnchorTauB});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.BondLa2, &d.BondLa2Up});
+    },
+};
+const WorkedFrom kTotalLength = {
+    "CalcZentyou",
+    [](const D& d, FieldList& o) {
+        if (d.WorkType == 3)
+            Add(o, {&d.RockLa, &d.RockLf});
+        else
+            Add(o, {&d.AnchorLa, &d.AnchorLf});
+    },
+    [](const D& d, FieldList& o) { Add(o, {d.WorkType == 3 ? &d.RockLength : &d.AnchorLength}); },
+};
+// The plate bears on what it covers beyond the box-out of the beam under it.
+void PlateArea(const D& d, FieldList& o) {
+    Add(o, {&d.PlateU, &d.SectionBx, &d.SectionBy});
+}
+const WorkedFrom kBearingArea = {
+    "CalcSiatu",
+    PlateArea,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SiatuA, &d.Ap});
+    },
+};
+const WorkedFrom kBearingAllowable = {
+    "CalcSiatu",
+    [](const D& d, FieldList& o) {
+        PlateArea(d, o);
+        Add(o, {&d.SigmaCk});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SigmaBa1, &d.SigmaBa2, &d.SigmaBa});
+    },
+};
+const WorkedFrom kBearingStress = {
+    "CalcSiatu",
+    [](const D& d, FieldList& o) {
+        PlateArea(d, o);
+        Add(o, {&d.Pt});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SigmaB}); },
+};
+// Half the load at a quarter of the box-out of the beam under the plate.
+const WorkedFrom kPlateMoment = {
+    "CalcPrate",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Pt, &d.SectionBx, &d.SectionBy});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.PlateHalfPt, &d.PlateM});
+    },
+};
+const WorkedFrom kPlateThickness = {
+    "CalcPrate",
+    [](const D& d, FieldList& o) {
+        PlateArea(d, o);
+        Add(o, {&d.PlateM, &d.PlateSigma});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.PlateTReq}); },
+};
+const WorkedFrom kTendonTensile = {
+    "CalcTendonAllowables",
+    [](const D& d, FieldList& o) { Add(o, {&d.Tus}); },
+    [](const D& d, FieldList& o) { Add(o, {&d.TusAllow}); },
+    TusAllowName,
+};
+const WorkedFrom kTendonYield = {
+    "CalcTendonAllowables",
+    [](const D& d, FieldList& o) { Add(o, {&d.Tys}); },
+    [](const D& d, FieldList& o) { Add(o, {&d.TysAllow}); },
+    TysAllowName,
+};
+
+// ---- The results ----
+
+// One section for both frames: the larger of their forces.
+const WorkedFrom kDesignForces = {
+    "PickDesignMoment",
+    [](const D& d, FieldList& o) {
+        Add(o, {OfType(d, d.YokoMmax), OfType(d, d.YokoSmax)});
+        if (d.WorkType != 2) Add(o, {OfType(d, d.TateMmax), OfType(d, d.TateSmax)});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.DesignMmax, &d.DesignSmax});
+    },
+};
+
+}  // namespace
+
+std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
+    std::vector<const WorkedFrom*> rows;
+    const auto add = [&rows](std::initializer_list<const WorkedFrom*> more) {
+        rows.insert(rows.end(), more.begin(), more.end());
+    };
+    const int t = d.WorkType;
+    if (t < 0 || t > 4) return rows;
+    const bool anchored = t == 3 || t == 4;
+    if (anchored && d.AllGridPoints == 1)
+        add({&kGrid<&D::SpanCountY, &D::AnchorCountY>, &kGrid<&D::SpanY, &D::PitchY>,
+             &kGrid<&D::OverhangUpper, &D::AnchorOverhangUpper>,
+             &kGrid<&D::OverhangLower, &D::AnchorOverhangLower>,
+             &kGrid<&D::SpanCountX, &D::AnchorCountX>, &kGrid<&D::SpanX, &D::PitchX>,
+             &kGrid<&D::OverhangLeft, &D::AnchorOverhangLeft>,
+             &kGrid<&D::OverhangRight, &D::AnchorOverhangRight>});
+    add({&kTotalY, &kTotalX, &kSlopeForm, &kSlopeHeight, &kWedgeShape});
+    if (t == 0)
+        add({&kWedgeBeams, &kWedgeFrame, &kWedgeInfill, &kWedgeSoil, &kWedgeWeight, &kWedgeLoad,
+             &kWedgeRestraint, &kWedgeForces});
+    if (t == 1)
+        add({&kArcBeams, &kArcShape, &kArcSoil, &kArcInfill, &kArcWeight, &kArcLoad, &kArcRestraint,
+             &kArcForces});
+    if (!anchored)
+        add({&kYokoFrame, &kYokoInfill, &kYokoSnow, &kYokoWeight, &kYokoLoad, &kYokoMoment,
+             &kYokoShearX, &kYokoShear, &kAnchorBar});
+    if (anchored) {
+        if (d.PtDirect != 0) {
+            add({&kPtEntered});
+        } else {
+            add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrame, &kStripInfill, &kStripSnow,
+                 &kStripWeight, &kDeltaPr});
+            if (t == 3)
+                add({&kRockShear, &kRockLoad});
+            else
+                add({&kAnchorLoad});
+        }
+        add({&kSharing, &kRockMomentY, &kRockMomentX, &kRockShearX, &kRockShearY, &kRockShearXBeam,
+             &kGroundBond, &kSteelBond, &kTotalLength});
+    }
+    if (t == 4)
+        add({&kBearingArea, &kBearingAllowable, &kBearingStress, &kPlateMoment, &kPlateThickness,
+             &kTendonTensile, &kTendonYield});
+    if (t == 2 || d.SameSection != 0) add({&kDesignForces});
+    return rows;
+}
+
+std::string WrittenValueName(const DesignData& d, const std::string* field) {
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        if (!calc->named) continue;
+        writes.clear();
+        calc->writes(d, writes);
+        for (const std::string* w : writes)
+            if (w == field) return calc->named(d, field);
+    }
+    return std::string();
+}
+
+void ResultSetReads(const DesignData& d, int set, FieldList& o) {
+    const int t = d.WorkType;
+    const auto force = [&](const std::array<std::string, 5>& f) {
+        return t >= 0 && t < 5 ? &f[static_cast<std::size_t>(t)] : nullptr;
+    };
+    if (d.SameSection != 0) {
+        Add(o, {&d.DesignMmax, &d.DesignSmax});
+    } else if (t >= 0 && t < 5) {
+        Add(o, {set == 0 ? force(d.TateMmax) : force(d.YokoMmax),
+                set == 0 ? force(d.TateSmax) : force(d.YokoSmax)});
+    }
+    if (set == 0)
+        Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
+    else
+        Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
+    if (set != 0 && (d.SameSection != 0 && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
+    Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
+}
+
+}  // namespace talvo
