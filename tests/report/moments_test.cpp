@@ -573,6 +573,18 @@ TEST_F(MomentPages, ValuesArePaddedOnTheirPoint) {
          "InsKusabiMmaxSmax",
          SetInsKusabiMmaxSmax,
          {{"Label8", "   "}, {"Label12", "  3.51"}}},
+        {"the failure part resting on a ΔFs not given",
+         0,
+         [](DesignData& d) { d.DeltaFs = "＋０．１５"; },
+         "InsKusabiMmaxSmax",
+         SetInsKusabiMmaxSmax,
+         {{"Label10", "算出不可"}, {"Label12", "算出不可"}}},
+        {"the arc's part resting on a ΔFs not given",
+         1,
+         [](DesignData& d) { d.DeltaFs = "abc"; },
+         "InsEnkoMmaxSmax",
+         SetInsEnkoMmaxSmax,
+         {{"Label10", "算出不可"}, {"Label15", "算出不可"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,7 +163,7 @@ int SpanRow(double spans, double cap) {
 // upper (left) one stands for both beside the span.
 void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view section, int width,
               bool withOverhang) {
-    const std::string w = PadDecimal(*f.load, width);
+    const std::string w = PadEntry(*f.load, width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(section));
     Put(form, "Lab1(0)", std::string(f.spanName));
@@ -175,11 +175,11 @@ void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view sectio
     MomentCoefficients(form, row);
     Put(form, "Label15", w);
     Put(form, "Label16", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label17", PadDecimal(SpanMmax(f), width));
+    Put(form, "Label17", PadEntry(SpanMmax(f), width));
     ShearCoefficients(form, row);
     Put(form, "Label12", w);
     Put(form, "Label13", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label25", PadDecimal(SpanSmax(f), width));
+    Put(form, "Label25", PadEntry(SpanSmax(f), width));
     ShearTerms(form, f, w);
 }
 
@@ -196,7 +196,7 @@ void FillOne(LayoutForm& form, const Frame& f, int width) {
 // ---- one span, unequal overhangs
 
 void FillOneHari(LayoutForm& form, const Frame& f, int width) {
-    const std::string w = PadDecimal(*f.load, width);
+    const std::string w = PadEntry(*f.load, width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(kSpanCentre));
 
@@ -220,10 +220,10 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
 
     MomentCoefficients(form, kOneSpanRow);
     Put(form, "Label15", w);
-    Put(form, "Label17", PadDecimal(SpanMmax(f), width));
+    Put(form, "Label17", PadEntry(SpanMmax(f), width));
     ShearCoefficients(form, kOneSpanRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadDecimal(SpanSmax(f), width));
+    Put(form, "Label25", PadEntry(SpanSmax(f), width));
     ShearTerms(form, f, w);
 }
 
@@ -231,7 +231,7 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
 
 void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool withShearFraction,
                   int width) {
-    const std::string w = PadDecimal(*f.load, width);
+    const std::string w = PadEntry(*f.load, width);
     Put(form, "Label1", opensChapter ? ChapterTitle(f.title) : std::string());
     Put(form, "Label9", SectionTitle(kOverhangSection));
     MomentCoefficients(form, kOverhangRow);
@@ -246,10 +246,10 @@ void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool with
     Put(form, "Lab1(1)", name);
     Put(form, "Label16", length);
     Put(form, "Label13", length);
-    Put(form, "Label17", PadDecimal(OverhangMmax(f), width));
+    Put(form, "Label17", PadEntry(OverhangMmax(f), width));
     if (withShearFraction) ShearCoefficients(form, kOverhangRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadDecimal(OverhangSmax(f), width));
+    Put(form, "Label25", PadEntry(OverhangSmax(f), width));
     ShearTerms(form, f, w);
 }
 
@@ -339,8 +339,8 @@ void SetInsKusabiMmaxSmax(LayoutForm& form) {
     Put(form, "Label15", SectionTitle(kFailurePart));
     Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
     Put(form, "Label9", PadEntry(d.KusabiL1, 2));
-    Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
-    Put(form, "Label12", PadDecimal(ByWorkType(d.TateSmax), 3));
+    Put(form, "Label10", PadEntry(ByWorkType(d.TateMmax), 3));
+    Put(form, "Label12", PadEntry(ByWorkType(d.TateSmax), 3));
 }
 
 void SetInsEnkoMmaxSmax(LayoutForm& form) {
@@ -349,9 +349,9 @@ void SetInsEnkoMmaxSmax(LayoutForm& form) {
     Put(form, "Label16", SectionTitle(kFailurePart));
     Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
     Put(form, "Label9", PadEntry(d.EnkoL1, 2));
-    Put(form, "Label10", PadDecimal(ByWorkType(d.TateMmax), 3));
+    Put(form, "Label10", PadEntry(ByWorkType(d.TateMmax), 3));
     Put(form, "Label12", PadDecimal(Worked(d.HoukaiPr), 3));
-    Put(form, "Label15", PadDecimal(ByWorkType(d.TateSmax), 3));
+    Put(form, "Label15", PadEntry(ByWorkType(d.TateSmax), 3));
 }
 
 }  // namespace talvo::report
