@@ -57,8 +57,6 @@ std::string_view OverlongLine(std::string_view line, bool first) {
 // Lines past the layout's 148 are added lines at most; this many are looked
 // at, the rest not.
 constexpr int kMaxFileLines = 600;
-// The installed settings file that the user's own file starts as a copy of.
-constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
 // The byte-order mark of UTF-8.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
