@@ -486,7 +486,7 @@ TEST(DerivedFriction, OnlyANumberGivesTheOtherForm) {
         {"", ""}, {"   ", ""}, {"abc", ""}, {"３ｓ", ""}, {"+30", ""}, {"30", "    0.57735"}};
     for (const auto& [text, tan] : cases) {
         SCOPED_TRACE(text);
-        InitDesignData();
+        ResetCalcState();  // a new design and the program's π
         Design.FrictionAngle = text;
         Design.TanPhi = "0.70021";
         derived.setText(QStringLiteral("0.70021"));
@@ -494,7 +494,7 @@ TEST(DerivedFriction, OnlyANumberGivesTheOtherForm) {
         EXPECT_EQ(Design.TanPhi, tan);
         EXPECT_EQ(derived.text().toStdString(), tan);
     }
-    InitDesignData();
+    ResetCalcState();
 }
 
 }  // namespace
