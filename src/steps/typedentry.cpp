@@ -55,11 +55,15 @@ void EntryTyped(DesignData& d, std::int16_t& choice, std::int16_t value) {
         }
         if (value == 0) d.KekkaTab = 0;
     }
-    if (&choice == &d.SlopeInputMode && value != d.SlopeInputMode && (value == 0 || value == 1)) {
-        // Worked out under the mode in force: the form being left is the entry.
-        std::string& entry = value == 1 ? d.SlopeN : d.SlopeAngle;
-        const std::string worked = value == 1 ? WorkedSlopeRatio(d) : WorkedSlopeAngle(d);
-        if (!SameValue(entry, worked)) entry = worked;
+    if (&choice == &d.SlopeInputMode && (value == 0 || value == 1)) {
+        // Worked out under the mode in force, before it changes: the form
+        // that was derived takes the value the entry gave it (and keeps its
+        // text while it holds that value); the entry in force, and either
+        // form while no mode is, stay as they are.
+        if (value == 1)
+            d.SlopeN = WorkedSlopeRatio(d);
+        else
+            d.SlopeAngle = WorkedSlopeAngle(d);
     }
     choice = value;
 }
