@@ -17,6 +17,7 @@
 #include "shell/numtext.h"
 #include "shell/windows/StepManager.h"
 #include "steps/section.h"
+#include "steps/typedentry.h"
 #include "steps/windows/SectionSketch.h"
 
 namespace talvo {
@@ -162,7 +163,7 @@ void N2danmen::MarkDirection(int k, bool red) {
 }
 
 void N2danmen::WidthChanged(int i) {
-    if (chkMeasur->isChecked()) CopyToOther(i, txtWidth, WidthField);
+    SectionTyped(i, txtWidth, WidthField);
 }
 
 void N2danmen::HeightAccepted(int i) {
@@ -179,36 +180,31 @@ void N2danmen::DepthChecked(int i, const DepthMarks& marks, const std::array<QLi
         marks.entered ? kDepthMessage : "",
         {StdStr(txtHeight[i]->text()), StdStr(txtMidHeight[i]->text())});
     MarkDirection(i, marks.entered);
-    if (!chkMeasur->isChecked()) return;
-    MarkDirection(1 - i, marks.other);
-    CopyToOther(i, boxes, field);
+    // The other direction is marked as the value it is about to take.
+    if (chkMeasur->isChecked()) MarkDirection(1 - i, marks.other);
+    SectionTyped(i, boxes, field);
 }
 
-void N2danmen::CopyToOther(int i, const std::array<QLineEdit*, 2>& boxes,
-                           std::string& (*field)(int)) {
-    boxes[1 - i]->setText(boxes[i]->text());
-    field(1 - i) = StdStr(boxes[i]->text());
+void N2danmen::SectionTyped(int i, const std::array<QLineEdit*, 2>& boxes,
+                            std::string& (*field)(int)) {
+    // With one section for both directions the core gives the other direction
+    // the same value; its box shows what it holds.
+    EntryTyped(Design, field(i), field(i));
+    Entries()->ShowStored(boxes[1 - i]);
 }
 
 void N2danmen::MeasurClick(bool checked) {
-    if (!checked) Design.KekkaTab = 0;
-    if (checked && SectionsDiffer(Shown(0), Shown(1))) {
-        if (MsgBox(kClearMessage, MsgButtons::OkCancel, MsgIcon::Exclamation) == MsgResult::Ok) {
-            DataChanged = 1;
-            for (int k = 0; k < 2; ++k) {
-                for (QLineEdit* b : {txtWidth[k], txtHeight[k], txtMidHeight[k]}) b->clear();
-                WidthField(k).clear();
-                HeightField(k).clear();
-                MidHeightField(k).clear();
-            }
-        } else {
-            // Unchecking runs this handling once more, as an uncheck.
-            chkMeasur->setChecked(false);
-        }
-    } else {
-        DataChanged = 1;
+    const std::int16_t same = checked ? 1 : 0;
+    const bool empties = ChoiceEmptiesEntries(Design, Design.SameSection, same);
+    if (empties &&
+        MsgBox(kClearMessage, MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgResult::Ok) {
+        // Unchecking runs this handling once more, as an uncheck.
+        chkMeasur->setChecked(false);
+        return;
     }
-    Design.SameSection = chkMeasur->isChecked() ? 1 : 0;
+    DataChanged = 1;
+    EntryTyped(Design, Design.SameSection, same);
+    if (empties) Entries()->ShowAllStored();
     RecalcResult = 1;
 }
 

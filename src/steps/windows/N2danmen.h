@@ -52,12 +52,14 @@ private:
     void MidHeightAccepted(int i);
     // The marks after an accepted h or d of direction i (the message with
     // its own); with one section for both directions, the other direction's
-    // mark and the copy into it.
+    // mark; then SectionTyped.
     void DepthChecked(int i, const DepthMarks& marks, const std::array<QLineEdit*, 2>& boxes,
                       std::string& (*field)(int));
-    // One section for both: the other direction takes box i's text (`field`
-    // gives a direction's stored value).
-    void CopyToOther(int i, const std::array<QLineEdit*, 2>& boxes, std::string& (*field)(int));
+    // After a typed value of direction i (`field` gives a direction's stored
+    // value): what it decides in the core (EntryTyped: with one section for
+    // both, the other direction takes it), the other direction's box showing
+    // what it holds.
+    void SectionTyped(int i, const std::array<QLineEdit*, 2>& boxes, std::string& (*field)(int));
     void MeasurClick(bool checked);
     void SelectClick(int i);
     void ListClicked(int i, int row);

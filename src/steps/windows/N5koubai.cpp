@@ -15,6 +15,7 @@
 #include "steps/following.h"
 #include "steps/framelayout.h"
 #include "steps/gradient.h"
+#include "steps/typedentry.h"
 #include "steps/windows/SlopeFigure.h"
 
 namespace talvo {
@@ -61,10 +62,7 @@ N5koubai::N5koubai(QWidget* parent) : StepForm(QStringLiteral("N5koubai"), kNavA
             return;
         }
         if (mode == Design.SlopeInputMode) return;
-        if (mode == 1)
-            RatioClick();
-        else
-            AngleClick();
+        ModeChosen(mode);
     });
 
     // ---- The triangle 1 : n ----
@@ -156,32 +154,20 @@ void N5koubai::KeepModeInForce() {
 
 void N5koubai::SelectMode(int mode) {
     (mode == 1 ? Option3D1 : Option3D2)->setChecked(true);
-    if (mode == 1)
-        RatioClick();
-    else
-        AngleClick();
+    ModeChosen(mode);
 }
 
-void N5koubai::RatioClick() {
-    // Only a change of mode makes the shown ratio the entry, and only when
-    // it is another value: the entry keeps its text otherwise.
-    if (Design.SlopeInputMode != 1 && !SameValue(Design.SlopeN, StdStr(Label9->text())))
-        Design.SlopeN = StdStr(Label9->text());
-    if (Design.SlopeInputMode == 0) DataChanged = 1;
-    Design.SlopeInputMode = 1;
-    Text9->show();
-    Text6->hide();
-    Text9->setText(Label9->text());
-}
-
-void N5koubai::AngleClick() {
-    if (Design.SlopeInputMode != 0 && !SameValue(Design.SlopeAngle, StdStr(Label6->text())))
-        Design.SlopeAngle = StdStr(Label6->text());
-    if (Design.SlopeInputMode == 1) DataChanged = 1;
-    Design.SlopeInputMode = 0;
-    Text6->show();
-    Text9->hide();
-    Text6->setText(Label6->text());
+void N5koubai::ModeChosen(int mode) {
+    // A switch from the other form marks the design changed; what it does to
+    // the entries is the core's (the form chosen becomes the entry, with the
+    // value the other form gave it).
+    if (Design.SlopeInputMode == 1 - mode) DataChanged = 1;
+    EntryTyped(Design, Design.SlopeInputMode, static_cast<std::int16_t>(mode));
+    QLineEdit* box = mode == 1 ? Text9 : Text6;
+    box->show();
+    (mode == 1 ? Text6 : Text9)->hide();
+    Entries()->ShowStored(box);
+    (mode == 1 ? Label9 : Label6)->setText(box->text());
 }
 
 void N5koubai::RatioChanged() {

@@ -46,8 +46,10 @@ private:
     void SelectMode(int mode);
     // Shows the option of the mode in force again (a refused click).
     void KeepModeInForce();
-    void RatioClick();
-    void AngleClick();
+    // The option of `mode` chosen (1 ratio, 0 angle): the core makes that
+    // form the entry (EntryTyped); its box shows over its label what the
+    // design holds.
+    void ModeChosen(int mode);
     void RatioChanged();
     void AngleChanged();
     // After either form was entered: the wedge follows, and the chain works

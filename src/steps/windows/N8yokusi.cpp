@@ -255,12 +255,12 @@ void N8yokusi::BardClick(bool checked) {
 
 void N8yokusi::AngleChanged() {
     lblAngle->setText(txtAngle->text());
-    ShowDerivedForm(lblAngle, lblTanFai, Design.TanPhi, TanPhiOfAngle);
+    ShowDerivedForm(Design.FrictionAngle, lblTanFai, Design.TanPhi);
 }
 
 void N8yokusi::TanFaiChanged() {
     lblTanFai->setText(txtTanFai->text());
-    ShowDerivedForm(lblTanFai, lblAngle, Design.FrictionAngle, FrictionAngleOfTan);
+    ShowDerivedForm(Design.TanPhi, lblAngle, Design.FrictionAngle);
 }
 
 bool N8yokusi::ColorRows() {

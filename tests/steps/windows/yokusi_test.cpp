@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
-#include "steps/loadconditions.h"
 #include "steps/windows/DerivedForm.h"
 #include "steps/windows/N8yokusi.h"
 #include "steps/windows/SlopeFigure.h"
@@ -479,20 +479,22 @@ TEST_F(YokusiTest, ARefusedEntryHoldsEveryButtonAndTheChoices) {
 
 // The other form of the friction comes only from a text that holds a
 // number: blanks or a word on the entered form give none, and empty the
-// stored other form rather than deriving tan 0 from nothing.
+// stored and shown other form rather than deriving tan 0 from nothing.
 TEST(DerivedFriction, OnlyANumberGivesTheOtherForm) {
-    QLabel entered;
     QLabel derived;
-    for (const char* text : {"", "   ", "abc", "３ｓ", "+30", "30"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"   ", ""}, {"abc", ""}, {"３ｓ", ""}, {"+30", ""}, {"30", "    0.57735"}};
+    for (const auto& [text, tan] : cases) {
         SCOPED_TRACE(text);
-        std::string field = "0.70021";
+        ResetCalcState();  // a new design and the program's π
+        Design.FrictionAngle = text;
+        Design.TanPhi = "0.70021";
         derived.setText(QStringLiteral("0.70021"));
-        entered.setText(QString::fromUtf8(text));
-        const bool number = HoldsNumber(text);
-        EXPECT_EQ(ShowDerivedForm(&entered, &derived, field, TanPhiOfAngle), number);
-        EXPECT_EQ(field, number ? TanPhiOfAngle(text) : "");
-        EXPECT_EQ(derived.text().toStdString(), field);
+        ShowDerivedForm(Design.FrictionAngle, &derived, Design.TanPhi);
+        EXPECT_EQ(Design.TanPhi, tan);
+        EXPECT_EQ(derived.text().toStdString(), tan);
     }
+    ResetCalcState();
 }
 
 }  // namespace
