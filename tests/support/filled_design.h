@@ -29,11 +29,13 @@ inline void ResetCalcState() {
 // calculations had run: its stress checks count as made (a set without them
 // could not be checked, and every surface says so). For tests of what the
 // grid alone decides.
+// Without a work type only the design forces are given.
 inline void GiveSetForces(std::int16_t workType) {
     DesignData& d = Design;
+    d.DesignMmax = d.DesignSmax = "1.00";
+    if (workType < 0 || workType >= static_cast<std::int16_t>(d.TateMmax.size())) return;
     const auto t = static_cast<std::size_t>(workType);
-    for (std::string* force : {&d.TateMmax[t], &d.TateSmax[t], &d.YokoMmax[t], &d.YokoSmax[t],
-                               &d.DesignMmax, &d.DesignSmax})
+    for (std::string* force : {&d.TateMmax[t], &d.TateSmax[t], &d.YokoMmax[t], &d.YokoSmax[t]})
         *force = "1.00";
 }
 
