@@ -18,6 +18,7 @@
 #include "shell/windows/StepManager.h"
 #include "standards/windows/BondTables.h"
 #include "standards/windows/Catalogues.h"
+#include "steps/groundanchor.h"
 #include "steps/rockbolt.h"
 #include "steps/windows/SlopeFigure.h"
 
@@ -29,8 +30,6 @@ const bool kRegistered = [] {
     RegisterStepWindow("NBrock2", [] { return new NBrock2; });
     return true;
 }();
-
-const char* const kShortMessage = "定着長が付着長を下回っています。";
 
 // The ten rows, top to bottom: caption, symbol, "=", box or display, unit,
 // and for three of them the reference button.
@@ -193,11 +192,17 @@ bool NBrock2::ColorLength() {
 }
 
 void NBrock2::LengthCheck() {
-    // Told once for a short length against the bond lengths it is compared
-    // with: leaving the box again, or another window taking the focus, tells
+    // The warning names La and the bond lengths it falls short of, as the
+    // step shows them (a length resting on an entry not given as 算出不可),
+    // and is told once for that text: leaving the box again, another window
+    // taking the focus, or a bond entry that moves no length it names tells
     // nothing more while the box stays red.
-    shortWarning_.Judge(ColorLength() ? kShortMessage : "",
-                        {Design.RockLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt});
+    const std::string la1 =
+        RestsOnMissingEntry(WorkedValues::GroundBond) ? std::string() : Design.BondLa1Up;
+    const std::string la2 =
+        RestsOnMissingEntry(WorkedValues::SteelBond) ? std::string() : Design.BondLa2Up;
+    shortWarning_.Judge(
+        ColorLength() ? LaMessage(LengthVerdict::BelowBond, Design.RockLa, la1, la2) : "", {});
 }
 
 }  // namespace talvo

@@ -1051,7 +1051,7 @@ TEST_F(NNkekkaTest, FailedChecksShowInRedUnderTheGrids) {
     EXPECT_EQ(QString::fromStdString(Design.RockLa).trimmed(), QStringLiteral("2.0"));
     EXPECT_FALSE(w->lblOut->isVisible());
     EXPECT_EQ(w->SubWindow()->height(), shortHeight - TwipsToPixelsY(300));
-    messages.Expect("定着長が付着長を下回っています。");
+    messages.Expect("定着長が付着長を下回っています。\r定着長 La＝0.5 m ＜ 必要付着長 La1＝1.9 m");
     enterLength("0.5");
     EXPECT_TRUE(messages.AllShown());
     EXPECT_TRUE(w->lblOut->isVisible());

@@ -13,7 +13,12 @@
 namespace talvo::test {
 namespace {
 
-const std::string kShort = "定着長が付着長を下回っています。";
+// The warning names La and the bond length it falls short of (La1 = 2.0 m in
+// the worked designs below).
+std::string ShortOf(const char* la) {
+    return std::string("定着長が付着長を下回っています。\r定着長 La＝") + la +
+           " m ＜ 必要付着長 La1＝2.0 m";
+}
 
 class RockLengthTest : public InputStepTest {
 protected:
@@ -135,7 +140,7 @@ TEST_F(RockLengthTest, WorkedLengthsAndTheVerdictAtTheirBoundary) {
     EXPECT_EQ(Fore(w->Text5), kBlack);  // La equal to the larger length
 
     // 1.9 is one step short: red, and the warning on leaving.
-    messages.Expect(kShort);
+    messages.Expect(ShortOf("1.9"));
     Type(w->Text5, "1.9");
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Fore(w->Text5), kRed);
@@ -190,7 +195,7 @@ TEST_F(RockLengthTest, AShortLengthIsToldOnceForItsValue) {
     };
     auto told = [this] { return messages.Shown().size(); };
 
-    messages.Expect(kShort);
+    messages.Expect(ShortOf("1.9"));
     typeInLa("1.9");
     key(Qt::Key_Tab);
     EXPECT_TRUE(messages.AllShown());
@@ -215,7 +220,7 @@ TEST_F(RockLengthTest, AShortLengthIsToldOnceForItsValue) {
     EXPECT_EQ(Fore(w->Text5), kRed);
 
     // The digits typed next are the box's; another short value is told.
-    messages.Expect(kShort);
+    messages.Expect(ShortOf("1.8"));
     typeInLa("1.8");
     EXPECT_EQ(Str(w->Text5->text()), "1.8");
     key(Qt::Key_Tab);
@@ -227,11 +232,32 @@ TEST_F(RockLengthTest, AShortLengthIsToldOnceForItsValue) {
     typeInLa("2");
     key(Qt::Key_Tab);
     EXPECT_EQ(Fore(w->Text5), kBlack);
-    messages.Expect(kShort);
+    messages.Expect(ShortOf("1.9"));
     typeInLa("1.9");
     key(Qt::Key_Tab);
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(told(), 3u);
+}
+
+// The short warning is told again only when a value it names changes: a
+// bond entry that moves La1 makes the next La entry tell the new length; the
+// same La entered again in another text, with La1 where it was, tells
+// nothing.
+TEST_F(RockLengthTest, TheShortWarningComesAgainOnlyForItsValues) {
+    NBrock2* w = Open(Worked);
+    messages.Expect(ShortOf("1.9"));
+    Type(w->Text5, "1.9");
+    Type(w->Text4, "2.1");  // La1 2.099 → 2.1, no word
+    EXPECT_TRUE(messages.AllShown());
+    messages.Expect("定着長が付着長を下回っています。\r定着長 La＝1.9 m ＜ 必要付着長 La1＝2.1 m");
+    Type(w->Text5, QString::fromUtf8("１．９"));
+    EXPECT_TRUE(messages.AllShown());
+    Type(w->Text5, "1.9");
+    Type(w->Text4, QString::fromUtf8("２．１"));  // the same La1 in another text
+    Type(w->Text5, QString::fromUtf8("１．９"));
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(Fore(w->Text5), kRed);
 }
 
 TEST_F(RockLengthTest, ABondEntryReColoursTheLengthWithoutAWarning) {
