@@ -1,5 +1,6 @@
 #include "calc/workedfrom.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -22,6 +23,18 @@ const std::string* OfType(const D& d, const std::array<std::string, 5>& field) {
 }
 
 // ---- What several calculations share ----
+
+// The span down the slope is read while there is one, or while their count
+// is still to be given: with none, the layout step leaves it empty and the
+// upper and lower overhangs make the whole vertical beam.
+bool SpansDown(const D& d) {
+    return !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0;
+}
+// Likewise the pitch of the anchors down the slope, read while there is more
+// than one anchor down it.
+bool PitchesDown(const D& d) {
+    return !HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) != 1;
+}
 
 // The sections of both beams, in mm.
 void Sections(const D& d, FieldList& out) {
@@ -90,10 +103,13 @@ std::string TysAllowName(const D& d, const std::string*) {
 
 // Under "全格子点に配置" each value of the anchor layout follows the one
 // value of the frame it equals.
+// The pitch down the slope follows the span down it only while there is one.
 template <std::string D::*Frame, std::string D::*Anchor>
 const WorkedFrom kGrid = {
     "ApplyGridRule",
-    [](const D& d, FieldList& o) { Add(o, {&(d.*Frame)}); },
+    [](const D& d, FieldList& o) {
+        if (Frame != &D::SpanY || SpansDown(d)) Add(o, {&(d.*Frame)});
+    },
     [](const D& d, FieldList& o) { Add(o, {&(d.*Anchor)}); },
 };
 
@@ -101,7 +117,7 @@ const WorkedFrom kTotalY = {
     "WorkedTotalY",
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanCountY, &d.OverhangUpper, &d.OverhangLower});
-        if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) Add(o, {&d.SpanY});
+        if (SpansDown(d)) Add(o, {&d.SpanY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TotalLengthY}); },
     Named<kLy>,
@@ -170,7 +186,8 @@ void ArcBase(const D& d, FieldList& o) {
 }
 // The horizontal beams the failure takes.
 void BeamsTaken(const D& d, FieldList& o) {
-    Add(o, {&d.OverhangUpper, &d.SectionBy, &d.SpanY, &d.SpanCountY});
+    Add(o, {&d.OverhangUpper, &d.SectionBy, &d.SpanCountY});
+    if (SpansDown(d)) Add(o, {&d.SpanY});
 }
 void Infill(const D& d, FieldList& o) {
     Add(o, {&d.HoukaiN, &d.SectionBx, &d.SectionBy, &d.SpanX});
@@ -313,10 +330,7 @@ const WorkedFrom kArcForces = {
 void YokoStrip(const D& d, FieldList& o) {
     LoadStops(d, o);
     Add(o, {&d.SpanX, &d.SpanCountY});
-    if (HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0)
-        Add(o, {&d.OverhangUpper});
-    else
-        Add(o, {&d.SpanY});
+    Add(o, {SpansDown(d) ? &d.SpanY : &d.OverhangUpper});
 }
 const WorkedFrom kYokoFrame = {
     "CalcYokoKajyuu",
@@ -410,7 +424,8 @@ const WorkedFrom kSpacing = {
     "CalcHorizSpacing",
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanX, &d.PitchX});
-        if (d.Staggered == 1) Add(o, {&d.SpanY, &d.PitchY});
+        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
+        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
     Named<kSpacingName>,
@@ -514,7 +529,7 @@ const WorkedFrom kSharing = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.Pt, &d.AnchorCountY, &d.AnchorCountX});
         if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
-        if (d.TateShareMode == 1) Add(o, {&d.PitchY});
+        if (d.TateShareMode == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
         if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
         if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
         if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
@@ -526,8 +541,9 @@ const WorkedFrom kSharing = {
 // The coefficient formulas of one direction of the anchored frame: its
 // anchors, their pitch and the overhangs beyond the outer ones.
 void AnchoredBeamY(const D& d, FieldList& o) {
-    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountY, &d.PitchY, &d.AnchorOverhangUpper,
+    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountY, &d.AnchorOverhangUpper,
             &d.AnchorOverhangLower});
+    if (PitchesDown(d)) Add(o, {&d.PitchY});
 }
 void AnchoredBeamX(const D& d, FieldList& o) {
     Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountX, &d.PitchX, &d.AnchorOverhangLeft,
@@ -763,6 +779,33 @@ void ResultSetReads(const DesignData& d, int set, FieldList& o) {
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
     if (set != 0 && (d.SameSection != 0 && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
+}
+
+void ChainInputs(const DesignData& d, FieldList& out) {
+    FieldList reads;
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        calc->reads(d, reads);
+        calc->writes(d, writes);
+    }
+    const int t = d.WorkType;
+    if (t >= 0 && t < 5) {
+        // The vertical frame is a result set of its own only where its
+        // section is not the horizontal one's.
+        if (t != 2 && d.SameSection == 0) ResultSetReads(d, 0, reads);
+        ResultSetReads(d, 1, reads);
+        // The conditions every report prints: the design strength beside
+        // the allowable stresses taken for it, the unit weights of what is
+        // considered (an anchored frame whose Pt is entered prints them with
+        // no load worked out from them).
+        Add(reads, {&d.SigmaCk, &d.FrameGamma});
+        if (d.UseInfill == 1) Add(reads, {&d.InfillGamma});
+        if (d.UseSnow == 1) Add(reads, {&d.SnowGamma});
+    }
+    for (const std::string* f : reads) {
+        if (std::find(writes.begin(), writes.end(), f) != writes.end()) continue;
+        if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+    }
 }
 
 }  // namespace talvo

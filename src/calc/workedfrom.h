@@ -48,4 +48,14 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d);
 // They are added to `out`.
 void ResultSetReads(const DesignData& d, int set, FieldList& out);
 
+// The fields the chain of the design `d` reads that none of its
+// calculations writes: what the design must be given. They are what its
+// calculations read (ChainCalculations), what the results of each of its
+// result sets are checked with (ResultSetReads), and the conditions every
+// report prints, with the design's options and input modes as they stand; a
+// value that follows from others (the derived one of n and θ0, the anchor
+// layout under "全格子点に配置", the two wedge values the input pattern does
+// not take) is worked out, never given. Each field once, added to `out`.
+void ChainInputs(const DesignData& d, FieldList& out);
+
 }  // namespace talvo

@@ -203,10 +203,12 @@ void ClearValuesNotWorkedOut() {
 
 std::vector<ChainEntry> RequiredEntries() {
     const DesignData& d = Design;
+    FieldList inputs;
+    ChainInputs(d, inputs);
     std::vector<ChainEntry> required;
     for (const ChainEntry& c : ChainEntries(d)) {
         const StepEntry& e = *c.entry;
-        if (e.checkOnly || (e.read && !e.read(d))) continue;
+        if (e.checkOnly || !Among(inputs, &e.Value(d))) continue;
         required.push_back(c);
     }
     return required;

@@ -1,9 +1,9 @@
-// The entries a design cannot go without, derived from the entry tables of
-// the steps of its chain (steps/entrytable.h): every entry that a
-// calculation of the chain reads with the design's options and input modes
-// as they stand must be entered. 0 is an entry; an empty text, or a text
-// that is not a number, is not. An entry no calculation of the chain reads
-// stays optional.
+// The entries a design cannot go without, derived from the account of what
+// each calculation reads (calc/workedfrom.h): every entry of the steps of
+// its chain (steps/entrytable.h) that the chain reads with the design's
+// options and input modes as they stand, and works out from nothing else,
+// must be entered. 0 is an entry; an empty text, or a text that is not a
+// number, is not. An entry nothing of the chain reads stays optional.
 //
 // The design strength σck counts in every work type, although only the
 // bearing stress of a ground anchor computes with it: every report's

@@ -28,89 +28,6 @@ std::string& ShearX(D& d) {
                                              : none;
 }
 
-// ---- When the chain reads a value ----
-
-// The effective height of the vertical beams is read only where the vertical
-// frame is a result set of its own.
-bool TwoSets(const D& d) {
-    return d.SameSection == 0 && d.WorkType != 2;
-}
-// The span down the slope is read while there is one (or while their count
-// is still to be entered); with none, the upper and lower overhangs make the
-// whole vertical beam.
-bool VerticalSpans(const D& d) {
-    return !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0;
-}
-// Under "全格子点に配置" the anchor layout follows the frame and is worked
-// out from it: the frame's entries are the ones named, never the anchors'.
-bool OwnAnchorLayout(const D& d) {
-    return d.AllGridPoints != 1;
-}
-// The pitch down the slope is read while there is more than one anchor down
-// it (or while their count is still to be entered); the layout step empties
-// it for a single one.
-bool VerticalPitch(const D& d) {
-    return OwnAnchorLayout(d) && (!HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) != 1);
-}
-// Of the slope's ratio n and angle θ0 the input mode takes one as its entry;
-// the other is worked out from it.
-bool SlopeByRatio(const D& d) {
-    return d.SlopeInputMode == 1;
-}
-bool SlopeByAngle(const D& d) {
-    return d.SlopeInputMode == 0;
-}
-bool Infill(const D& d) {
-    return d.UseInfill == 1;
-}
-bool Snow(const D& d) {
-    return d.UseSnow == 1;
-}
-// The thicknesses of the infill and the snow enter the loads only; an
-// anchored frame whose Pt is entered works out no load of its own, and its
-// conditions print the unit weights alone.
-bool LoadsWorkedOut(const D& d) {
-    return !((d.WorkType == 3 || d.WorkType == 4) && d.PtDirect != 0);
-}
-bool InfillLoad(const D& d) {
-    return Infill(d) && LoadsWorkedOut(d);
-}
-bool SnowLoad(const D& d) {
-    return Snow(d) && LoadsWorkedOut(d);
-}
-// Only the failure loads of the frames without anchors weigh the moving soil.
-bool FailureLoads(const D& d) {
-    return d.WorkType == 0 || d.WorkType == 1;
-}
-// The two values of the wedge entered by its input pattern; the other two
-// are derived from them.
-bool WedgeL1(const D& d) {
-    return d.KusabiInputMode == 0 || d.KusabiInputMode == 1;
-}
-bool WedgeL2(const D& d) {
-    return d.KusabiInputMode == 0 || d.KusabiInputMode == 2 || d.KusabiInputMode == 4;
-}
-bool WedgeH(const D& d) {
-    return d.KusabiInputMode == 2 || d.KusabiInputMode == 3;
-}
-bool WedgeAlpha(const D& d) {
-    return d.KusabiInputMode == 1 || d.KusabiInputMode == 3 || d.KusabiInputMode == 4;
-}
-bool FrictionByAngle(const D& d) {
-    return d.FrictionInputMode == 0;
-}
-bool FrictionByTan(const D& d) {
-    return d.FrictionInputMode == 1;
-}
-bool PtEntered(const D& d) {
-    return d.PtDirect != 0;
-}
-// The x of the check position is read while the entered position is chosen.
-bool ShearXEntered(const D& d) {
-    return d.WorkType >= 0 && d.WorkType < 5 &&
-           d.ShearXMode[static_cast<std::size_t>(d.WorkType)] == 0;
-}
-
 // The yield load of the tendon may not stand above its tensile load.
 std::string TusPair(const D& d, const std::string& tus) {
     return TendonLoadsMessage(tus, d.Tys);
@@ -131,7 +48,7 @@ const std::vector<StepEntry>& SectionEntries() {
     static const std::vector<StepEntry> t = {
         {"txtWidth(0)", "by", F<&D::SectionBy>, 100, 1000, 0, 4, FrameFlags()},
         {"txtHeight(0)", "hy", F<&D::SectionHy>, 100, 1000, 0, 4, FrameFlags()},
-        {"txtMidHeight(0)", "dy", F<&D::SectionDy>, 50, 1000, 0, 4, FrameFlags(), TwoSets},
+        {"txtMidHeight(0)", "dy", F<&D::SectionDy>, 50, 1000, 0, 4, FrameFlags()},
         {"txtWidth(1)", "bx", F<&D::SectionBx>, 100, 1000, 0, 4, FrameFlags()},
         {"txtHeight(1)", "hx", F<&D::SectionHx>, 100, 1000, 0, 4, FrameFlags()},
         {"txtMidHeight(1)", "dx", F<&D::SectionDx>, 50, 1000, 0, 4, FrameFlags()},
@@ -144,7 +61,7 @@ const std::vector<StepEntry>& SectionEntries() {
 const std::vector<StepEntry>& SpanEntries() {
     static const std::vector<StepEntry> t = {
         {"txtSpanNum(0)", "縦枠スパン数", F<&D::SpanCountY>, 0, 98, 0, 3, FrameFlags()},
-        {"txtSpanLength(0)", "ℓy", F<&D::SpanY>, 1, 10, 3, 3, FrameFlags(), VerticalSpans},
+        {"txtSpanLength(0)", "ℓy", F<&D::SpanY>, 1, 10, 3, 3, FrameFlags()},
         {"txtUpper(0)", "ℓc", F<&D::OverhangUpper>, 0, 10, 3, 3, FrameFlags()},
         {"txtDown(0)", "ℓd", F<&D::OverhangLower>, 0, 10, 3, 3, FrameFlags()},
         {"txtSpanNum(1)", "横枠スパン数", F<&D::SpanCountX>, 1, 98, 0, 3, FrameFlags()},
@@ -160,21 +77,21 @@ const std::vector<StepEntry>& LayoutEntries() {
     static const Flags anchors = {&RecalcLoad, &RecalcForce};
     static const std::vector<StepEntry> t = {
         {"Text1", "縦枠スパン数", F<&D::SpanCountY>, 0, 98, 0, 3, FrameFlags()},
-        {"Text7", "ℓy", F<&D::SpanY>, 1, 10, 3, 3, FrameFlags(), VerticalSpans},
+        {"Text7", "ℓy", F<&D::SpanY>, 1, 10, 3, 3, FrameFlags()},
         {"Text3", "ℓc", F<&D::OverhangUpper>, 0, 10, 3, 3, FrameFlags()},
         {"Text4", "ℓd", F<&D::OverhangLower>, 0, 10, 3, 3, FrameFlags()},
-        {"Text11", "ny", F<&D::AnchorCountY>, 1, 99, 0, 3, anchors, OwnAnchorLayout},
-        {"Text17", "ℓpy", F<&D::PitchY>, 1, 10, 3, 3, anchors, VerticalPitch},
-        {"Text13", "ℓpc", F<&D::AnchorOverhangUpper>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
-        {"Text14", "ℓpd", F<&D::AnchorOverhangLower>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
+        {"Text11", "ny", F<&D::AnchorCountY>, 1, 99, 0, 3, anchors},
+        {"Text17", "ℓpy", F<&D::PitchY>, 1, 10, 3, 3, anchors},
+        {"Text13", "ℓpc", F<&D::AnchorOverhangUpper>, 0, 10, 3, 3, anchors},
+        {"Text14", "ℓpd", F<&D::AnchorOverhangLower>, 0, 10, 3, 3, anchors},
         {"Text2", "横枠スパン数", F<&D::SpanCountX>, 1, 98, 0, 3, FrameFlags()},
         {"Text8", "ℓx", F<&D::SpanX>, 1, 10, 3, 3, FrameFlags()},
         {"Text5", "ℓa", F<&D::OverhangLeft>, 0, 10, 3, 3, FrameFlags()},
         {"Text6", "ℓb", F<&D::OverhangRight>, 0, 10, 3, 3, FrameFlags()},
-        {"Text12", "nx", F<&D::AnchorCountX>, 2, 99, 0, 3, anchors, OwnAnchorLayout},
-        {"Text18", "ℓpx", F<&D::PitchX>, 1, 10, 3, 3, anchors, OwnAnchorLayout},
-        {"Text15", "ℓpa", F<&D::AnchorOverhangLeft>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
-        {"Text16", "ℓpb", F<&D::AnchorOverhangRight>, 0, 10, 3, 3, anchors, OwnAnchorLayout},
+        {"Text12", "nx", F<&D::AnchorCountX>, 2, 99, 0, 3, anchors},
+        {"Text18", "ℓpx", F<&D::PitchX>, 1, 10, 3, 3, anchors},
+        {"Text15", "ℓpa", F<&D::AnchorOverhangLeft>, 0, 10, 3, 3, anchors},
+        {"Text16", "ℓpb", F<&D::AnchorOverhangRight>, 0, 10, 3, 3, anchors},
     };
     return t;
 }
@@ -183,11 +100,11 @@ const std::vector<StepEntry>& LayoutEntries() {
 const std::vector<StepEntry>& WeightEntries() {
     static const std::vector<StepEntry> t = {
         {"txtWeight(0)", "γc", F<&D::FrameGamma>, 0.1, 99.9, 1, 5, FrameFlags()},
-        {"txtWeight(1)", "γe", F<&D::InfillGamma>, 0.1, 99.9, 1, 5, FrameFlags(), Infill},
-        {"txtThick(0)", "he", F<&D::InfillThick>, 1, 1000, 0, 5, FrameFlags(), InfillLoad},
-        {"txtWeight(2)", "γs", F<&D::SnowGamma>, 0.1, 99.9, 1, 5, FrameFlags(), Snow},
-        {"txtThick(1)", "hs", F<&D::SnowDepth>, 0.001, 9.999, 3, 5, FrameFlags(), SnowLoad},
-        {"txtWeight(3)", "γt", F<&D::SoilGamma>, 0.1, 99.9, 1, 5, FrameFlags(), FailureLoads},
+        {"txtWeight(1)", "γe", F<&D::InfillGamma>, 0.1, 99.9, 1, 5, FrameFlags()},
+        {"txtThick(0)", "he", F<&D::InfillThick>, 1, 1000, 0, 5, FrameFlags()},
+        {"txtWeight(2)", "γs", F<&D::SnowGamma>, 0.1, 99.9, 1, 5, FrameFlags()},
+        {"txtThick(1)", "hs", F<&D::SnowDepth>, 0.001, 9.999, 3, 5, FrameFlags()},
+        {"txtWeight(3)", "γt", F<&D::SoilGamma>, 0.1, 99.9, 1, 5, FrameFlags()},
     };
     return t;
 }
@@ -200,8 +117,8 @@ const std::vector<StepEntry>& WeightEntries() {
 // entry.
 const std::vector<StepEntry>& SlopeEntries() {
     static const std::vector<StepEntry> t = {
-        {"Text9", "n", F<&D::SlopeN>, 0.01, 9.99, 2, 3, FrameFlags(), SlopeByRatio},
-        {"Text6", "θ0", F<&D::SlopeAngle>, 0.01, 89.99, 2, 3, FrameFlags(), SlopeByAngle},
+        {"Text9", "n", F<&D::SlopeN>, 0.01, 9.99, 2, 3, FrameFlags()},
+        {"Text6", "θ0", F<&D::SlopeAngle>, 0.01, 89.99, 2, 3, FrameFlags()},
     };
     return t;
 }
@@ -210,10 +127,10 @@ const std::vector<StepEntry>& SlopeEntries() {
 const std::vector<StepEntry>& WedgeEntries() {
     static const Flags load = {&RecalcLoad};
     static const std::vector<StepEntry> t = {
-        {"Text1", "L1", F<&D::KusabiL1>, 0.001, 99.999, 3, 3, load, WedgeL1},
-        {"Text2", "L2", F<&D::KusabiL2>, 0.001, 99.999, 3, 3, load, WedgeL2},
-        {"Text3", "H", F<&D::KusabiH>, 0.001, 99.999, 3, 3, load, WedgeH},
-        {"Text11", "α", F<&D::KusabiAlpha>, 0.01, 89.99, 2, 4, load, WedgeAlpha},
+        {"Text1", "L1", F<&D::KusabiL1>, 0.001, 99.999, 3, 3, load},
+        {"Text2", "L2", F<&D::KusabiL2>, 0.001, 99.999, 3, 3, load},
+        {"Text3", "H", F<&D::KusabiH>, 0.001, 99.999, 3, 3, load},
+        {"Text11", "α", F<&D::KusabiAlpha>, 0.01, 89.99, 2, 4, load},
     };
     return t;
 }
@@ -238,8 +155,8 @@ const std::vector<StepEntry>& RestraintEntries() {
         {"txtSlope", "θ", F<&D::SlipAngle>, -90, 90, 2, 5, load},
         {"txtStep", "施工段数", F<&D::RowCount>, 1, 99, 0, 5, load},
         {"txtRockboltAngle", "α", F<&D::InstallAngle>, 0.01, 89.99, 2, 5, load},
-        {"txtAngle", "φ", F<&D::FrictionAngle>, 0.01, 89.99, 2, 5, load, FrictionByAngle},
-        {"txtTanFai", "tanφ", F<&D::TanPhi>, 0.001, 9.99999, 5, 5, load, FrictionByTan},
+        {"txtAngle", "φ", F<&D::FrictionAngle>, 0.01, 89.99, 2, 5, load},
+        {"txtTanFai", "tanφ", F<&D::TanPhi>, 0.001, 9.99999, 5, 5, load},
     };
     return t;
 }
@@ -257,7 +174,7 @@ const std::vector<StepEntry>& VerticalMomentEntries() {
 const std::vector<StepEntry>& ShearPositionEntries() {
     static const Flags result = {&RecalcResult};
     static const std::vector<StepEntry> t = {
-        {"Text1", "x", ShearX, 0, 9.999, 3, 2, result, ShearXEntered},
+        {"Text1", "x", ShearX, 0, 9.999, 3, 2, result},
     };
     return t;
 }
@@ -283,7 +200,7 @@ const std::vector<StepEntry>& StressEntries() {
 const std::vector<StepEntry>& AnchorBarEntries() {
     static const std::vector<StepEntry> t = {
         {"Text3", "Fs", F<&D::AncBarFs>, 0.1, 9.9, 1, 5, {}},
-        {"Text1", "τsa", F<&D::AncBarTauSa>, 1, 999, 0, 5, {}, nullptr, nullptr, true},
+        {"Text1", "τsa", F<&D::AncBarTauSa>, 1, 999, 0, 5, {}, nullptr, true},
     };
     return t;
 }
@@ -292,8 +209,8 @@ const std::vector<StepEntry>& AnchorBarEntries() {
 // compare.
 const std::vector<StepEntry>& RockSteelEntries() {
     static const std::vector<StepEntry> t = {
-        {"Text1", "τsa", F<&D::RockTauSa>, 1, 999, 0, 6, {}, nullptr, nullptr, true},
-        {"Text2", "σsa", F<&D::RockSigmaSa>, 1, 999, 0, 6, {}, nullptr, nullptr, true},
+        {"Text1", "τsa", F<&D::RockTauSa>, 1, 999, 0, 6, {}, nullptr, true},
+        {"Text2", "σsa", F<&D::RockSigmaSa>, 1, 999, 0, 6, {}, nullptr, true},
     };
     return t;
 }
@@ -301,8 +218,8 @@ const std::vector<StepEntry>& RockSteelEntries() {
 // The tendon's loads, whole kN; the yield load not above the tensile one.
 const std::vector<StepEntry>& TendonEntries() {
     static const std::vector<StepEntry> t = {
-        {"txtTus", "Tus", F<&D::Tus>, 1, 9999, 0, 6, {}, nullptr, TusPair},
-        {"txtTys", "Tys", F<&D::Tys>, 1, 9999, 0, 6, {}, nullptr, TysPair},
+        {"txtTus", "Tus", F<&D::Tus>, 1, 9999, 0, 6, {}, TusPair},
+        {"txtTys", "Tys", F<&D::Tys>, 1, 9999, 0, 6, {}, TysPair},
     };
     return t;
 }
@@ -338,7 +255,7 @@ const std::vector<StepEntry>& AnchorLengthEntries() {
 const std::vector<StepEntry>& LoadSharingEntries() {
     static const Flags load = {&RecalcLoad};
     static const std::vector<StepEntry> t = {
-        {"txtPt", "Pt", F<&D::PtInput>, kPtMin, kPtMax, 1, 5, load, PtEntered},
+        {"txtPt", "Pt", F<&D::PtInput>, kPtMin, kPtMax, 1, 5, load},
     };
     return t;
 }
@@ -356,7 +273,7 @@ const std::vector<StepEntry>& BearingEntries() {
 const std::vector<StepEntry>& PlateEntries() {
     static const std::vector<StepEntry> t = {
         {"txtStress", "σpa", F<&D::PlateSigma>, 1, 999, 0, 6, {}},
-        {"txtPlateThick", "t", F<&D::PlateT>, 1, 99, 0, 8, {}, nullptr, nullptr, true},
+        {"txtPlateThick", "t", F<&D::PlateT>, 1, 99, 0, 8, {}, nullptr, true},
     };
     return t;
 }

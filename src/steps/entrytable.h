@@ -1,11 +1,11 @@
 // What the numeric entries of the steps are: for every entry box of a step
 // window, the design field it fills, the name the results line and the
 // report pages give it, its range, decimals and integer places, the
-// recalculation flags a change raises, the rule it keeps with another entry,
-// and when the calculations of the design's chain read it. The step windows
-// build their boxes from these tables and add only their places on screen;
-// the same rows judge a text typed into a box and a text read from a file,
-// and say which entries a design still lacks.
+// recalculation flags a change raises and the rule it keeps with another
+// entry. The step windows build their boxes from these tables and add only
+// their places on screen; the same rows judge a text typed into a box and a
+// text read from a file. Which of them a design must be given follows from
+// what its calculations read (calc/workedfrom.h).
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,6 @@ struct StepEntry {
     int decimals = 0;
     int places = 0;                    // integer places of FormatNum
     std::vector<std::int16_t*> flags;  // raised with DataChanged on a change
-    // When the calculations of the chain read the value, for a design whose
-    // chain holds the step (null: always).
-    bool (*read)(const DesignData&) = nullptr;
     // The rule the value keeps with another entry: the message that refuses
     // `text` (the box's own value, in the normal form CheckValue gives it)
     // against the design as stored, "" when it stands (null: no rule).

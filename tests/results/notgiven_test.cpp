@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/workedfrom.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
 #include "results/requiredentries.h"
@@ -138,8 +139,11 @@ const std::vector<Case>& Cases() {
 // as an entry (the others follow from them), as the design holds it.
 std::vector<std::string> Entries(const DesignData& d, const std::vector<Field>& kept) {
     std::vector<std::string> out;
+    FieldList worked;
+    for (const WorkedFrom* calc : ChainCalculations(d)) calc->writes(d, worked);
     for (const ChainEntry& c : ChainEntries(d))
-        if (!c.entry->read || c.entry->read(d)) out.push_back(c.entry->Value(d));
+        if (std::find(worked.begin(), worked.end(), &c.entry->Value(d)) == worked.end())
+            out.push_back(c.entry->Value(d));
     for (Field f : kept) out.push_back(d.*f);
     return out;
 }
