@@ -260,17 +260,22 @@ void N2danmen::FillDirection(int k, const QString& item) {
     txtWidth[k]->setText(QStr(sizes.width));
     txtHeight[k]->setText(QStr(sizes.height));
     txtMidHeight[k]->setText(QStr(sizes.depth));
-    WidthField(k) = StdStr(txtWidth[k]->text());
-    HeightField(k) = StdStr(txtHeight[k]->text());
-    MidHeightField(k) = StdStr(txtMidHeight[k]->text());
+    // Each value of the pick is entered as a typed one: with one section for
+    // both directions the core gives the other direction the same, and its
+    // boxes show what it holds.
+    EntryTyped(Design, WidthField(k), StdStr(txtWidth[k]->text()));
+    EntryTyped(Design, HeightField(k), StdStr(txtHeight[k]->text()));
+    EntryTyped(Design, MidHeightField(k), StdStr(txtMidHeight[k]->text()));
+    for (QLineEdit* box : {txtWidth[1 - k], txtHeight[1 - k], txtMidHeight[1 - k]})
+        Entries()->ShowStored(box);
     // Every standard section has h > d: a mark left by an earlier entry goes.
     MarkDirection(k, false);
+    if (Design.SameSection != 0) MarkDirection(1 - k, false);
 }
 
 void N2danmen::ApplyItem(int i, int row) {
     if (row < 0 || row >= lstSection[i]->count()) return;
     const QString item = lstSection[i]->item(row)->text();
-    if (Design.SameSection == 1) FillDirection(1 - i, item);
     FillDirection(i, item);
     DataChanged = 1;
     RecalcLoad = 1;
