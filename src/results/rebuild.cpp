@@ -24,12 +24,24 @@ void FitSet(int set) {
     for (int i = 0; i < kRowsPerSet; ++i) Sikikekkacolor(set, kRowsPerSet * set + i);
 }
 
+// The chain of calculations, on entries that stand (judged once for it).
+void WorkOutChain() {
+    RunResultsRecalculation();
+    // The calculations read an entry not given as 0; what they wrote from
+    // it is no result and is not kept.
+    ClearValuesNotWorkedOut();
+}
+
 }  // namespace
 
 bool RunResultsActivation() {
     // Every value that follows from the entries is worked out again first:
     // the steps only show them, and a file may hold values of another frame.
-    WorkOutDesign();
+    WorkOutFollowingValues();
+    // The entries stand from here on: judged once for the chain and the
+    // rebuild.
+    const JudgedEntries judged;
+    WorkOutChain();
     if (RecalcResult != 1) return false;
     RebuildResults();
     return true;
@@ -37,12 +49,8 @@ bool RunResultsActivation() {
 
 void WorkOutDesign() {
     WorkOutFollowingValues();
-    // The entries stand from here on: judged once for the whole chain.
     const JudgedEntries judged;
-    RunResultsRecalculation();
-    // The calculations read an entry not given as 0; what they wrote from
-    // it is no result and is not kept.
-    ClearValuesNotWorkedOut();
+    WorkOutChain();
 }
 
 void RebuildResults() {

@@ -1,6 +1,7 @@
 #include "results/requiredentries.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -76,36 +77,51 @@ const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
 // What the judgement below rests on: every entry of the chain as it stands
 // and the options that choose what is read. The same key gives the same
 // judgement, so an unchanged design is not judged again.
-void JudgementKey(const DesignData& d, std::string& key) {
-    key.clear();
-    for (const ChainEntry& c : ChainOf(d)) {
-        key += c.entry->Value(d);
-        key += '\x1f';
-    }
+struct JudgementKey {
+    static constexpr std::size_t kOptions = 16;
+    const DesignData* design = nullptr;
+    const std::vector<ChainEntry>* chain = nullptr;
+    std::array<std::int16_t, kOptions> options{};
+    FieldList fields;  // the chain's entries in the design, and their texts
+    std::vector<std::string> entries;
+};
+
+std::array<std::int16_t, JudgementKey::kOptions> OptionsOf(const DesignData& d) {
     const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
-    const std::int16_t options[] = {d.WorkType,        d.PtDirect,
-                                    d.SameSection,     d.SlopeInputMode,
-                                    d.KusabiInputMode, d.FrictionInputMode,
-                                    d.UseInfill,       d.UseSnow,
-                                    d.AllGridPoints,   d.Staggered,
-                                    d.RestraintMode,   d.UsePlanFs,
-                                    d.TateShareMode,   d.YokoShareMode,
-                                    d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
-    key.append(reinterpret_cast<const char*>(options), sizeof options);
+    return {d.WorkType,        d.PtDirect,
+            d.SameSection,     d.SlopeInputMode,
+            d.KusabiInputMode, d.FrictionInputMode,
+            d.UseInfill,       d.UseSnow,
+            d.AllGridPoints,   d.Staggered,
+            d.RestraintMode,   d.UsePlanFs,
+            d.TateShareMode,   d.YokoShareMode,
+            d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
 }
 
-// The judgement of the design `d`, made again only when its key changed
-// (the buffers are kept, so an unchanged design costs no allocation).
+// Whether the design `d` stands as it stood when `key` was taken; compared
+// in place, entry by entry, so that the common unchanged design costs no
+// copy.
+bool Unchanged(const JudgementKey& key, const DesignData& d, const std::vector<ChainEntry>& chain) {
+    if (key.design != &d || key.chain != &chain || key.options != OptionsOf(d)) return false;
+    for (std::size_t i = 0; i < key.fields.size(); ++i)
+        if (*key.fields[i] != key.entries[i]) return false;
+    return true;
+}
+
+// The judgement of the design `d`, made again only when it changed.
 const EntryJudgement& Judged(const DesignData& d) {
-    static const DesignData* lastDesign = nullptr;
-    static std::string lastKey;
-    static std::string key;
+    static JudgementKey key;
     static EntryJudgement last;
-    JudgementKey(d, key);
-    if (&d != lastDesign || key != lastKey) {
+    const std::vector<ChainEntry>& chain = ChainOf(d);
+    if (!Unchanged(key, d, chain)) {
         last = Judge(d);
-        lastDesign = &d;
-        lastKey.swap(key);
+        key.design = &d;
+        key.chain = &chain;
+        key.options = OptionsOf(d);
+        key.fields.clear();
+        for (const ChainEntry& c : chain) key.fields.push_back(&c.entry->Value(d));
+        key.entries.resize(chain.size());
+        for (std::size_t i = 0; i < chain.size(); ++i) key.entries[i] = *key.fields[i];
     }
     return last;
 }

@@ -84,10 +84,11 @@ namespace {
 // the box's form ("－0" is "  0.000"), never a text. A frame length not given
 // leaves the anchor length not given too: a number it held would be a
 // length nobody entered for this layout, so it goes; a text without a number
-// already gives none, and stays as the design holds it.
+// already gives none, and stays as the design holds it. An anchor length
+// that holds the frame's number already follows it, in the text it has.
 std::string FollowedLength(const DesignData& d, const std::string& frame,
                            const std::string& anchor) {
-    if (HoldsNumber(frame)) return EntryForm(d, frame);
+    if (HoldsNumber(frame)) return SameValue(anchor, frame) ? anchor : EntryForm(d, frame);
     return HoldsNumber(anchor) ? std::string() : anchor;
 }
 
