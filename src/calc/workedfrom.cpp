@@ -103,14 +103,19 @@ std::string TysAllowName(const D& d, const std::string*) {
 
 // Under "全格子点に配置" each value of the anchor layout follows the one
 // value of the frame it equals.
-// The pitch down the slope follows the span down it only while there is one.
 template <std::string D::*Frame, std::string D::*Anchor>
 const WorkedFrom kGrid = {
     "ApplyGridRule",
-    [](const D& d, FieldList& o) {
-        if (Frame != &D::SpanY || SpansDown(d)) Add(o, {&(d.*Frame)});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&(d.*Frame)}); },
     [](const D& d, FieldList& o) { Add(o, {&(d.*Anchor)}); },
+};
+// The pitch down the slope follows the span down it while there is one.
+const WorkedFrom kGridPitchY = {
+    "ApplyGridRule",
+    [](const D& d, FieldList& o) {
+        if (SpansDown(d)) Add(o, {&d.SpanY});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.PitchY}); },
 };
 
 const WorkedFrom kTotalY = {
@@ -713,7 +718,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
     if (t < 0 || t > 4) return rows;
     const bool anchored = t == 3 || t == 4;
     if (anchored && d.AllGridPoints == 1)
-        add({&kGrid<&D::SpanCountY, &D::AnchorCountY>, &kGrid<&D::SpanY, &D::PitchY>,
+        add({&kGrid<&D::SpanCountY, &D::AnchorCountY>, &kGridPitchY,
              &kGrid<&D::OverhangUpper, &D::AnchorOverhangUpper>,
              &kGrid<&D::OverhangLower, &D::AnchorOverhangLower>,
              &kGrid<&D::SpanCountX, &D::AnchorCountX>, &kGrid<&D::SpanX, &D::PitchX>,

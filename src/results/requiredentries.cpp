@@ -80,7 +80,6 @@ const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
 struct JudgementKey {
     static constexpr std::size_t kOptions = 16;
     const DesignData* design = nullptr;
-    const std::vector<ChainEntry>* chain = nullptr;
     std::array<std::int16_t, kOptions> options{};
     FieldList fields;  // the chain's entries in the design, and their texts
     std::vector<std::string> entries;
@@ -101,8 +100,9 @@ std::array<std::int16_t, JudgementKey::kOptions> OptionsOf(const DesignData& d) 
 // Whether the design `d` stands as it stood when `key` was taken; compared
 // in place, entry by entry, so that the common unchanged design costs no
 // copy.
-bool Unchanged(const JudgementKey& key, const DesignData& d, const std::vector<ChainEntry>& chain) {
-    if (key.design != &d || key.chain != &chain || key.options != OptionsOf(d)) return false;
+// The options hold the work type and the input of Pt, hence the chain.
+bool Unchanged(const JudgementKey& key, const DesignData& d) {
+    if (key.design != &d || key.options != OptionsOf(d)) return false;
     for (std::size_t i = 0; i < key.fields.size(); ++i)
         if (*key.fields[i] != key.entries[i]) return false;
     return true;
@@ -112,11 +112,10 @@ bool Unchanged(const JudgementKey& key, const DesignData& d, const std::vector<C
 const EntryJudgement& Judged(const DesignData& d) {
     static JudgementKey key;
     static EntryJudgement last;
-    const std::vector<ChainEntry>& chain = ChainOf(d);
-    if (!Unchanged(key, d, chain)) {
+    if (!Unchanged(key, d)) {
         last = Judge(d);
+        const std::vector<ChainEntry>& chain = ChainOf(d);
         key.design = &d;
-        key.chain = &chain;
         key.options = OptionsOf(d);
         key.fields.clear();
         for (const ChainEntry& c : chain) key.fields.push_back(&c.entry->Value(d));
@@ -195,6 +194,10 @@ bool RestsOnEntryNotGiven(const std::string& field) {
 bool NotWorkedOut(const std::string& field) {
     const EntryJudgement& judged = JudgedNow();
     return Among(judged.notGiven, &field) && !Among(judged.required, &field);
+}
+
+std::string WorkedValueOrEmpty(const std::string& field) {
+    return NotWorkedOut(field) ? std::string() : field;
 }
 
 bool ResultSetRestsOnEntryNotGiven(int set) {

@@ -76,6 +76,11 @@ bool RestsOnEntryNotGiven(const std::string& field);
 // rests on an entry not given: one that is shown as kNotWorkedOut.
 bool NotWorkedOut(const std::string& field);
 
+// The worked value `field` as another value is judged against it: empty
+// while it is not worked out (NotWorkedOut), whatever number the
+// calculation left in it.
+std::string WorkedValueOrEmpty(const std::string& field);
+
 // Whether the results of a result set (0 vertical, 1 horizontal or shared)
 // rest on an entry not given: its design forces, its section or an
 // allowable stress it is checked against.

@@ -203,10 +203,8 @@ void NBgrand2::JudgeLa(bool warn) {
     // A bond length resting on an entry not given is no length to hold La
     // against, whatever number the calculation left (the step shows
     // 算出不可 for it): La is judged as if it were not worked out.
-    const std::string la1 =
-        RestsOnMissingEntry(WorkedValues::GroundBond) ? std::string() : Design.BondLa1Up;
-    const std::string la2 =
-        RestsOnMissingEntry(WorkedValues::SteelBond) ? std::string() : Design.BondLa2Up;
+    const std::string la1 = WorkedValueOrEmpty(Design.BondLa1Up);
+    const std::string la2 = WorkedValueOrEmpty(Design.BondLa2Up);
     const LengthVerdict v = JudgeAnchorLa(Design.AnchorLa, la1, la2, Design.Pt);
     SetForeColor(txtLa, v == LengthVerdict::Ok ? kBlackText : kRedText);
     // The message names the values it is about, so it is told again only

@@ -197,10 +197,8 @@ void NBrock2::LengthCheck() {
     // and is told once for that text: leaving the box again, another window
     // taking the focus, or a bond entry that moves no length it names tells
     // nothing more while the box stays red.
-    const std::string la1 =
-        RestsOnMissingEntry(WorkedValues::GroundBond) ? std::string() : Design.BondLa1Up;
-    const std::string la2 =
-        RestsOnMissingEntry(WorkedValues::SteelBond) ? std::string() : Design.BondLa2Up;
+    const std::string la1 = WorkedValueOrEmpty(Design.BondLa1Up);
+    const std::string la2 = WorkedValueOrEmpty(Design.BondLa2Up);
     shortWarning_.Judge(
         ColorLength() ? LaMessage(LengthVerdict::BelowBond, Design.RockLa, la1, la2) : "", {});
 }
