@@ -303,31 +303,38 @@ TEST_F(RoadsTest, EverySaveWritesTheDesignWorkedOutNow) {
     }
 }
 
-// An arc design switched to rock bolts and saved over its file: the arc's
-// results that no step of the rock bolts works out are not kept as if they
-// were, so the file is what the core works out of it.
+// A worked design taken to its results, switched to another work type in
+// the selection step (an arc design to rock bolts among them) and saved over
+// its file: what the former type worked out and the new one does not is not
+// kept as if it were, so the file is what the core works out of it.
 TEST_F(RoadsTest, ADesignSwitchedToAnotherWorkTypeIsSavedAsItWorksOut) {
-    const std::string own = Variant("arc.kvd", nullptr, "switched.kvd");
-    OpenFile(own);
-    if (HasFatalFailure()) return;
-    ToResultsFromSelect();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(HoldsNumber(Design.AncBarTauS));
-    QTest::mouseClick(Results()->cmdBegin, Qt::LeftButton);
-    Settle();
-    ASSERT_NE(Select(), nullptr);
-    QRadioButton* rockBolts = Select()->Option3D1[3];
-    QTest::mouseClick(rockBolts, Qt::LeftButton, {}, QPoint(8, rockBolts->height() / 2));
-    Settle();
-    ASSERT_EQ(Design.WorkType, 3);
-    ShellTest::Click(kToolSave);
-    Settle();
-    main.reset();
-    Settle();
-    DesignData saved;
-    ASSERT_EQ(ReadDesignFile(own, saved), DesignReadStatus::Ok);
-    EXPECT_EQ(saved.WorkType, 3);
-    EXPECT_EQ(OutOfLine(own), "");
+    for (const char* file : {"wedge.kvd", "arc.kvd", "greening.kvd", "rockbolt.kvd", "anchor.kvd",
+                             "anchor-direct.kvd"}) {
+        for (std::int16_t type = 0; type <= 4; ++type) {
+            SCOPED_TRACE(std::string(file) + " to work type " + std::to_string(type));
+            const std::string own = Variant(file, nullptr, "switched.kvd");
+            OpenFile(own);
+            if (HasFatalFailure()) return;
+            if (Design.WorkType == type) continue;
+            ToResultsFromSelect();
+            if (HasFatalFailure()) return;
+            QTest::mouseClick(Results()->cmdBegin, Qt::LeftButton);
+            Settle();
+            ASSERT_NE(Select(), nullptr);
+            QRadioButton* option = Select()->Option3D1[static_cast<std::size_t>(type)];
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            Settle();
+            ASSERT_EQ(Design.WorkType, type);
+            ShellTest::Click(kToolSave);
+            Settle();
+            main.reset();
+            Settle();
+            DesignData saved;
+            ASSERT_EQ(ReadDesignFile(own, saved), DesignReadStatus::Ok);
+            EXPECT_EQ(saved.WorkType, type);
+            EXPECT_EQ(OutOfLine(own), "");
+        }
+    }
 }
 
 }  // namespace
