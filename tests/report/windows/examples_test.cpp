@@ -15,8 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "calc/recalc.h"
-#include "calc/wedge.h"
 #include "platform/grid.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
