@@ -91,7 +91,14 @@ void RunResultsRecalculation() {
         RecalcResult = 1;
     }
     if (RecalcAnchorBar == 1) {
-        CalcAncBarTauS();
+        // The main anchor bar belongs to the frames without anchors: an
+        // anchored chain works out no load Q for it, and the Q a design held
+        // under its work type before would give a stress that no reading
+        // of its file could give again.
+        if (anchored)
+            Design.AncBarTauS.clear();
+        else
+            CalcAncBarTauS();
         RecalcAnchorBar = 0;
     }
     if (anchored) {

@@ -77,6 +77,7 @@ constexpr char kLy[] = "Ｌy";
 constexpr char kLx[] = "Ｌx";
 constexpr char kSlopeHeightName[] = "のり高";
 constexpr char kSpacingName[] = "水平間隔";
+constexpr char kWholeLength[] = "ＬA";
 
 std::string WedgeName(const D& d, const std::string* field) {
     if (field == &d.KusabiL1) return "Ｌ1";
@@ -632,6 +633,7 @@ const WorkedFrom kTotalLength = {
             Add(o, {&d.AnchorLa, &d.AnchorLf});
     },
     [](const D& d, FieldList& o) { Add(o, {d.WorkType == 3 ? &d.RockLength : &d.AnchorLength}); },
+    Named<kWholeLength>,
 };
 // The plate bears on what it covers beyond the box-out of the beam under it.
 void PlateArea(const D& d, FieldList& o) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "calc/yoko.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -94,6 +95,14 @@ void WorkOutFollowingValues() {
         GradientChanged(d.WorkType);
     }
     UpdateSlopeHeight();
+    // The share of the snow depth follows from the gradient alone. The
+    // weight calculations take it on their way, but stop before the snow
+    // when another of their entries is not given, and would leave the class
+    // of an earlier state of the design (or of none, in a design just read)
+    // for the pages to print.
+    std::int16_t snowClass = d.SnowClass;
+    SnowDepthPercent(NumVal(d.SlopeN), snowClass);
+    d.SnowClass = snowClass;
 }
 
 }  // namespace talvo

@@ -15,8 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "calc/recalc.h"
-#include "calc/wedge.h"
 #include "platform/grid.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
@@ -305,18 +303,12 @@ TEST(Examples, WrittenFromTheDesignsWhenAsked) {
         Design.DistrictName = e.district;
         Design.LineName = e.line;
         e.fill(Design);
-        // What the steps derive on the way through them and store with the
-        // design: the wedge's height and angle, the main anchor bar's shear
-        // stress, the tendon's allowable loads and the anchor loads.
+        // Stored as the program saves a design: every value its file keeps
+        // beside the entries (the wedge's height and angle, the main anchor
+        // bar's shear stress, the tendon's allowable loads, the anchor loads,
+        // the bolt's or anchor's whole length) worked out by the core.
         SetAllRecalc(true);
-        if (e.workType == 0) CalcKusabiKeijyou();
-        if (e.workType <= 2) RunAnchorBarOnActivation();
-        if (e.workType == 4) {
-            const auto kind = static_cast<std::size_t>(AnchorKindInUse(Design.AnchorKind));
-            Design.TusAllow = TendonAllowable(Design.TusCoef[kind], Design.Tus);
-            Design.TysAllow = TendonAllowable(Design.TysCoef[kind], Design.Tys);
-        }
-        if (e.workType >= 3) RunRockOnActivation();
+        WorkOutDesign();
         const fs::path path = ExamplesFolder() / (std::string(e.name) + ".kvd");
         const DesignWriteResult r = WriteDesignFile(path.string(), Design);
         EXPECT_TRUE(r.ok) << r.error;

@@ -88,9 +88,10 @@ std::string Joined(const std::vector<std::string>& texts) {
 // The values of a design that follow from its entries, each with the name
 // the pages give it: the frame totals, the slope height, the wedge, the
 // horizontal spacing, the shear positions of the work type and the tendon
-// allowables (named by the factor of the tendon's kind), then every entry of
-// the chain, of which the core works some out of others (the one of n and θ0
-// the input mode does not take, the anchor layout under "全格子点に配置").
+// allowables (named by the factor of the tendon's kind), the whole length of
+// the bolt or the anchor, then every entry of the chain, of which the core
+// works some out of others (the one of n and θ0 the input mode does not take,
+// the anchor layout under "全格子点に配置").
 std::vector<std::pair<const std::string*, std::string>> FollowingNames(const DesignData& d) {
     const auto t = static_cast<std::size_t>(d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0);
     const auto kind =
@@ -108,6 +109,7 @@ std::vector<std::pair<const std::string*, std::string>> FollowingNames(const Des
         {&d.YokoShearX[t], "x（横枠）"},
         {&d.TusAllow, TrimBlanks(d.TusCoef[kind]) + "Tus"},
         {&d.TysAllow, TrimBlanks(d.TysCoef[kind]) + "Tys"},
+        {d.WorkType == 3 ? &d.RockLength : &d.AnchorLength, "ＬA"},
     };
     for (const ChainEntry& c : ChainEntries(d))
         names.emplace_back(&c.entry->Value(d), c.entry->name);

@@ -66,6 +66,8 @@ TEST_F(WorkedAnewTest, AValueOutOfLineIsNamedAtOpenAndClosingAsks) {
         {"anchor.kvd", [](DesignData& d) { d.HorizSpacing = "    3.000"; }, "水平間隔"},
         {"anchor.kvd", [](DesignData& d) { d.TateShearX[4] = "0.500"; }, "x（縦枠）"},
         {"anchor.kvd", [](DesignData& d) { d.TotalLengthY = "7.000"; }, "Ｌy"},
+        {"anchor.kvd", [](DesignData& d) { d.AnchorLength.clear(); }, "ＬA"},
+        {"rockbolt.kvd", [](DesignData& d) { d.RockLength = "  3.0"; }, "ＬA"},
         {"anchor.kvd",
          [](DesignData& d) {
              d.TotalLengthX = "7.000";

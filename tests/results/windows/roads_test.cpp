@@ -1,0 +1,341 @@
+// One design whatever the road: a design reached by opening its file and the
+// same design reached by typing its entries into the steps are one design
+// and print alike; and whatever road saves a design (名前を付けて保存,
+// 上書き保存, Yes to the question as a design closes, a design whose work
+// type was switched just before), the file holds what the core works out of
+// that very file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/tabstrip.h"
+#include "report/engine/recorder.h"
+#include "report/windows/PrintCommand.h"
+#include "report/windows/program_print.h"
+#include "results/rebuild.h"
+#include "results/resulttable.h"
+#include "results/snowbound_greening.h"
+#include "results/windows/NNkekka.h"
+#include "results/windows/results_chain.h"
+#include "shell/designfile.h"
+#include "shell/globals.h"
+#include "shell/numtext.h"
+#include "shell/toolids.h"
+#include "steps/windows/N3supan.h"
+#include "steps/windows/N4omosa.h"
+#include "steps/windows/N8yokusi.h"
+#include "support/any_answer.h"
+#include "support/filled_design.h"
+#include "support/stored_record.h"
+
+namespace talvo::test {
+namespace {
+
+using Change = std::function<void(DesignData&)>;
+
+// Every text of a printed report, page by page, each with its place.
+std::vector<std::string> Texts(const PrintedReport& report) {
+    std::vector<std::string> texts;
+    for (std::size_t p = 0; p < report.document.pages.size(); ++p)
+        for (const report::DrawOp& op : report.document.pages[p].ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op))
+                texts.push_back("p" + std::to_string(p + 1) + " " + std::to_string(t->x) + "," +
+                                std::to_string(t->y) + " " + t->text);
+    return texts;
+}
+
+bool Prints(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The first texts where two reports part.
+std::string Parting(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::string out;
+    int shown = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && shown < 6; ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)";
+        const std::string y = i < b.size() ? b[i] : "(none)";
+        if (x == y) continue;
+        ++shown;
+        out += "  " + x + "\n  (other road: " + y + ")\n";
+    }
+    return out;
+}
+
+class RoadsTest : public ResultsChainTest {
+protected:
+    // The example `file` with `change` made, saved by the program's writer.
+    std::string Variant(const char* file, const Change& change, const std::string& name) {
+        DesignData d;
+        EXPECT_EQ(ReadDesignFile((kExamplesFolder / file).string(), d), DesignReadStatus::Ok);
+        if (change) change(d);
+        return SaveFile(name, d);
+    }
+    // The design the core works out of the file at `path`, as the results
+    // chain works out any design read: every flag raised.
+    static DesignData Worked(const std::string& path) {
+        ResetCalcState();
+        EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        DesignData d = Design;
+        ResetCalcState();
+        return d;
+    }
+    // The file at `path` beside what the core works out of it: what the
+    // file holds that the core would store otherwise.
+    static std::string OutOfLine(const std::string& path) {
+        DesignData file;
+        EXPECT_EQ(ReadDesignFile(path, file), DesignReadStatus::Ok);
+        return Differences(StoredValues(file), StoredValues(Worked(path)), "worked out");
+    }
+    // The file at `path` opened by the open command, anything it says
+    // answered, and shown in the selection step.
+    void OpenFile(const std::string& path) {
+        ResetCalcState();
+        Open();
+        main->SetPrintCommand(PrintResult);
+        AnyAnswer told;
+        dialogs.Expect(1, path);
+        ShellTest::Click(kToolOpen);
+        Settle();
+        ASSERT_NE(Select(), nullptr);
+    }
+    void ToResultsFromSelect() {
+        QTest::mouseClick(Select()->cmdResult, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(CurStep, Last());
+    }
+    template <class W>
+    W* Show(const char* className) {
+        for (int i = 1; i <= Last(); ++i)
+            if (Steps()->Step(i)->ClassName() == QString::fromLatin1(className)) {
+                Steps()->ShowStep(i);
+                Settle();
+                return qobject_cast<W*>(Steps()->Step(i));
+            }
+        ADD_FAILURE() << className;
+        return nullptr;
+    }
+    // Clicks into `box`, types `text` over what it holds and leaves it by Tab.
+    static void TypeInto(QLineEdit* box, const char* text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        Settle();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        Settle();
+    }
+    // The full report as the results window prints it, the first row of
+    // each set in use ticked by mouse and the question before printing
+    // answered Yes.
+    std::vector<std::string> FullReport() {
+        NNkekka* w = Results();
+        EXPECT_NE(w, nullptr);
+        if (!w) return {};
+        const auto tickFirst = [w] {
+            QCheckBox* b = w->Check1[0];
+            if (!b->isChecked())
+                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(b->width() / 2, b->height() / 2));
+            Settle();
+        };
+        if (!SingleSetMode()) {
+            tickFirst();
+            QTest::mouseClick(w->SSTab1, Qt::LeftButton, {}, w->SSTab1->tabRect(1).center());
+            Settle();
+        }
+        tickFirst();
+        AnyAnswer yes(true);
+        PreviewCatcher previews;
+        QTest::mouseClick(w->cmdPrint[1], Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(previews.shown.size(), 1u);
+        return previews.shown.empty() ? std::vector<std::string>{} : Texts(previews.shown.front());
+    }
+};
+
+// The record and the results, and what the snow weight rests on.
+NamedValues Record(const DesignData& d) {
+    NamedValues v = RecordAndComputed(d);
+    v.emplace_back("(shown) SnowClass", std::to_string(d.SnowClass));
+    v.emplace_back("(shown) YokoWs", d.YokoWs);
+    return v;
+}
+
+// A greening design under snow with its infill thickness he or its
+// horizontal span ℓx not given: opened so from its file, or given every
+// entry, taken to the results and then the entry emptied by keys in its
+// step. Both roads take the snow at the share of the slope's gradient
+// (1 : 1.20, the whole depth) and print it so, and give one record.
+TEST_F(RoadsTest, AnEntryEmptiedByKeysOrInTheFileGivesOneDesign) {
+    struct Case {
+        const char* name;
+        Change empty;
+        std::function<QLineEdit*()> box;
+    };
+    const Case cases[] = {
+        {"he", [](DesignData& d) { d.InfillThick.clear(); },
+         [this] {
+             auto* w = Show<N4omosa>("N4omosa");
+             return w ? w->txtThick[0] : nullptr;
+         }},
+        {"ℓx", [](DesignData& d) { d.SpanX.clear(); },
+         [this] {
+             auto* w = Show<N3supan>("N3supan");
+             return w ? w->txtSpanLength[1] : nullptr;
+         }},
+    };
+    const Change snowAndInfill = [](DesignData& d) {
+        d.UseInfill = 1;
+        d.UseSnow = 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string given = Variant("greening.kvd", snowAndInfill, "given.kvd");
+        const std::string lacking = Variant(
+            "greening.kvd",
+            [&](DesignData& d) {
+                snowAndInfill(d);
+                c.empty(d);
+            },
+            "lacking.kvd");
+
+        OpenFile(lacking);
+        if (HasFatalFailure()) return;
+        ToResultsFromSelect();
+        if (HasFatalFailure()) return;
+        const NamedValues opened = Record(Design);
+        const std::vector<std::string> openedReport = FullReport();
+        main.reset();
+        Settle();
+
+        OpenFile(given);
+        if (HasFatalFailure()) return;
+        ToResultsFromSelect();
+        if (HasFatalFailure()) return;
+        QLineEdit* box = c.box();
+        ASSERT_NE(box, nullptr);
+        TypeInto(box, "");
+        QTest::mouseClick(Steps()->Step(CurStep)->cmdResult, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(CurStep, Last());
+        EXPECT_EQ(Differences(Record(Design), opened, "opened"), "");
+        const std::vector<std::string> typedReport = FullReport();
+        main.reset();
+        Settle();
+
+        EXPECT_EQ(Parting(typedReport, openedReport), "");
+        for (const auto* report : {&openedReport, &typedReport}) {
+            EXPECT_TRUE(Prints(*report, "より、通常の積雪深の"));
+            EXPECT_TRUE(Prints(*report, "％ を考慮する。"));
+            EXPECT_FALSE(Prints(*report, "積雪の重量は考慮しない"));
+        }
+        EXPECT_EQ(Differences(Record(Worked(lacking)), opened, "opened"), "");
+    }
+}
+
+// Entries typed into a step and the design saved at once, before anything
+// showed results: the file holds what the core works out of it, the design
+// load of the new Pr among it, whichever command writes it.
+TEST_F(RoadsTest, EverySaveWritesTheDesignWorkedOutNow) {
+    struct Road {
+        const char* name;
+        std::function<std::string(const std::string&)> save;  // the file written
+    };
+    const Road roads[] = {
+        {"名前を付けて保存",
+         [this](const std::string&) {
+             const std::string path = Path("saved-as.kvd");
+             dialogs.Expect(2, path);
+             ShellTest::Click(kToolSaveAs);
+             Settle();
+             return path;
+         }},
+        {"上書き保存",
+         [this](const std::string& own) {
+             ShellTest::Click(kToolSave);
+             Settle();
+             return own;
+         }},
+        {"閉じる、はい",
+         [this](const std::string& own) {
+             messages.Expect(SaveQuestion(own), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                             MsgResult::Yes);
+             ShellTest::Click(kToolClose);
+             Settle();
+             EXPECT_TRUE(messages.AllShown());
+             return own;
+         }},
+    };
+    DesignData example;
+    ASSERT_EQ(ReadDesignFile((kExamplesFolder / "anchor.kvd").string(), example),
+              DesignReadStatus::Ok);
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const std::string own = Variant("anchor.kvd", nullptr, "own.kvd");
+        OpenFile(own);
+        if (HasFatalFailure()) return;
+        QTest::mouseClick(Select()->cmdStart, Qt::LeftButton);
+        Settle();
+        auto* restraint = Show<N8yokusi>("N8yokusi");
+        ASSERT_NE(restraint, nullptr);
+        TypeInto(restraint->txtDeter, "999.0");
+        const std::string path = road.save(own);
+        main.reset();
+        Settle();
+
+        DesignData saved;
+        ASSERT_EQ(ReadDesignFile(path, saved), DesignReadStatus::Ok);
+        EXPECT_EQ(TrimBlanks(saved.Pr), "999.0");
+        EXPECT_NE(NumVal(saved.PtCalc), NumVal(example.PtCalc));
+        EXPECT_EQ(OutOfLine(path), "");
+    }
+}
+
+// A worked design taken to its results, switched to another work type in
+// the selection step (an arc design to rock bolts among them) and saved over
+// its file: what the former type worked out and the new one does not is not
+// kept as if it were, so the file is what the core works out of it.
+TEST_F(RoadsTest, ADesignSwitchedToAnotherWorkTypeIsSavedAsItWorksOut) {
+    for (const char* file : {"wedge.kvd", "arc.kvd", "greening.kvd", "rockbolt.kvd", "anchor.kvd",
+                             "anchor-direct.kvd"}) {
+        for (std::int16_t type = 0; type <= 4; ++type) {
+            SCOPED_TRACE(std::string(file) + " to work type " + std::to_string(type));
+            const std::string own = Variant(file, nullptr, "switched.kvd");
+            OpenFile(own);
+            if (HasFatalFailure()) return;
+            if (Design.WorkType == type) continue;
+            ToResultsFromSelect();
+            if (HasFatalFailure()) return;
+            QTest::mouseClick(Results()->cmdBegin, Qt::LeftButton);
+            Settle();
+            ASSERT_NE(Select(), nullptr);
+            QRadioButton* option = Select()->Option3D1[static_cast<std::size_t>(type)];
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            Settle();
+            ASSERT_EQ(Design.WorkType, type);
+            ShellTest::Click(kToolSave);
+            Settle();
+            main.reset();
+            Settle();
+            DesignData saved;
+            ASSERT_EQ(ReadDesignFile(own, saved), DesignReadStatus::Ok);
+            EXPECT_EQ(saved.WorkType, type);
+            EXPECT_EQ(OutOfLine(own), "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace talvo::test
