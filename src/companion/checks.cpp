@@ -436,7 +436,7 @@ std::string LeftOutText(int p, bool barRed, bool heightRed, bool infillRed) {
         for (const std::string& r : rules) why += r;
     }
     if (why.empty()) return {};
-    return "パターン" + std::to_string(p + 1) + " は計算していません：" + why;
+    return "パターン" + std::to_string(p + 1) + " は計算していません。\n　" + why;
 }
 
 std::vector<SectionMark> MarksAfterEntry(int p, int row, bool barCellsFilled) {

@@ -112,7 +112,8 @@ SectionMark EffectiveHeightMark(int p);
 // The infill is thicker than the frame height (row 7).
 SectionMark InfillThicknessMark(int p);
 
-// Why pattern p was left out of a calculation: its shortfall, else the
+// What the results window says of pattern p left out of a calculation: a
+// line naming the pattern, and one with the reason, its shortfall, else the
 // rules its red rows break (the bar fit with `barRed`, the effective height
 // with `heightRed`, the infill with `infillRed`). Empty when nothing keeps
 // it out.

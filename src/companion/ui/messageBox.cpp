@@ -19,8 +19,8 @@ namespace {
 
 QRect g_area;
 
-// Room left between the area and the box, and kept for a window frame
-// above a box the toolkit does not know the size of yet.
+// Room left between the area and the box, and kept for the caption the
+// window manager puts above a box whose frame the toolkit does not know yet.
 constexpr int kGap = 4;
 constexpr int kFrameAllowance = 32;
 
@@ -38,9 +38,12 @@ protected:
         QCoreApplication::sendEvent(box_, event);
         const QScreen* screen = box_->screen() ? box_->screen() : QGuiApplication::primaryScreen();
         const QRect room = screen ? screen->availableGeometry() : QRect();
-        const QSize size = box_->frameGeometry().size().expandedTo(box_->size()) +
-                           QSize(0, box_->isWindow() ? kFrameAllowance : 0);
-        box_->move(PlaceClearOf(area_, size, room));
+        // Before the box first shows, its frame is not known: a move places
+        // its inside, and the window manager's caption goes above that.
+        const QRect frame = box_->frameGeometry();
+        const int caption = frame.top() < box_->geometry().top() ? 0 : kFrameAllowance;
+        const QPoint at = PlaceClearOf(area_, frame.size() + QSize(0, caption), room);
+        box_->move(at + QPoint(0, caption));
         return true;
     }
 

@@ -373,11 +373,11 @@ TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
     };
     const Case cases[] = {
         {"an empty span", 2, 1, "", "",
-         "パターン2 は計算していません：横枠スパン長(m)（パターン2） が入力されていません。"},
+         "パターン2 は計算していません。\n　横枠スパン長(m)（パターン2） が入力されていません。"},
         {"too many bars", 1, 9, "4", kFourBarsInPattern1,
-         "パターン1 は計算していません：鉄筋本数が最大主鉄筋本数を超えています。"},
+         "パターン1 は計算していません。\n　鉄筋本数が最大主鉄筋本数を超えています。"},
         {"the effective height", 2, 5, "235", kHeight235InPattern2,
-         "パターン2 は計算していません：有効高が枠高と同じか、超えています。"},
+         "パターン2 は計算していません。\n　有効高が枠高と同じか、超えています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
