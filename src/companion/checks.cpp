@@ -382,22 +382,27 @@ SectionMark BarFitMark(int p) {
         RebarSpecTable[static_cast<std::size_t>(std::clamp<int>(PatBarIndex[p], 0, 11))].Name;
     // Which limit the bars break and what it is made of, so that the
     // engineer sees whether the width, the bar or the count is to change.
+    // A limit is judged from values entered only: an emptied cell says
+    // nothing of the bars (the calculation names it), and read as 0 it would
+    // make a limit of a frame 0 mm wide or high.
+    const bool tooMany = HoldsNumber(PatWidth[p]) && HoldsNumber(PatBarCount[p]) && !f.countFits;
+    const bool tooDeep = HoldsNumber(PatHeight[p]) && HoldsNumber(PatEffHeight[p]) && !f.depthFits;
     std::string text;
-    if (!f.countFits) {
+    if (tooMany) {
         text = std::string(kBarsTooMany) + "\r" + FrameCellName(p, 9) + " " +
                Quoted(PatBarCount[p]) + " 本 ＞ 最大主鉄筋本数 " +
                NumStr(std::max(0.0, f.maxBars)) + " 本\r（枠幅 " + NumStr(f.width) + " mm、" + bar +
                "、鉄筋のあき " + NumStr(f.spacing) + " mm、かぶり " + NumStr(f.cover) +
                " mm で並ぶ本数）";
     }
-    if (!f.depthFits) {
+    if (tooDeep) {
         text += (text.empty() ? std::string(kBarsTooDeep) : "\r" + std::string(kBarsTooDeep)) +
                 "\r有効高 " + NumStr(f.effHeight) + " mm ＋ かぶり " + NumStr(f.cover) + " mm ＋ " +
                 bar + " の半径 " + NumStr(f.diameter / 2) + " mm ＝ " +
                 NumStr(f.effHeight + f.cover + f.diameter / 2) + " mm ＞ " + FrameCellName(p, 5) +
                 " " + NumStr(f.height);
     }
-    SectionMark m = Mark({9}, !f.countFits || !f.depthFits, kBarsTooMany, true);
+    SectionMark m = Mark({9}, tooMany || tooDeep, kBarsTooMany, true);
     if (m.inError) m.message.text = text;
     return m;
 }

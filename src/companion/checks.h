@@ -105,7 +105,9 @@ struct SectionMark {
     MessageRequest message;  // shown before the colouring when in error
 };
 
-// The main bars of pattern p do not fit its section (row 9).
+// The main bars of pattern p do not fit its section (row 9): too many for
+// its width, or too deep for its height, judged only where both values of
+// the comparison are entered.
 SectionMark BarFitMark(int p);
 // The effective height is not below the frame height (rows 6 and 5).
 SectionMark EffectiveHeightMark(int p);

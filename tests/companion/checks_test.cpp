@@ -320,6 +320,9 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
          true,
          {{{9}, true, bars + "\r" + deep}}},
         {"count without a width shown: no rule", [] { PatBarCount[0] = "4"; }, 9, false, {}},
+        // An emptied value is no 0 mm: the limits it takes part in are not judged.
+        {"width emptied", [] { PatWidth[0] = ""; }, 4, false, {{{9}, false, ""}}},
+        {"width entered, height emptied", [] { PatHeight[0] = ""; }, 4, true, {{{9}, false, ""}}},
         {"height equal to the effective height",
          [] { PatHeight[0] = "155"; },
          5,
