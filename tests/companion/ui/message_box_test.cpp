@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,8 +29,9 @@ namespace talvo::companion {
 namespace {
 
 // Answers each message box as it comes up, until `answer` says it is done
-// (returns false). Each box is answered once.
-void AnswerBoxes(std::function<bool(QMessageBox*)> answer) {
+// (returns false). Each box is answered once. The caller deletes the timer
+// when it is through, so that no answer outlives what it writes to.
+QPointer<QTimer> AnswerBoxes(std::function<bool(QMessageBox*)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
@@ -42,6 +44,7 @@ void AnswerBoxes(std::function<bool(QMessageBox*)> answer) {
         }
     });
     timer->start();
+    return timer;
 }
 
 void Press(QMessageBox* box, QMessageBox::StandardButton which) {
@@ -127,7 +130,7 @@ TEST_F(CompanionMessagesTest, ABoxStandsClearOfTheCellItNames) {
         }
         QRect shown, named;
         QString text;
-        AnswerBoxes([&](QMessageBox* box) {
+        const QPointer<QTimer> answering = AnswerBoxes([&](QMessageBox* box) {
             shown = box->frameGeometry();
             named = c.named();
             text = box->text();
@@ -136,6 +139,7 @@ TEST_F(CompanionMessagesTest, ABoxStandsClearOfTheCellItNames) {
             return false;
         });
         c.type();
+        delete answering;
         ASSERT_FALSE(shown.isNull()) << "no box came up";
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.starts))) << text.toStdString();
         EXPECT_FALSE(shown.intersects(named))
@@ -171,7 +175,7 @@ TEST_F(CompanionMessagesTest, HelpOfTheBarMessageAnswersAndKeepsIt) {
             return true;
         });
         std::vector<std::string> seen;
-        AnswerBoxes([&](QMessageBox* box) {
+        const QPointer<QTimer> answering = AnswerBoxes([&](QMessageBox* box) {
             const std::string first = box->text().split(QLatin1Char('\n')).first().toStdString();
             seen.push_back(first);
             // ヘルプ on the first box, OK on every other.
@@ -182,6 +186,7 @@ TEST_F(CompanionMessagesTest, HelpOfTheBarMessageAnswersAndKeepsIt) {
         });
         PatBarCount[0] = "2";
         Type(window_->sprFrame, 1, 9, "4");
+        delete answering;
         SetUrlOpener(previous);
         EXPECT_EQ(seen, c.boxes);
         EXPECT_EQ(opened, c.opened);
