@@ -6,6 +6,7 @@
 #include <string>
 
 #include "companion/ui/frmResult.h"
+#include "companion/ui/messageBox.h"
 #include "platform/desktop.h"
 #include "platform/qtfiledialog.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // The boxes and file dialogs stand over the active window: the preview
     // for its PDF dialog, the results window otherwise.
     talvo::ProgramDialogs dialogs;
+    // The companion's boxes stand clear of the cell they speak of.
+    talvo::companion::CompanionMessages messages;
     const char* path = std::getenv("PATH");
     talvo::companion::CompanionMain(QApplication::applicationDirPath().toStdString(),
                                     path ? path : "");

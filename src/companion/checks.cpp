@@ -118,57 +118,79 @@ bool Passes(const std::string& stored, double minimum, double maximum) {
 
 }  // namespace
 
+namespace {
+
+// The conditions as the calculation takes them, with the box of each.
+struct ConditionItem {
+    const std::string* text;
+    double min, max;
+    int entry;
+};
+
+std::vector<ConditionItem> ConditionItems() {
+    return {
+        {&SoilWeight, 0.1, 99.9, EntryMass},         {&FrameWeight, 0.1, 99.9, EntryFrame},
+        {&InfillWeight, 0.1, 99.9, EntryPack},       {&DeltaFs, 0.01, 1.0, EntrySafety},
+        {&SlopeRatio, 0.01, 9.99, EntryRatio},       {&SlopeAngle, 0.01, 89.99, EntryAngle},
+        {&SigmaSa, 1.0, 999.0, EntryIron},           {&SigmaCa, 0.1, 99.9, EntryConcrete},
+        {&ArcTopDistance, 0, 99.999, EntryDistance},
+    };
+}
+
+bool ConditionMissing(const ConditionItem& item) {
+    if (item.text == &InfillWeight && InfillMode == 0) return false;
+    return !Passes(*item.text, item.min, item.max);
+}
+
+int ValidDepths() {
+    int valid = 0;
+    for (int i = 0; i < 4; ++i)
+        if (Passes(FailDepth[i], 0.1, 9.9)) ++valid;
+    return valid;
+}
+
+// The row of the pattern grid whose value keeps pattern p from being
+// calculated, 0 when none does.
+int FirstFailingRow(int p);
+
+}  // namespace
+
 bool DataCheck() {
     PatUsable[0] = PatUsable[1] = 1;
-    struct Item {
-        const std::string* text;
-        double min, max;
-    };
-    const Item conditions[] = {
-        {&SoilWeight, 0.1, 99.9}, {&FrameWeight, 0.1, 99.9}, {&InfillWeight, 0.1, 99.9},
-        {&DeltaFs, 0.01, 1.0},    {&SlopeRatio, 0.01, 9.99}, {&SlopeAngle, 0.01, 89.99},
-        {&SigmaSa, 1.0, 999.0},   {&SigmaCa, 0.1, 99.9},     {&ArcTopDistance, 0, 99.999},
-    };
-    for (const Item& item : conditions) {
-        if (item.text == &InfillWeight && InfillMode == 0) continue;
-        if (!Passes(*item.text, item.min, item.max)) return false;
-    }
-    int validDepths = 0;
-    for (int i = 0; i < 4; ++i)
-        if (Passes(FailDepth[i], 0.1, 9.9)) ++validDepths;
-    for (int p = 0; p < 2; ++p) {
-        const Item items[] = {
-            {&PatSpanYoko[p], 1.0, 10.0}, {&PatSpanTate[p], 0, 10.0},
-            {&PatOverhang[p], 0, 10.0},   {&PatWidth[p], 100, 1000},
-            {&PatHeight[p], 100, 1000},   {&PatEffHeight[p], 50, 1000},
-            {&PatBarCount[p], 1, 10},     {&PatInfillThick[p], 0, 1000},
-        };
-        for (const Item& item : items) {
-            if (!Passes(*item.text, item.min, item.max)) {
-                PatUsable[p] = 0;
-                break;
-            }
-        }
-    }
+    for (const ConditionItem& item : ConditionItems())
+        if (ConditionMissing(item)) return false;
+    const int validDepths = ValidDepths();
+    for (int p = 0; p < 2; ++p)
+        if (FirstFailingRow(p) != 0) PatUsable[p] = 0;
     return !(PatUsable[0] == 0 && PatUsable[1] == 0) && validDepths > 0;
 }
 
-bool TekkinCheck(int p) {
-    const double b = std::nearbyint(NumVal(PatWidth[p]));
-    const double h = std::nearbyint(NumVal(PatHeight[p]));
-    const double d = std::nearbyint(NumVal(PatEffHeight[p]));
-    const int c = SizeClassOf(b);
-    const double s = NumVal(RebarCountRule.ClearSpacing[c]);
-    const double sR = std::nearbyint(s);
-    const double cv = NumVal(RebarCountRule.Cover[c]);
+BarFit BarFitOf(int p) {
+    BarFit f;
+    f.width = std::nearbyint(NumVal(PatWidth[p]));
+    f.height = std::nearbyint(NumVal(PatHeight[p]));
+    f.effHeight = std::nearbyint(NumVal(PatEffHeight[p]));
+    const int c = SizeClassOf(f.width);
+    f.spacing = NumVal(RebarCountRule.ClearSpacing[c]);
+    const double sR = std::nearbyint(f.spacing);
+    f.cover = NumVal(RebarCountRule.Cover[c]);
     const int bar = std::clamp<int>(PatBarIndex[p], 0, 11);
-    const double phi = RebarSpecTable[bar].Diameter;
-    const double denominator = phi + s;
-    if (denominator <= 0) return false;
-    const double n = std::floor(2 * (((b - sR) / 2 - cv - phi) / denominator + 1));
-    if (NumVal(PatBarCount[p]) > n) return false;
-    if (d + cv + phi / 2 > h) return false;
-    return n >= 1;
+    f.diameter = RebarSpecTable[bar].Diameter;
+    const double denominator = f.diameter + f.spacing;
+    // Bars laid out symmetrically on both sides of a middle gap of the
+    // clear spacing.
+    f.maxBars =
+        denominator <= 0
+            ? 0
+            : std::floor(2 * (((f.width - sR) / 2 - f.cover - f.diameter) / denominator + 1));
+    f.countFits = f.maxBars >= 1 && NumVal(PatBarCount[p]) <= f.maxBars;
+    f.depthFits = f.effHeight + f.cover + f.diameter / 2 <= f.height;
+    return f;
+}
+
+bool TekkinCheck(int p) {
+    const BarFit f = BarFitOf(p);
+    return f.countFits && f.depthFits;
 }
 
 namespace {
@@ -253,6 +275,36 @@ std::string DepthCellName(int i) {
     return "深さ d(m)（" + std::to_string(i + 1) + "行目）";
 }
 
+namespace {
+
+int FirstFailingRow(int p) {
+    for (int row : {1, 2, 3, 4, 5, 6, 9, 7}) {
+        // Left out of the search while the infill is not considered, and
+        // locked then: no entry to ask for.
+        if (row == 7 && InfillMode == 0) continue;
+        const FrameRow& r = kFrameRows[row - 1];
+        if (!Passes((*r.field)[p], r.min, r.max)) return row;
+    }
+    return 0;
+}
+
+// A stored value as a message quotes it: the number alone.
+std::string Quoted(const std::string& stored) {
+    return NumStr(NumVal(stored));
+}
+
+}  // namespace
+
+std::string PatternShortfall(int p) {
+    const int row = FirstFailingRow(p);
+    if (row == 0) return {};
+    const FrameRow& r = kFrameRows[row - 1];
+    const std::string& value = (*r.field)[p];
+    return FrameCellName(p, row) + (TrimBlanks(value).empty()
+                                        ? std::string(" が入力されていません。")
+                                        : " が" + std::string(r.rangeLine) + "にありません。");
+}
+
 std::string FrameCellShown(int p, int row) {
     if (row < 1 || row > 9 || !kFrameRows[row - 1].field) return {};
     const FrameRow& r = kFrameRows[row - 1];
@@ -315,22 +367,81 @@ SectionMark Mark(std::vector<int> rows, bool inError, const char* text, bool hel
 
 }  // namespace
 
+namespace {
+
+const char* const kBarsTooMany = "鉄筋本数が最大主鉄筋本数を超えています。";
+const char* const kBarsTooDeep = "主鉄筋が枠高に収まりません。";
+const char* const kEffTooHigh = "有効高が枠高と同じか、超えています";
+const char* const kInfillTooThick = "中詰め材の厚さが枠高を超えています";
+
+}  // namespace
+
 SectionMark BarFitMark(int p) {
-    return Mark({9}, !TekkinCheck(p), "鉄筋本数が最大主鉄筋本数を超えています。", true);
+    const BarFit f = BarFitOf(p);
+    const std::string bar =
+        RebarSpecTable[static_cast<std::size_t>(std::clamp<int>(PatBarIndex[p], 0, 11))].Name;
+    // Which limit the bars break and what it is made of, so that the
+    // engineer sees whether the width, the bar or the count is to change.
+    // A limit is judged from values entered only: an emptied cell says
+    // nothing of the bars (the calculation names it), and read as 0 it would
+    // make a limit of a frame 0 mm wide or high.
+    const bool tooMany = HoldsNumber(PatWidth[p]) && HoldsNumber(PatBarCount[p]) && !f.countFits;
+    const bool tooDeep = HoldsNumber(PatHeight[p]) && HoldsNumber(PatEffHeight[p]) && !f.depthFits;
+    std::string text;
+    if (tooMany) {
+        text = std::string(kBarsTooMany) + "\r" + FrameCellName(p, 9) + " " +
+               Quoted(PatBarCount[p]) + " 本 ＞ 最大主鉄筋本数 " +
+               NumStr(std::max(0.0, f.maxBars)) + " 本\r（枠幅 " + NumStr(f.width) + " mm、" + bar +
+               "、鉄筋のあき " + NumStr(f.spacing) + " mm、かぶり " + NumStr(f.cover) +
+               " mm で並ぶ本数）";
+    }
+    if (tooDeep) {
+        text += (text.empty() ? std::string(kBarsTooDeep) : "\r" + std::string(kBarsTooDeep)) +
+                "\r有効高 " + NumStr(f.effHeight) + " mm ＋ かぶり " + NumStr(f.cover) + " mm ＋ " +
+                bar + " の半径 " + NumStr(f.diameter / 2) + " mm ＝ " +
+                NumStr(f.effHeight + f.cover + f.diameter / 2) + " mm ＞ " + FrameCellName(p, 5) +
+                " " + NumStr(f.height);
+    }
+    SectionMark m = Mark({9}, tooMany || tooDeep, kBarsTooMany, true);
+    if (m.inError) m.message.text = text;
+    return m;
 }
 
 SectionMark EffectiveHeightMark(int p) {
     const bool both = HoldsNumber(PatEffHeight[p]) && HoldsNumber(PatHeight[p]);
-    return Mark({6, 5}, both && !(NumVal(PatHeight[p]) > NumVal(PatEffHeight[p])),
-                "有効高が枠高と同じか、超えています");
+    SectionMark m =
+        Mark({6, 5}, both && !(NumVal(PatHeight[p]) > NumVal(PatEffHeight[p])), kEffTooHigh);
+    if (m.inError)
+        m.message.text += "\r" + FrameCellName(p, 6) + " " + Quoted(PatEffHeight[p]) + " ≧ " +
+                          FrameCellName(p, 5) + " " + Quoted(PatHeight[p]) +
+                          "\r有効高は枠高より小さくしてください。";
+    return m;
 }
 
 SectionMark InfillThicknessMark(int p) {
     // Whether the infill is considered does not matter: the thickness stays
     // stored, and a pattern is calculated again with it once it is.
     const bool both = HoldsNumber(PatInfillThick[p]) && HoldsNumber(PatHeight[p]);
-    return Mark({7}, both && NumVal(PatHeight[p]) < NumVal(PatInfillThick[p]),
-                "中詰め材の厚さが枠高を超えています");
+    SectionMark m =
+        Mark({7}, both && NumVal(PatHeight[p]) < NumVal(PatInfillThick[p]), kInfillTooThick);
+    if (m.inError)
+        m.message.text += "\r" + FrameCellName(p, 7) + " " + Quoted(PatInfillThick[p]) + " ＞ " +
+                          FrameCellName(p, 5) + " " + Quoted(PatHeight[p]) +
+                          "\r中詰め材の厚さは枠高以下にしてください。";
+    return m;
+}
+
+std::string LeftOutText(int p, bool barRed, bool heightRed, bool infillRed) {
+    std::string why = PatternShortfall(p);
+    if (why.empty()) {
+        std::vector<std::string> rules;
+        if (barRed) rules.push_back(BarFitOf(p).countFits ? kBarsTooDeep : kBarsTooMany);
+        if (heightRed) rules.push_back(std::string(kEffTooHigh) + "。");
+        if (infillRed) rules.push_back(std::string(kInfillTooThick) + "。");
+        for (const std::string& r : rules) why += r;
+    }
+    if (why.empty()) return {};
+    return "パターン" + std::to_string(p + 1) + " は計算していません。\n　" + why;
 }
 
 std::vector<SectionMark> MarksAfterEntry(int p, int row, bool barCellsFilled) {
@@ -560,6 +671,31 @@ bool CommitConditions() {
     SigmaSa = EditSigmaSa;
     ArcTopDistance = EditArcTopDistance;
     return changed;
+}
+
+std::string StudyShortfall() {
+    std::string text = "条件が不足しています";
+    // In the order of the conditions dialog: the values not entered on one
+    // line, a value out of the calculation's range on a line of its own.
+    std::vector<ConditionItem> items = ConditionItems();
+    std::sort(items.begin(), items.end(),
+              [](const ConditionItem& a, const ConditionItem& b) { return a.entry < b.entry; });
+    std::string empty, outside;
+    for (const ConditionItem& item : items) {
+        if (!ConditionMissing(item)) continue;
+        const std::string name = RowOf(item.entry).name;
+        if (TrimBlanks(*item.text).empty())
+            empty += (empty.empty() ? "" : "、") + name;
+        else
+            outside +=
+                "\r条件設定の「" + name + "」が" + RangeText(item.min, item.max) + "にありません。";
+    }
+    if (!empty.empty()) text += "\r条件設定で入力されていない値：" + empty;
+    text += outside;
+    if (ValidDepths() == 0) text += "\r有効範囲（0.1～9.9）の深さ d(m) が 1 つもありません。";
+    const std::string first = PatternShortfall(0), second = PatternShortfall(1);
+    if (!first.empty() && !second.empty()) text += "\r" + first + "\r" + second;
+    return text;
 }
 
 }  // namespace talvo::companion

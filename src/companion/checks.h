@@ -37,6 +37,27 @@ bool ValueCheck(int mode, std::string& text, double minimum, double maximum, int
 // Whether the study can be calculated; sets PatUsable of both patterns.
 bool DataCheck();
 
+// Why pattern p is not calculated, as the results window says it: the
+// first of its entries that holds no value of its range, named by its cell
+// ("枠幅(mm)（パターン1） が入力されていません。"); empty when every entry
+// holds one. The infill thickness is read only while the infill is
+// considered.
+std::string PatternShortfall(int p);
+// What a refused calculation says: "条件が不足しています" and, a line each,
+// the condition that is missing or out of its range, or that no depth holds
+// a value, or why neither pattern can be calculated.
+std::string StudyShortfall();
+
+// How the main bars of pattern p sit in its section (mm): how many fit side
+// by side in the width, and the depth they need below the top.
+struct BarFit {
+    double width = 0, height = 0, effHeight = 0;
+    double spacing = 0, cover = 0, diameter = 0;
+    double maxBars = 0;  // bars that fit the width (may be below 1)
+    bool countFits = false, depthFits = false;
+};
+BarFit BarFitOf(int p);
+
 // Whether the main bars of pattern p fit its frame section.
 bool TekkinCheck(int p);
 
@@ -84,12 +105,21 @@ struct SectionMark {
     MessageRequest message;  // shown before the colouring when in error
 };
 
-// The main bars of pattern p do not fit its section (row 9).
+// The main bars of pattern p do not fit its section (row 9): too many for
+// its width, or too deep for its height, judged only where both values of
+// the comparison are entered.
 SectionMark BarFitMark(int p);
 // The effective height is not below the frame height (rows 6 and 5).
 SectionMark EffectiveHeightMark(int p);
 // The infill is thicker than the frame height (row 7).
 SectionMark InfillThicknessMark(int p);
+
+// What the results window says of pattern p left out of a calculation: a
+// line naming the pattern, and one with the reason, its shortfall, else the
+// rules its red rows break (the bar fit with `barRed`, the effective height
+// with `heightRed`, the infill with `infillRed`). Empty when nothing keeps
+// it out.
+std::string LeftOutText(int p, bool barRed, bool heightRed, bool infillRed);
 
 // The rules that leaving row `row` of pattern p's column runs, in their
 // order: rows 4 and 9 the bar fit (row 9 only with `barCellsFilled`, the

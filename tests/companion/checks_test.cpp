@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "companion/study.h"
@@ -149,49 +150,88 @@ TEST_F(DataCheckTest, DefaultPatternsWithTheirBlanksAreUsable) {
     EXPECT_EQ(PatUsable[1], 1);
 }
 
+// Which inputs keep the study, or a pattern, from being calculated, and
+// what the refusal says: the conditions by their boxes (those not entered on
+// one line, in the dialog's order; one out of range with the range the
+// calculation takes), the depths, and each pattern's first missing cell.
 TEST_F(DataCheckTest, ConditionsDepthsAndPatterns) {
     struct Case {
         const char* what;
         std::function<void()> change;
         bool ok;
         int usable0, usable1;
+        std::string says;  // the refusal, or the shortfall of the pattern left out
     };
+    const std::string refused = "条件が不足しています\r";
     const std::vector<Case> cases = {
-        {"no conditions at start", [] { InitCompanion(); }, false, 1, 1},
-        {"empty infill weight, infill considered", [] { InfillWeight.clear(); }, false, 1, 1},
+        {"no conditions at start", [] { InitCompanion(); }, false, 1, 1,
+         refused +
+             "条件設定で入力されていない値：のり勾配の比率 1：n、のり勾配の角度 θ、"
+             "増加させる安全率 ΔFs、のり肩から崩壊円弧上端の距離 L3、のり枠の単位体積重量 γc、"
+             "中詰め材の単位体積重量 γe、移動土塊の単位体積重量 γt、"
+             "コンクリートの許容圧縮応力度 σca、鉄筋の許容引張応力度 σsa"},
+        {"empty infill weight, infill considered", [] { InfillWeight.clear(); }, false, 1, 1,
+         refused + "条件設定で入力されていない値：中詰め材の単位体積重量 γe"},
         {"empty infill weight, infill ignored",
          [] {
              InfillWeight.clear();
              InfillMode = 0;
          },
-         true, 1, 1},
-        {"angle out of range though ratio input", [] { SlopeAngle = "90"; }, false, 1, 1},
+         true, 1, 1, ""},
+        {"angle out of range though ratio input", [] { SlopeAngle = "90"; }, false, 1, 1,
+         refused + "条件設定の「のり勾配の角度 θ」が有効範囲（0.01～89.99）にありません。"},
+        {"an empty weight and a stress out of range",
+         [] {
+             SoilWeight.clear();
+             SigmaSa = "1200";
+         },
+         false, 1, 1,
+         refused + "条件設定で入力されていない値：移動土塊の単位体積重量 γt\r"
+                   "条件設定の「鉄筋の許容引張応力度 σsa」が有効範囲（1～999）にありません。"},
         {"all depths bad",
          [] {
              FailDepth = {"", "0.05", "x", "10.0", ""};
          },
-         false, 1, 1},
+         false, 1, 1, refused + "有効範囲（0.1～9.9）の深さ d(m) が 1 つもありません。"},
         {"one depth good",
          [] {
              FailDepth = {"", "0.05", " 1.5", "10.0", ""};
          },
-         true, 1, 1},
-        {"pattern 2 width out of range", [] { PatWidth[1] = "1200"; }, true, 1, 0},
+         true, 1, 1, ""},
+        {"pattern 2 width out of range", [] { PatWidth[1] = "1200"; }, true, 1, 0,
+         "枠幅(mm)（パターン2） が有効範囲（100～1000)にありません。"},
         {"both patterns unusable",
          [] {
              PatBarCount[0] = "";
              PatInfillThick[1] = "-5";
          },
-         false, 0, 0},
+         false, 0, 0,
+         refused + "本数（本）（パターン1） が入力されていません。\r"
+                   "中詰め材厚さ(mm)（パターン2） が有効範囲（0～1000)にありません。"},
+        // The thickness is no input while the infill is not considered (its
+        // row is locked and the search takes 0): an empty one keeps nothing out.
+        {"no infill thickness, infill considered", [] { PatInfillThick[0] = ""; }, true, 0, 1,
+         "中詰め材厚さ(mm)（パターン1） が入力されていません。"},
+        {"no infill thickness, infill ignored",
+         [] {
+             PatInfillThick[0] = "";
+             InfillMode = 0;
+         },
+         true, 1, 1, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         test::SetUpStudy();
         c.change();
-        EXPECT_EQ(DataCheck(), c.ok) << c.what;
-        if (c.ok) {
-            EXPECT_EQ(PatUsable[0], c.usable0) << c.what;
-            EXPECT_EQ(PatUsable[1], c.usable1) << c.what;
+        EXPECT_EQ(DataCheck(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(StudyShortfall(), c.says);
+            continue;
         }
+        EXPECT_EQ(PatUsable[0], c.usable0);
+        EXPECT_EQ(PatUsable[1], c.usable1);
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(PatternShortfall(p), PatUsable[p] == 1 ? "" : c.says) << p;
     }
 }
 
@@ -223,16 +263,32 @@ TEST_F(DataCheckTest, BarFit) {
 
 // The section rules that leaving a row of pattern 1's column runs, with the
 // start section 200 × 200 (effective 155, infill 100, 2 × D10): the rows each
-// rule colours, whether it is broken, and what it then says.
+// rule colours, whether it is broken, and what it then says: the cells by
+// their names, the values compared and the limit. Width 200 is of class 1
+// (clear spacing 40, cover 40): 2 × ((200 − 40) / 2 − 40 − 9.53) / (9.53 +
+// 40) + 2 = 3.23, so three D10 fit; 156 + 40 + 9.53 / 2 = 200.765 mm is
+// deeper than the frame.
 TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
     struct Mark {
         std::vector<int> rows;
         bool inError;
-        const char* message;  // when in error
+        std::string message;  // when in error
     };
-    const char* bars = "鉄筋本数が最大主鉄筋本数を超えています。";
-    const char* height = "有効高が枠高と同じか、超えています";
-    const char* infill = "中詰め材の厚さが枠高を超えています";
+    const std::string bars =
+        "鉄筋本数が最大主鉄筋本数を超えています。\r本数（本）（パターン1） 4 本 ＞ "
+        "最大主鉄筋本数 3 本\r（枠幅 200 mm、D10、鉄筋のあき 40 mm、かぶり 40 mm で並ぶ本数）";
+    const std::string deep =
+        "主鉄筋が枠高に収まりません。\r有効高 156 mm ＋ かぶり 40 mm ＋ D10 の半径 4.765 mm ＝ "
+        "200.765 mm ＞ 枠高(mm)（パターン1） 200";
+    const auto height = [](const char* eff, const char* frame) {
+        return std::string("有効高が枠高と同じか、超えています\r有効高(mm)（パターン1） ") + eff +
+               " ≧ 枠高(mm)（パターン1） " + frame + "\r有効高は枠高より小さくしてください。";
+    };
+    const auto infill = [](const char* thick, const char* frame) {
+        return std::string("中詰め材の厚さが枠高を超えています\r中詰め材厚さ(mm)（パターン1） ") +
+               thick + " ＞ 枠高(mm)（パターン1） " + frame +
+               "\r中詰め材の厚さは枠高以下にしてください。";
+    };
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -243,49 +299,61 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
     const std::vector<Case> cases = {
         {"a span has no rule", [] {}, 1, true, {}},
         {"the bar names have none", [] {}, 8, true, {}},
-        {"width: bars fit", [] {}, 4, true, {{{9}, false, nullptr}}},
+        {"width: bars fit", [] {}, 4, true, {{{9}, false, ""}}},
         {"width: four bars do not fit",
          [] { PatBarCount[0] = "4"; },
          4,
          false,
          {{{9}, true, bars}}},
         {"count: four bars do not fit", [] { PatBarCount[0] = "4"; }, 9, true, {{{9}, true, bars}}},
+        {"width: the bars sit below the frame",
+         [] { PatEffHeight[0] = "156"; },
+         4,
+         true,
+         {{{9}, true, deep}}},
+        {"count: too many and too deep",
+         [] {
+             PatBarCount[0] = "4";
+             PatEffHeight[0] = "156";
+         },
+         9,
+         true,
+         {{{9}, true, bars + "\r" + deep}}},
         {"count without a width shown: no rule", [] { PatBarCount[0] = "4"; }, 9, false, {}},
+        // An emptied value is no 0 mm: the limits it takes part in are not judged.
+        {"width emptied", [] { PatWidth[0] = ""; }, 4, false, {{{9}, false, ""}}},
+        {"width entered, height emptied", [] { PatHeight[0] = ""; }, 4, true, {{{9}, false, ""}}},
         {"height equal to the effective height",
          [] { PatHeight[0] = "155"; },
          5,
          true,
-         {{{6, 5}, true, height}, {{7}, false, nullptr}}},
+         {{{6, 5}, true, height("155", "155")}, {{7}, false, ""}}},
         {"height below the infill",
          [] { PatHeight[0] = "99"; },
          5,
          true,
-         {{{6, 5}, true, height}, {{7}, true, infill}}},
+         {{{6, 5}, true, height("155", "99")}, {{7}, true, infill("100", "99")}}},
         {"height equal to the infill",
          [] { PatHeight[0] = "100"; },
          5,
          true,
-         {{{6, 5}, true, height}, {{7}, false, nullptr}}},
+         {{{6, 5}, true, height("155", "100")}, {{7}, false, ""}}},
         {"emptied height: neither rule",
          [] { PatHeight[0] = ""; },
          5,
          true,
-         {{{6, 5}, false, nullptr}, {{7}, false, nullptr}}},
+         {{{6, 5}, false, ""}, {{7}, false, ""}}},
         {"effective height above the height",
          [] { PatEffHeight[0] = "201"; },
          6,
          true,
-         {{{6, 5}, true, height}}},
-        {"emptied effective height",
-         [] { PatEffHeight[0] = ""; },
-         6,
-         true,
-         {{{6, 5}, false, nullptr}}},
+         {{{6, 5}, true, height("201", "200")}}},
+        {"emptied effective height", [] { PatEffHeight[0] = ""; }, 6, true, {{{6, 5}, false, ""}}},
         {"infill thicker than the frame",
          [] { PatInfillThick[0] = "250"; },
          7,
          true,
-         {{{7}, true, infill}}},
+         {{{7}, true, infill("250", "200")}}},
         {"infill not considered: still marked",
          [] {
              PatInfillThick[0] = "250";
@@ -293,7 +361,7 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
          },
          7,
          true,
-         {{{7}, true, infill}}},
+         {{{7}, true, infill("250", "200")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,7 +378,7 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
             EXPECT_EQ(marks[i].message.icon, MsgIcon::Exclamation);
             EXPECT_EQ(marks[i].message.buttons, MsgButtons::Ok);
             // Only the bar fit offers its help page.
-            EXPECT_EQ(marks[i].message.helpButton, c.marks[i].message == bars);
+            EXPECT_EQ(marks[i].message.helpButton, c.marks[i].rows == std::vector<int>{9});
         }
     }
 }

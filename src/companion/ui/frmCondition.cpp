@@ -23,6 +23,7 @@
 #include "companion/ui/frmPermission.h"
 #include "companion/ui/frmResult.h"
 #include "companion/ui/frmVolume.h"
+#include "companion/ui/messageBox.h"
 #include "platform/desktop.h"
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
@@ -221,10 +222,9 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     // The two slope options are one stop, entered at the one chosen; the
     // arrow keys choose between them.
     OneTabStop({optSlope[0], optSlope[1]});
-    // OK is the default button, as in the design program's settings dialogs:
-    // Return in a box (or on a choice) presses it, after the box's check;
-    // Return on another button presses that one.
-    Command1->setDefault(true);
+    // No button is the default: Return in a box goes on to the next box
+    // (ReturnTarget), and a button is pressed by its own key, Space or
+    // Return while it holds the focus.
     PressButtonsOnReturn(this);
     // It opens in the slope box in use, not on the choice ahead of it.
     box[SlopeInputMode == 1 ? Angle : Ratio]->setFocus();
@@ -252,6 +252,7 @@ bool FrmCondition::LeaveBox(int i) {
     if (checking_) return true;
     checking_ = true;
     QLineEdit* b = box[static_cast<std::size_t>(i)];
+    const MessageBeside beside(b, b->rect());
     const ConditionLeft left = LeaveCondition(i, b->text().toStdString());
     if (left.otherEntry >= 0)
         box[static_cast<std::size_t>(left.otherEntry)]->setText(QStr(left.otherShown));
@@ -287,11 +288,45 @@ bool FrmCondition::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !toCancel)
             LeaveBox(i);
     } else if (event->type() == QEvent::KeyPress) {
-        // A held Return presses OK no more than its first press does: the
-        // repeats of the press that opened the dialog must not close it.
-        if (DropHeldReturn(static_cast<QKeyEvent*>(event))) return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The repeats of the Return that opened the dialog go nowhere.
+        if (DropHeldReturn(key)) return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Return goes on to the next box, leaving this one as any move
+            // of the focus does: its check runs, and a refused entry keeps
+            // the focus here. Pressed again, it checks the box again.
+            if (QLineEdit* next = ReturnTarget(i)) next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QLineEdit* FrmCondition::ReturnTarget(int i) const {
+    const auto at = [this](int b) { return box[static_cast<std::size_t>(b)]; };
+    switch (i) {
+        case Ratio:
+        case Angle:
+            return at(Safety);
+        case Safety:
+            return at(Distance);
+        case Distance:
+            return at(Frame);
+        case Frame:
+            return at(Pack)->isEnabled() ? at(Pack) : at(Mass);
+        case Pack:
+            return at(Mass);
+        case Mass:
+            return at(Concrete);
+        case Concrete:
+            return at(Iron);
+        case Iron:
+            // Round to the slope box in use.
+            return at(Ratio)->isEnabled() ? at(Ratio) : at(Angle);
+        default:
+            return nullptr;
+    }
 }
 
 void FrmCondition::WeightReference(int group) {

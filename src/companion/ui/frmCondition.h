@@ -66,6 +66,8 @@ protected:
 
 private:
     int Run(QDialog& dlg);
+    // The box Return in box i goes on to.
+    QLineEdit* ReturnTarget(int i) const;
     bool checking_ = false;
     int refusedBox_ = -1;  // the box whose entry was refused last, while it is not retyped
     std::function<int(QDialog&)> run_;

@@ -26,6 +26,7 @@
 #include "companion/study.h"
 #include "companion/ui/frmCondition.h"
 #include "companion/ui/frmStandardSpan.h"
+#include "companion/ui/messageBox.h"
 #include "companion/ui/report_preview.h"
 #include "platform/bmppicture.h"
 #include "platform/desktop.h"
@@ -75,10 +76,16 @@ const char* const kRowHeadings[9] = {
 constexpr const char* kInfillDash = "   -  ";
 constexpr const char* kInfillDashAfterConditions = "          -   ";
 
-// Entering a cell's editor shows its text without blanks.
+// Entering a cell's editor shows its text without blanks. A cell is drawn
+// without its leading blanks too: it is right-aligned, and the blanks of its
+// format would push a longer number (a depth of 0.55) past the cell's edge,
+// where the toolkit cuts it to "0…".
 class TrimDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
+    }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         QStyledItemDelegate::setEditorData(editor, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(line->text().trimmed());
@@ -257,6 +264,11 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     sprDeep = MakeGrid(this, QStringLiteral("sprDeep"), 4, 1, true);
     sprLength = MakeGrid(this, QStringLiteral("sprLength"), 4, 4, false);
     sprLength->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lblLeftOut = new QLabel(this);
+    lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    lblLeftOut->setWordWrap(true);
+    lblLeftOut->setFixedWidth(96 * 5);
+    lblLeftOut->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     cmdFrameSpan = new QPushButton(QStringLiteral("標準枠スパン(&D)..."), this);
     cmdCondition = new QPushButton(QStringLiteral("条件(&T)..."), this);
@@ -289,6 +301,8 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     results->addWidget(resultHeads, 2, 0, 1, 2);
     results->addWidget(sprDeep, 3, 0, Qt::AlignTop);
     results->addWidget(sprLength, 3, 1, Qt::AlignTop);
+    // Under the results: which pattern the last calculation left out, and why.
+    results->addWidget(lblLeftOut, 4, 0, 1, 2);
 
     auto* left = new QVBoxLayout;
     left->addWidget(frame1);
@@ -360,7 +374,12 @@ FrmResult::FrmResult(QWidget* parent) : QWidget(parent) {
     for (QPushButton* b : {cmdFrameSpan, cmdCondition, cmdCalculate, cmdPrint, cmdAppEnd, cmdHelp})
         b->installEventFilter(this);
 
-    SetResultCellClear([this](int col, int row) { WriteCell(sprLength, col, row, QString()); });
+    SetResultCellClear([this](int col, int row) {
+        WriteCell(sprLength, col, row, QString());
+        // Results emptied by a change are no longer those of the calculation
+        // that left the pattern out.
+        ShowLeftOut((col - 1) / 2, std::string());
+    });
     FormLoad();
 }
 
@@ -458,7 +477,10 @@ void FrmResult::FrameCellCheck(int col, int row) {
     sprFrame->Col = col;
     sprFrame->Row = row;
     const CellLeft left = LeaveFrameCell(p, row, S(sprFrame->Text()));
-    if (!left.accepted) ShowMessage(left.message);
+    if (!left.accepted) {
+        const MessageBeside beside(sprFrame->viewport(), CellArea(sprFrame, col, row, row));
+        ShowMessage(left.message);
+    }
     WriteCell(sprFrame, col, row, Q(left.shown));
     if (!left.accepted) {
         // The engineer puts the entry right where it was refused.
@@ -482,7 +504,11 @@ void FrmResult::CrossChecks(int p, int row) {
     const bool barCellsFilled =
         !sprFrame->TextAt(col, 4).isEmpty() && !sprFrame->TextAt(col, 9).isEmpty();
     for (const SectionMark& mark : MarksAfterEntry(p, row, barCellsFilled)) {
-        if (mark.inError) ShowMessage(mark.message);
+        if (mark.inError) {
+            // The rules speak of the section's cells, width to bar count.
+            const MessageBeside beside(sprFrame->viewport(), CellArea(sprFrame, col, 4, 9));
+            ShowMessage(mark.message);
+        }
         PaintMark(p, mark);
     }
 }
@@ -493,7 +519,10 @@ void FrmResult::DeepCellCheck(int row) {
     sprDeep->Col = 1;
     sprDeep->Row = row;
     const CellLeft left = LeaveDepthCell(row - 1, S(sprDeep->Text()));
-    if (!left.accepted) ShowMessage(left.message);
+    if (!left.accepted) {
+        const MessageBeside beside(sprDeep->viewport(), CellArea(sprDeep, 1, row, row));
+        ShowMessage(left.message);
+    }
     WriteCell(sprDeep, 1, row, Q(left.shown));
     if (!left.accepted) {
         refused_ = true;
@@ -532,16 +561,36 @@ void FrmResult::UpDownClick(int i, bool up) {
 void FrmResult::cmdCalculateClick() {
     Writing guard(writing_);
     if (!DataCheck()) {
-        MsgBox("条件が不足しています", MsgButtons::Ok, MsgIcon::None, 0, kTitle);
+        MsgBox(StudyShortfall(), MsgButtons::Ok, MsgIcon::None, 0, kTitle);
         return;
     }
     for (int p = 0; p < 2; ++p)
         for (int r : {6, 5, 7, 9})
             if (sprFrame->ForeColorAt(p + 1, r) == kRed) PatUsable[p] = 0;
     CalculateAll();
+    // A pattern left out has empty results: the window says why.
+    for (int p = 0; p < 2; ++p) {
+        const auto red = [this, p](int r) { return sprFrame->ForeColorAt(p + 1, r) == kRed; };
+        ShowLeftOut(p, PatUsable[p] == 1 ? std::string()
+                                         : LeftOutText(p, red(9), red(5) || red(6), red(7)));
+    }
     optShape[ShapeMode != 0 ? 1 : 0]->setChecked(true);
     ShowPicture();
     KekkaShow(ShapeMode != 0 ? 1 : 0);
+}
+
+QRect FrmResult::CellArea(Grid* grid, int col, int firstRow, int lastRow) const {
+    return grid->visualItemRect(grid->item(firstRow - 1, col - 1))
+        .united(grid->visualItemRect(grid->item(lastRow - 1, col - 1)));
+}
+
+void FrmResult::ShowLeftOut(int p, const std::string& text) {
+    if (p < 0 || p > 1) return;
+    leftOut_[static_cast<std::size_t>(p)] = QString::fromStdString(text);
+    QStringList lines;
+    for (const QString& line : leftOut_)
+        if (!line.isEmpty()) lines << line;
+    lblLeftOut->setText(lines.join(QLatin1Char('\n')));
 }
 
 void FrmResult::cmdPrintClick() {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -38,6 +41,8 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdAppEnd = nullptr;
     QPushButton* cmdHelp = nullptr;
+    // Under the results: the patterns the last calculation left out, and why.
+    QLabel* lblLeftOut = nullptr;
 
     // Leaving an edited cell: the row's check (sprFrame rows 1-7 and 9).
     void FrameCellCheck(int col, int row);
@@ -70,9 +75,14 @@ private:
     // Colours the rows of a section rule in pattern p's column.
     void PaintMark(int p, const SectionMark& mark);
     void ShowPicture();
+    // The area of rows firstRow to lastRow of a column, in the grid's viewport.
+    QRect CellArea(Grid* grid, int col, int firstRow, int lastRow) const;
+    // Pattern p's line under the results (empty: none).
+    void ShowLeftOut(int p, const std::string& text);
 
     bool writing_ = false;
     bool refused_ = false;  // a cell check refused an entry since FinishEntries began
+    std::array<QString, 2> leftOut_;
 };
 
 // The window while it exists (dialogs write into its grids), else null.

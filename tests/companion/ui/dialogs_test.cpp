@@ -715,66 +715,132 @@ TEST_F(DialogTest, ConditionsTabFollowsTheScreen) {
     InfillMode = 1;
 }
 
-// OK by keys, as in the design program's settings dialogs: it is the default
-// button, so Return in a box presses it once the box's entry is taken (a
-// refused entry keeps the dialog open on its box), and it shows when it has
-// the focus. From the last box, Tab, Tab and Space press OK and leave the
-// infill as it was.
-TEST_F(DialogTest, ConditionsTakeOkByKeys) {
-    struct Case {
+// 条件設定 by Return: Return in a box goes on to the next box, round the
+// boxes as they are in use (the infill's only while it is considered, the
+// slope box of the input chosen), and never closes the dialog. Leaving the
+// box runs its check: a refused entry keeps the focus, and Return pressed
+// again checks the box again, going on once its text stands.
+TEST_F(DialogTest, ConditionsReturnGoesOnToTheNextBox) {
+    struct Walk {
         const char* name;
-        const char* typed;      // into the frame weight's box, then Return
-        const char* message;    // nullptr: accepted
-        const char* committed;  // FrameWeight afterwards
-        bool closed;
+        int slopeMode, infillMode;
+        std::vector<std::string> stops;  // from the box the dialog opens in
     };
-    const Case cases[] = {
-        {"accepted", "22", nullptr, "22", true},
-        {"refused", "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", "24.0", false},
+    const Walk walks[] = {
+        {"ratio, infill considered",
+         0,
+         1,
+         {"txtSafety", "txtDistance", "txtFrame", "txtPack", "txtMass", "txtConcrete", "txtIron",
+          "txtRatio"}},
+        {"angle, infill not considered",
+         1,
+         0,
+         {"txtSafety", "txtDistance", "txtFrame", "txtMass", "txtConcrete", "txtIron", "txtAngle"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FrameWeight = "24.0";
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        SlopeInputMode = static_cast<std::int16_t>(w.slopeMode);
+        InfillMode = static_cast<std::int16_t>(w.infillMode);
         FrmCondition dlg(window_.get());
         dlg.show();
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         ASSERT_TRUE(FocusArrives(&dlg));
-        EXPECT_TRUE(dlg.Command1->isDefault());
-        ScriptedMessages messages;
-        if (c.message) messages.Expect(c.message);
-        ASSERT_GT(TabTo(dlg.box[FrmCondition::Frame]), 0);
-        QTest::keyClicks(QApplication::focusWidget(), c.typed);
-        Key(Qt::Key_Return);
-        EXPECT_TRUE(messages.AllShown());
-        EXPECT_EQ(dlg.isVisible(), !c.closed);
-        EXPECT_EQ(FrameWeight, c.committed);
-        if (!c.closed) {
-            EXPECT_EQ(Focused(), "txtFrame");
-            dlg.reject();
+        EXPECT_FALSE(dlg.Command1->isDefault());
+        ScriptedMessages none;
+        std::vector<std::string> stops;
+        for (std::size_t i = 0; i < w.stops.size() && dlg.isVisible(); ++i) {
+            Key(i % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+            stops.push_back(Focused());
         }
+        EXPECT_EQ(stops, w.stops);
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.reject();
     }
+    SlopeInputMode = 0;
+    InfillMode = 1;
 
+    struct Refusal {
+        int box;
+        const char* typed;
+        const char* message;
+        bool refusedAgain;  // the text stays and is refused by the next Return too
+        const char* next;
+        std::string pending;
+    };
+    const Refusal refusals[] = {
+        {FrmCondition::Frame, "100", "値が有効範囲にありません。\r有効範囲（0.1～99.9）", false,
+         "txtPack", "24.0"},
+        {FrmCondition::Iron, "18O",
+         "値が正しくありません。\r鉄筋の許容引張応力度 σsa には数値を入力してください。\r"
+         "有効範囲（1～999）",
+         true, "txtRatio", "180"},
+    };
     FrmCondition dlg(window_.get());
     dlg.show();
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    const QImage unfocused = dlg.Command1->grab().toImage();
     ASSERT_TRUE(FocusArrives(&dlg));
-    dlg.box[FrmCondition::Iron]->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(FocusArrives(dlg.box[FrmCondition::Iron]));
-    EXPECT_EQ(TabWalk(2), (std::vector<std::string>{"cmdStressReference", "Command1"}));
-    EXPECT_NE(dlg.Command1->grab().toImage(), unfocused);
-    talvo::test::SaveShotIfAsked(&dlg, "companion_conditions_ok_focused");
-    ScriptedMessages none;
-    Key(Qt::Key_Space);
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(InfillMode, 1);
+    for (const Refusal& r : refusals) {
+        QLineEdit* b = dlg.box[static_cast<std::size_t>(r.box)];
+        SCOPED_TRACE(r.typed);
+        ASSERT_GT(TabTo(b), 0);
+        QTest::keyClicks(b, r.typed);
+        {
+            ScriptedMessages messages;
+            messages.Expect(r.message);
+            if (r.refusedAgain) messages.Expect(r.message);
+            Key(Qt::Key_Return);
+            EXPECT_EQ(Focused(), b->objectName().toStdString());
+            if (r.refusedAgain) {
+                Key(Qt::Key_Return);
+                EXPECT_EQ(Focused(), b->objectName().toStdString());
+            }
+            EXPECT_TRUE(messages.AllShown());
+        }
+        // Typed over, as the refused text stands selected, or left as it
+        // was given back: the box now stands and Return goes on.
+        if (r.refusedAgain) QTest::keyClicks(b, r.pending.c_str());
+        ScriptedMessages none;
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Focused(), r.next);
+        EXPECT_EQ(ConditionPending(r.box), r.pending);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    dlg.reject();
+}
+
+// OK is pressed by its own keys: Tab to it, then Space or Return, and it
+// shows when it has the focus. From the last box, Tab, Tab and the key
+// commit the entries and leave the infill as it was.
+TEST_F(DialogTest, ConditionsTakeOkByKeys) {
+    for (Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(press == Qt::Key_Space ? "Space" : "Return");
+        FrameWeight = "24.0";
+        FrmCondition dlg(window_.get());
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        const QImage unfocused = dlg.Command1->grab().toImage();
+        ASSERT_TRUE(FocusArrives(&dlg));
+        ASSERT_GT(TabTo(dlg.box[FrmCondition::Frame]), 0);
+        QTest::keyClicks(QApplication::focusWidget(), "22");
+        dlg.box[FrmCondition::Iron]->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(FocusArrives(dlg.box[FrmCondition::Iron]));
+        EXPECT_EQ(TabWalk(2), (std::vector<std::string>{"cmdStressReference", "Command1"}));
+        EXPECT_NE(dlg.Command1->grab().toImage(), unfocused);
+        talvo::test::SaveShotIfAsked(&dlg, "companion_conditions_ok_focused");
+        ScriptedMessages none;
+        Key(press);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(FrameWeight, "22");
+        EXPECT_EQ(InfillMode, 1);
+    }
 }
 
 // Return on a focused button presses it as Space does: キャンセル drops the
-// frame weight typed on the way, although OK is the default button. Escape
-// presses nothing.
+// frame weight typed on the way. Escape presses nothing.
 TEST_F(DialogTest, ConditionsTakeReturnOnTheFocusedButton) {
     FrameWeight = "24.0";
     window_->cmdCondition->setFocus(Qt::TabFocusReason);
@@ -800,7 +866,7 @@ TEST_F(DialogTest, ConditionsTakeReturnOnTheFocusedButton) {
 
 // A Return held down on a reference button opens its table once; the
 // repeats that follow reach the table and pick nothing. Return on the
-// focused キャンセル then drops the pick, although OK is the default.
+// focused キャンセル then drops the pick.
 TEST_F(DialogTest, HeldReturnPressesAReferenceButtonOnce) {
     FrmCondition dlg(window_.get());
     dlg.show();

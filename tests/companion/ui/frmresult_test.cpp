@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -57,6 +59,26 @@ std::string TooManyDigits(const std::string& cell, const std::string& range) {
            "\r\n" +
            range;
 }
+
+// What 計算 says before any condition is entered.
+const std::string kNoConditions =
+    "条件が不足しています\r条件設定で入力されていない値：のり勾配の比率 1：n、のり勾配の角度 θ、"
+    "増加させる安全率 ΔFs、のり肩から崩壊円弧上端の距離 L3、のり枠の単位体積重量 γc、"
+    "中詰め材の単位体積重量 γe、移動土塊の単位体積重量 γt、コンクリートの許容圧縮応力度 σca、"
+    "鉄筋の許容引張応力度 σsa";
+// The section rules' messages for the start patterns: pattern 1 is 200 ×
+// 200 with D10 (three fit its width), pattern 2 300 × 300 with its
+// effective height 235.
+const std::string kFourBarsInPattern1 =
+    "鉄筋本数が最大主鉄筋本数を超えています。\r本数（本）（パターン1） 4 本 ＞ 最大主鉄筋本数 3 "
+    "本\r（枠幅 200 mm、D10、鉄筋のあき 40 mm、かぶり 40 mm で並ぶ本数）";
+const std::string kHeight235InPattern2 =
+    "有効高が枠高と同じか、超えています\r有効高(mm)（パターン2） 235 ≧ 枠高(mm)（パターン2） "
+    "235\r有効高は枠高より小さくしてください。";
+const std::string kInfill250InPattern1 =
+    "中詰め材の厚さが枠高を超えています\r中詰め材厚さ(mm)（パターン1） 250 ＞ "
+    "枠高(mm)（パターン1） "
+    "200\r中詰め材の厚さは枠高以下にしてください。";
 
 void EnterConditions() {
     SoilWeight = "18.0";
@@ -235,7 +257,7 @@ TEST_F(ResultWindowTest, ReturnPressesTheFocusedButtonOnce) {
 TEST_F(ResultWindowTest, CalculateAndSwitchShape) {
     {
         ScriptedMessages messages;
-        messages.Expect("条件が不足しています", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+        messages.Expect(kNoConditions, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
         window_->cmdCalculate->click();
     }
     EXPECT_TRUE(Cell(window_->sprLength, 1, 1).isEmpty());
@@ -314,7 +336,7 @@ TEST_F(ResultWindowTest, CellChecksAndMarks) {
     // the pattern out of the next calculation.
     {
         ScriptedMessages messages;
-        messages.Expect("有効高が枠高と同じか、超えています");
+        messages.Expect(kHeight235InPattern2);
         Type(window_->sprFrame, 2, 5, "235");
         EXPECT_EQ(window_->sprFrame->ForeColorAt(2, 5), 255);
         EXPECT_EQ(window_->sprFrame->ForeColorAt(2, 6), 255);
@@ -328,13 +350,88 @@ TEST_F(ResultWindowTest, CellChecksAndMarks) {
 
     // Too many bars for the width: a message with a help button and a red count.
     ScriptedMessages messages;
-    messages.Expect("鉄筋本数が最大主鉄筋本数を超えています。");
+    messages.Expect(kFourBarsInPattern1);
     Type(window_->sprFrame, 1, 9, "4");
     EXPECT_TRUE(messages.Shown().at(0).helpButton);
     EXPECT_EQ(window_->sprFrame->ForeColorAt(1, 9), 255);
-    messages.Expect("中詰め材の厚さが枠高を超えています");
+    messages.Expect(kInfill250InPattern1);
     Type(window_->sprFrame, 1, 7, "250");
     EXPECT_EQ(window_->sprFrame->ForeColorAt(1, 7), 255);
+}
+
+// A pattern the calculation leaves out keeps empty results, and the line
+// under the results says which and why: the cell left empty, by its name, or
+// the rule its red cells break. A change to the pattern empties its results
+// and takes its line away.
+TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
+    struct Case {
+        const char* what;
+        int col, row;
+        const char* typed;    // "" empties the cell
+        std::string message;  // the rule's, when the entry breaks one
+        std::string line;
+    };
+    const Case cases[] = {
+        {"an empty span", 2, 1, "", "",
+         "パターン2 は計算していません。\n　横枠スパン長(m)（パターン2） が入力されていません。"},
+        {"too many bars", 1, 9, "4", kFourBarsInPattern1,
+         "パターン1 は計算していません。\n　鉄筋本数が最大主鉄筋本数を超えています。"},
+        {"the effective height", 2, 5, "235", kHeight235InPattern2,
+         "パターン2 は計算していません。\n　有効高が枠高と同じか、超えています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_.reset();
+        InitCompanion();
+        window_ = std::make_unique<FrmResult>();
+        window_->show();
+        {
+            ScriptedMessages messages;
+            if (!c.message.empty()) messages.Expect(c.message);
+            Type(window_->sprFrame, c.col, c.row, c.typed);
+        }
+        EnterConditions();
+        ScriptedMessages none;
+        QTest::mouseClick(window_->cmdCalculate, Qt::LeftButton);
+        const int left = 2 * c.col - 1, kept = 4 - left;  // L columns of sprLength
+        EXPECT_TRUE(Cell(window_->sprLength, left, 1).isEmpty());
+        EXPECT_FALSE(Cell(window_->sprLength, kept, 1).isEmpty());
+        EXPECT_EQ(window_->lblLeftOut->text().toStdString(), c.line);
+        EXPECT_TRUE(window_->lblLeftOut->isVisible());
+        if (c.col == 1) talvo::test::SaveShotIfAsked(window_.get(), "companion_pattern_left_out");
+        Type(window_->sprFrame, c.col, 2, "2.5");
+        EXPECT_EQ(window_->lblLeftOut->text().toStdString(), "");
+    }
+}
+
+// A depth with more decimals than one (the search takes them all) is drawn
+// whole in its cell, in the program's face and in a Japanese desktop's
+// fixed-pitch face, whose blanks are wider: never cut to "0…".
+TEST_F(ResultWindowTest, ADepthIsDrawnWhole) {
+    const QFont programFace = QApplication::font();
+    for (const char* face : {"", "IPAGothic"}) {
+        SCOPED_TRACE(*face ? face : "program face");
+        if (*face) QApplication::setFont(QFont(QString::fromLatin1(face), 9));
+        Grid* grid = window_->sprDeep;
+        for (const auto& [row, typed] : {std::pair{1, "0.55"}, {2, "1.25"}, {3, "9.875"}}) {
+            Type(grid, 1, row, typed);
+            EXPECT_EQ(FailDepth[static_cast<std::size_t>(row - 1)], typed);
+            // What the cell draws, and the width it needs for it.
+            const QModelIndex index = grid->model()->index(row - 1, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(grid->viewport());
+            option.font = grid->font();
+            option.fontMetrics = QFontMetrics(option.font);
+            QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(index);
+            auto* styled = qobject_cast<QStyledItemDelegate*>(delegate);
+            ASSERT_NE(styled, nullptr);
+            EXPECT_EQ(styled->displayText(index.data(), QLocale()).trimmed(),
+                      QString::fromLatin1(typed));
+            EXPECT_LE(delegate->sizeHint(option, index).width(), grid->columnWidth(0)) << typed;
+        }
+        talvo::test::SaveShotIfAsked(window_.get(), "companion_depths");
+    }
+    QApplication::setFont(programFace);
 }
 
 // Enter after typing commits the cell and makes the cell below the active
@@ -558,11 +655,11 @@ TEST_F(ResultWindowTest, EveryMessageCarriesTheProgramsTitle) {
     // The results window: a refused cell, a section rule, the calculation.
     messages.Expect(NoNumber("横枠スパン長(m)（パターン1）", "有効範囲（1～10）"));
     Type(window_->sprFrame, 1, 1, "abc");
-    messages.Expect("有効高が枠高と同じか、超えています");
+    messages.Expect(kHeight235InPattern2);
     Type(window_->sprFrame, 2, 5, "235");
-    messages.Expect("鉄筋本数が最大主鉄筋本数を超えています。");
+    messages.Expect(kFourBarsInPattern1);
     Type(window_->sprFrame, 1, 9, "4");
-    messages.Expect("条件が不足しています");
+    messages.Expect(kNoConditions);
     window_->cmdCalculate->click();
 
     // The conditions: a value out of range, a value that is none.
