@@ -36,8 +36,8 @@ std::string SettingsFileToRead(const std::string& programFolder);
 // be written the user's own file is made when it does not exist yet (its
 // folder with it, mode 0700), as a whole copy of the program folder's file
 // when there is one, whatever its size. Should the user's file be out of
-// reach as well, or the copy fail, the program folder's file (its save at
-// exit then fails with its message).
+// reach as well, or the copy fail, the program folder's file (which the
+// start then names as one it cannot write).
 std::string SettingsFileToKeep(const std::string& programFolder);
 
 // The copy of a settings file that could not be read whole, kept beside it

@@ -515,6 +515,34 @@ TEST_F(SettingsFile, FileThatCannotBeReadIsToldFromAMissingOne) {
     EXPECT_FALSE(SettingsLeftAsIs(dir / "Talvo-SI.ini"));
 }
 
+// Whether the exit could write the settings file, as its user's permissions
+// tell: the file itself, and the folder where its replacement is made.
+TEST_F(SettingsFile, WriteRefusalFollowsTheFileAndItsFolder) {
+    const struct {
+        unsigned fileMode, folderMode;
+        const char* refusal;
+    } cases[] = {
+        {0644, 0755, ""},
+        {0400, 0755, "アクセスが拒否されました。"},
+        {0644, 0555, "アクセスが拒否されました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fileMode) + " in " + std::to_string(c.folderMode));
+        TempDir dir;
+        const std::string folder = dir / "settings";
+        fs::create_directory(folder);
+        const std::string path = folder + "/Talvo-SI.ini";
+        WriteBytes(path, DefaultFile());
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(path.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        const auto got = test::AsPlainUser(dir.path(), [&] { return SettingsWriteRefusal(path); });
+        ::chmod(folder.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, c.refusal);
+    }
+}
+
 // What stands in the settings file's place and is no file that could be
 // read or written is told apart from a missing file: the defaults for the
 // run, why, and the exit leaves it as it is. A link that leads nowhere into
