@@ -14,8 +14,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "shell/fileio_testhooks.h"
 
@@ -660,11 +662,74 @@ std::string NotAFileMessage(std::string_view path) {
 
 namespace {
 
+// Gives the whole temporary file `temp` the name `base` in the folder open at
+// `dirFd` only where nothing stands under it (EEXIST else), in one step
+// where the file system has one. 0 or the errno value.
+int TakeFreeName(int dirFd, const std::string& temp, const std::string& base) {
+    if (::renameat2(dirFd, temp.c_str(), dirFd, base.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // A file system without that rename: a second name, which is never
+    // given over what stands there, then the temporary's goes.
+    if (::linkat(dirFd, temp.c_str(), dirFd, base.c_str(), 0) == 0) {
+        ::unlinkat(dirFd, temp.c_str(), 0);
+        return 0;
+    }
+    if (errno == EEXIST) return EEXIST;
+    // Nor a second name (a file system without links): the look and the
+    // rename are two steps then.
+    struct stat st {};
+    if (::fstatat(dirFd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) == 0 ? 0 : errno;
+}
+
+// Whether the files `a` and `b` in the folder open at `dirFd` are ordinary
+// files that hold the same bytes.
+bool SameContent(int dirFd, const std::string& a, const std::string& b) {
+    const int fa = ::openat(dirFd, a.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fb =
+        fa < 0 ? -1 : ::openat(dirFd, b.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat sa {};
+    struct stat sb {};
+    bool same = fb >= 0 && ::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && S_ISREG(sa.st_mode) &&
+                S_ISREG(sb.st_mode) && sa.st_size == sb.st_size;
+    std::vector<char> bufA(65536), bufB(65536);
+    for (off_t at = 0; same;) {
+        const ssize_t na = ::pread(fa, bufA.data(), bufA.size(), at);
+        if (na < 0 && errno == EINTR) continue;
+        if (na <= 0) {
+            same = na == 0;
+            break;
+        }
+        std::size_t got = 0;
+        while (got < static_cast<std::size_t>(na)) {
+            const ssize_t nb = ::pread(fb, bufB.data() + got, static_cast<std::size_t>(na) - got,
+                                       at + static_cast<off_t>(got));
+            if (nb < 0 && errno == EINTR) continue;
+            if (nb <= 0) break;
+            got += static_cast<std::size_t>(nb);
+        }
+        same = got == static_cast<std::size_t>(na) &&
+               std::equal(bufA.data(), bufA.data() + na, bufB.data());
+        at += na;
+    }
+    if (fa >= 0) ::close(fa);
+    if (fb >= 0) ::close(fb);
+    return same;
+}
+
+// The names a copy may take (CopyFileUnderFreeName), and the one it took.
+struct NameChoice {
+    const std::function<std::string(int)>& nameFor;
+    CopyName& taken;
+};
+
 // The replacement of ReplaceFile and CopyFileWhole: `fill` writes the new
 // contents to the temporary file open at its descriptor and returns 0 or the
-// errno value of its failure.
+// errno value of its failure. With `choice`, nothing is replaced: the
+// temporary file takes the first of its names where nothing stands.
 std::string ReplaceWith(const std::string& path, const std::function<int(int)>& fill,
-                        ReplaceFailure* failure, bool followDangling) {
+                        ReplaceFailure* failure, bool followDangling,
+                        const NameChoice* choice = nullptr) {
     if (failure) *failure = ReplaceFailure{};
     auto fail = [&path, failure](ReplaceStep step, int err) {
         if (failure) *failure = ReplaceFailure{step, err};
@@ -677,13 +742,19 @@ std::string ReplaceWith(const std::string& path, const std::function<int(int)>& 
     // are complete on disk: a failure half way never leaves a file of old and
     // new bytes. The name is hidden, so that a crash between the two steps
     // leaves no file the user would take for a copy of their own.
-    std::string target;
-    if (const int err = ResolveTarget(path, target, followDangling))
-        return fail(ReplaceStep::NotAFile, err);
+    // A copy under a name of its own replaces nothing, so what stands under
+    // its names is no target to follow or to ask.
+    std::string target = path;
+    if (choice == nullptr) {
+        if (const int err = ResolveTarget(path, target, followDangling))
+            return fail(ReplaceStep::NotAFile, err);
+    }
     const std::string folder = FolderOf(target);
     const std::size_t slash = target.rfind('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (const int refusal = WriteRefusal(target)) return fail(ReplaceStep::Access, refusal);
+    if (choice == nullptr) {
+        if (const int refusal = WriteRefusal(target)) return fail(ReplaceStep::Access, refusal);
+    }
 
     // Everything in the folder goes through its descriptor, so that the
     // temporary's name has to fit only as a name, not as a longer path. A
@@ -715,7 +786,7 @@ std::string ReplaceWith(const std::string& path, const std::function<int(int)>& 
 
     // Keep the permissions of the file being replaced.
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (choice == nullptr && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
@@ -728,13 +799,33 @@ std::string ReplaceWith(const std::string& path, const std::function<int(int)>& 
         return fail(ReplaceStep::Write, err);
     }
     if (TestReplaceHook()) TestReplaceHook()(testhooks::ReplaceMoment::BeforeRename, target);
-    if (const int refusal = NotReplaceable(dirFd, base)) {
+    if (choice != nullptr) {
+        // Another copy may have taken a name since it was chosen (another
+        // start at the same moment): the next one, unless what stands there
+        // holds these very bytes, which then need no second copy.
+        std::string name = base;
+        for (int n = 1;; name = choice->nameFor(++n)) {
+            const std::size_t cut = name.rfind('/');
+            if (cut != std::string::npos) name.erase(0, cut + 1);
+            err = name.empty() ? EEXIST : TakeFreeName(dirFd, temp, name);
+            if (err == EEXIST && !name.empty() && SameContent(dirFd, temp, name)) {
+                ::unlinkat(dirFd, temp.c_str(), 0);
+                choice->taken.sameThere = true;
+                err = 0;
+            }
+            if (err != EEXIST || name.empty()) break;
+        }
+        if (err == 0)
+            choice->taken.path =
+                (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + name;
+    } else if (const int refusal = NotReplaceable(dirFd, base)) {
         ::unlinkat(dirFd, temp.c_str(), 0);
         ::close(dirFd);
         return fail(ReplaceStep::NotAFile, refusal);
-    }
-    if (::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) {
+    } else if (::renameat(dirFd, temp.c_str(), dirFd, base.c_str()) != 0) {
         err = errno;
+    }
+    if (err != 0) {
         ::unlinkat(dirFd, temp.c_str(), 0);
         ::close(dirFd);
         return fail(ReplaceStep::Rename, err);
@@ -756,8 +847,11 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, Replace
         dangling == DanglingLink::WriteAtTarget);
 }
 
-std::string CopyFileWhole(const std::string& source, const std::string& path,
-                          ReplaceFailure* failure) {
+namespace {
+
+// CopyFileWhole and CopyFileUnderFreeName.
+std::string CopyWith(const std::string& source, const std::string& path, ReplaceFailure* failure,
+                     const NameChoice* choice) {
     FileReadResult opened;
     struct stat st {};
     const int in = OpenForReading(source, opened, st);
@@ -784,9 +878,46 @@ std::string CopyFileWhole(const std::string& source, const std::string& path,
                 if (!WriteAll(fd, std::string_view(buf, static_cast<std::size_t>(n)))) return errno;
             }
         },
-        failure, false);
+        failure, false, choice);
     ::close(in);
     return message;
+}
+
+}  // namespace
+
+std::string CopyFileWhole(const std::string& source, const std::string& path,
+                          ReplaceFailure* failure) {
+    return CopyWith(source, path, failure, nullptr);
+}
+
+std::string CopyFileUnderFreeName(const std::string& source,
+                                  const std::function<std::string(int)>& nameFor, CopyName* taken,
+                                  ReplaceFailure* failure) {
+    CopyName name;
+    const NameChoice choice{nameFor, name};
+    const std::string first = nameFor(1);
+    const std::string message = CopyWith(source, first, failure, &choice);
+    if (taken) *taken = name;
+    return message;
+}
+
+int ReplaceRefusal(const std::string& path) {
+    std::string target;
+    if (const int err = ResolveTarget(path, target, true)) return err;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
+    if (const int refusal = WriteRefusal(target)) return refusal;
+    // The temporary file is made in the target's folder.
+    if (::faccessat(AT_FDCWD, FolderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno;
+    return 0;
+}
+
+std::string DanglingLinkTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::string();
+    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT) return std::string();
+    std::string target;
+    return DanglingTarget(path, target) == 0 ? target : std::string();
 }
 
 testhooks::ReplaceHook testhooks::SetReplaceHook(ReplaceHook hook) {

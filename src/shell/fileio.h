@@ -227,4 +227,32 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes,
 std::string CopyFileWhole(const std::string& source, const std::string& path,
                           ReplaceFailure* failure = nullptr);
 
+// The name a copy of CopyFileUnderFreeName took.
+struct CopyName {
+    std::string path;
+    bool sameThere = false;  // a file of the very same bytes stood there: no second copy
+};
+// Copies `source` as CopyFileWhole does, under the first of the names
+// nameFor(1), nameFor(2), ... (of one folder; "" ends them) where nothing
+// stands when the copy is whole: a copy never takes the place of anything,
+// whatever came to stand under its names while it was written. A name where
+// an ordinary file of the very same bytes stands by then is taken as the
+// copy (`sameThere`), and the new one dropped. `taken` receives the name.
+std::string CopyFileUnderFreeName(const std::string& source,
+                                  const std::function<std::string(int)>& nameFor, CopyName* taken,
+                                  ReplaceFailure* failure = nullptr);
+
+// Why ReplaceFile(path, ..., DanglingLink::WriteAtTarget) would fail before
+// it writes anything, as far as a look can tell: an errno value for an
+// existing file this user may not write (EACCES, EROFS), a folder that takes
+// no new file (where the temporary goes), or what is no ordinary file
+// (ENODEV, ELOOP, EISDIR for a folder); 0 when nothing stands in the way.
+// Nothing is made to find out.
+int ReplaceRefusal(const std::string& path);
+
+// Where a save with DanglingLink::WriteAtTarget makes the file of `path`, a
+// symbolic link that leads nowhere: the name it points at, followed through
+// further links. "" when `path` is no such link.
+std::string DanglingLinkTarget(const std::string& path);
+
 }  // namespace talvo

@@ -45,7 +45,7 @@ struct SettingsFileState {
     std::string path;
     bool existed = false;
     FileStamp stamp;
-    bool unreadable = false;  // a file stood there that could not be read
+    bool leftAsIs = false;  // the start said that the exit writes nothing there
 };
 extern SettingsFileState SettingsFileSeen;
 

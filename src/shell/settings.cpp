@@ -1341,18 +1341,46 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     LineGatherer lines;
     const FileReadResult file =
         ReadFileInBlocks(path, [&lines](std::string_view block) { return lines.Take(block); });
-    if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::NotAFile) {
-        AllStandard(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
-        return SettingsStatus::Missing;
-    }
+    std::string why;
     if (file.status == FileReadStatus::CannotOpen) {
         // A file that stands there but may not be read (its permissions, a
         // folder on the way that may not be searched) is no missing file:
         // it holds the engineer's settings, which this run cannot know, and
         // the exit must not write the standard values over them.
+        why = file.error;
+    } else if (file.status == FileReadStatus::NotAFile) {
+        // Something the engineer put in the file's place (a folder, a pipe,
+        // links in a circle) would refuse the exit's write all the same:
+        // said at the start, and left as it is.
+        struct stat target {};
+        if (::stat(path.c_str(), &target) != 0) {
+            why = SystemReason(errno);
+        } else if (S_ISDIR(target.st_mode)) {
+            why = SystemReason(EISDIR);
+        } else {
+            why = "通常のファイルではありません。";
+        }
+    } else if (file.status == FileReadStatus::Missing) {
+        // A link that leads nowhere says where the file is to be made, which
+        // the exit does, unless the folder it points into is not there.
+        const std::string target = DanglingLinkTarget(path);
+        struct stat folder {};
+        const std::size_t slash = target.rfind('/');
+        const std::string folderPath = slash == std::string::npos ? std::string(".")
+                                       : slash == 0               ? std::string("/")
+                                                                  : target.substr(0, slash);
+        if (!target.empty() &&
+            (::stat(folderPath.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))) {
+            why = "リンク先 " + target + " のフォルダーがありません。";
+        } else {
+            AllStandard(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
+            return SettingsStatus::Missing;
+        }
+    }
+    if (file.status == FileReadStatus::CannotOpen || !why.empty()) {
         AllStandard(screenWidthTwips, screenHeightTwips, kMissingWidth, kMissingHeight);
-        SettingsFileSeen.unreadable = true;
-        if (reason != nullptr) *reason = file.error;
+        SettingsFileSeen.leftAsIs = true;
+        if (reason != nullptr) *reason = why;
         return SettingsStatus::Unreadable;
     }
     // A failed read: what came before the failure, judged line by line like
@@ -1430,9 +1458,13 @@ std::string UnreadSettingsMessage(const std::string& path, const std::vector<Set
         text += "\r\r元のファイルは、以前の起動で " + kept->path + " として残してあります。";
     } else if (!kept->path.empty()) {
         text += "\r\r元のファイルは " + kept->path + " として残しました。";
+    } else if (kept->notWritable) {
+        text += "\r\rこのファイルには書き込めません。" + kept->error +
+                "\r終了時にも、このファイルには何も書き込みません。";
     } else {
+        // A damaged file is never replaced unless a copy of it stands.
         text += "\r\r元のファイルの写しを作成できません。" + kept->error +
-                "\r終了時に設定を保存すると、元のファイルは置き換えられます。";
+                "\r終了時にも、このファイルには何も書き込みません。";
     }
     return text;
 }
@@ -1446,8 +1478,23 @@ std::string UnreadableSettingsMessage(const std::string& path, const std::string
     return text;
 }
 
-bool SettingsUnreadableAtStart(const std::string& path) {
-    return SettingsFileSeen.unreadable && SettingsFileSeen.path == path;
+std::string SettingsWriteRefusal(const std::string& path) {
+    const int err = ReplaceRefusal(path);
+    return err == 0 ? std::string() : SystemReason(err);
+}
+
+std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason) {
+    return path + " に書き込めません。\r" + reason +
+           "\r\r設定は読み込みましたが、この実行で変えた設定は終了時に保存されません。";
+}
+
+void LeaveSettingsAsIs(const std::string& path) {
+    SettingsFileSeen.path = path;
+    SettingsFileSeen.leftAsIs = true;
+}
+
+bool SettingsLeftAsIs(const std::string& path) {
+    return SettingsFileSeen.leftAsIs && SettingsFileSeen.path == path;
 }
 
 }  // namespace talvo

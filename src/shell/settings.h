@@ -42,12 +42,15 @@ enum class SettingsPart {
 std::string SettingsPartName(SettingsPart part);
 
 // Reads the settings into the window geometry, the recent-file list and the
-// tables. A missing file, or what is no ordinary file, gives every table its
-// defaults and a centred window of 9600 x 6600 twips; a foreign first line
-// the same with 9585 x 5910 (screen size in twips). A file that stands there
-// but cannot be opened (its permissions) gives the same as a missing one and
-// Unreadable, with SystemReason of the failure in `reason`; the run must not
-// write the file then (SettingsUnreadableAtStart). Otherwise each part is
+// tables. A missing file (a link that leads nowhere included) gives every
+// table its defaults and a centred window of 9600 x 6600 twips; a foreign
+// first line the same with 9585 x 5910 (screen size in twips). A file that
+// stands there but cannot be opened (its permissions), what is no ordinary
+// file (a folder, a pipe, a socket, a device, links that lead round in a
+// circle) and a link that leads into a folder that is not there give the
+// same as a missing one and Unreadable, with why in `reason` (SystemReason
+// of the failure, or a sentence of its own); the run must not write the file
+// then (SettingsLeftAsIs). Otherwise each part is
 // checked as a whole: one that is not read completely, holds an item of the
 // wrong type, a text that is no text of the file's form or a value outside
 // the range its settings dialog allows gets its defaults, and no other part
@@ -82,8 +85,9 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
 // the file, that the parts listed could not be read and now hold their
 // defaults, one part a line. `kept`: where the program that writes the file
 // at exit kept the damaged file (an earlier start's copy of the same bytes,
-// or one made now) or, when no copy could be made, why, and that the exit
-// replaces it; null for a program that never writes the file.
+// or one made now) or, when no copy could be made or the file cannot be
+// written, why, and that the exit writes nothing there; null for a program
+// that never writes the file.
 std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,
                                   const DamagedCopy* kept);
 // The message at start about a settings file that stands there but cannot
@@ -92,9 +96,20 @@ std::string UnreadSettingsMessage(const std::string& path, const std::vector<Set
 // that nothing is written to it then.
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& reason,
                                       bool keeps);
-// Whether the settings file at `path` stood there at start but could not be
-// read (LoadSettings gave Unreadable): the exit leaves it as it is.
-bool SettingsUnreadableAtStart(const std::string& path);
+// Why the exit could not write the settings file at `path` (the file this
+// user may not write, a read-only drive, a folder that takes no new file),
+// as SystemReason gives it; "" when a look finds nothing in the way.
+std::string SettingsWriteRefusal(const std::string& path);
+// The message at start about a settings file that was read but cannot be
+// written: the file, the reason, and that what this run changes is not kept.
+std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason);
+// Marks the settings file at `path` as one the exit leaves as it is (the
+// start said so).
+void LeaveSettingsAsIs(const std::string& path);
+// Whether the exit leaves the settings file at `path` as it is: it stood
+// there at start but could not be read (LoadSettings gave Unreadable), or
+// the start found it could not be written, or kept no copy of its damage.
+bool SettingsLeftAsIs(const std::string& path);
 
 // Writes all 148 lines through a temporary file renamed over `path`, and
 // takes SettingsFileSeen from the bytes written.

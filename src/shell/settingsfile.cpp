@@ -101,8 +101,8 @@ bool IsCopyName(std::string_view name, std::string_view base) {
 // Removes the hidden temporary files of copies that a start killed half way
 // left in `folder` (".<copy name>.tmp<pid>_<n>", the temporaries of
 // CopyFileWhole), when the process that made one runs no more. Each copy has
-// a name of its own, so the next copy's save does not find them: left, each
-// would hold a damaged file's size for good.
+// a name of its own, so no later copy's save finds them: left, each would
+// hold a damaged file's size for good.
 void RemoveLeftoverCopies(const std::string& folder, std::string_view base) {
     auto digits = [](std::string_view s) {
         return !s.empty() &&
@@ -193,12 +193,13 @@ std::string EarlierCopy(const std::string& path) {
 
 }  // namespace
 
+void RemoveLeftoverSettingsCopies(const std::string& path) {
+    const std::filesystem::path p(path);
+    RemoveLeftoverCopies(p.has_parent_path() ? p.parent_path().string() : ".",
+                         p.filename().string());
+}
+
 DamagedCopy KeepDamagedSettings(const std::string& path) {
-    {
-        const std::filesystem::path p(path);
-        RemoveLeftoverCopies(p.has_parent_path() ? p.parent_path().string() : ".",
-                             p.filename().string());
-    }
     DamagedCopy kept;
     kept.path = EarlierCopy(path);
     if (!kept.path.empty()) {
@@ -212,17 +213,27 @@ DamagedCopy KeepDamagedSettings(const std::string& path) {
     std::tm local{};
     ::localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string copy;
-    std::error_code ec;
-    for (int n = 1; n < 100; ++n) {
-        copy = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".bak";
-        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) break;
-    }
     // Byte for byte, however long: the copy is what the engineer may want
-    // to mend by hand.
-    ReplaceFailure failure;
-    if (CopyFileWhole(path, copy, &failure).empty()) {
-        kept.path = copy;
+    // to mend by hand. Another start in the same second may be copying
+    // as well, its own damaged content or this one: a name it took is never
+    // written over, and a copy of the same bytes is named, not made twice.
+    auto nameFor = [&path, &stamp](int n) {
+        if (n >= 100) return std::string();
+        return path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".bak";
+    };
+    int first = 1;
+    std::error_code ec;
+    while (first < 100 &&
+           std::filesystem::exists(std::filesystem::symlink_status(nameFor(first), ec)))
+        ++first;
+    ReplaceFailure failure{ReplaceStep::Rename, EEXIST};
+    CopyName taken;
+    if (first < 100 &&
+        CopyFileUnderFreeName(
+            path, [&nameFor, first](int n) { return nameFor(n + first - 1); }, &taken, &failure)
+            .empty()) {
+        kept.path = taken.path;
+        kept.earlier = taken.sameThere;
     } else {
         kept.error = SystemReason(failure.err);
     }

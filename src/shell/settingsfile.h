@@ -36,8 +36,8 @@ std::string SettingsFileToRead(const std::string& programFolder);
 // be written the user's own file is made when it does not exist yet (its
 // folder with it, mode 0700), as a whole copy of the program folder's file
 // when there is one, whatever its size. Should the user's file be out of
-// reach as well, or the copy fail, the program folder's file (its save at
-// exit then fails with its message).
+// reach as well, or the copy fail, the program folder's file (which the
+// start then names as one it cannot write).
 std::string SettingsFileToKeep(const std::string& programFolder);
 
 // The copy of a settings file that could not be read whole, kept beside it
@@ -46,14 +46,23 @@ struct DamagedCopy {
     std::string path;      // the copy; "" when none could be made
     bool earlier = false;  // an earlier start had kept these very bytes
     std::string error;     // why no copy could be made (SystemReason)
+    // No copy was made, as none is needed: the file cannot be written
+    // (`error` says why), so the exit leaves it as it is.
+    bool notWritable = false;
 };
 // Keeps the settings file at `path` beside it: a byte-for-byte copy named
 // path + ".YYYYMMDD-HHMMSS.bak" (the moment of the copy; "-2" and on before
 // ".bak" when that name is taken), written as every file of the program is
 // (under a temporary name until it is whole), so that a copy cut short never
-// stands under a copy's name. One copy of one content is enough: when a copy
-// of an earlier start holds the same bytes, that copy is named and no other
-// is made.
+// stands under a copy's name. A copy never takes the place of another: a
+// name taken while the copy was written (another start in the same second)
+// sends it to the next one. One copy of one content is enough: when a copy
+// of an earlier start, or of one running at the same time, holds the same
+// bytes, that copy is named and no other is kept.
 DamagedCopy KeepDamagedSettings(const std::string& path);
+// Removes what copies of the settings file at `path` that were cut short
+// (the process killed) left beside it: hidden temporary files of a copy's
+// name form whose process runs no more, nothing else.
+void RemoveLeftoverSettingsCopies(const std::string& path);
 
 }  // namespace talvo

@@ -226,6 +226,46 @@ TEST_F(IntakeTest, FileThatCannotBeReadIsNamed) {
     }
 }
 
+// What stands in the settings file's place and is no file that can be read
+// (a folder, a pipe, links in a circle, a link into a folder that is not
+// there) is named at the start, with why; the built-in tables are used.
+TEST_F(IntakeTest, WhatStandsInTheFilesPlaceIsNamed) {
+    const std::string path = (folder_ / "Talvo-SI.ini").string();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(path); }, "同じ名前のフォルダーがあります。"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "通常のファイルではありません。"},
+        {"links in a circle",
+         [&] {
+             fs::create_symlink(path + ".2", path);
+             fs::create_symlink(path, path + ".2");
+         },
+         "シンボリックリンクが多すぎるか、循環しています。"},
+        {"a link into a folder that is not there",
+         [&] { fs::create_symlink("gone/Talvo-SI.ini", path); },
+         "リンク先 " + (folder_ / "gone/Talvo-SI.ini").string() + " のフォルダーがありません。"},
+    };
+    ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        fs::remove(path + ".2");
+        c.make();
+        Scribble();
+        std::string message;
+        EXPECT_EQ(ReadCompanionSettings(folder_.string(), &message), SettingsStatus::Unreadable);
+        EXPECT_EQ(message, path + " を読み取れません。\r" + c.reason +
+                               "\r\rこの実行では、すべての設定に既定の値を使います。");
+        ExpectDefaults();
+        EXPECT_FALSE(fs::exists(folder_ / "gone"));
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
 // The companion reads the design program's file whose lines end with a lone
 // CR, or whose first line has damage after the signature, as the design
 // program does: its tables, not the built-in ones.

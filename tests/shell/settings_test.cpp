@@ -336,8 +336,6 @@ TEST_F(SettingsFile, MissingOrForeignFileGivesDefaultsAndACentredWindow) {
     } cases[] = {
         {"no file", nullptr, "", kScreenW, kScreenH, SettingsStatus::Missing, 4800, 3900, 9600,
          6600},
-        {"a folder of that name", "folder", "", kScreenW, kScreenH, SettingsStatus::Missing, 4800,
-         3900, 9600, 6600},
         // (19201 - 9600) / 2 = 4800.5 and (14401 - 6600) / 2 = 3900.5: halves to even.
         {"odd screen", nullptr, "", 19201, 14401, SettingsStatus::Missing, 4800, 3900, 9600, 6600},
         {"screen smaller than the window", nullptr, "", 8000, 6000, SettingsStatus::Missing, -800,
@@ -360,10 +358,7 @@ TEST_F(SettingsFile, MissingOrForeignFileGivesDefaultsAndACentredWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = dir / "absent.ini";
-        if (c.file != nullptr && std::string(c.file) == "folder") {
-            path = dir / "folder.ini";
-            fs::create_directory(path);
-        } else if (c.file != nullptr) {
+        if (c.file != nullptr) {
             path = dir / "f.ini";
             WriteBytes(path, c.bytes);
         }
@@ -507,9 +502,8 @@ TEST_F(SettingsFile, FileThatCannotBeReadIsToldFromAMissingOne) {
             std::string reason;
             const SettingsStatus status = LoadSettings(path, kScreenW, kScreenH, nullptr, &reason);
             return std::to_string(static_cast<int>(status)) + "|" + reason + "|" +
-                   std::to_string(SettingsUnreadableAtStart(path)) + "|" +
-                   std::to_string(WinWidth) + "|" + RebarSpecTable[0].Name + "|" +
-                   std::to_string(RecentCount);
+                   std::to_string(SettingsLeftAsIs(path)) + "|" + std::to_string(WinWidth) + "|" +
+                   RebarSpecTable[0].Name + "|" + std::to_string(RecentCount);
         });
         if (!got) GTEST_SKIP() << "no other user to run as";
         EXPECT_EQ(*got, std::to_string(static_cast<int>(SettingsStatus::Unreadable)) +
@@ -518,7 +512,92 @@ TEST_F(SettingsFile, FileThatCannotBeReadIsToldFromAMissingOne) {
     // A missing file is none of this.
     TempDir dir;
     EXPECT_EQ(LoadSettings(dir / "Talvo-SI.ini", kScreenW, kScreenH), SettingsStatus::Missing);
-    EXPECT_FALSE(SettingsUnreadableAtStart(dir / "Talvo-SI.ini"));
+    EXPECT_FALSE(SettingsLeftAsIs(dir / "Talvo-SI.ini"));
+}
+
+// Whether the exit could write the settings file, as its user's permissions
+// tell: the file itself, and the folder where its replacement is made.
+TEST_F(SettingsFile, WriteRefusalFollowsTheFileAndItsFolder) {
+    const struct {
+        unsigned fileMode, folderMode;
+        const char* refusal;
+    } cases[] = {
+        {0644, 0755, ""},
+        {0400, 0755, "アクセスが拒否されました。"},
+        {0644, 0555, "アクセスが拒否されました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fileMode) + " in " + std::to_string(c.folderMode));
+        TempDir dir;
+        const std::string folder = dir / "settings";
+        fs::create_directory(folder);
+        const std::string path = folder + "/Talvo-SI.ini";
+        WriteBytes(path, DefaultFile());
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(path.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        const auto got = test::AsPlainUser(dir.path(), [&] { return SettingsWriteRefusal(path); });
+        ::chmod(folder.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, c.refusal);
+    }
+}
+
+// What stands in the settings file's place and is no file that could be
+// read or written is told apart from a missing file: the defaults for the
+// run, why, and the exit leaves it as it is. A link that leads nowhere into
+// a folder that is there is where the exit will make the file: a missing
+// file, nothing to tell.
+TEST_F(SettingsFile, WhatStandsInTheFilesPlaceIsToldFromAMissingFile) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        SettingsStatus status;
+        std::string reason;  // "<dir>" stands for the folder of the test
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); },
+         SettingsStatus::Unreadable, "同じ名前のフォルダーがあります。"},
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         SettingsStatus::Unreadable, "通常のファイルではありません。"},
+        {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+         SettingsStatus::Unreadable, "通常のファイルではありません。"},
+        {"links in a circle",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".other", p);
+             fs::create_symlink(p, p + ".other");
+         },
+         SettingsStatus::Unreadable, "シンボリックリンクが多すぎるか、循環しています。"},
+        {"a link into a folder that is not there",
+         [](const std::string& p) { fs::create_symlink("gone/Talvo-SI.ini", p); },
+         SettingsStatus::Unreadable, "リンク先 <dir>/gone/Talvo-SI.ini のフォルダーがありません。"},
+        {"a link through a second link into a folder that is not there",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".next", p);
+             fs::create_symlink("gone/deeper/Talvo-SI.ini", p + ".next");
+         },
+         SettingsStatus::Unreadable,
+         "リンク先 <dir>/gone/deeper/Talvo-SI.ini のフォルダーがありません。"},
+        {"a link into a folder that is there",
+         [](const std::string& p) { fs::create_symlink("Talvo-SI-target.ini", p); },
+         SettingsStatus::Missing, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "Talvo-SI.ini";
+        c.make(path);
+        std::string reason = c.reason;
+        if (const std::size_t at = reason.find("<dir>"); at != std::string::npos)
+            reason.replace(at, 5, dir.path());
+        SetEditedState();
+        std::string got = "unset";
+        EXPECT_EQ(LoadSettings(path, kScreenW, kScreenH, nullptr, &got), c.status);
+        EXPECT_EQ(got, reason);
+        EXPECT_EQ(SettingsLeftAsIs(path), c.status == SettingsStatus::Unreadable);
+        EXPECT_EQ(WinWidth, 9600);
+        EXPECT_EQ(RebarSpecTable[0].Name, "D10");
+        EXPECT_EQ(RecentCount, 0);
+    }
 }
 
 // A link that leads nowhere, in the settings file's place, says where the
@@ -1014,11 +1093,75 @@ TEST_F(SettingsFile, CopyKilledHalfWayLeavesNoCutCopy) {
         for (const std::string& copy : CopiesIn(dir)) fs::remove(copy);
     }
     EXPECT_GE(cut, 1);
-    // The next copy removes what the killed ones left and stands whole.
+    // The next start removes what the killed ones left, whatever the file
+    // holds now, and a copy then stands whole.
+    RemoveLeftoverSettingsCopies(path);
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini"}));
     const DamagedCopy copy = KeepDamagedSettings(path);
     ASSERT_FALSE(copy.path.empty()) << copy.error;
     EXPECT_EQ(ReadBytes(copy.path), bytes);
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini", fs::path(copy.path).filename()}));
+}
+
+// Two starts on a damaged file in the same second, one after the other or
+// the second while the first copies: one copy per content, each start
+// naming the copy that holds what it found, none written over another.
+TEST_F(SettingsFile, TwoStartsInOneSecondKeepOneCopyPerContent) {
+    const std::string first = "\"first damage\"\r\n";
+    const std::string second = "\"other damage\"\r\n";
+    for (const bool meanwhile : {false, true}) {
+        for (const bool same : {true, false}) {
+            SCOPED_TRACE(std::string(meanwhile ? "while the first copies" : "one after the other") +
+                         (same ? ", same bytes" : ", other bytes"));
+            TempDir dir;
+            const std::string path = dir / "Talvo-SI.ini";
+            const std::string later = same ? first : second;
+            WriteBytes(path, first);
+            // Another start is another process: the program's saves take
+            // a temporary of their own process for one that is not in use.
+            DamagedCopy other;
+            auto secondStart = [&] {
+                int fds[2];
+                ASSERT_EQ(::pipe(fds), 0);
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    WriteBytes(path, later);
+                    const DamagedCopy kept = KeepDamagedSettings(path);
+                    const std::string said = (kept.earlier ? "1" : "0") + kept.path;
+                    if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
+                    ::_exit(0);
+                }
+                ::close(fds[1]);
+                std::string said;
+                char buf[4096];
+                for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) said.append(buf, n);
+                ::close(fds[0]);
+                ::waitpid(child, nullptr, 0);
+                ASSERT_FALSE(said.empty());
+                other.earlier = said[0] == '1';
+                other.path = said.substr(1);
+            };
+            // The second start runs to its end within the first one's copy:
+            // after its name was chosen and before it is taken.
+            bool ran = false;
+            testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
+                if (!meanwhile || ran || moment != testhooks::ReplaceMoment::BeforeRename) return;
+                ran = true;
+                std::thread(secondStart).join();
+            });
+            const DamagedCopy one = KeepDamagedSettings(path);
+            testhooks::SetReplaceHook(nullptr);
+            if (!meanwhile) secondStart();
+            ASSERT_FALSE(one.path.empty()) << one.error;
+            ASSERT_FALSE(other.path.empty()) << other.error;
+            EXPECT_EQ(ReadBytes(one.path), first);
+            EXPECT_EQ(ReadBytes(other.path), later);
+            EXPECT_EQ(CopiesIn(dir).size(), same ? 1u : 2u);
+            EXPECT_EQ(one.path == other.path, same);
+            EXPECT_EQ(one.earlier || other.earlier, same);
+        }
+    }
 }
 
 // A recent file's path comes back from the settings file as the very path,

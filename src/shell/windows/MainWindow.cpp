@@ -707,10 +707,9 @@ void MainFrame::Unload(bool mayAsk) {
     } else {
         StoreWindowRect(StoredRect());
     }
-    // A settings file that stood there at start but could not be read holds
-    // the engineer's settings, which this run never knew: it is left as it
-    // is (the start said so).
-    if (SettingsUnreadableAtStart(IniPath)) {
+    // A settings file that could not be read, written, or kept a copy of
+    // at start is left as it is (the start said so).
+    if (SettingsLeftAsIs(IniPath)) {
         if (endProcess_) endProcess_();
         return;
     }

@@ -19,6 +19,9 @@ namespace talvo {
 
 MainFrame* StartTalvo(const StartupEnvironment& env) {
     IniPath = SettingsFileToKeep(env.programFolder);
+    // A copy of a damaged file that a killed start left half made holds
+    // room of the size of that file; no later copy would find it.
+    RemoveLeftoverSettingsCopies(IniPath);
     InitProgramValues();
     std::vector<SettingsPart> unread;
     std::string reason;
@@ -29,19 +32,37 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
         StoreWindowRect(TwipsRect{});
     }
     if (settings == SettingsStatus::Unreadable) {
-        // The engineer's settings are there but out of reach: the run goes on
-        // with the defaults, said now rather than found out later, and the
-        // exit leaves the file as it is.
+        // The engineer's settings are there but out of reach, or something
+        // stands in the file's place: the run goes on with the defaults,
+        // said now rather than found out later, and the exit leaves it as it
+        // is.
         MsgBox(UnreadableSettingsMessage(IniPath, reason, true), MsgButtons::Ok,
                MsgIcon::Exclamation);
     }
+    // What is read but cannot be written is said now as well: the engineer
+    // would otherwise change a table for nothing.
+    const std::string refusal =
+        settings == SettingsStatus::Loaded || settings == SettingsStatus::Foreign
+            ? SettingsWriteRefusal(IniPath)
+            : std::string();
+    if (!refusal.empty()) LeaveSettingsAsIs(IniPath);
     if (!unread.empty()) {
         // The standard tables are the engineer's data: the exit writes the
         // defaults of what could not be read over the damaged file, so the
         // file is kept first (once for one damaged content), and the
-        // engineer told which tables went back.
-        const DamagedCopy kept = KeepDamagedSettings(IniPath);
+        // engineer told which tables went back. Without a copy the damaged
+        // file is not written over.
+        DamagedCopy kept;
+        if (refusal.empty()) {
+            kept = KeepDamagedSettings(IniPath);
+            if (kept.path.empty()) LeaveSettingsAsIs(IniPath);
+        } else {
+            kept.error = refusal;
+            kept.notWritable = true;
+        }
         MsgBox(UnreadSettingsMessage(IniPath, unread, &kept), MsgButtons::Ok, MsgIcon::Exclamation);
+    } else if (!refusal.empty()) {
+        MsgBox(NotKeptSettingsMessage(IniPath, refusal), MsgButtons::Ok, MsgIcon::Exclamation);
     }
 
     const auto help = FindHelpFileIn(env.programFolder, env.pathVariable);

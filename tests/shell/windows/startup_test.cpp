@@ -13,13 +13,16 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "companion/intake.h"
 #include "platform/qtmessagebox.h"
 #include "shell/codec.h"
 #include "shell/fileio.h"
+#include "shell/fileio_testhooks.h"
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "shell/windows/StepManager.h"
@@ -823,6 +826,186 @@ TEST_F(StartupTest, SettingsFileThatCannotBeReadIsNamedAndLeftAsItIs) {
         ::chmod(path.c_str(), 0644);
     }
     InitAllTables();
+}
+
+// What stands in the settings file's place and is no file the program could
+// read or write is named at the start, with why and that the defaults are in
+// use for this run; the exit writes nothing there and says nothing.
+TEST_F(StartupTest, WhatStandsInTheSettingsFilesPlaceIsToldAtStartAndLeftAsItIs) {
+    const std::string path = Path("Talvo-SI.ini");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); },
+         "同じ名前のフォルダーがあります。"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "通常のファイルではありません。"},
+        {"links in a circle",
+         [&] {
+             std::filesystem::create_symlink(path + ".2", path);
+             std::filesystem::create_symlink(path, path + ".2");
+         },
+         "シンボリックリンクが多すぎるか、循環しています。"},
+        {"a link into a folder that is not there",
+         [&] { std::filesystem::create_symlink("gone/Talvo-SI.ini", path); },
+         "リンク先 " + Path("gone/Talvo-SI.ini") + " のフォルダーがありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".2");
+        c.make();
+        const auto kind = std::filesystem::symlink_status(path).type();
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        messages.Clear();
+        messages.Expect(path + " を読み取れません。\r" + c.reason +
+                            "\r\rこの実行では、すべての設定に既定の値を使います。\r"
+                            "終了時にも、このファイルには何も書き込みません。",
+                        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        Start();
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(IniPath, path);
+        EXPECT_EQ(StirrupDefaults.MaxSpacing, 300);
+        StirrupDefaults.MaxSpacing = 280;
+        Click("ID_タルヴォ－SI の終了");
+        EXPECT_TRUE(main->Unloaded());
+        EXPECT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind);
+        EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+        if (kind == std::filesystem::file_type::directory) {
+            EXPECT_TRUE(std::filesystem::is_empty(path));
+        }
+        main.reset();
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".2");
+    InitAllTables();
+}
+
+// A settings file its user may read but not write (mode 400) is read; the
+// start says so and that what the run changes is not kept, for a damaged
+// file in place of its copy, which is not needed. The exit writes nothing
+// and says nothing. Root may write any file, so the runs are made as a
+// plain user.
+TEST_F(StartupTest, SettingsFileThatCannotBeWrittenIsReadAndToldAtStart) {
+    WriteAll(Path("Talvo-SI.HLP"), "help");
+    const std::string path = Path("Talvo-SI.ini");
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        std::string bytes = SerializeSettings();
+        if (damaged) bytes.replace(bytes.find("\"D13\"") + 1, 1, "\x81\xFF");
+        WriteAll(path, bytes);
+        ::chmod(path.c_str(), 0400);
+        ::chmod(folder.c_str(), 0755);
+        InitAllTables();
+        const std::string told =
+            damaged
+                ? path +
+                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の規格"
+                      "\r\rこのファイルには書き込めません。アクセスが拒否されました。\r"
+                      "終了時にも、このファイルには何も書き込みません。"
+                : path +
+                      " に書き込めません。\rアクセスが拒否されました。\r\r"
+                      "設定は読み込みましたが、この実行で変えた設定は終了時に保存されません。";
+        const auto wrong = AsPlainUser(folder, [&]() -> std::string {
+            std::string wrong;
+            auto check = [&wrong](bool ok, const std::string& what) {
+                if (!ok) wrong += what + "\n";
+            };
+            messages.Clear();
+            messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            StartupEnvironment env{folder, {}, folder, ""};
+            main.reset(StartTalvo(env));
+            main->SetEndProcess([this] { ++ended; });
+            check(messages.AllShown(), "the start told nothing");
+            check(StirrupDefaults.MaxSpacing == 260, "the file was not read");
+            StirrupDefaults.MaxSpacing = 280;
+            Click("ID_タルヴォ－SI の終了");
+            check(main->Unloaded() && ended == 1, "the run did not end");
+            check(messages.Shown().size() == 1, "a message at exit");
+            for (const auto& e : std::filesystem::directory_iterator(folder))
+                check(e.path().filename().string().find("Talvo-SI.ini.") == std::string::npos,
+                      "a copy was made: " + e.path().string());
+            main.reset();
+            return wrong;
+        });
+        if (!wrong) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*wrong, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0400u);
+        EXPECT_EQ(ReadAll(path), bytes);
+        ::chmod(path.c_str(), 0644);
+    }
+    InitAllTables();
+}
+
+// A damaged settings file of which no copy could be made (a full disk) is
+// not written over: the start says why and that the exit writes nothing
+// there, and the exit keeps to it, without a second word.
+TEST_F(StartupTest, DamagedSettingsWithoutACopyAreNotWrittenOver) {
+    InitAllTables();
+    std::string damaged = SerializeSettings();
+    damaged.replace(damaged.find("\"D13\"") + 1, 1, "\x81\xFF");
+    WriteAll(Path("Talvo-SI.ini"), damaged);
+    messages.Expect(
+        Path("Talvo-SI.ini") +
+            " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の規格"
+            "\r\r元のファイルの写しを作成できません。ディスクの空き容量が足りません。\r"
+            "終了時にも、このファイルには何も書き込みません。",
+        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    const int previous = testhooks::SetTempFileFailure(ENOSPC);
+    Start();
+    testhooks::SetTempFileFailure(previous);
+    EXPECT_TRUE(messages.AllShown());
+    StirrupDefaults.MaxSpacing = 280;
+    Click("ID_タルヴォ－SI の終了");
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(ReadAll(Path("Talvo-SI.ini")), damaged);
+    EXPECT_EQ(KeptCopy(), "");
+    InitAllTables();
+}
+
+// Every start, on a good settings file too, removes the hidden temporary
+// files that copies of a damaged one left when they were cut short, and
+// nothing else: not those of a process that runs, nor any name of another
+// form, nor what is no ordinary file.
+TEST_F(StartupTest, EveryStartRemovesWhatCopiesCutShortLeft) {
+    InitAllTables();
+    WriteAll(Path("Talvo-SI.ini"), SerializeSettings());
+    // No process has an id beyond the system's limit; process 1 always runs.
+    const std::string gone = ".Talvo-SI.ini.20261213-061500.bak.tmp999999999_0";
+    const std::vector<std::string> removed = {
+        gone, ".Talvo-SI.ini.20261213-061500-2.bak.tmp999999999_13"};
+    const std::vector<std::string> kept = {
+        ".Talvo-SI.ini.20261213-061500.bak.tmp1_0",
+        "Talvo-SI.ini.20261213-061500.bak.tmp999999999_0",
+        ".Talvo-SI.ini.2026121x-061500.bak.tmp999999999_0",
+        ".Talvo-SI.ini.20261213-061500.bak.tmp999999999",
+        ".Talvo-SI.ini.20261213-061500.bak.tmp999999999_0x",
+        ".Talvo-SI.ini.20261213-061500.baktmp999999999_0",
+        ".Other.ini.20261213-061500.bak.tmp999999999_0",
+        "Talvo-SI.ini.20261213-061500.bak",
+    };
+    for (const auto& name : removed) WriteAll(Path(name), std::string(4096, 'x'));
+    for (const auto& name : kept) WriteAll(Path(name), "x");
+    const std::string aFolder = ".Talvo-SI.ini.20261213-061501.bak.tmp999999999_0";
+    const std::string aLink = ".Talvo-SI.ini.20261213-061502.bak.tmp999999999_0";
+    std::filesystem::create_directory(Path(aFolder));
+    std::filesystem::create_symlink(Path("Talvo-SI.ini"), Path(aLink));
+    Start();
+    EXPECT_TRUE(messages.Shown().empty());
+    for (const auto& name : removed) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(Path(aFolder)));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(aLink)));
+    EXPECT_TRUE(std::filesystem::exists(Path("Talvo-SI.ini")));
 }
 
 // The end of the desktop session, when nothing may be asked, with
