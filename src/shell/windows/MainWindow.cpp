@@ -83,8 +83,8 @@ namespace {
 // The keys that move among the windows of the workspace: Ctrl+Tab and
 // Ctrl+F6 make the next window active, with Shift the one before, in the
 // order of the chain; a window made active so takes the focus where it left
-// it. They always leave a working window: one that is an icon is restored,
-// as a step restored by hand (the step it replaces goes to its icon), and
+// it, or where a step shown by its buttons takes it. They always leave a working window: one that
+// is an icon is restored, as a step restored by hand (the step it replaces goes to its icon), and
 // Return on an icon that holds the focus restores it too. A window that
 // switches its own sets or pages with Ctrl+Tab takes it first, through its
 // shortcuts.
@@ -162,6 +162,11 @@ private:
             left->setFocus(Qt::OtherFocusReason);
         else if (target->isMinimized())
             target->setFocus(Qt::OtherFocusReason);
+        // A step opens as its buttons and its icon open it: a box left holds
+        // the focus, but a navigation button left (the one that went on, or
+        // one the focus fell to as the step became an icon) gives it to the
+        // step's first box.
+        if (auto* step = qobject_cast<StepForm*>(target->widget())) step->TakeOpeningFocus();
     }
 
     QMdiArea* area_;
