@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -663,12 +664,29 @@ QMargins MainFrame::FrameMargins() const {
 
 void MainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The desktop's frame is known once the window shows: the frame too is
-    // brought inside the screen, once.
+    // The frame too is brought inside the screen, once, as soon as the
+    // desktop has drawn it: with its title bar, which the engineer moves
+    // the window by. A window manager frames the window only a moment after
+    // it is shown (a place kept on a larger screen would otherwise keep its
+    // title bar above this one, and be saved so); a desktop without frames
+    // has none to wait for.
     if (placedWithFrame_) return;
+    if (PlaceWithFrame()) return;
+    for (int ms : {20, 100, 300, 1000, 2000})
+        QTimer::singleShot(ms, this, [this] { PlaceWithFrame(); });
+}
+
+bool MainFrame::PlaceWithFrame() {
+    if (placedWithFrame_) return true;
+    if (!isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    const QMargins frame = FrameMargins();
+    if (frame.isNull()) return false;
     placedWithFrame_ = true;
-    const QRect kept = KeptInside(geometry(), AvailableScreen(), FrameMargins());
+    const QRect kept = KeptInside(geometry(), AvailableScreen(), frame);
     if (kept != geometry()) setGeometry(kept);
+    return true;
 }
 
 TwipsRect MainFrame::StoredRect() const {
