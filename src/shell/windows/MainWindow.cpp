@@ -84,9 +84,10 @@ namespace {
 // The keys that move among the windows of the workspace: Ctrl+Tab and
 // Ctrl+F6 make the next window active, with Shift the one before, in the
 // order of the chain; a window made active so takes the focus where it left
-// it, or where a step shown by its buttons takes it. They always leave a working window: one that
-// is an icon is restored, as a step restored by hand (the step it replaces goes to its icon), and
-// Return on an icon that holds the focus restores it too. A window that
+// it, or where a step shown by its buttons takes it. They always leave a
+// working window: one that is an icon is restored, as a step restored by
+// hand (the step it replaces goes to its icon), and Return on an icon that
+// holds the focus restores it too. A window that
 // switches its own sets or pages with Ctrl+Tab takes it first, through its
 // shortcuts.
 class WindowSwitchKeys : public QObject {
