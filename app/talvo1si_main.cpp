@@ -7,12 +7,14 @@
 
 #include "companion/ui/frmResult.h"
 #include "companion/ui/messageBox.h"
+#include "platform/altkeys.h"
 #include "platform/desktop.h"
 #include "platform/qtfiledialog.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     talvo::InstallJapaneseTranslations();
+    talvo::KeepAltKeysFromTyping();
     // The boxes and file dialogs stand over the active window: the preview
     // for its PDF dialog, the results window otherwise.
     talvo::ProgramDialogs dialogs;

@@ -24,9 +24,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # The window tests of the focus once more on a real X server with a window
 # manager (Xvfb and openbox), where activation and focus arrive as on a
 # desktop and not as the offscreen platform delivers them. Only the tests
-# named for the focus run here, one at a time (they share the one screen).
+# named for the focus, and for the frame the manager draws round the main
+# window, run here, one at a time (they share the one screen).
 xvfb-run -a -s '-screen 0 1600x1200x24' sh -c \
-    'openbox >/dev/null 2>&1 & sleep 1; TALVO_TEST_PLATFORM=xcb ctest --test-dir build --output-on-failure -R Focus'
+    'openbox >/dev/null 2>&1 & sleep 1; TALVO_TEST_PLATFORM=xcb ctest --test-dir build --output-on-failure -R "Focus|FrameAndAll"'
 
 # Everything once more with clang, AddressSanitizer and UndefinedBehaviorSanitizer:
 # the core and its tests, and the windows and their tests too, among them

@@ -484,6 +484,18 @@ bool EntryGroup::RunDeferred(const std::function<void()>& action, const QWidget*
     return true;
 }
 
+void EntryGroup::Enter(Entry& e) {
+    QLineEdit* box = e.box;
+    if (!box) return;
+    e.refocusPending = false;
+    e.checkedInPlace = false;
+    e.shownOnEntry = box->text();
+    e.entered = true;
+    e.selecting = true;
+    SelectAllText(box);
+    e.selecting = false;
+}
+
 bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return QObject::eventFilter(watched, event);
@@ -498,13 +510,7 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason;
     if (event->type() == QEvent::FocusIn) {
         if (windowSwitch && !e->refocusPending) return false;
-        e->refocusPending = false;
-        e->checkedInPlace = false;
-        e->shownOnEntry = box->text();
-        e->entered = true;
-        e->selecting = true;
-        SelectAllText(box);
-        e->selecting = false;
+        Enter(*e);
         return false;
     }
     if (windowSwitch) return false;
@@ -520,6 +526,19 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
     QPointer<QLineEdit> alive = box;
     const unsigned long shownBefore = ShownMessageCount();
     if (CheckBox(box)) {
+        // The check told something in a box of its own, which the focus
+        // left for while it was on its way to the next box (Tab): that box
+        // gets it back with the window's activation, which enters nothing.
+        // It is entered as the key meant, so that what is typed next
+        // replaces its text: now, or when the activation comes.
+        if (ShownMessageCount() != shownBefore && taker && taker.data() != box) {
+            if (Entry* next = Find(taker.data()); next && next->box) {
+                if (QApplication::focusWidget() == taker.data())
+                    Enter(*next);
+                else
+                    next->refocusPending = true;
+            }
+        }
         // A press on a button took the focus and the accepted value's check
         // asked something: the message box took the release, so the press
         // would end in no click. The button is clicked once the press has

@@ -208,6 +208,9 @@ private:
     static QString StoredText(const Entry& e);
     bool CheckName(Entry& e);
     void Refocus(Entry& e);
+    // The focus came into the box: its text as shown is kept for the leave
+    // and selected whole.
+    void Enter(Entry& e);
     // The subject of a message about the box (MessageSubject): the window's
     // name and the box's label while the window is out of sight, else "".
     // `named`: the message names the box itself, so the subject names the

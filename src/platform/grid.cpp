@@ -192,7 +192,9 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         // An editor whose entry another road has ended already (a click, a
         // button's FinishEdit) while the commit that Return queued for it
         // was waiting: the view has let it go, and it may be deleted, so
-        // the toolkit must not touch it again.
+        // the toolkit must not touch it again; nor may it end the entry of
+        // the cell opened since (clicked and typed into), which would leave
+        // that cell's text unchecked and unstored.
         if (HoldsEditor(editor)) QTableWidget::closeEditor(editor, hint);
         return;
     }

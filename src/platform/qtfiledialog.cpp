@@ -49,6 +49,11 @@ QFileDialog* QtFileDialogSink::Build(const FileDialogRequest& request, QWidget* 
         if (index < 0 || index >= filters.size()) index = 0;
         dialog->selectNameFilter(filters[index]);
     }
+    // A dialog picks a name and nothing more: its Delete key and its menu
+    // would otherwise delete a file for good (no waste bin here) or rename
+    // it, and a design lost so cannot be got back. Read-only also takes the
+    // new-folder button, which would leave a folder that cannot be named.
+    dialog->setOption(QFileDialog::ReadOnly, true);
     dialog->setDefaultSuffix(QString::fromStdString(request.defaultExt));
     if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
     return dialog;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "platform/previewdlg.h"
 #include "platform/printcontrol.h"
@@ -21,6 +22,18 @@
 namespace talvo {
 
 namespace {
+
+// The short and the full report of a design are two documents: each
+// proposes a name of its own ("現場 A_簡易印刷.pdf", "現場 A_全項印刷.pdf"),
+// so that saving the one does not offer to replace the other. No name
+// stays no name.
+std::string ReportPdfName(const std::string& pdfName, int insFlg) {
+    if (pdfName.empty()) return pdfName;
+    const std::string kind = insFlg == 0 ? "_簡易印刷" : "_全項印刷";
+    const std::size_t dot = pdfName.rfind('.');
+    if (dot == std::string::npos || dot == 0) return pdfName + kind;
+    return pdfName.substr(0, dot) + kind + pdfName.substr(dot);
+}
 
 void InsReport(int insFlg) {
     PrintControl control;
@@ -38,10 +51,11 @@ void InsReport(int insFlg) {
         return;
     }
     PreviewDlg dlg(control, draw, PreviewProgram::Main, MainFrame::Instance());
-    // The report is saved beside its design, under the design's name.
+    // The report is saved beside its design, under the design's name and
+    // the report's kind.
     const DialogPlace place =
         DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString(), "pdf");
-    dlg.SetPdfPlace(place.folder, place.fileName);
+    dlg.SetPdfPlace(place.folder, ReportPdfName(place.fileName, insFlg));
     dlg.exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -83,9 +84,10 @@ namespace {
 // The keys that move among the windows of the workspace: Ctrl+Tab and
 // Ctrl+F6 make the next window active, with Shift the one before, in the
 // order of the chain; a window made active so takes the focus where it left
-// it. They always leave a working window: one that is an icon is restored,
-// as a step restored by hand (the step it replaces goes to its icon), and
-// Return on an icon that holds the focus restores it too. A window that
+// it, or where a step shown by its buttons takes it. They always leave a
+// working window: one that is an icon is restored, as a step restored by
+// hand (the step it replaces goes to its icon), and Return on an icon that
+// holds the focus restores it too. A window that
 // switches its own sets or pages with Ctrl+Tab takes it first, through its
 // shortcuts.
 class WindowSwitchKeys : public QObject {
@@ -162,6 +164,11 @@ private:
             left->setFocus(Qt::OtherFocusReason);
         else if (target->isMinimized())
             target->setFocus(Qt::OtherFocusReason);
+        // A step opens as its buttons and its icon open it: a box left holds
+        // the focus, but a navigation button left (the one that went on, or
+        // one the focus fell to as the step became an icon) gives it to the
+        // step's first box.
+        if (auto* step = qobject_cast<StepForm*>(target->widget())) step->TakeOpeningFocus();
     }
 
     QMdiArea* area_;
@@ -658,12 +665,29 @@ QMargins MainFrame::FrameMargins() const {
 
 void MainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The desktop's frame is known once the window shows: the frame too is
-    // brought inside the screen, once.
+    // The frame too is brought inside the screen, once, as soon as the
+    // desktop has drawn it: with its title bar, which the engineer moves
+    // the window by. A window manager frames the window only a moment after
+    // it is shown (a place kept on a larger screen would otherwise keep its
+    // title bar above this one, and be saved so); a desktop without frames
+    // has none to wait for.
     if (placedWithFrame_) return;
+    if (PlaceWithFrame()) return;
+    for (int ms : {20, 100, 300, 1000, 2000})
+        QTimer::singleShot(ms, this, [this] { PlaceWithFrame(); });
+}
+
+bool MainFrame::PlaceWithFrame() {
+    if (placedWithFrame_) return true;
+    if (!isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    const QMargins frame = FrameMargins();
+    if (frame.isNull()) return false;
     placedWithFrame_ = true;
-    const QRect kept = KeptInside(geometry(), AvailableScreen(), FrameMargins());
+    const QRect kept = KeptInside(geometry(), AvailableScreen(), frame);
     if (kept != geometry()) setGeometry(kept);
+    return true;
 }
 
 TwipsRect MainFrame::StoredRect() const {

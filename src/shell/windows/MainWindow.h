@@ -137,6 +137,9 @@ private:
     QSize FirstStartSize(const QRect& available) const;
     // The frame the desktop draws round the window (none until it is shown).
     QMargins FrameMargins() const;
+    // Brings the window with its frame inside the screen, once the desktop
+    // has drawn the frame; false while it has drawn none.
+    bool PlaceWithFrame();
     bool placedWithFrame_ = false;
     // Runs the check of the box being edited; false when it refused.
     bool CommitEdits();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/altkeys.h"
 #include "platform/desktop.h"
 #include "platform/mdichild.h"
 #include "platform/qtfiledialog.h"
@@ -98,6 +99,7 @@ int RunTalvo(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     app.setWindowIcon(ProgramIcon());
     InstallJapaneseTranslations();
+    KeepAltKeysFromTyping();
     ProgramDialogs dialogs;
 
     StartupEnvironment env;

@@ -1,12 +1,15 @@
 // PDF... of the preview the print command opens: the dialog opens beside
-// the design and proposes the design's name with ".pdf", whatever the
-// current folder is (after a restart it is where the program was started
-// from); for an untitled design it opens in the program's folder.
+// the design and proposes the design's name with the report's kind and
+// ".pdf", one name for the short report and another for the full one,
+// whatever the current folder is (after a restart it is where the program
+// was started from); for an untitled design it opens in the program's
+// folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -36,10 +39,14 @@ TEST_F(PdfPlaceTest, PdfOpensBesideTheDesignUnderItsName) {
         const char* what;
         std::string file;  // CurrentFile
         std::string folder;
+        int button;  // cmdPrint: 0 the short report, 1 the full one
         std::string name;
     } cases[] = {
-        {"a design with its file", Path("site/現場 A.kvd"), Path("site"), "現場 A.pdf"},
-        {"an untitled design", kUntitled, programFolder, ""},
+        {"a design's short report", Path("site/現場 A.kvd"), Path("site"), 0,
+         "現場 A_簡易印刷.pdf"},
+        {"a design's full report", Path("site/現場 A.kvd"), Path("site"), 1, "現場 A_全項印刷.pdf"},
+        {"an untitled design's short report", kUntitled, programFolder, 0, ""},
+        {"an untitled design's full report", kUntitled, programFolder, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,8 +82,9 @@ TEST_F(PdfPlaceTest, PdfOpensBesideTheDesignUnderItsName) {
         watch.start(10);
         dialogs.Expect(2, std::nullopt);
         const AnyAnswer yes(true);
-        ASSERT_TRUE(w->cmdPrint[0]->isEnabled());
-        QTest::mouseClick(w->cmdPrint[0], Qt::LeftButton);
+        QPushButton* print = w->cmdPrint[static_cast<std::size_t>(c.button)];
+        ASSERT_TRUE(print->isEnabled());
+        QTest::mouseClick(print, Qt::LeftButton);
         Settle();
         watch.stop();
         ASSERT_TRUE(pressed);

@@ -2,11 +2,14 @@
 // message box, file dialog, help file and addresses.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +32,7 @@
 #include "platform/toolbarmenu.h"
 #include "platform/updown.h"
 #include "shell/filedialog.h"
+#include "support/qt/clicks.h"
 #include "support/qt/laid_out_lines.h"
 #include "support/qt/shots.h"
 
@@ -489,6 +493,128 @@ TEST(PlatformFileDialog, CommonDialogMembersAndTheCurrentFolder) {
         dlg.ShowOpen();
         EXPECT_TRUE(dlg.Cancelled());
     }
+}
+
+// No file dialog changes a file on the disk: the keys and the menu items
+// that would delete or rename the file picked do nothing, in an open and in a
+// save dialog shown as the programs show them, however the question that
+// would follow is answered.
+TEST(PlatformFileDialog, NoDialogDeletesOrRenamesAFile) {
+    ASSERT_TRUE(InstallJapaneseTranslations());
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    const fs::path sample = folder / "sample.kvd";
+    const std::string kept = "Talvo-SI design kept";
+    QtFileDialogSink real;
+    FileDialogSink* previous = SetFileDialogSink(&real);
+    enum class By { DeleteKey, RenameKey, MenuDelete, MenuRename };
+    const struct {
+        const char* what;
+        int action;
+        By by;
+    } cases[] = {
+        {"Delete in the open dialog", 1, By::DeleteKey},
+        {"F2 in the open dialog", 1, By::RenameKey},
+        {"the menu's delete in the open dialog", 1, By::MenuDelete},
+        {"the menu's rename in the open dialog", 1, By::MenuRename},
+        {"Delete in the save dialog", 2, By::DeleteKey},
+        {"the menu's rename in the save dialog", 2, By::MenuRename},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+        { std::ofstream(sample, std::ios::binary) << kept; }
+        // Whatever would ask goes on: a question is answered はい, a menu
+        // item is clicked where it stands (a disabled one takes no click).
+        // The click is sent from outside this timer, which must go on
+        // answering the question that the item clicked would ask.
+        QTimer answers;
+        QObject::connect(&answers, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                const char* name = c.by == By::MenuDelete ? "qt_delete_action" : "qt_rename_action";
+                for (QAction* a : menu->actions()) {
+                    if (a->objectName() != QLatin1String(name)) continue;
+                    const QPoint at = menu->actionGeometry(a).center();
+                    QTimer::singleShot(0, menu, [menu, at] {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+                        if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+                    });
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                else
+                    box->reject();
+            }
+        });
+        answers.start(10);
+        bool acted = false;
+        test::WhenModal<QFileDialog>([&](QFileDialog* d) {
+            // The files listed, and the design picked with a click.
+            QAbstractItemView* view = nullptr;
+            for (QAbstractItemView* v : d->findChildren<QAbstractItemView*>())
+                if (v->isVisible() && (v->objectName() == QLatin1String("listView") ||
+                                       v->objectName() == QLatin1String("treeView")))
+                    view = v;
+            ASSERT_NE(view, nullptr);
+            QModelIndex item;
+            for (int i = 0; i < 300 && !item.isValid(); ++i) {
+                QTest::qWait(10);
+                const QModelIndexList found = view->model()->match(
+                    view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                    QStringLiteral("sample.kvd"), 1, Qt::MatchExactly);
+                if (!found.isEmpty()) item = found.first();
+            }
+            ASSERT_TRUE(item.isValid());
+            const QPoint at = view->visualRect(item).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::qWait(50);
+            switch (c.by) {
+                case By::DeleteKey:
+                    QTest::keyClick(view, Qt::Key_Delete);
+                    break;
+                case By::RenameKey:
+                    QTest::keyClick(view, Qt::Key_F2);
+                    break;
+                case By::MenuDelete:
+                case By::MenuRename:
+                    // A right click on the design opens the dialog's menu.
+                    QTest::mouseClick(d->windowHandle(), Qt::RightButton, {},
+                                      view->viewport()->mapTo(d, at));
+                    break;
+            }
+            QTest::qWait(50);
+            // A rename would now have its box open: a new name is typed.
+            if (c.by == By::RenameKey || c.by == By::MenuRename) {
+                if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    editor && view->isAncestorOf(editor)) {
+                    editor->selectAll();
+                    QTest::keyClicks(editor, QStringLiteral("renamed.kvd"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    QTest::qWait(50);
+                }
+            }
+            acted = true;
+            d->reject();
+        });
+        CommonDialog dlg;
+        dlg.InitDir = folder.string();
+        dlg.Filter = "Talvo-SI FILE (*.kvd)|*.kvd|";
+        dlg.Flags = CommonDialog::kHideReadOnly;
+        dlg.SetAction(c.action);
+        answers.stop();
+        EXPECT_TRUE(acted);
+        // The folder holds the design as it was, under its name, and nothing else.
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"sample.kvd"});
+        std::ifstream in(sample, std::ios::binary);
+        const std::string read((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(read, kept);
+    }
+    SetFileDialogSink(previous);
 }
 
 // A picture beside the program is read only when its file is no larger than

@@ -194,9 +194,12 @@ TEST_F(StartupTest, FirstStartShowsAWholeStepWindowAndItsIcons) {
 }
 
 // A place kept on a larger screen, or left past an edge, comes back whole
-// inside the part of this screen windows may take, frame and all.
-TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInside) {
+// inside the part of this screen windows may take, frame and all (with a
+// window manager, the frame it draws a moment after the window shows: its
+// title bar on the screen), and the exit keeps it so.
+TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInsideFrameAndAll) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool framed = QGuiApplication::platformName() == QLatin1String("xcb");
     const struct {
         const char* what;
         TwipsRect kept;
@@ -206,6 +209,8 @@ TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInside) {
         {"past the left and top", {-6000, -4000, 9000, 6000}},
         {"a larger screen's",
          {1500, 900, PixelsToTwipsX(screen.width() * 2), PixelsToTwipsY(screen.height() * 2)}},
+        {"a larger screen's at its top left",
+         {0, 0, PixelsToTwipsX(screen.width() + 400), PixelsToTwipsY(screen.height() + 300)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,10 +218,29 @@ TEST_F(StartupTest, APlaceKeptBeyondTheScreenComesBackInside) {
         StoreWindowRect(c.kept);
         ASSERT_TRUE(SaveSettings(IniPath));
         Start();
+        // The desktop's frame, once it has drawn one, and the window placed
+        // within it.
+        if (framed) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return main->frameGeometry() != main->geometry(); }, 3000));
+            (void)QTest::qWaitFor([&] { return screen.contains(main->frameGeometry()); }, 3000);
+        }
         const QRect frame = main->frameGeometry();
+        const QRect inner = main->geometry();
         EXPECT_TRUE(screen.contains(frame))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // Kept at the exit as it stands, and so back whole at the next start.
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        Click("ID_タルヴォ－SI の終了");
+        ASSERT_EQ(ended, 1);
         main.reset();
+        ended = 0;
+        ASSERT_EQ(LoadSettings(IniPath, ScreenWidthTwips(), ScreenHeightTwips()),
+                  SettingsStatus::Loaded);
+        const QRect saved = TwipsToPixels(WinLeft, WinTop, WinWidth, WinHeight);
+        EXPECT_TRUE(screen.contains(saved.marginsAdded(margins)))
+            << saved.x() << "," << saved.y() << " " << saved.width() << "x" << saved.height();
         Pump();
     }
 }

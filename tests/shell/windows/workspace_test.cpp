@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -316,11 +317,13 @@ TEST_F(WorkspaceTest, RestoringAStepFromItsIconMinimisesTheStepShown) {
 }
 
 // A step opens with the focus in its first entry box, however it is
-// reached; a step without an entry box opens with it on its next button,
-// the slope step in the box of its mode, and the results window on its redisplay button. A box the
-// engineer left the focus in takes it again when the step comes back; a navigation button does not.
+// reached (its buttons, its icon, the window keys); a step without an entry
+// box opens with it on its next button, the slope step in the box of its
+// mode, and the results window on its redisplay button. A box the engineer
+// left the focus in takes it again when the step comes back; a navigation
+// button does not.
 TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
-    enum How { kStart, kNext, kBack, kMenu, kClickInto, kType };
+    enum How { kStart, kNext, kBack, kMenu, kClickInto, kType, kCtrlTab, kCtrlShiftTab, kCtrlF6 };
     struct Act {
         How how;
         int step;           // the step reached (kMenu), or clicked into (kClickInto)
@@ -346,7 +349,14 @@ TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
           {kClickInto, 2, "txtSpanLength(1)"},
           {kMenu, 5, "Text2"},
           {kMenu, 2, "txtSpanLength(1)"},
-          {kMenu, 1, "txtWidth(0)"}}},  // left by its next button
+          {kMenu, 1, "txtWidth(0)"},  // left by its next button
+          {kCtrlTab, 2, "txtSpanLength(1)"},
+          {kCtrlTab, 3, "txtName(0)"},
+          {kCtrlTab, 4, "Text9"},  // left by its back button
+          {kNext, 5, "Text2"},
+          {kCtrlShiftTab, 4, "Text9"},  // left by its next button
+          {kBack, 3, "txtName(0)"},
+          {kCtrlF6, 4, "Text9"}}},  // left by its back button
         {4,
          {{kStart, 1, "txtWidth(0)"},
           {kMenu, 2, "Text1"},
@@ -382,6 +392,19 @@ TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
                     auto* box = Step(act.step)->findChild<QLineEdit*>(act.focus);
                     ASSERT_NE(box, nullptr);
                     ClickAt(At(box, box->rect().center()));
+                    break;
+                }
+                case kCtrlTab:
+                case kCtrlShiftTab:
+                case kCtrlF6: {
+                    const bool back = act.how == kCtrlShiftTab;
+                    const Qt::Key key = act.how == kCtrlF6 ? Qt::Key_F6
+                                        : back             ? Qt::Key_Backtab
+                                                           : Qt::Key_Tab;
+                    QTest::keyClick(
+                        QApplication::focusWidget(), key,
+                        back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+                    Pump();
                     break;
                 }
                 case kType:
@@ -530,6 +553,40 @@ TEST_F(WorkspaceTest, TheWindowSwitchKeysAlwaysLeaveAWorkingStep) {
     ASSERT_EQ(Step(3)->State(), WindowState::Minimized);
     press(Qt::Key_Return, Qt::NoModifier);
     expectWorking("N4omosa");
+}
+
+// Alt with a key that is no mnemonic types nothing into the box with the
+// focus, with Shift or without, a letter or a digit; Alt with a mnemonic
+// still presses its button, and the box keeps what was typed.
+TEST_F(WorkspaceTest, AltWithAKeyThatIsNoMnemonicTypesNothing) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+    OpenChain(0);
+    QLineEdit* box = Step(1)->findChild<QLineEdit*>(QStringLiteral("txtWidth(0)"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "300");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } slips[] = {{Qt::Key_Q, Qt::AltModifier},
+                 {Qt::Key_J, Qt::AltModifier},
+                 {Qt::Key_3, Qt::AltModifier},
+                 {Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier},
+                 {Qt::Key_Space, Qt::AltModifier}};
+    for (const auto& slip : slips) {
+        QTest::keyClick(main->windowHandle(), slip.key, slip.mods);
+        Pump();
+        EXPECT_EQ(box->text().toStdString(), "300")
+            << QKeySequence(slip.key | slip.mods).toString().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    // 次画面へ(&N): the entry is taken and the next step shown.
+    QTest::keyClick(main->windowHandle(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(150);
+    Pump();
+    EXPECT_EQ(CurStep, 2);
+    EXPECT_EQ(Design.SectionBy, " 300");
 }
 
 // How many rows of pixels the dark ink of a widget's text covers.

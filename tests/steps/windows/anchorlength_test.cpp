@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "steps/windows/NBgrand2.h"
 #include "steps/windows/input_entry_fixture.h"
+#include "support/qt/key_answered_messages.h"
 
 namespace talvo::test {
 namespace {
@@ -448,6 +451,38 @@ TEST_F(AnchorLengthTest, TheShortWarningComesAgainOnlyForItsValues) {
     messages.Expect(BelowBond("3.1", "La2＝3.2 m"));
     Keys(w->txtLa, "3.1");
     EXPECT_TRUE(messages.AllShown());
+}
+
+// The short warning told in the program's own box and answered with Return:
+// the focus is in Lf, where Tab took it, with its text selected, so that
+// the length typed next replaces it.
+TEST_F(AnchorLengthTest, AfterTheShortWarningTheFocusIsInLfWithItsTextSelected) {
+    FillDesign(4);
+    WorkedAnchor();  // La1 1.4, La2 3.2
+    Design.AnchorLa = "    3.5";
+    Design.AnchorLf = "    5.0";
+    NBgrand2* w = OpenInChain<NBgrand2>(4);
+    ASSERT_NE(w, nullptr);
+    KeyAnsweredMessages boxes(Qt::Key_Return);
+    QTest::mouseClick(w->txtLa, Qt::LeftButton, {}, QPoint(4, w->txtLa->height() / 2));
+    PumpEvents();
+    ASSERT_EQ(Focused(), "txtLa");
+    QTest::keyClick(w->txtLa, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->txtLa, "3.0");
+    QTest::keyClick(w->txtLa, Qt::Key_Tab);
+    // The desktop makes the window active again once the box has gone.
+    w->window()->activateWindow();
+    QTest::qWait(100);
+    PumpEvents();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{BelowBond("3.0", "La2＝3.2 m")});
+    ASSERT_EQ(Focused(), "txtLf");
+    EXPECT_EQ(Str(w->txtLf->selectedText()), "5.0");
+    QTest::keyClicks(w->txtLf, "6.0");
+    EXPECT_EQ(S(w->txtLf), "6.0");
+    QTest::keyClick(w->txtLf, Qt::Key_Tab);
+    PumpEvents();
+    EXPECT_EQ(Design.AnchorLf, "    6.0");
+    EXPECT_EQ(S(w->lblLanc), "    9.0");
 }
 
 TEST_F(AnchorLengthTest, BondInputsAtTheirLimits) {

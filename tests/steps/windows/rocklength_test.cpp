@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "steps/windows/NBrock2.h"
 #include "steps/windows/input_entry_fixture.h"
+#include "support/qt/key_answered_messages.h"
 
 namespace talvo::test {
 namespace {
@@ -239,10 +242,41 @@ TEST_F(RockLengthTest, AShortLengthIsToldOnceForItsValue) {
     EXPECT_EQ(told(), 3u);
 }
 
+// The short warning told in the program's own box and answered with Return:
+// the focus is in Lf, where Tab took it, with its text selected, so that
+// the length typed next replaces it.
+TEST_F(RockLengthTest, AfterTheShortWarningTheFocusIsInLfWithItsTextSelected) {
+    FillDesign(3);
+    Worked();
+    NBrock2* w = OpenInChain<NBrock2>(3);
+    ASSERT_NE(w, nullptr);
+    KeyAnsweredMessages boxes(Qt::Key_Return);
+    QTest::mouseClick(w->Text5, Qt::LeftButton, {}, QPoint(4, w->Text5->height() / 2));
+    PumpEvents();
+    ASSERT_EQ(Focused(), "Text5");
+    QTest::keyClick(w->Text5, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->Text5, "1.9");
+    QTest::keyClick(w->Text5, Qt::Key_Tab);
+    // The desktop makes the window active again once the box has gone.
+    w->window()->activateWindow();
+    QTest::qWait(100);
+    PumpEvents();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ShortOf("1.9")});
+    ASSERT_EQ(Focused(), "Text7");
+    EXPECT_EQ(Str(w->Text7->selectedText()), "3.5");
+    QTest::keyClicks(w->Text7, "3.0");
+    EXPECT_EQ(S(w->Text7), "3.0");
+    QTest::keyClick(w->Text7, Qt::Key_Tab);
+    PumpEvents();
+    EXPECT_EQ(Design.RockLf, "    3.0");
+    EXPECT_EQ(S(w->Label17), "    4.9");
+}
+
 // The short warning is told again only when a value it names changes: a
 // bond entry that moves La1 makes the next La entry tell the new length; the
 // same La entered again in another text, with La1 where it was, tells
-// nothing.
+// nothing, nor does it after a bond entry that moves only La2, which La does
+// not fall short of.
 TEST_F(RockLengthTest, TheShortWarningComesAgainOnlyForItsValues) {
     NBrock2* w = Open(Worked);
     messages.Expect(ShortOf("1.9"));
@@ -258,6 +292,32 @@ TEST_F(RockLengthTest, TheShortWarningComesAgainOnlyForItsValues) {
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(messages.Shown().size(), 2u);
     EXPECT_EQ(Fore(w->Text5), kRed);
+
+    // A bond entry that moves La2, which La does not fall short of, tells
+    // nothing when La is entered again; once La falls short of it too, the
+    // warning names both.
+    struct Step {
+        const char* tauB;
+        const char* la2;
+        const char* warns;  // the lengths named, or null for no message
+    };
+    const Step steps[] = {
+        {"1.0", "    1.3", nullptr},                   // 1.25323… → 1.254 → 1.3
+        {"1.2", "    1.1", nullptr},                   // 1.04436… → 1.045 → 1.1
+        {"0.5", "    2.6", "La1＝2.1 m、La2＝2.6 m"},  // 2.50646… → 2.507 → 2.6
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tauB);
+        Type(w->Text3, step.tauB);
+        EXPECT_EQ(S(w->Label16), step.la2);
+        if (step.warns)
+            messages.Expect(std::string("定着長が付着長を下回っています。\r定着長 La＝1.9 m ＜ ") +
+                            "必要付着長 " + step.warns);
+        Type(w->Text5, "1.9");
+        Type(w->Text5, QString::fromUtf8("１．９"));
+        EXPECT_TRUE(messages.AllShown());
+    }
+    EXPECT_EQ(messages.Shown().size(), 3u);
 }
 
 TEST_F(RockLengthTest, ABondEntryReColoursTheLengthWithoutAWarning) {

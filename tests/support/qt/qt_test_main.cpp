@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "platform/altkeys.h"
 #include "shell/toolids.h"
 #include "shell/windows/MainWindow.h"
 #include "support/scripted_messages.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Alt keys type nothing, as in the programs.
+    talvo::KeepAltKeysFromTyping();
     // A message no test expects fails that test.
     talvo::test::InstallUnexpectedMessages();
     // Each test gives a main window the print command it needs: the report's
