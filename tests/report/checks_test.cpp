@@ -635,6 +635,25 @@ TEST_F(Checks, StirrupAreaAndVerdict) {
     }
 }
 
+// A rock bolt's Pr of 9999.9 kN/m on one row over 500 × 500 beams of d 200:
+// the shear leaves a required spacing under 1 mm, adopted as 0. The area
+// "needed" at 0 mm is no area at all, so the stirrups are not passed on it.
+TEST_F(Checks, HugeShearOnStirrupsSpacedAtZeroPassesNothing) {
+    test::FillDesign(3);
+    DesignData& d = Design;
+    d.Pr = "9999.9";
+    d.RowCount = " 1";
+    d.SectionBx = d.SectionBy = d.SectionHx = d.SectionHy = " 500";
+    d.SectionDx = d.SectionDy = " 200";
+    SetAllRecalc(true);
+    ASSERT_TRUE(RunResultsActivation());
+    PrintCaseYoko = 6;
+    ASSERT_EQ(d.KekkaStirrupPitch[6], "0");
+    auto form = Filled("InsOrkStarLap", SetInsOrkStarLap, 1);
+    ExpectCaptions(*form, {{"Label47", "　―　"}, {"Label46", "＜"}, {"Label50", "ＯＵＴ"}});
+    EXPECT_EQ(ColorOf(*form, "Label50"), kRed);
+}
+
 TEST_F(Checks, StirrupPageTexts) {
     SetStirrupRow({});
     ResetHeadingNumbers();

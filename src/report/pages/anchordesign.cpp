@@ -67,6 +67,20 @@ std::string Millimetres(const std::string& metres, bool emptyAsZero) {
     return PadDecimal(NumStr(NumVal(metres) * 1000), 4);
 }
 
+// A bond length in mm (label `mm`) and, after its unit, rounded up in m:
+// one not worked out prints kNotWorkedOut in the place of the millimetres
+// and nothing after their unit.
+void BondLength(LayoutForm& form, std::string_view mm, std::string_view m,
+                const std::string& length, const std::string& roundedUp, bool emptyAsZero) {
+    if (NotWorkedOut(length) || NotWorkedOut(roundedUp)) {
+        Put(form, mm, kNotWorkedOut);
+        KeepUnitOnly(form, mm);
+        return;
+    }
+    Put(form, mm, Millimetres(length, emptyAsZero));
+    PutNum(form, m, roundedUp, 1);
+}
+
 // The factor of the anchor kind; a kind outside the list has none.
 std::string KindFactor(const std::array<std::string, 3>& factors, int kind) {
     if (kind < 0 || kind >= static_cast<int>(factors.size())) return std::string();
@@ -107,13 +121,11 @@ void AnchorBondLengths(LayoutForm& form, int secondPtWidth, bool emptyLa2AsZero,
     PutNum(form, "Label5", d.AnchorDa, 3);
     PutNum(form, "Label6", d.AnchorTauG, 1);
     PutNum(form, "Label9", d.AnchorFs, 1);
-    Put(form, "Label10", Millimetres(d.BondLa1, true));
-    PutNum(form, "Label11", d.BondLa1Up, 1);
+    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, true);
     PutNum(form, "Label12", d.Pt, secondPtWidth);
     PutNum(form, "Label14", d.AnchorDs, 3);
     PutNum(form, "Label16", d.AnchorTauB, 1);
-    Put(form, "Label17", Millimetres(d.BondLa2, emptyLa2AsZero));
-    PutNum(form, "Label18", d.BondLa2Up, 1);
+    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, emptyLa2AsZero);
     PutNum(form, "Label19", d.AnchorLa, 1);
     AnchorageOutLine(form, d.AnchorLa, adoption);
 }
@@ -213,13 +225,11 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Label5", d.RockDa, 3);
     PutNum(form, "Label6", d.RockTauG, 1);
     PutNum(form, "Label9", d.RockFs, 1);
-    Put(form, "Label10", Millimetres(d.BondLa1, false));
-    PutNum(form, "Label11", d.BondLa1Up, 1);
+    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
     PutNum(form, "Label12", d.Pt, 4);
     PutNum(form, "Label14", diameter, 3);
     PutNum(form, "Label16", d.RockTauB, 1);
-    Put(form, "Label17", Millimetres(d.BondLa2, false));
-    PutNum(form, "Label18", d.BondLa2Up, 1);
+    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
     PutNum(form, "Label19", d.RockLa, 1);
     AnchorageOutLine(form, d.RockLa, "Label195");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "report/pages/results.h"
 #include "results/requiredentries.h"
@@ -91,6 +92,79 @@ void ClearRows(LayoutForm& form, int top, int bottom, int fromLeft) {
 void ClearRowOf(LayoutForm& form, std::string_view name) {
     const int top = Need(form, name).top;
     ClearRows(form, top - kSuperscriptRise, top + kRowHeight);
+}
+
+void KeepUnitOnly(LayoutForm& form, std::string_view value) {
+    const FormLabel& v = Need(form, value);
+    const int top = v.top;
+    const int after = v.left + v.width;
+    // The unit is the first label on the row after the value.
+    const FormLabel* unit = nullptr;
+    for (const FormItem& item : form.items) {
+        const auto* label = std::get_if<FormLabel>(&item);
+        if (!label || label->top != top || label->left < after) continue;
+        if (!unit || label->left < unit->left) unit = label;
+    }
+    if (!unit) return;
+    ClearRows(form, top - kSuperscriptRise, top + kRowHeight, unit->left + 1);
+}
+
+namespace {
+
+// The width in twips of a caption in its label's fixed-pitch face: a
+// character of one byte (and a half-width katakana) half the font size, any
+// other the whole size, as the printing control draws them.
+int CaptionWidth(const FormLabel& label) {
+    double ems = 0;
+    const std::string& s = label.caption;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const bool halfKana =
+            n == 3 && i + 2 < s.size() && c == 0xEF &&
+            ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
+              static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+             (static_cast<unsigned char>(s[i + 1]) == 0xBE &&
+              static_cast<unsigned char>(s[i + 2]) <= 0x9F));
+        ems += n == 1 || halfKana ? 0.5 : 1.0;
+        i += n;
+    }
+    return static_cast<int>(ems * label.fontSize * 20 + 0.5);
+}
+
+}  // namespace
+
+void MakeRoomForNotWorkedOut(LayoutForm& form) {
+    std::vector<FormLabel*> marked;
+    for (FormItem& item : form.items) {
+        auto* label = std::get_if<FormLabel>(&item);
+        if (label && label->caption.find(kNotWorkedOut) != std::string::npos)
+            marked.push_back(label);
+    }
+    std::sort(marked.begin(), marked.end(),
+              [](const FormLabel* a, const FormLabel* b) { return a->left < b->left; });
+    for (FormLabel* m : marked) {
+        const int need = CaptionWidth(*m);
+        if (need <= m->width) continue;
+        const int end = m->left + need;
+        // The row: the labels after it, their super- and subscripts with them.
+        const int after = m->left + m->width;
+        const auto onRow = [m, after](const FormLabel& l) {
+            return &l != m && l.top >= m->top - kSuperscriptRise && l.top <= m->top + 90 &&
+                   l.left >= after;
+        };
+        int next = end;
+        for (const FormItem& item : form.items)
+            if (const auto* l = std::get_if<FormLabel>(&item);
+                l && onRow(*l) && !l->caption.empty())
+                next = std::min(next, l->left);
+        m->width = need;
+        if (next >= end) continue;
+        // What follows on the row moves right as far as the mark runs over it.
+        const int shift = end - next + 30;
+        for (FormItem& item : form.items)
+            if (auto* l = std::get_if<FormLabel>(&item); l && onRow(*l)) l->left += shift;
+    }
 }
 
 void MarkOut(LayoutForm& form, std::string_view value, std::string_view verdict) {
