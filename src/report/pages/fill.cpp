@@ -120,12 +120,11 @@ int CaptionWidth(const FormLabel& label) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        const bool halfKana =
-            n == 3 && i + 2 < s.size() && c == 0xEF &&
-            ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
-              static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
-             (static_cast<unsigned char>(s[i + 1]) == 0xBE &&
-              static_cast<unsigned char>(s[i + 2]) <= 0x9F));
+        const bool halfKana = n == 3 && i + 2 < s.size() && c == 0xEF &&
+                              ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
+                                static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
+                               (static_cast<unsigned char>(s[i + 1]) == 0xBE &&
+                                static_cast<unsigned char>(s[i + 2]) <= 0x9F));
         ems += n == 1 || halfKana ? 0.5 : 1.0;
         i += n;
     }
