@@ -77,6 +77,9 @@ double SetRequiredAs(int set) {
 ResultRowCells KekkaRowCells(int set, int row) {
     ResultRowCells cells{};
     if (!ValidResultRow(set, row)) return cells;
+    // A set not worked out chose no bars either: a bar and a count beside
+    // the empty results would read as a section that was checked.
+    if (ResultSetNotWorkedOut(set)) return cells;
     const auto k = static_cast<std::size_t>(row);
     const DesignData& d = Design;
     const bool stirrups = d.KekkaStirrupBar[k] != kNoStirrup;

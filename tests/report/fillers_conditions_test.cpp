@@ -422,6 +422,7 @@ TEST(SetInsKekkaHyouDokei, LimitsOfTheColourTests) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::FillDesign(0);
+        test::GiveSetForces(0);
         DesignData& d = Design;
         d.KekkaBar[6] = 0;
         d.YokoBarFit[0] = 3;

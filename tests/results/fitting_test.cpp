@@ -252,12 +252,12 @@ TEST_F(FittingTest, AValueTooWideForItsCellIsAMark) {
     Design.KekkaAs[0] = "12345678.9";
     Design.KekkaSigmaC[0] = "1316568.57";
     Design.KekkaTauC[0] = "12.345";
-    Design.SigmaSa = "1" + std::string(20, '0');
     const Cells got = CellsOf(0, 0);
     EXPECT_EQ(got.text[ColSigmaS - 1], "*******");  // five places and ".5"
     EXPECT_EQ(got.text[ColAs - 1], "*******");
-    EXPECT_EQ(got.text[ColSigmaC - 1], "******");  // not "316568.57" cut at its left
+    EXPECT_EQ(got.text[ColSigmaC - 1], "******");    // not "316568.57" cut at its left
     EXPECT_EQ(got.text[ColTauC - 1], "    12.345");  // FormatNum's blanks, trimmed on screen
+    Design.SigmaSa = "1" + std::string(20, '0');
     EXPECT_EQ(ResultDisplaysOf(0).allowables[0], "******");
 }
 
