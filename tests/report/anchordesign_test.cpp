@@ -383,6 +383,44 @@ TEST(AnchorDesignFillers, ValuesPrintAsTheyArrive) {
 
 // ---- empty and out-of-table inputs
 
+// A tendon check resting on an entry not given was never made: the closing
+// sentence claims neither safety nor its lack, unless the other check was
+// made and failed.
+TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
+    const std::string unmade = "以上より、このテンドンの設計アンカー力に対する照査はできない。";
+    const std::string unsafe = "以上より、このテンドンは、設計アンカー力に対して安全ではない。";
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> change;
+        const std::string& sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Tus not given", [](DesignData& d) { d.Tus = "abc"; }, unmade},
+        {"Pr not given", [](DesignData& d) { d.Pr = ""; }, unmade},
+        // Tys 30.0: 0.75 × 30.0 = 22.5 falls short of Pt 29.5; Tus "" leaves
+        // the other check not made.
+        {"Tus not given, yield out",
+         [](DesignData& d) {
+             d.Tus = "";
+             d.Tys = "  30.0";
+         },
+         unsafe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculated(4);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        // The allowable loads as the tendon's step stores them.
+        Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
+        Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
+        auto form = Filled("InsAnchorKouzai", SetInsAnchorKouzai);
+        ExpectCaptions(*form, {{"Label10(2)", c.sentence}});
+        EXPECT_EQ(ColourOf(*form, "Label10(2)"), kVerdictRed);
+    }
+}
+
 TEST(AnchorDesignFillers, LengthsNotComputed) {
     struct Case {
         const char* what;

@@ -163,19 +163,25 @@ void SetInsAnchorKouzai(LayoutForm& form) {
     PutNum(form, "Label24", d.Pt, 4);
 
     const bool ptNotGiven = NotWorkedOut(d.Pt);
-    const bool tensile = CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18",
-                                      ptNotGiven || RestsOnEntryNotGiven(d.TusAllow));
-    const bool yield = CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20",
-                                    ptNotGiven || RestsOnEntryNotGiven(d.TysAllow));
+    const bool tensileUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TusAllow);
+    const bool yieldUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TysAllow);
+    const bool tensile =
+        CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18", tensileUnmade);
+    const bool yield =
+        CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20", yieldUnmade);
 
     PutNum(form, "Label3", d.Tus, 4);
     PutNum(form, "Label7", d.Tys, 4);
 
-    // The closing sentence states what both checks found.
+    // The closing sentence states what both checks found: a check that was
+    // made and failed makes the tendon unsafe; one never made (its values
+    // rest on an entry not given) shows nothing either way.
+    const bool failed = (!tensileUnmade && !tensile) || (!yieldUnmade && !yield);
     const bool safe = tensile && yield;
     Put(form, "Label10(2)",
         safe ? "以上より、このテンドンは、設計アンカー力に対して安全である。"
-             : "以上より、このテンドンは、設計アンカー力に対して安全ではない。");
+        : failed ? "以上より、このテンドンは、設計アンカー力に対して安全ではない。"
+                 : "以上より、このテンドンの設計アンカー力に対する照査はできない。");
     SetColor(form, "Label10(2)", !safe);
 }
 
