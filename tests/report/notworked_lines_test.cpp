@@ -212,7 +212,10 @@ const std::vector<Case>& Cases() {
         {"the infill's thickness", 2, [](D& d) { d.InfillThick = "99999"; }, {}},
         {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}},
         {"the plate's u", 4, [](D& d) { d.PlateU = ""; }, {}},
-        {"the slip angle", 4, [](D& d) { d.SlipAngle = "-85.0"; }, {}},
+        {"the slip angle",
+         4,
+         [](D& d) { d.SlipAngle = "-95.0"; },
+         {"アンカーの設計荷重 Ｐt は、β"}},
         // Both snow weights are left out of nothing: Ws and W with it.
         {"γs not a number",
          2,
