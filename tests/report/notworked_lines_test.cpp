@@ -211,6 +211,14 @@ const std::vector<Case>& Cases() {
         {"σsa", 0, [](D& d) { d.SigmaSa = ""; }, {}},
         {"the infill's thickness", 2, [](D& d) { d.InfillThick = "99999"; }, {}},
         {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}},
+        {"the shear distance x",
+         3,
+         [](D& d) {
+             d.ShearXMode[3] = 0;
+             d.ShearXInput[3] = "";
+         },
+         // the overhang's formula keeps the term of the missing distance
+         {"Ｓmax＝ｗ・pd－ｗ・ｘ"}},
         {"the plate's u", 4, [](D& d) { d.PlateU = ""; }, {}},
         {"the slip angle",
          4,
