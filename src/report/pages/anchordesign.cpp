@@ -275,7 +275,11 @@ void SetInsSiatu(LayoutForm& form) {
     // A value not computed (a box-out wider than the plate leaves no bearing
     // area, and nothing follows from it) leaves out every row that would
     // show it, and the check stands as a red line that it could not be made.
-    const auto missing = [](const std::string& text) { return !HoldsNumber(text); };
+    // One resting on an entry not given keeps its row and its formula, and
+    // prints 算出不可 for itself.
+    const auto missing = [](const std::string& text) {
+        return !HoldsNumber(text) && !NotWorkedOut(text);
+    };
     if (missing(d.SiatuA)) ClearRowOf(form, "Label8");
     if (missing(d.Ap)) ClearRowOf(form, "Label9");
     if (missing(d.SiatuA) || missing(d.Ap))
@@ -287,7 +291,8 @@ void SetInsSiatu(LayoutForm& form) {
     if (missing(d.Pt) || missing(d.Ap))
         ClearRows(form, Need(form, "Label28").top - kSuperscriptRise,
                   Need(form, "Label25").top + kRowHeight, Need(form, "Label217").left);
-    if (missing(d.SigmaB) || missing(d.SigmaBa)) {
+    // The comparison's row takes the red line of a check not made.
+    if (!HoldsNumber(d.SigmaB) || !HoldsNumber(d.SigmaBa)) {
         ClearRowOf(form, "Label30");
         PutOutLine(form,
                    {UncheckedLine(kBearingUnchecked, CheckRestsOnEntryNotGiven(kSectionBearing))});
