@@ -421,6 +421,20 @@ TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
     }
 }
 
+// With the plate's width not given, the bearing page keeps the rows of the
+// values resting on it, each printing 算出不可, where a value never computed
+// (no bearing area) leaves its row out.
+TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
+    Calculated(4);
+    Design.PlateU = "";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    auto form = Filled("InsSiatu", SetInsSiatu);
+    ExpectCaptions(*form,
+                   {{"Label9", "算出不可"}, {"Label17", "算出不可"}, {"Label22", "算出不可"}});
+    ExpectCaptions(*form, {{"LabOut(0)", "支圧応力度を照査できない。・・・ 算出不可"}});
+}
+
 TEST(AnchorDesignFillers, LengthsNotComputed) {
     struct Case {
         const char* what;
