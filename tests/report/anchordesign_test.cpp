@@ -431,7 +431,7 @@ TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
     RunResultsActivation();
     auto form = Filled("InsSiatu", SetInsSiatu);
     ExpectCaptions(*form,
-                   {{"Label9", "算出不可"}, {"Label17", "算出不可"}, {"Label22", "算出不可"}});
+                   {{"Label9", "  算出不可"}, {"Label17", "  算出不可"}, {"Label22", "算出不可"}});
     ExpectCaptions(*form, {{"LabOut(0)", "支圧応力度を照査できない。・・・ 算出不可"}});
 }
 
