@@ -26,6 +26,7 @@
 #include "results/rebuild.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "steps/groundanchor.h"
 #include "support/filled_design.h"
 
@@ -433,6 +434,23 @@ TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
     ExpectCaptions(*form,
                    {{"Label9", "  算出不可"}, {"Label17", "  算出不可"}, {"Label22", "算出不可"}});
     ExpectCaptions(*form, {{"LabOut(0)", "支圧応力度を照査できない。・・・ 算出不可"}});
+}
+
+// La 0.5 m falls short of La1 0.7 m, but La2 rests on τb not given: the
+// check was never made, as page 1 says, so the chapter prints no ＯＵＴ.
+TEST(AnchorDesignFillers, AnAnchorageCheckNotMadeIsNeverOut) {
+    Calculated(4);
+    Design.AnchorLa = " 0.5";
+    Design.AnchorTauB = "abc";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    ASSERT_TRUE(HoldsNumber(Design.BondLa1Up));
+    for (const auto& [name, fill] :
+         {std::pair<const char*, Fill>{"InsAnchorTyou", SetInsAnchorTyou},
+          {"InsAnchorTeityaku", SetInsAnchorTeityaku}}) {
+        auto form = Filled(name, fill);
+        ExpectCaptions(*form, {{"LabOut(0)", "定着長を照査できない。・・・ 算出不可"}});
+    }
 }
 
 TEST(AnchorDesignFillers, LengthsNotComputed) {
