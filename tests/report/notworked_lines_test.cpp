@@ -207,7 +207,7 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"the ground bond's τ", 4, [](D& d) { d.AnchorTauG = "abc"; }, {"La1"}},
         {"the tendon's ds", 4, [](D& d) { d.AnchorDs = "12,7"; }, {"La2"}},
-        {"the wedge's ΔFs", 0, [](D& d) { d.DeltaFs = ""; }, {}},
+        {"the wedge's ΔFs", 0, [](D& d) { d.DeltaFs = ""; }, {"Ｐ＝ΔＦs", "Ｐr＝Ｐ・sin"}},
         {"σsa", 0, [](D& d) { d.SigmaSa = ""; }, {}},
         {"the infill's thickness", 2, [](D& d) { d.InfillThick = "99999"; }, {}},
         {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}},
