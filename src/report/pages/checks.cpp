@@ -420,7 +420,7 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     Put(form, "Label41", PadDecimal(legs, 2));
     Put(form, "Label43", PadDecimal(legs, 2));
     // One leg's area to two decimals, as printed, times the legs.
-    const double legArea = bar ? std::round(bar->Area * 100 * 100) / 100 : 0;
+    const double legArea = bar ? NumVal(FormatPattern(bar->Area * 100, "0.00")) : 0;
     const double provided = legArea * NumVal(legs);
     Put(form, "Label38", PadDecimal(bar ? OneOrTwoDecimals(bar->Area * 100) : std::string(), 4));
     Put(form, "Label44",

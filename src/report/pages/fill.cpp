@@ -8,6 +8,7 @@
 #include "report/pages/results.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
+#include "shell/codec.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
@@ -112,28 +113,12 @@ void KeepUnitOnly(LayoutForm& form, std::string_view value) {
 namespace {
 
 // The width in twips of a caption in its label's fixed-pitch face: a
-// character of one byte (and a half-width katakana) half the font size, any
-// other the whole size, as the printing control draws them.
+// character of one byte in code page 932 half the font size, one of two the
+// whole size, as the printing control draws them.
 int CaptionWidth(const FormLabel& label) {
-    double ems = 0;
-    const std::string& s = label.caption;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        const bool halfKana = n == 3 && i + 2 < s.size() && c == 0xEF &&
-                              ((static_cast<unsigned char>(s[i + 1]) == 0xBD &&
-                                static_cast<unsigned char>(s[i + 2]) >= 0xA1) ||
-                               (static_cast<unsigned char>(s[i + 1]) == 0xBE &&
-                                static_cast<unsigned char>(s[i + 2]) <= 0x9F));
-        ems += n == 1 || halfKana ? 0.5 : 1.0;
-        i += n;
-    }
-    return static_cast<int>(ems * label.fontSize * 20 + 0.5);
+    return static_cast<int>(
+        static_cast<double>(cp932::ByteCount(label.caption)) * label.fontSize * 10.0 + 0.5);
 }
-
-}  // namespace
-
-namespace {
 
 // The fraction bar a label stands on or under (a numerator or a
 // denominator), or null.
