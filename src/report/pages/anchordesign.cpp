@@ -214,15 +214,18 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Lab23", d.RockS, 4);
     PutNum(form, "Lab59", d.RockTau, 3);
     PutNum(form, "Lab29", d.RockTauSa, 3);
-    const bool shear =
-        CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", NotWorkedOut(d.RockTau));
+    // A stress or an allowable resting on an entry not given (or one out
+    // of its box's range) leaves its check not made.
+    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59",
+                                 NotWorkedOut(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa));
 
     PutNum(form, "Lab24", area, 4);
     PutNum(form, "Lab25", d.Pt, 4);
     PutNum(form, "Lab60", d.RockSigma, 3);
     PutNum(form, "Lab56", d.RockSigmaSa, 3);
     const bool tensile =
-        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", NotWorkedOut(d.RockSigma));
+        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60",
+                  NotWorkedOut(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa));
 
     // A bar that fails a stress check below is no bar to use: its row of
     // adoption is left out, and the red check lines say why.
@@ -293,10 +296,10 @@ void SetInsSiatu(LayoutForm& form) {
         ClearRows(form, Need(form, "Label28").top - kSuperscriptRise,
                   Need(form, "Label25").top + kRowHeight, Need(form, "Label217").left);
     // The comparison's row takes the red line of a check not made.
-    if (!HoldsNumber(d.SigmaB) || !HoldsNumber(d.SigmaBa)) {
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionBearing);
+    if (!HoldsNumber(d.SigmaB) || !HoldsNumber(d.SigmaBa) || notGiven) {
         ClearRowOf(form, "Label30");
-        PutOutLine(form,
-                   {UncheckedLine(kBearingUnchecked, CheckRestsOnEntryNotGiven(kSectionBearing))});
+        PutOutLine(form, {UncheckedLine(kBearingUnchecked, notGiven)});
         return;
     }
     CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30");
@@ -326,11 +329,11 @@ void SetInsPrate(LayoutForm& form) {
     // left out and a red line in its row says so, in the numbers printed
     // above it. Without a required thickness its row goes too, and the line
     // says the thickness could not be checked.
-    if (PlateThickEnough()) return;
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionPlate);
+    if (PlateThickEnough() && !notGiven) return;
     const std::vector<std::string> line =
-        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq)
-            ? std::vector<std::string>{UncheckedLine(kPlateUnchecked,
-                                                     CheckRestsOnEntryNotGiven(kSectionPlate))}
+        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq) || notGiven
+            ? std::vector<std::string>{UncheckedLine(kPlateUnchecked, notGiven)}
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),
                                        "(mm)", "＜",     Caption(form, "Label17"),
                                        "(mm)", "・・・", "ＯＵＴ"};
