@@ -197,8 +197,8 @@ struct Case {
     const char* what;
     std::int16_t workType;
     void (*change)(DesignData&);
-    // Lines (by their start) whose value rests on the entry: each ends in
-    // 算出不可.
+    // Formulas (by the start of their first line) whose value rests on the
+    // entry: the result of each, on its last line, is 算出不可.
     std::vector<const char*> resting;
 };
 
@@ -224,7 +224,8 @@ const std::vector<Case>& Cases() {
          4,
          [](D& d) { d.SlipAngle = "-95.0"; },
          {"アンカーの設計荷重 Ｐt は、β"}},
-        // Both snow weights are left out of nothing: Ws and W with it.
+        // Either kind of γs: Ws prints its formula and 算出不可, and W keeps
+        // its Ws term.
         {"γs not a number",
          2,
          [](D& d) {
