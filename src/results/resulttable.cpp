@@ -43,17 +43,20 @@ const std::string& ForceOf(int set, const std::array<std::string, 5>& tate,
     return set == 0 ? tate[static_cast<std::size_t>(t)] : yoko[static_cast<std::size_t>(t)];
 }
 
-// A number in its cell: FormatNum's form, or the mark of a value too wide
-// for the cell's places, which would else run over the next ones.
-std::string CellNum(std::string_view text, int places, int decimals) {
-    return FitToPlace(FormatNum(text, places, decimals), places);
+// A number in its cell: FormatNum's form with `places`, or, when its
+// integer part runs past the `room` its cell shows (the characters the
+// cell's width holds, less the decimals), "*"s filling that room: a number
+// the cell cut at its left would read as another one. The rooms are those of
+// the window's cells; the pages fit their places by the same rule.
+std::string CellNum(std::string_view text, int places, int decimals, int room) {
+    return FitToPlace(FormatNum(text, places, decimals), room, 0);
 }
 
 // A design force as the window shows it: a value not worked out (no number
 // in its text) stays empty, never a 0.00.
 std::string ForceText(const std::string& value) {
     if (!HoldsNumber(value)) return "";
-    return CellNum(FormatPattern(value, "0.00"), 5, 2);
+    return CellNum(FormatPattern(value, "0.00"), 5, 2, 5);
 }
 
 }  // namespace
@@ -74,23 +77,28 @@ double SetRequiredAs(int set) {
 ResultRowCells KekkaRowCells(int set, int row) {
     ResultRowCells cells{};
     if (!ValidResultRow(set, row)) return cells;
+    // A set not worked out chose no bars either: a bar and a count beside
+    // the empty results would read as a section that was checked.
+    if (ResultSetNotWorkedOut(set)) return cells;
     const auto k = static_cast<std::size_t>(row);
     const DesignData& d = Design;
     const bool stirrups = d.KekkaStirrupBar[k] != kNoStirrup;
     cells[ColBar - 1].text = BarName(d.KekkaBar[k]);
-    cells[ColBarCount - 1].text = CellNum(d.KekkaBarCount[k], 3, 0);
-    cells[ColAs - 1].text = CellNum(d.KekkaAs[k], 6, 1);
-    cells[ColSigmaS - 1].text = CellNum(d.KekkaSigmaS[k], 6, 1);
-    cells[ColSigmaC - 1].text = CellNum(d.KekkaSigmaC[k], 6, 2);
-    cells[ColTauC - 1].text = CellNum(d.KekkaTauC[k], 6, 3);
-    cells[ColTauO - 1].text = CellNum(d.KekkaTauO[k], 6, 2);
+    cells[ColBarCount - 1].text = CellNum(d.KekkaBarCount[k], 3, 0, 3);
+    cells[ColAs - 1].text = CellNum(d.KekkaAs[k], 6, 1, 5);
+    cells[ColSigmaS - 1].text = CellNum(d.KekkaSigmaS[k], 6, 1, 5);
+    cells[ColSigmaC - 1].text = CellNum(d.KekkaSigmaC[k], 6, 2, 3);
+    cells[ColTauC - 1].text = CellNum(d.KekkaTauC[k], 6, 3, 2);
+    cells[ColTauO - 1].text = CellNum(d.KekkaTauO[k], 6, 2, 3);
     if (stirrups) {
         cells[ColStirrupBar - 1].text = BarName(d.KekkaStirrupBar[k]);
-        cells[ColStirrupCount - 1].text = CellNum(d.KekkaStirrupCount[k], 3, 0);
+        cells[ColStirrupCount - 1].text = CellNum(d.KekkaStirrupCount[k], 3, 0, 3);
     }
-    cells[ColPitch - 1].text = d.KekkaStirrupPitch[k];
-    cells[ColPitchReq - 1].text =
-        stirrups ? "[" + d.KekkaStirrupPitchReq[k] + "]" : std::string(kNoSpacingRequired);
+    // The spacings keep their stored texts ("Err", "***" and all) while
+    // they fit.
+    cells[ColPitch - 1].text = FitToPlace(d.KekkaStirrupPitch[k], 4, 0);
+    cells[ColPitchReq - 1].text = stirrups ? "[" + FitToPlace(d.KekkaStirrupPitchReq[k], 3, 0) + "]"
+                                           : std::string(kNoSpacingRequired);
     for (int c = 1; c <= kResultColumns; ++c) cells[c - 1].color = CellColor(set, c, row);
     return cells;
 }
@@ -99,9 +107,9 @@ ResultDisplays ResultDisplaysOf(int set) {
     ResultDisplays out;
     out.mmax = ForceText(SetMmax(set));
     out.smax = ForceText(SetSmax(set));
-    out.requiredAs = CellNum(FormatPattern(SetRequiredAs(set), "0.0"), 6, 1);
-    out.allowables = {CellNum(Design.SigmaSa, 6, 0), CellNum(Design.SigmaCa, 6, 1),
-                      CellNum(Design.TauCa, 6, 2), CellNum(Design.TauOa, 6, 1)};
+    out.requiredAs = CellNum(FormatPattern(SetRequiredAs(set), "0.0"), 6, 1, 5);
+    out.allowables = {CellNum(Design.SigmaSa, 6, 0, 6), CellNum(Design.SigmaCa, 6, 1, 4),
+                      CellNum(Design.TauCa, 6, 2, 3), CellNum(Design.TauOa, 6, 1, 4)};
     out.unmade = ResultSetNotWorkedOut(set);
     if (out.unmade) out.mmax = out.smax = out.requiredAs = kNotWorkedOut;
     return out;

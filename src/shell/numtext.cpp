@@ -880,13 +880,13 @@ std::string FormatEntryNum(std::string_view text, int places, int decimals) {
     return PatternText(" ", d, 1, decimals > 0, kept);
 }
 
-std::string FitToPlace(std::string text, int width) {
+std::string FitToPlace(std::string text, int width, std::size_t overrun) {
     if (width <= 0 || !HoldsNumber(text)) return text;
     const std::size_t from = text.find_first_not_of(' ');
     const std::string_view s = std::string_view(text).substr(from);
     const std::size_t at = s.rfind('.');
     const std::size_t whole = CharCount(at == std::string_view::npos ? s : s.substr(0, at));
-    if (whole <= static_cast<std::size_t>(width) + kPlaceOverrun) return text;
+    if (whole <= static_cast<std::size_t>(width) + overrun) return text;
     // The mark fills what the place shows: its integer places, and the point
     // and the decimals the value carries.
     const std::size_t decimals = at == std::string_view::npos ? 0 : CharCount(s.substr(at));

@@ -145,13 +145,15 @@ inline constexpr std::size_t kPlaceOverrun = 2;
 // A number text laid out for a place of `width` integer characters (the
 // places of FormatNum, the width of PadDecimal), as a page, a grid cell or a
 // window label shows it: as it stands while the part before its last point
-// runs at most kPlaceOverrun characters past `width`; a value wider than that
+// runs at most `overrun` characters past `width` (kPlaceOverrun where the
+// columns leave room for it; 0 where the place is exactly what its cell
+// shows, as in the results grids); a value wider than that
 // (a file's 1E+16 where four places stand) would run over the next columns
 // or, cut by its cell, read as another number, so it becomes "*" filling the
 // place and the decimals it carries ("*******" for 10000000000000000.0 in
 // five places). A text that holds no number, and a width of 0 (no place),
 // come back as they are. Only for showing: a stored text is never fitted.
-std::string FitToPlace(std::string text, int width);
+std::string FitToPlace(std::string text, int width, std::size_t overrun = kPlaceOverrun);
 
 // Pads a number text with leading blanks so that the part before its last
 // point (or the whole text) is `width` characters long; a number too wide for

@@ -26,6 +26,7 @@
 #include "results/rebuild.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "steps/groundanchor.h"
 #include "support/filled_design.h"
 
@@ -382,6 +383,75 @@ TEST(AnchorDesignFillers, ValuesPrintAsTheyArrive) {
 }
 
 // ---- empty and out-of-table inputs
+
+// A tendon check resting on an entry not given was never made: the closing
+// sentence claims neither safety nor its lack, unless the other check was
+// made and failed.
+TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
+    const std::string unmade = "以上より、このテンドンの設計アンカー力に対する照査はできない。";
+    const std::string unsafe = "以上より、このテンドンは、設計アンカー力に対して安全ではない。";
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> change;
+        const std::string& sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Tus not given", [](DesignData& d) { d.Tus = "abc"; }, unmade},
+        {"Pr not given", [](DesignData& d) { d.Pr = ""; }, unmade},
+        // Tys 30.0: 0.75 × 30.0 = 22.5 falls short of Pt 29.5; Tus "" leaves
+        // the other check not made.
+        {"Tus not given, yield out",
+         [](DesignData& d) {
+             d.Tus = "";
+             d.Tys = "  30.0";
+         },
+         unsafe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculated(4);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        // The allowable loads as the tendon's step stores them.
+        Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
+        Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
+        auto form = Filled("InsAnchorKouzai", SetInsAnchorKouzai);
+        ExpectCaptions(*form, {{"Label10(2)", c.sentence}});
+        EXPECT_EQ(ColourOf(*form, "Label10(2)"), kVerdictRed);
+    }
+}
+
+// With the plate's width not given, the bearing page keeps the rows of the
+// values resting on it, each printing 算出不可, where a value never computed
+// (no bearing area) leaves its row out.
+TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
+    Calculated(4);
+    Design.PlateU = "";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    auto form = Filled("InsSiatu", SetInsSiatu);
+    ExpectCaptions(*form,
+                   {{"Label9", "  算出不可"}, {"Label17", "  算出不可"}, {"Label22", "算出不可"}});
+    ExpectCaptions(*form, {{"LabOut(0)", "支圧応力度を照査できない。・・・ 算出不可"}});
+}
+
+// La 0.5 m falls short of La1 0.7 m, but La2 rests on τb not given: the
+// check was never made, as page 1 says, so the chapter prints no ＯＵＴ.
+TEST(AnchorDesignFillers, AnAnchorageCheckNotMadeIsNeverOut) {
+    Calculated(4);
+    Design.AnchorLa = " 0.5";
+    Design.AnchorTauB = "abc";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    ASSERT_TRUE(HoldsNumber(Design.BondLa1Up));
+    for (const auto& [name, fill] :
+         {std::pair<const char*, Fill>{"InsAnchorTyou", SetInsAnchorTyou},
+          {"InsAnchorTeityaku", SetInsAnchorTeityaku}}) {
+        auto form = Filled(name, fill);
+        ExpectCaptions(*form, {{"LabOut(0)", "定着長を照査できない。・・・ 算出不可"}});
+    }
+}
 
 TEST(AnchorDesignFillers, LengthsNotComputed) {
     struct Case {

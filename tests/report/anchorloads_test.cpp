@@ -160,8 +160,10 @@ TEST(DesignLoadBlocks, BetaFromBothAngles) {
         const char* beta;
     };
     const std::vector<Case> cases = {
-        {"30", "15", "45.00"},    {"30", "", "  "},     // a missing angle leaves β blank
-        {"", "15", "  "},         {"abc", "15", "  "},  // an angle without a number is missing
+        // an angle not given, without a number or out of its range leaves β
+        // not worked out
+        {"30", "15", "45.00"},     {"30", "", "算出不可"},      {"", "15", "算出不可"},
+        {"abc", "15", "算出不可"}, {"-95.0", "15", "算出不可"},  // θ below its box's -90
         {"7.5", "2.25", " 9.75"},
     };
     for (const Case& c : cases) {
@@ -358,8 +360,8 @@ TEST(TensionBlocks, StoredTextsPrintAsStored) {
     auto form = Filled("InsHikiSimeAFP", SetInsHikiSimeAFP);
     ExpectCaptions(*form, {{"Label22", "   0.0"},
                            {"Label2", "1.20"},
-                           {"Label43", "  "},
-                           {"Label50", "  "},
+                           {"Label43", "算出不可"},
+                           {"Label50", "算出不可"},
                            {"Label47", "30.00"}});
 }
 

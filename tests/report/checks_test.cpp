@@ -280,6 +280,20 @@ TEST_F(Checks, RequiredRebarOfEachDirectionCase) {
     }
 }
 
+// A required area too wide for its place prints as "*"s; the line is still
+// judged on the areas: 214.0 provided falls short of it.
+TEST_F(Checks, RequiredAreaPastItsPlaceIsJudgedOnItsValue) {
+    Calculated(0, 0);
+    Design.RequiredAs[0] = 1.0e9;
+    auto form = Filled("InsTekkinRyo", SetInsTekkinRyo, 0);
+    ExpectCaptions(*form, {{"Label16", "******"},
+                           {"Label32", "******"},
+                           {"Label30", " 214.0"},
+                           {"Label31", "＜"},
+                           {"LabOut(1)", "ＯＵＴ"}});
+    EXPECT_EQ(ColorOf(*form, "Label30"), kRed);
+}
+
 // Bar areas in "0.##": the table's cm² × 100 through the number text, so an
 // area of binary noise prints its decimals and an integral one no point.
 TEST_F(Checks, BarAreaAndRelationSign) {
@@ -294,7 +308,8 @@ TEST_F(Checks, BarAreaAndRelationSign) {
         {1.267, " 126.7", " 253.4", 253.4, "≦"},     // 126.69999… → 126.7; equal areas
         {0.7133, "  71.33", " 142.7", 142.6, "＞"},  // provided above required
         {1.0, " 100", " 200.0", 200.05, "＜"},       // 100, not "100."; 200.05 prints 200.1
-        {3.871, " 387.1", "", 0, "≦"},               // nothing provided, nothing required
+        // no provided area: nothing shows the bars suffice, not even for none
+        {3.871, " 387.1", "", 0, "＜"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
@@ -374,7 +389,10 @@ TEST_F(Checks, VerdictOfEveryStressCheck) {
         {"below", "0.5", "0.80", true},
         {"above", "0.81", "0.80", false},
         {"empty allowable", "0.01", "", false},
-        {"zero against empty allowable", "0", "", true},
+        // an allowable not given lets nothing pass, not even a zero stress
+        {"zero against empty allowable", "0", "", false},
+        // too wide for its place: printed as "*"s, judged as the number it is
+        {"stress past its place", "1316568.57", "6.0", false},
         // the section check stopped before the stress: nothing shows it passes
         {"empty stress", "", "0.80", false},
         {"stress of blanks", "   ", "0.80", false},
@@ -594,6 +612,9 @@ TEST_F(Checks, StirrupAreaAndVerdict) {
         // σsa × d × j = 0: no required area can be worked out
         {"no j", {.j = ""}, "", " 253.40", "＜", false},
         {"no σsa", {.sigmaSa = ""}, "", " 253.40", "＜", false},
+        // a spacing of 0 mm needs no area and proves nothing
+        {"no spacing", {.pitch = "  0"}, "　―　", " 253.40", "＜", false},
+        {"negative spacing", {.pitch = "-150"}, "　―　", " 253.40", "＜", false},
         // D13 with three legs: 126.7 × 3 = 380.10
         {"three legs", {.legs = "3"}, " 100.04", " 380.10", "≧", true},
     };
@@ -612,6 +633,25 @@ TEST_F(Checks, StirrupAreaAndVerdict) {
         EXPECT_EQ(ColorOf(*form, "Label45"), c.ok ? kBlack : kRed);
         EXPECT_EQ(ColorOf(*form, "Label47"), kWindowTextColor);
     }
+}
+
+// A rock bolt's Pr of 9999.9 kN/m on one row over 500 × 500 beams of d 200:
+// the shear leaves a required spacing under 1 mm, adopted as 0. The area
+// "needed" at 0 mm is no area at all, so the stirrups are not passed on it.
+TEST_F(Checks, HugeShearOnStirrupsSpacedAtZeroPassesNothing) {
+    test::FillDesign(3);
+    DesignData& d = Design;
+    d.Pr = "9999.9";
+    d.RowCount = " 1";
+    d.SectionBx = d.SectionBy = d.SectionHx = d.SectionHy = " 500";
+    d.SectionDx = d.SectionDy = " 200";
+    SetAllRecalc(true);
+    ASSERT_TRUE(RunResultsActivation());
+    PrintCaseYoko = 6;
+    ASSERT_EQ(d.KekkaStirrupPitch[6], "0");
+    auto form = Filled("InsOrkStarLap", SetInsOrkStarLap, 1);
+    ExpectCaptions(*form, {{"Label47", "　―　"}, {"Label46", "＜"}, {"Label50", "ＯＵＴ"}});
+    EXPECT_EQ(ColorOf(*form, "Label50"), kRed);
 }
 
 TEST_F(Checks, StirrupPageTexts) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
+#include "report/engine/layoutform.h"
 #include "report/pages/results.h"
 #include "shell/design.h"
 #include "shell/tables.h"
@@ -95,6 +97,38 @@ TEST(FillHelpers, MissingItemsThrowOrAreSkipped) {
         EXPECT_STREQ(e.what(), "Tiny: no picture Pic_l(1)");
     }
     EXPECT_EQ(pic->picture, kScriptLPicture);
+}
+
+// 算出不可 takes more room than a number's label gives it: what follows on
+// its row moves right as far as it runs over; in a fraction the bar widens
+// and only what stands after the fraction moves, its other part stays.
+TEST(FillHelpers, TheMarkOfAValueNotWorkedOutGetsItsRoom) {
+    LayoutForm form = ParseForm(
+        "form T\n"
+        "label Eq 600 1140 165 \"＝\"\n"
+        "label Value 765 1140 420 \"0010\"\n"
+        "label Unit 1185 1140 345 \"(mm)\"\n"
+        "label Sup 1530 1080 60 \"2\" size=6\n"
+        "label Next 765 1600 420 \"0010\"\n"
+        "label Num 1000 1950 420 \"Ｐt\"\n"
+        "line Bar 1000 2167 1420 2167\n"
+        "label Den 1000 2190 420 \"0001\"\n"
+        "label After 1450 2070 165 \"×\"\n");
+    Put(form, "Value", "算出不可");
+    Put(form, "Den", "算出不可");
+    MakeRoomForNotWorkedOut(form);
+    // Four full-width characters of 8.25 points: 660 twips from 765.
+    EXPECT_EQ(Need(form, "Value").width, 660);
+    EXPECT_GE(Need(form, "Unit").left, 765 + 660);
+    EXPECT_EQ(Need(form, "Sup").left - Need(form, "Unit").left, 1530 - 1185);
+    EXPECT_EQ(Need(form, "Next").left, 765);  // another row
+    EXPECT_EQ(Need(form, "Eq").left, 600);
+    EXPECT_EQ(Need(form, "Num").left, 1000);
+    EXPECT_GE(Need(form, "After").left, 1000 + 660);
+    const auto* bar = std::get_if<FormLine>(&form.items[6]);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->x1, 1000);
+    EXPECT_GE(bar->x2, 1000 + 660);
 }
 
 }  // namespace

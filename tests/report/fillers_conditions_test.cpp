@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "report/engine/layoutform.h"
@@ -11,6 +13,7 @@
 #include "report/pages/results.h"
 #include "results/rebuild.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "support/filled_design.h"
 
 namespace talvo::report {
@@ -252,6 +255,51 @@ TEST(ResultFillers, SeparateSectionsOfWorkType0) {
                           {"Lab20", kUnset}});
 }
 
+// Every column of page 1's tables shows its number whole or, where its
+// place cannot hold it, "*"s filling the place: ever longer numbers in every
+// value of a row and of the forces must each stay inside the room up to the
+// next column (a half-width character is half the font size wide).
+TEST(ResultFillers, EveryColumnShowsItsNumberWholeOrAsAMark) {
+    for (int digits = 1; digits <= 20; ++digits) {
+        const std::string whole(static_cast<std::size_t>(digits), '8');
+        const std::string number = whole + ".88";
+        SCOPED_TRACE(number);
+        Calculated(0, 0);
+        DesignData& d = Design;
+        d.KekkaBarCount[0] = whole;
+        for (std::string* f : {&d.KekkaAs[0], &d.KekkaSigmaS[0], &d.KekkaSigmaC[0], &d.KekkaTauC[0],
+                               &d.KekkaTauO[0], &d.TateMmax[0], &d.TateSmax[0]})
+            *f = number;
+        d.KekkaStirrupBar[0] = 1;
+        d.KekkaStirrupCount[0] = whole;
+        d.KekkaStirrupPitch[0] = whole;
+        d.RequiredAs[0] = NumVal(number);
+        for (int page = 0; page < 2; ++page) {
+            const auto form = page == 0 ? Filled("InsKekkaHyouIkei", SetInsKekkaHyouIkei)
+                                        : Filled("InsOryuokuIkei", SetInsOryuokuIkei);
+            for (int n = 1; n <= (page == 0 ? 10 : 6); ++n) {
+                const FormLabel* label = form->Label("Lab" + std::to_string(n));
+                ASSERT_NE(label, nullptr);
+                const std::string& text = label->caption;
+                const std::size_t from = text.find_first_not_of(' ');
+                if (from == std::string::npos || !HoldsNumber(text)) continue;
+                if (text.find_first_not_of('*', from) == std::string::npos) continue;
+                // Up to the next label on its row; the last one has its own.
+                int room = -1;
+                for (const FormItem& item : form->items)
+                    if (const auto* l = std::get_if<FormLabel>(&item);
+                        l && l->top == label->top && l->left > label->left)
+                        room = room < 0 ? l->left - label->left
+                                        : std::min(room, l->left - label->left);
+                if (room < 0) room = label->width;
+                const double width = static_cast<double>(text.size()) * label->fontSize * 10;
+                EXPECT_LE(width, room) << form->name << " " << label->name << " '" << text << "'";
+            }
+        }
+    }
+    test::ResetCalcState();
+}
+
 TEST(ResultFillers, SeparateSectionsOfWorkType4) {
     Calculated(4, 0);
     ExpectCaptions(*Filled("InsOryuokuIkei", SetInsOryuokuIkei), {{"Lab1", "   3.75"},
@@ -374,6 +422,7 @@ TEST(SetInsKekkaHyouDokei, LimitsOfTheColourTests) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::FillDesign(0);
+        test::GiveSetForces(0);
         DesignData& d = Design;
         d.KekkaBar[6] = 0;
         d.YokoBarFit[0] = 3;

@@ -420,21 +420,17 @@ TEST(LoadFillers, WorkedValuesOfTheHorizontalFrameAndTheDesignWeights) {
     }
 }
 
-// Where the gradient takes no snow, the block says so; where a snow entry
-// the weights read is not given, it says that instead, naming the entry, in
-// both the failure-load and the anchored chapters.
-TEST(LoadFillers, TheSnowSentenceNamesASnowEntryNotGiven) {
+// Where the gradient takes no snow, the block says so whatever the snow's
+// entries hold: one not given or out of its range makes the weights resting
+// on it 算出不可, as any other entry does, and names nothing in the sentence.
+TEST(LoadFillers, TheSnowSentenceFollowsTheGradientAlone) {
     struct Case {
         const char* gamma;
         const char* depth;
-        const char* sentence;
     };
     const Case cases[] = {
-        {" 3.0", "1.00", "より、積雪の重量は考慮しない。"},
-        {"-", "1.00", "、積雪の重量は算出不可（未入力：γs）。"},
-        {"", "1.00", "、積雪の重量は算出不可（未入力：γs）。"},
-        {" 3.0", "abc", "、積雪の重量は算出不可（未入力：hs）。"},
-        {"３ｓ", " ", "、積雪の重量は算出不可（未入力：γs、hs）。"},
+        {" 3.0", "1.00"}, {"-", "1.00"},   {"", "1.00"},
+        {"500", "1.00"},  {" 3.0", "abc"}, {"３ｓ", " "},
     };
     for (const Case& c : cases) {
         for (std::int16_t workType : {2, 4}) {
@@ -445,7 +441,7 @@ TEST(LoadFillers, TheSnowSentenceNamesASnowEntryNotGiven) {
             Design.SnowDepth = c.depth;
             auto form = Filled("InsYokoYukiNasi",
                                workType == 2 ? SetInsYokoYukiNasiHoukai : SetInsYokoYukiNasi);
-            ExpectCaptions(*form, {{"Label3", c.sentence}});
+            ExpectCaptions(*form, {{"Label3", "より、積雪の重量は考慮しない。"}});
         }
     }
 }
@@ -547,15 +543,15 @@ TEST(LoadFillers, DerivedTextsAndWidths) {
         {"the share of a fractional percentage",
          3,
          [](DesignData& d) {
-             d.SnowClass = 1;
+             d.SlopeN = "0.80";
              SnowRule.DepthPercent = {"0", "37.5", "100"};
          },
          "InsSekkeiYukiKouryo",
          SetInsSekkeiYukiKouryo,
          {{"Label41", " 37.5"}, {"Label43", "0.38"}}},
-        {"a snow class outside the table takes no share",
+        {"a gradient not given takes no share",
          2,
-         [](DesignData& d) { d.SnowClass = 3; },
+         [](DesignData& d) { d.SlopeN = "abc"; },
          "InsYokoYukiKouryo",
          SetInsYokoYukiKouryo,
          {{"Label41", "   "}, {"Label43", "0.00"}}},
@@ -742,17 +738,37 @@ TEST(LoadPages, FormsAndBlockTopsByChapterSectionsAndSnow) {
     }
 }
 
-TEST(LoadPages, SnowClassOutsideTheTableTakesNoShare) {
-    test::FillDesign(0);
-    Design.UseSnow = 1;
-    Design.SnowClass = 3;
-    SnowRule.DepthPercent = {"50", "50", "50"};
-    EXPECT_EQ(RunLoadPages(ChapterKind::Wedge).blocks,
-              "3 InsKusabiJyuuryo; 4 InsKusabiKajyuu; 6 InsYokoJyuuryo; "
-              "6 InsYokoYukiNasi@5600; 6 InsYokoKajyuu@8000");
-    Design.SnowClass = -1;
-    EXPECT_EQ(RunLoadPages(ChapterKind::Anchor).blocks,
-              "3 InsSekkeiJyuuryo; 3 InsYokoYukiNasi@8800");
+// The snow block is chosen by the design's gradient, not by the class the
+// weights' calculation last stored (it does not run while an entry it reads
+// is not given): a stale class out of the table changes nothing.
+TEST(LoadPages, TheSnowBlockFollowsTheGradient) {
+    struct Case {
+        const char* gradient;
+        const char *wedge, *anchor;
+    };
+    const Case cases[] = {
+        // 0.50 lies below the first limit: no share
+        {"0.50",
+         "3 InsKusabiJyuuryo; 4 InsKusabiKajyuu; 6 InsYokoJyuuryo; "
+         "6 InsYokoYukiNasi@5600; 6 InsYokoKajyuu@8000",
+         "3 InsSekkeiJyuuryo; 3 InsYokoYukiNasi@8800"},
+        // 1.00 takes the whole depth
+        {"1.00",
+         "3 InsKusabiJyuuryo; 4 InsKusabiKajyuu; 6 InsYokoJyuuryo; "
+         "6 InsYokoYukiKouryo@5600; 6 InsYokoKajyuu@9200",
+         "3 InsSekkeiJyuuryo; 3 InsSekkeiYukiKouryo@8800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gradient);
+        test::FillDesign(0);
+        Design.UseSnow = 1;
+        Design.SlopeN = c.gradient;
+        Design.SnowClass = 3;
+        SnowRule.DepthPercent = {"0", "50", "100"};
+        EXPECT_EQ(RunLoadPages(ChapterKind::Wedge).blocks, c.wedge);
+        Design.SnowClass = -1;
+        EXPECT_EQ(RunLoadPages(ChapterKind::Anchor).blocks, c.anchor);
+    }
 }
 
 // The weight page opens the chapter and the load page adds its second

@@ -15,7 +15,9 @@
 
 #include "report/chapters/sequencer.h"
 #include "report/engine/headings.h"
+#include "report/engine/layoutform.h"
 #include "report/engine/recorder.h"
+#include "report/pages/results.h"
 #include "results/checked_designs.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
@@ -198,6 +200,19 @@ TEST(NotGivenEverywhere, NothingRestingOnTheEntryIsWorkedOutShownOrSaved) {
                 EXPECT_EQ(shown.mmax, kNotWorkedOut);
                 EXPECT_EQ(shown.smax, kNotWorkedOut);
                 EXPECT_EQ(shown.requiredAs, kNotWorkedOut);
+                // Nor does any row show bars the set never chose, in the
+                // grid or on page 1.
+                for (int row = kRowsPerSet; row < 2 * kRowsPerSet; ++row) {
+                    const ResultRowCells cells = KekkaRowCells(1, row);
+                    EXPECT_EQ(cells[ColBar - 1].text, "") << row;
+                    EXPECT_EQ(cells[ColBarCount - 1].text, "") << row;
+                }
+                PrintCaseYoko = 6;
+                auto table = LoadForm("InsKekkaHyouDokei");
+                SetInsKekkaHyouDokei(*table);
+                for (const char* cell : {"Lab1", "Lab2"})
+                    EXPECT_EQ(table->Label(cell)->caption.find_first_not_of(' '), std::string::npos)
+                        << cell << " '" << table->Label(cell)->caption << "'";
             }
 
             const auto full = Printed(1);

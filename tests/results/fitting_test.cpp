@@ -245,15 +245,19 @@ TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {
     EXPECT_EQ(got.color[10], R);
 }
 
-// A value far wider than its cell (a file's 1E+20) shows as a mark of the
-// cell's width that reads as no number; two places over it still stands.
+// A value wider than its cell shows as a mark filling the room the cell
+// holds, which reads as no number; one that fits stands whole.
 TEST_F(FittingTest, AValueTooWideForItsCellIsAMark) {
     Design.KekkaSigmaS[0] = "1" + std::string(20, '0') + ".5";
     Design.KekkaAs[0] = "12345678.9";
-    Design.SigmaSa = "1" + std::string(20, '0');
+    Design.KekkaSigmaC[0] = "1316568.57";
+    Design.KekkaTauC[0] = "12.345";
     const Cells got = CellsOf(0, 0);
-    EXPECT_EQ(got.text[ColSigmaS - 1], "********");  // six places and ".5"
-    EXPECT_EQ(got.text[ColAs - 1], "12345678.9");
+    EXPECT_EQ(got.text[ColSigmaS - 1], "*******");  // five places and ".5"
+    EXPECT_EQ(got.text[ColAs - 1], "*******");
+    EXPECT_EQ(got.text[ColSigmaC - 1], "******");    // not "316568.57" cut at its left
+    EXPECT_EQ(got.text[ColTauC - 1], "    12.345");  // FormatNum's blanks, trimmed on screen
+    Design.SigmaSa = "1" + std::string(20, '0');
     EXPECT_EQ(ResultDisplaysOf(0).allowables[0], "******");
 }
 

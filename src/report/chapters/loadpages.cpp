@@ -35,7 +35,10 @@ enum class SnowCase {
 
 SnowCase SnowCaseOf() {
     if (Design.UseSnow == 0) return SnowCase::NotConsidered;
-    return NumVal(SnowPercentText()) != 0 ? SnowCase::Share : SnowCase::NoShare;
+    // Without a gradient the share is not known: the snow's formula prints,
+    // its values not worked out.
+    const std::string percent = SnowPercentText();
+    return !HoldsNumber(percent) || NumVal(percent) != 0 ? SnowCase::Share : SnowCase::NoShare;
 }
 
 void PrnKusabiJyuuryo(PageContext& p) {

@@ -9,6 +9,7 @@
 
 #include "report/chapters/sequencer.h"
 #include "report/engine/layoutform.h"
+#include "report/pages/fill.h"
 
 namespace talvo::report {
 
@@ -18,6 +19,7 @@ template <typename Fill>
 std::unique_ptr<LayoutForm> FilledForm(std::string_view name, Fill&& fill) {
     std::unique_ptr<LayoutForm> form = LoadForm(name);
     std::forward<Fill>(fill)(*form);
+    MakeRoomForNotWorkedOut(*form);
     return form;
 }
 

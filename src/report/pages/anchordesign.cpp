@@ -67,6 +67,20 @@ std::string Millimetres(const std::string& metres, bool emptyAsZero) {
     return PadDecimal(NumStr(NumVal(metres) * 1000), 4);
 }
 
+// A bond length in mm (label `mm`) and, after its unit, rounded up in m:
+// one not worked out prints kNotWorkedOut in the place of the millimetres
+// and nothing after their unit.
+void BondLength(LayoutForm& form, std::string_view mm, std::string_view m,
+                const std::string& length, const std::string& roundedUp, bool emptyAsZero) {
+    if (NotWorkedOut(length) || NotWorkedOut(roundedUp)) {
+        Put(form, mm, kNotWorkedOut);
+        KeepUnitOnly(form, mm);
+        return;
+    }
+    Put(form, mm, Millimetres(length, emptyAsZero));
+    PutNum(form, m, roundedUp, 1);
+}
+
 // The factor of the anchor kind; a kind outside the list has none.
 std::string KindFactor(const std::array<std::string, 3>& factors, int kind) {
     if (kind < 0 || kind >= static_cast<int>(factors.size())) return std::string();
@@ -84,11 +98,12 @@ void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view 
     const int top = Need(form, adoption).top;
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
-    if (v.governing.empty()) {
-        PutOutLine(form, {UncheckedLine(kAnchorageUnchecked,
-                                        CheckRestsOnEntryNotGiven(Design.WorkType == 3
-                                                                      ? kSectionRockLength
-                                                                      : kSectionAnchorLength))});
+    // A check resting on an entry not given was never made, whatever a bond
+    // length worked out without it says: page 1 reads 算出不可 for it too.
+    const bool notGiven =
+        CheckRestsOnEntryNotGiven(Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength);
+    if (v.governing.empty() || notGiven) {
+        PutOutLine(form, {UncheckedLine(kAnchorageUnchecked, notGiven)});
         return;
     }
     PutOutLine(form, {"L", "a", "＝", PadEntry(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),
@@ -107,13 +122,11 @@ void AnchorBondLengths(LayoutForm& form, int secondPtWidth, bool emptyLa2AsZero,
     PutNum(form, "Label5", d.AnchorDa, 3);
     PutNum(form, "Label6", d.AnchorTauG, 1);
     PutNum(form, "Label9", d.AnchorFs, 1);
-    Put(form, "Label10", Millimetres(d.BondLa1, true));
-    PutNum(form, "Label11", d.BondLa1Up, 1);
+    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, true);
     PutNum(form, "Label12", d.Pt, secondPtWidth);
     PutNum(form, "Label14", d.AnchorDs, 3);
     PutNum(form, "Label16", d.AnchorTauB, 1);
-    Put(form, "Label17", Millimetres(d.BondLa2, emptyLa2AsZero));
-    PutNum(form, "Label18", d.BondLa2Up, 1);
+    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, emptyLa2AsZero);
     PutNum(form, "Label19", d.AnchorLa, 1);
     AnchorageOutLine(form, d.AnchorLa, adoption);
 }
@@ -151,19 +164,25 @@ void SetInsAnchorKouzai(LayoutForm& form) {
     PutNum(form, "Label24", d.Pt, 4);
 
     const bool ptNotGiven = NotWorkedOut(d.Pt);
-    const bool tensile = CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18",
-                                      ptNotGiven || RestsOnEntryNotGiven(d.TusAllow));
-    const bool yield = CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20",
-                                    ptNotGiven || RestsOnEntryNotGiven(d.TysAllow));
+    const bool tensileUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TusAllow);
+    const bool yieldUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TysAllow);
+    const bool tensile =
+        CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18", tensileUnmade);
+    const bool yield =
+        CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20", yieldUnmade);
 
     PutNum(form, "Label3", d.Tus, 4);
     PutNum(form, "Label7", d.Tys, 4);
 
-    // The closing sentence states what both checks found.
+    // The closing sentence states what both checks found: a check that was
+    // made and failed makes the tendon unsafe; one never made (its values
+    // rest on an entry not given) shows nothing either way.
+    const bool failed = (!tensileUnmade && !tensile) || (!yieldUnmade && !yield);
     const bool safe = tensile && yield;
     Put(form, "Label10(2)",
         safe ? "以上より、このテンドンは、設計アンカー力に対して安全である。"
-             : "以上より、このテンドンは、設計アンカー力に対して安全ではない。");
+        : failed ? "以上より、このテンドンは、設計アンカー力に対して安全ではない。"
+                 : "以上より、このテンドンの設計アンカー力に対する照査はできない。");
     SetColor(form, "Label10(2)", !safe);
 }
 
@@ -195,15 +214,18 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Lab23", d.RockS, 4);
     PutNum(form, "Lab59", d.RockTau, 3);
     PutNum(form, "Lab29", d.RockTauSa, 3);
-    const bool shear =
-        CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", NotWorkedOut(d.RockTau));
+    // A stress or an allowable resting on an entry not given (or one out
+    // of its box's range) leaves its check not made.
+    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59",
+                                 NotWorkedOut(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa));
 
     PutNum(form, "Lab24", area, 4);
     PutNum(form, "Lab25", d.Pt, 4);
     PutNum(form, "Lab60", d.RockSigma, 3);
     PutNum(form, "Lab56", d.RockSigmaSa, 3);
     const bool tensile =
-        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", NotWorkedOut(d.RockSigma));
+        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60",
+                  NotWorkedOut(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa));
 
     // A bar that fails a stress check below is no bar to use: its row of
     // adoption is left out, and the red check lines say why.
@@ -213,13 +235,11 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Label5", d.RockDa, 3);
     PutNum(form, "Label6", d.RockTauG, 1);
     PutNum(form, "Label9", d.RockFs, 1);
-    Put(form, "Label10", Millimetres(d.BondLa1, false));
-    PutNum(form, "Label11", d.BondLa1Up, 1);
+    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
     PutNum(form, "Label12", d.Pt, 4);
     PutNum(form, "Label14", diameter, 3);
     PutNum(form, "Label16", d.RockTauB, 1);
-    Put(form, "Label17", Millimetres(d.BondLa2, false));
-    PutNum(form, "Label18", d.BondLa2Up, 1);
+    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
     PutNum(form, "Label19", d.RockLa, 1);
     AnchorageOutLine(form, d.RockLa, "Label195");
 }
@@ -259,7 +279,11 @@ void SetInsSiatu(LayoutForm& form) {
     // A value not computed (a box-out wider than the plate leaves no bearing
     // area, and nothing follows from it) leaves out every row that would
     // show it, and the check stands as a red line that it could not be made.
-    const auto missing = [](const std::string& text) { return !HoldsNumber(text); };
+    // One resting on an entry not given keeps its row and its formula, and
+    // prints 算出不可 for itself.
+    const auto missing = [](const std::string& text) {
+        return !HoldsNumber(text) && !NotWorkedOut(text);
+    };
     if (missing(d.SiatuA)) ClearRowOf(form, "Label8");
     if (missing(d.Ap)) ClearRowOf(form, "Label9");
     if (missing(d.SiatuA) || missing(d.Ap))
@@ -271,10 +295,11 @@ void SetInsSiatu(LayoutForm& form) {
     if (missing(d.Pt) || missing(d.Ap))
         ClearRows(form, Need(form, "Label28").top - kSuperscriptRise,
                   Need(form, "Label25").top + kRowHeight, Need(form, "Label217").left);
-    if (missing(d.SigmaB) || missing(d.SigmaBa)) {
+    // The comparison's row takes the red line of a check not made.
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionBearing);
+    if (!HoldsNumber(d.SigmaB) || !HoldsNumber(d.SigmaBa) || notGiven) {
         ClearRowOf(form, "Label30");
-        PutOutLine(form,
-                   {UncheckedLine(kBearingUnchecked, CheckRestsOnEntryNotGiven(kSectionBearing))});
+        PutOutLine(form, {UncheckedLine(kBearingUnchecked, notGiven)});
         return;
     }
     CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30");
@@ -304,11 +329,11 @@ void SetInsPrate(LayoutForm& form) {
     // left out and a red line in its row says so, in the numbers printed
     // above it. Without a required thickness its row goes too, and the line
     // says the thickness could not be checked.
-    if (PlateThickEnough()) return;
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionPlate);
+    if (PlateThickEnough() && !notGiven) return;
     const std::vector<std::string> line =
-        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq)
-            ? std::vector<std::string>{UncheckedLine(kPlateUnchecked,
-                                                     CheckRestsOnEntryNotGiven(kSectionPlate))}
+        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq) || notGiven
+            ? std::vector<std::string>{UncheckedLine(kPlateUnchecked, notGiven)}
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),
                                        "(mm)", "＜",     Caption(form, "Label17"),
                                        "(mm)", "・・・", "ＯＵＴ"};

@@ -127,6 +127,7 @@ std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
         Put(*form, "Label9", PadEntry(vertical ? d.AnchorCountY : d.AnchorCountX, 2));
     }
     Put(*form, "Label7", PadEntry(vertical ? d.TateShareL : d.YokoShareL, 2));
+    MakeRoomForNotWorkedOut(*form);
     return form;
 }
 

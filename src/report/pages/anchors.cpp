@@ -243,8 +243,11 @@ void SetInsAncBarKento(LayoutForm& form) {
     Put(form, "Lab3", PadEntry(d.AncBarFs, kTableWidth));
     Put(form, "Lab4", PadEntry(d.AncBarTauSa, kTableWidth));
     Put(form, "Lab5", PadEntry(d.AncBarTauS, kTableWidth));
-    // A stress over its allowable, or one of the two missing, is no pass.
-    MarkIfOut(form, AnchorBarHolds(), "Lab5", "Out5", CheckRestsOnEntryNotGiven(kSectionAnchorBar));
+    // A stress over its allowable, or one of the two missing, is no pass;
+    // a check resting on an entry not given was never made, whatever its
+    // numbers.
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
+    MarkIfOut(form, AnchorBarHolds() && !notGiven, "Lab5", "Out5", notGiven);
 }
 
 void SetInsSyuAncBar(LayoutForm& form) {
@@ -264,12 +267,13 @@ void SetInsSyuAncBar(LayoutForm& form) {
     Put(form, "Label19", PadEntry(d.AncBarTauS, 3));
 
     // A stress that could not be computed (no load, no Fs), or an allowable
-    // not given, leaves nothing to compare: in place of the comparison one
-    // red line says that the bar could not be checked.
-    if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa)) {
+    // not given or outside its box's range, leaves nothing to compare: in
+    // place of the comparison one red line says that the bar could not be
+    // checked.
+    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
+    if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa) || notGiven) {
         ClearRowOf(form, "Label19");
-        PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked,
-                                        CheckRestsOnEntryNotGiven(kSectionAnchorBar))});
+        PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked, notGiven)});
         return;
     }
     const bool ok = AnchorBarHolds();

@@ -105,17 +105,18 @@ CheckCase CaseOf(int direction) {
     return c;
 }
 
-// A stress check line, decided on the printed texts: a stress at most its
-// allowable value passes. A stress that holds no number (the section check
-// stopped before it) has not been shown to pass and fails.
-void StressVerdict(LayoutForm& form, std::string_view stress, std::string_view allowable,
-                   std::string_view sign, std::string_view verdict) {
-    const std::string& s = Caption(form, stress);
-    const bool ok = HoldsNumber(s) && NumVal(Caption(form, allowable)) >= NumVal(s);
+// A stress check line, decided on the stress and the allowable it is
+// compared with, never on their printed captions (a value too wide for its
+// place prints as "*"s). A stress or an allowable that holds no number (the
+// section check stopped before it) has not been shown to pass and fails.
+void StressVerdict(LayoutForm& form, const std::string& stress, const std::string& allowable,
+                   std::string_view stressLabel, std::string_view sign, std::string_view verdict) {
+    const bool ok =
+        HoldsNumber(stress) && HoldsNumber(allowable) && NumVal(stress) <= NumVal(allowable);
     Put(form, sign, ok ? "≦" : "＞");
     Put(form, verdict, ok ? "ＯＫ" : "ＯＵＴ");
     SetColor(form, verdict, !ok);
-    SetColor(form, stress, !ok);
+    SetColor(form, stressLabel, !ok);
 }
 
 // Hides the line of that name; a missing line throws FormError.
@@ -177,7 +178,7 @@ void FillBond(LayoutForm& form, int direction, const std::string& perimeter) {
     Put(form, "Label13", PadDecimal(c.SetText(Design.KekkaJ), 1));
     Put(form, "Label19", PadDecimal(c.Text(Design.KekkaTauO), 1));
     Put(form, "Label21", PadEntry(Design.TauOa, 1));
-    StressVerdict(form, "Label19", "Label21", "Label20", "Label22");
+    StressVerdict(form, c.Text(Design.KekkaTauO), Design.TauOa, "Label19", "Label20", "Label22");
 }
 
 void FillShear(LayoutForm& form, const CheckCase& c) {
@@ -304,13 +305,14 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
         SetColor(form, "Label29", true);
     }
 
-    // The provided area against the required one, as printed. Short of it,
-    // the sentence no longer claims the bars satisfy it, and the line ends
-    // in a red verdict.
-    const double required = NumVal(Caption(form, "Label32"));
-    const double provided = NumVal(Caption(form, "Label30"));
-    if (!(provided < required)) {
-        Put(form, "Label31", required < provided ? "＞" : "≦");
+    // The provided area against the required one, as the results grid
+    // compares them: on the values, whatever their captions (a required area
+    // too wide for its place prints as "*"s). Short of it, or without a
+    // provided area, the sentence no longer claims the bars satisfy it, and
+    // the line ends in a red verdict.
+    const std::string& provided = c.Text(Design.KekkaAs);
+    if (HoldsNumber(provided) && !(NumVal(provided) < c.requiredAs)) {
+        Put(form, "Label31", c.requiredAs < NumVal(provided) ? "＞" : "≦");
         return;
     }
     Put(form, "Label31", "＜");
@@ -353,7 +355,8 @@ void SetInsOrkHippari(LayoutForm& form, int direction) {
     Put(form, "Label40", PadDecimal(c.SetText(Design.KekkaJ), 1));
     Put(form, "Label44", PadDecimal(c.Text(Design.KekkaSigmaS), 3));
     Put(form, "Label47", PadEntry(Design.SigmaSa, 3));
-    StressVerdict(form, "Label44", "Label47", "Label46", "Label49");
+    StressVerdict(form, c.Text(Design.KekkaSigmaS), Design.SigmaSa, "Label44", "Label46",
+                  "Label49");
 }
 
 void SetInsOrkAssyuku(LayoutForm& form, int direction) {
@@ -362,19 +365,20 @@ void SetInsOrkAssyuku(LayoutForm& form, int direction) {
     Put(form, "Label8", PadDecimal(c.SetText(Design.KekkaM), 2));
     Put(form, "Label9", PadDecimal(c.Text(Design.KekkaSigmaC), 2));
     Put(form, "Label11", PadEntry(Design.SigmaCa, 2));
-    StressVerdict(form, "Label9", "Label11", "Label10", "Label12");
+    StressVerdict(form, c.Text(Design.KekkaSigmaC), Design.SigmaCa, "Label9", "Label10", "Label12");
 }
 
 void SetInsOrkSendan(LayoutForm& form, int direction) {
-    FillShear(form, CaseOf(direction));
-    StressVerdict(form, "Label21", "Label23", "Label22", "Label24");
+    const CheckCase c = CaseOf(direction);
+    FillShear(form, c);
+    StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
 void SetInsOrkSendanX(LayoutForm& form, int direction) {
     const CheckCase c = CaseOf(direction);
     FillShear(form, c);
     Put(form, "Label1", PadDecimal(c.SetText(Design.KekkaJ), 1));
-    StressVerdict(form, "Label21", "Label23", "Label22", "Label24");
+    StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
 void SetInsOrkFutyaku(LayoutForm& form, int direction) {
@@ -415,11 +419,13 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     Put(form, "Label36", PadDecimal(bar ? bar->Name : std::string(), 2));
     Put(form, "Label41", PadDecimal(legs, 2));
     Put(form, "Label43", PadDecimal(legs, 2));
+    // One leg's area to two decimals, as printed, times the legs.
+    const double legArea = bar ? NumVal(FormatPattern(bar->Area * 100, "0.00")) : 0;
+    const double provided = legArea * NumVal(legs);
     Put(form, "Label38", PadDecimal(bar ? OneOrTwoDecimals(bar->Area * 100) : std::string(), 4));
     Put(form, "Label44",
         PadDecimal(bar ? FormatPattern(bar->Area * 100, "0.00") : std::string(), 4));
-    Put(form, "Label45",
-        PadDecimal(FormatPattern(NumVal(Caption(form, "Label38")) * NumVal(legs), "0.00"), 4));
+    Put(form, "Label45", PadDecimal(FormatPattern(provided, "0.00"), 4));
 
     // Sc with or without the factor j.
     const bool withJ = StirrupDefaults.ScFormula != 1;
@@ -429,20 +435,26 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     Put(form, "Label52", withJ ? j : "");
 
     // Required area at the adopted spacing; none from a zero denominator or
-    // a spacing that holds no number.
+    // from a spacing that is no spacing (no number, or none above 0: the
+    // area "needed" at a spacing of 0 mm is 0 and proves nothing).
     const double denominator = NumVal(x.SigmaSa) * NumVal(c.d) * NumVal(c.SetText(x.KekkaJ));
-    std::string required;
-    if (denominator != 0 && HoldsNumber(pitch)) {
-        const double v = NumVal(pitch) * NumVal(c.Text(x.KekkaSs)) / denominator;
-        required = PadDecimal(RoundValue(v, 2, 1), 4);
+    const bool spaced = HoldsNumber(pitch) && NumVal(pitch) > 0;
+    double required = 0;
+    bool worked = false;
+    if (denominator != 0 && spaced && HoldsNumber(c.Text(x.KekkaSs))) {
+        const std::string rounded =
+            RoundValue(NumVal(pitch) * NumVal(c.Text(x.KekkaSs)) / denominator, 2, 1);
+        required = NumVal(rounded);
+        worked = true;
+        Put(form, "Label33", PadDecimal(rounded, 4));
+    } else {
+        Put(form, "Label33", spaced ? "" : kNoValue);
     }
-    Put(form, "Label33", required);
     Put(form, "Label47", Caption(form, "Label33"));
 
-    // Provided against required; without a required area nothing has been
-    // shown to suffice.
-    const std::string& req = Caption(form, "Label47");
-    const bool ok = HoldsNumber(req) && NumVal(req) <= NumVal(Caption(form, "Label45"));
+    // Provided against required, on the values; without a required area or
+    // a stirrup bar nothing has been shown to suffice.
+    const bool ok = worked && bar && required <= provided;
     Put(form, "Label46", ok ? "≧" : "＜");
     Put(form, "Label50", ok ? "ＯＫ" : "ＯＵＴ");
     SetColor(form, "Label50", !ok);

@@ -6,7 +6,7 @@
 // horizontal frame (or the section both frames share) for any other value.
 // They only print: every value comes from the results and the design record,
 // and the one decision they make is the relation sign and verdict of a check
-// line, taken on the texts as printed.
+// line, taken on the values compared, never on their printed captions.
 #pragma once
 
 #include "report/engine/layoutform.h"

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "report/pages/results.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
+#include "shell/codec.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
@@ -91,6 +93,102 @@ void ClearRows(LayoutForm& form, int top, int bottom, int fromLeft) {
 void ClearRowOf(LayoutForm& form, std::string_view name) {
     const int top = Need(form, name).top;
     ClearRows(form, top - kSuperscriptRise, top + kRowHeight);
+}
+
+void KeepUnitOnly(LayoutForm& form, std::string_view value) {
+    const FormLabel& v = Need(form, value);
+    const int top = v.top;
+    const int after = v.left + v.width;
+    // The unit is the first label on the row after the value.
+    const FormLabel* unit = nullptr;
+    for (const FormItem& item : form.items) {
+        const auto* label = std::get_if<FormLabel>(&item);
+        if (!label || label->top != top || label->left < after) continue;
+        if (!unit || label->left < unit->left) unit = label;
+    }
+    if (!unit) return;
+    ClearRows(form, top - kSuperscriptRise, top + kRowHeight, unit->left + 1);
+}
+
+namespace {
+
+// The width in twips of a caption in its label's fixed-pitch face: a
+// character of one byte in code page 932 half the font size, one of two the
+// whole size, as the printing control draws them.
+int CaptionWidth(const FormLabel& label) {
+    return static_cast<int>(
+        static_cast<double>(cp932::ByteCount(label.caption)) * label.fontSize * 10.0 + 0.5);
+}
+
+// The fraction bar a label stands on or under (a numerator or a
+// denominator), or null.
+FormLine* BarOf(LayoutForm& form, const FormLabel& label) {
+    for (FormItem& item : form.items) {
+        auto* line = std::get_if<FormLine>(&item);
+        if (!line || !line->visible || line->y1 != line->y2) continue;
+        const int left = std::min(line->x1, line->x2), right = std::max(line->x1, line->x2);
+        if (left > label.left + 30 || right < label.left + label.width / 2) continue;
+        const int under = line->y1 - (label.top + label.height);
+        const int over = label.top - line->y1;
+        if ((under >= -60 && under <= 120) || (over >= -60 && over <= 120)) return line;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MakeRoomForNotWorkedOut(LayoutForm& form) {
+    std::vector<FormLabel*> marked;
+    for (FormItem& item : form.items) {
+        auto* label = std::get_if<FormLabel>(&item);
+        if (label && label->caption.find(kNotWorkedOut) != std::string::npos)
+            marked.push_back(label);
+    }
+    std::sort(marked.begin(), marked.end(),
+              [](const FormLabel* a, const FormLabel* b) { return a->left < b->left; });
+    for (FormLabel* m : marked) {
+        const int need = CaptionWidth(*m);
+        if (need <= m->width) continue;
+        const int end = m->left + need;
+        // What follows it: on its row, with the super- and subscripts; in a
+        // fraction, on the rows of the whole fraction and the bar under it.
+        FormLine* bar = BarOf(form, *m);
+        const int from = bar ? bar->y1 - 300 : m->top - kSuperscriptRise;
+        const int to = bar ? bar->y1 + 260 : m->top + 90;
+        const int after = m->left + m->width;
+        // In a fraction, of the rows above and below its own only what
+        // stands after the bar: the other part of the fraction stays.
+        const int barEnd = bar ? std::max(bar->x1, bar->x2) : after;
+        const auto follows = [m, after, from, to, barEnd](const FormLabel& l) {
+            if (&l == m || l.top < from || l.top > to) return false;
+            const bool ownRow = l.top >= m->top - kSuperscriptRise && l.top <= m->top + 90;
+            return l.left >= (ownRow ? after : std::max(after, barEnd - 30));
+        };
+        int next = end;
+        for (const FormItem& item : form.items)
+            if (const auto* l = std::get_if<FormLabel>(&item);
+                l && follows(*l) && !l->caption.empty())
+                next = std::min(next, l->left);
+        m->width = need;
+        if (next < end) {
+            // What follows moves right as far as the mark runs over it.
+            const int shift = end - next + 30;
+            for (FormItem& item : form.items) {
+                if (auto* l = std::get_if<FormLabel>(&item); l && follows(*l)) {
+                    l->left += shift;
+                } else if (auto* line = std::get_if<FormLine>(&item);
+                           line && line != bar && std::min(line->y1, line->y2) >= from &&
+                           std::max(line->y1, line->y2) <= to &&
+                           std::min(line->x1, line->x2) >= after) {
+                    line->x1 += shift;
+                    line->x2 += shift;
+                }
+            }
+        }
+        // The bar spans the mark.
+        if (bar)
+            (bar->x1 > bar->x2 ? bar->x1 : bar->x2) = std::max(std::max(bar->x1, bar->x2), end);
+    }
 }
 
 void MarkOut(LayoutForm& form, std::string_view value, std::string_view verdict) {

@@ -79,6 +79,17 @@ void ClearRows(LayoutForm& form, int top, int bottom, int fromLeft = 0);
 // missing label throws FormError.
 void ClearRowOf(LayoutForm& form, std::string_view name);
 
+// Leaves of the row of the label `value` the value and the label after it
+// (its unit): what follows the unit is emptied. A value not worked out has
+// no second unit or rounded form to show.
+void KeepUnitOnly(LayoutForm& form, std::string_view value);
+
+// Gives every label that prints kNotWorkedOut the room of its text: where
+// the mark runs over the labels after it on its row (its unit, the rest of a
+// formula), they move right together, so it stands in its own place. Run on
+// a form once it is filled.
+void MakeRoomForNotWorkedOut(LayoutForm& form);
+
 // A value in a table cell whose check failed or could not be made: the
 // value red and, in the label `verdict` after it, a red "ＯＵＴ". A missing
 // label throws FormError.

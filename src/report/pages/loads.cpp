@@ -1,11 +1,14 @@
 #include "report/pages/loads.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "calc/yoko.h"
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -119,7 +122,13 @@ std::string MetreText(std::string_view millimetres) {
 }
 
 std::string SnowPercentText() {
-    const int snowClass = Design.SnowClass;
+    // From the gradient itself, not from the class the weights' calculation
+    // left behind: that calculation does not run while an entry it reads is
+    // not given, and the report must take the same case whatever the snow's
+    // own entries hold.
+    if (!HoldsNumber(Design.SlopeN) || NotWorkedOut(Design.SlopeN)) return {};
+    std::int16_t snowClass = 0;
+    SnowDepthPercent(NumVal(Design.SlopeN), snowClass);
     if (snowClass < 0 || static_cast<std::size_t>(snowClass) >= SnowRule.DepthPercent.size())
         return {};
     return SnowRule.DepthPercent[static_cast<std::size_t>(snowClass)];
@@ -258,37 +267,15 @@ void SetInsYokoSouJyuuryo(LayoutForm& form) {
     SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
-namespace {
-
-// The snow block's sentence after the gradient. The weights read the snow
-// entries even where the gradient takes no snow, and are not worked out
-// without them: the block then says which entry is not given, not that snow
-// is left out.
-void SnowSentence(LayoutForm& form) {
-    const DesignData& d = Design;
-    std::string missing;
-    for (const auto& [name, text] :
-         {std::pair<const char*, const std::string&>{"γs", d.SnowGamma}, {"hs", d.SnowDepth}}) {
-        if (HoldsNumber(text)) continue;
-        missing += (missing.empty() ? "" : "、") + std::string(name);
-    }
-    if (!missing.empty())
-        Put(form, "Label3", "、積雪の重量は算出不可（未入力：" + missing + "）。");
-}
-
-}  // namespace
-
 void SetInsYokoYukiNasiHoukai(LayoutForm& form) {
     const DesignData& d = Design;
     PutNum(form, "Label39", d.SlopeN, 1);
-    SnowSentence(form);
     SetTotalWeight(form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
 void SetInsYokoYukiNasi(LayoutForm& form) {
     const DesignData& d = Design;
     PutNum(form, "Label39", d.SlopeN, 1);
-    SnowSentence(form);
     SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 

@@ -13,8 +13,8 @@ namespace talvo::report {
 // A length entered in millimetres as metres, "0.000"; an empty text stays
 // empty.
 std::string MetreText(std::string_view millimetres);
-// The snow percentage of the design's gradient class as stored; empty when
-// the class lies outside the table.
+// The snow percentage of the design's gradient class, taken from its slope
+// gradient n; empty without a gradient, or a class outside the table.
 std::string SnowPercentText();
 // That percentage as a share, "0.00" (50 gives "0.50").
 std::string SnowShareText();

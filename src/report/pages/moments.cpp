@@ -8,6 +8,7 @@
 #include "report/engine/headings.h"
 #include "report/engine/renderer.h"
 #include "report/pages/fill.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -117,11 +118,14 @@ const std::string& OverhangSmax(const Frame& f) {
     return Design.Smax[static_cast<std::size_t>(f.index)][1];
 }
 
-// The − w·x term of both shear rows: shown when the check distance is not 0,
-// so the printed formula matches the printed Smax, which subtracts w × x.
+// The − w·x term of both shear rows: left out only for a check distance of
+// 0, so the printed formula matches the printed Smax, which subtracts w × x.
+// A distance not worked out (resting on an entry not given) keeps the term,
+// printing kNotWorkedOut for it: dropping it would print another formula.
 void ShearTerms(LayoutForm& form, const Frame& f, const std::string& wText) {
     static constexpr std::array<const char*, 6> kTerms = {"－", "ｗ", "・", "ｘ", "－", "×"};
-    const bool shown = NumVal(*f.shearX) != 0;
+    const bool shown =
+        NotWorkedOut(*f.shearX) || (HoldsNumber(*f.shearX) && NumVal(*f.shearX) != 0);
     for (int i = 0; i < static_cast<int>(kTerms.size()); ++i)
         Put(form, Indexed("Labx", i), shown ? kTerms[static_cast<std::size_t>(i)] : "");
     Put(form, "Label22", shown ? wText : std::string());

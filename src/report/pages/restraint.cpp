@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "report/pages/fill.h"
+#include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 
@@ -49,6 +51,10 @@ void Fill(LayoutForm& form, const Member& m) {
 
 std::string BetaText() {
     const DesignData& d = Design;
+    // An angle not given or outside its box's range gives no β either: a
+    // sum of it would be a number worked out of nothing.
+    if (RestsOnEntryNotGiven(d.SlipAngle) || RestsOnEntryNotGiven(d.InstallAngle))
+        return kNotWorkedOut;
     if (!HoldsNumber(d.SlipAngle) || !HoldsNumber(d.InstallAngle)) return {};
     return FormatPattern(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), "0.00");
 }

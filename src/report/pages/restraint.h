@@ -18,8 +18,10 @@
 
 namespace talvo::report {
 
-// β = θ＋α with two decimals, or the empty text while the slip angle or the
-// installation angle is missing (a text of blanks counts as given).
+// β = θ＋α with two decimals; kNotWorkedOut while the slip angle or the
+// installation angle is not given or outside its box's range, as the
+// judgement of the entries finds them; the empty text for an angle holding
+// no number that was not judged (no required entry).
 std::string BetaText();
 
 void SetInsHikiSimeAF(LayoutForm& form);

@@ -46,8 +46,9 @@ std::string BarName(int index) {
 void SetResultRow(LayoutForm& form, int first, int r, int d) {
     auto lab = [first](int column) { return "Lab" + std::to_string(first + column); };
     const DesignData& x = Design;
-    if (r < 6 * d || r >= 6 * d + 6) {
-        // No chosen row: the cells stay empty rather than show a stale row.
+    if (r < 6 * d || r >= 6 * d + 6 || ResultSetNotWorkedOut(d)) {
+        // No chosen row: the cells stay empty rather than show a stale row;
+        // nor does a set not worked out show bars it never chose.
         for (int c = 0; c < 10; ++c) {
             form.SetCaption(lab(c), "");
         }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include "calc/windows/NGouryoku.h"
 #include "calc/windows/NKrockmoment.h"
 #include "platform/grid.h"
+#include "platform/mdichild.h"
 #include "platform/tabstrip.h"
 #include "platform/updown.h"
 #include "report/chapters/sequencer.h"
@@ -222,6 +224,76 @@ TEST_F(NNkekkaTest, LoadShowsTheStoredSetWithItsOwnColours) {
         ExpectSetShown(w, c.tab);
         w->MarkUnloading();
         delete sub;
+    }
+}
+
+// Every cell of the grids shows its number whole, or, where its place
+// cannot hold it, "*"s filling the place: a number cut by its cell would
+// read as another one (1316568.57 as "316568.57"). Every stored value of the
+// first row, the forces, the area and the allowables take ever longer
+// numbers; the text a cell shows must fit the cell's width in its font.
+TEST_F(NNkekkaTest, EveryCellShowsItsNumberWholeOrAsAMark) {
+    Open();
+    MixedDesign(0);
+    SetAllRecalc(true);
+    RunResultsActivation();
+    Design.KekkaTab = 0;
+    const DesignData worked = Design;
+    // The allowables in a pass of their own: one out of its range leaves the
+    // set's rows empty.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int digits = 1; digits <= 20; ++digits) {
+            const std::string whole(static_cast<std::size_t>(digits), '8');
+            const std::string number = whole + ".88";
+            SCOPED_TRACE(number + (pass == 1 ? " in the allowables" : ""));
+            DesignData& d = Design;
+            d = worked;
+            d.KekkaBarCount[0] = whole;
+            for (std::string* f :
+                 {&d.KekkaAs[0], &d.KekkaSigmaS[0], &d.KekkaSigmaC[0], &d.KekkaTauC[0],
+                  &d.KekkaTauO[0], &d.TateMmax[0], &d.TateSmax[0]})
+                *f = number;
+            if (pass == 1)
+                for (std::string* f : {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa}) *f = number;
+            d.KekkaStirrupBar[0] = 1;
+            d.KekkaStirrupCount[0] = whole;
+            d.KekkaStirrupPitch[0] = whole;
+            d.KekkaStirrupPitchReq[0] = whole;
+            d.RequiredAs[0] = NumVal(number);
+
+            auto* w = new NNkekka;
+            QMdiSubWindow* sub = main->MdiArea()->addSubWindow(w);
+            w->Load(sub);
+            struct Shown {
+                const Grid* grid;
+                int column, row;
+            };
+            std::vector<Shown> cells;
+            for (int c = 1; c <= kResultColumns; ++c) cells.push_back({w->sprResult1[0], c, 1});
+            cells.push_back({w->sprResult2, 1, 1});
+            for (int c = 2; c <= 5; ++c) cells.push_back({w->sprResult2, c, 2});
+            cells.push_back({w->sprResult3, 1, 1});
+            cells.push_back({w->sprResult3, 1, 2});
+            for (const Shown& cell : cells) {
+                const QString text = cell.grid->TextAt(cell.column, cell.row).trimmed();
+                const QString bare =
+                    QString(text).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+                if (!bare.isEmpty() && bare.count(QLatin1Char('*')) == bare.size()) continue;
+                // The delegate's margins, a few pixels each side; a stepped
+                // column's text stands left, the stepper over its right end.
+                const bool stepped =
+                    cell.grid == w->sprResult1[0] &&
+                    (cell.column == ColBar || cell.column == ColBarCount ||
+                     cell.column == ColStirrupBar || cell.column == ColStirrupCount);
+                const int room = cell.grid->columnWidth(cell.column - 1) -
+                                 (stepped ? 3 + TwipsToPixelsX(240) : 6);
+                EXPECT_LE(QFontMetrics(cell.grid->font()).horizontalAdvance(text), room)
+                    << cell.grid->objectName().toStdString() << " column " << cell.column << " row "
+                    << cell.row << ": '" << text.toStdString() << "'";
+            }
+            w->MarkUnloading();
+            delete sub;
+        }
     }
 }
 

@@ -1,0 +1,269 @@
+// Where a value rests on an entry not given (or outside its box's range),
+// the line that prints it keeps its formula with the entry as it stands and
+// ends in 算出不可 in the value's own place: no number of it between the last
+// ＝ and the unit, no blank where the value stood, and 算出不可 never drawn
+// over the unit or the text beside it. The report is read line by line as
+// it is drawn: the texts of a page that stand on one row, left to right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "report/chapters/sequencer.h"
+#include "report/engine/headings.h"
+#include "report/engine/recorder.h"
+#include "results/checked_designs.h"
+#include "results/rebuild.h"
+#include "results/resulttable.h"
+#include "shell/design.h"
+#include "shell/globals.h"
+
+namespace talvo::report {
+namespace {
+
+// A text as drawn, with the room it takes on its row (twips).
+struct Placed {
+    double left = 0, right = 0, y = 0;
+    std::string text;
+};
+
+// Characters of one byte are half as wide as the rest in the report's
+// fixed-pitch faces.
+double WidthOf(const TextOp& t) {
+    double ems = 0;
+    for (std::size_t i = 0; i < t.text.size();) {
+        const auto c = static_cast<unsigned char>(t.text[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        // Half-width katakana (U+FF61–FF9F) are half as wide too.
+        const bool half = n == 1 || (n == 3 && c == 0xEF &&
+                                     (static_cast<unsigned char>(t.text[i + 1]) == 0xBD ||
+                                      static_cast<unsigned char>(t.text[i + 1]) == 0xBE) &&
+                                     t.text.compare(i, 3, "｠") > 0);
+        ems += half ? 0.5 : 1.0;
+        i += n;
+    }
+    return ems * t.font.size * 20;
+}
+
+using Line = std::vector<Placed>;
+
+// The rows of every page: texts whose tops lie within a superscript's rise
+// of the row's first, left to right.
+std::vector<Line> Lines(std::int16_t insFlg) {
+    ResetHeadingNumbers();
+    Design.KekkaPrintRow = {1, 1};
+    PrintCaseTate = 0;
+    PrintCaseYoko = 6;
+    RecordingOutput out;
+    ChapterReport report(ChapterOf(Design.WorkType));
+    report.DrawReport(out, insFlg);
+    std::vector<Line> lines;
+    for (const RecordedPage& page : out.Document().pages) {
+        std::vector<Placed> texts;
+        for (const DrawOp& op : page.ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+            const double w = WidthOf(*t);
+            const double left = t->align == TextAlign::Left    ? t->x
+                                : t->align == TextAlign::Right ? t->x - w
+                                                               : t->x - w / 2;
+            texts.push_back({left, left + w, t->y, t->text});
+        }
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const Placed& a, const Placed& b) { return a.y < b.y; });
+        for (std::size_t i = 0; i < texts.size();) {
+            std::size_t j = i;
+            while (j < texts.size() && texts[j].y - texts[i].y <= 90) ++j;
+            Line line(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                      texts.begin() + static_cast<std::ptrdiff_t>(j));
+            std::stable_sort(line.begin(), line.end(),
+                             [](const Placed& a, const Placed& b) { return a.left < b.left; });
+            lines.push_back(std::move(line));
+            i = j;
+        }
+    }
+    return lines;
+}
+
+std::string Joined(const Line& line) {
+    std::string s;
+    for (const Placed& p : line) s += p.text;
+    return s;
+}
+
+constexpr std::string_view kEq = "＝";
+
+bool HasDigit(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') return true;
+        if (s.substr(i, 2) == "\xEF\xBC" && i + 2 < s.size()) {
+            const auto c = static_cast<unsigned char>(s[i + 2]);
+            if (c >= 0x90 && c <= 0x99) return true;  // ０ to ９
+        }
+    }
+    return false;
+}
+
+bool HasOperator(std::string_view s) {
+    for (std::string_view op : {"×", "＋", "－", "・", "／", "÷", "sin", "cos", "tan"})
+        if (s.find(op) != std::string_view::npos) return true;
+    return false;
+}
+
+// What stands after the line's last ＝, its unit (a closing bracket holding
+// no arithmetic) left off; `unit` tells whether there was one.
+std::string ResultOf(const std::string& line, bool* unit = nullptr) {
+    if (unit) *unit = false;
+    const std::size_t at = line.rfind(kEq);
+    if (at == std::string::npos) return {};
+    std::string rest = line.substr(at + kEq.size());
+    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+    for (const auto& [open, close] :
+         {std::pair<std::string_view, std::string_view>{"(", ")"}, {"（", "）"}}) {
+        if (!std::string_view(rest).ends_with(close)) continue;
+        const std::size_t from = rest.rfind(open);
+        if (from == std::string::npos || HasOperator(std::string_view(rest).substr(from))) continue;
+        if (unit) *unit = true;
+        return rest.substr(0, from);
+    }
+    return rest;
+}
+
+bool Blank(std::string_view s) {
+    for (;;) {
+        if (s.starts_with(" ")) {
+            s.remove_prefix(1);
+        } else if (s.starts_with("　")) {
+            s.remove_prefix(std::string_view("　").size());
+        } else {
+            return s.empty();
+        }
+    }
+}
+
+// Every fault of the three kinds on the report's lines.
+std::vector<std::string> Faults(const std::vector<Line>& lines) {
+    std::vector<std::string> faults;
+    for (const Line& line : lines) {
+        const std::string text = Joined(line);
+        if (text.find(kEq) != std::string::npos) {
+            bool unit = false;
+            const std::string result = ResultOf(text, &unit);
+            const bool mark = result.find(kNotWorkedOut) != std::string::npos;
+            if (text.find(kNotWorkedOut) != std::string::npos && !mark)
+                faults.push_back("算出不可 not the result: " + text);
+            if (mark && HasDigit(result) && !HasOperator(result))
+                faults.push_back("a number beside 算出不可: " + text);
+            // A formula (not an entry's own line) that ends in its unit alone.
+            const std::size_t first = text.find(kEq);
+            const bool formula = first != text.rfind(kEq) || Blank(text.substr(0, first));
+            if (formula && unit && Blank(result)) faults.push_back("blank result: " + text);
+        }
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i].text.find(kNotWorkedOut) == std::string::npos) continue;
+            for (std::size_t j = 0; j < line.size(); ++j) {
+                if (j == i) continue;
+                const double overlap =
+                    std::min(line[i].right, line[j].right) - std::max(line[i].left, line[j].left);
+                if (overlap > 40) faults.push_back("算出不可 over '" + line[j].text + "': " + text);
+            }
+        }
+    }
+    return faults;
+}
+
+bool StartsWith(const std::string& text, std::string_view head) {
+    const std::size_t from = text.find_first_not_of(' ');
+    return from != std::string::npos && std::string_view(text).substr(from).starts_with(head);
+}
+
+// The last line of the formula whose first line starts with `head`: the
+// lines after it that go on with ＝; "" without such a formula.
+std::string FormulaEnd(const std::vector<Line>& lines, std::string_view head) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!StartsWith(Joined(lines[i]), head)) continue;
+        while (i + 1 < lines.size() && StartsWith(Joined(lines[i + 1]), kEq)) ++i;
+        return Joined(lines[i]);
+    }
+    return {};
+}
+
+struct Case {
+    const char* what;
+    std::int16_t workType;
+    void (*change)(DesignData&);
+    // Formulas (by the start of their first line) whose value rests on the
+    // entry: the result of each, on its last line, is 算出不可.
+    std::vector<const char*> resting;
+};
+
+const std::vector<Case>& Cases() {
+    using D = DesignData;
+    static const std::vector<Case> cases = {
+        {"the ground bond's τ", 4, [](D& d) { d.AnchorTauG = "abc"; }, {"La1"}},
+        {"the tendon's ds", 4, [](D& d) { d.AnchorDs = "12,7"; }, {"La2"}},
+        {"the wedge's ΔFs", 0, [](D& d) { d.DeltaFs = ""; }, {"Ｐ＝ΔＦs", "Ｐr＝Ｐ・sin"}},
+        {"σsa", 0, [](D& d) { d.SigmaSa = ""; }, {}},
+        {"the infill's thickness", 2, [](D& d) { d.InfillThick = "99999"; }, {}},
+        {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}},
+        {"the shear distance x",
+         3,
+         [](D& d) {
+             d.ShearXMode[3] = 0;
+             d.ShearXInput[3] = "";
+         },
+         // the overhang's formula keeps the term of the missing distance
+         {"Ｓmax＝ｗ・pd－ｗ・ｘ"}},
+        {"the plate's u", 4, [](D& d) { d.PlateU = ""; }, {}},
+        {"the slip angle",
+         4,
+         [](D& d) { d.SlipAngle = "-95.0"; },
+         {"アンカーの設計荷重 Ｐt は、β"}},
+        // Either kind of γs: Ws prints its formula and 算出不可, and W keeps
+        // its Ws term.
+        {"γs not a number",
+         2,
+         [](D& d) {
+             d.UseSnow = 1;
+             d.SnowGamma = "abc";
+         },
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"}},
+        {"γs out of range",
+         2,
+         [](D& d) {
+             d.UseSnow = 1;
+             d.SnowGamma = "500";
+         },
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"}},
+    };
+    return cases;
+}
+
+TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        test::PassingDesign(c.workType);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        for (const std::int16_t insFlg : {0, 1}) {
+            const std::vector<Line> lines = Lines(insFlg);
+            for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
+            if (insFlg == 0) continue;
+            for (const char* head : c.resting) {
+                const std::string line = FormulaEnd(lines, head);
+                EXPECT_NE(ResultOf(line).find(kNotWorkedOut), std::string::npos)
+                    << head << ": " << line;
+            }
+        }
+    }
+    test::ResetCalcState();
+}
+
+}  // namespace
+}  // namespace talvo::report
