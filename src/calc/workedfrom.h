@@ -31,6 +31,12 @@ struct WorkedFrom {
     // open names it when it works it out anew. Null for a result, which is
     // worked out anew whenever it is shown.
     std::string (*named)(const DesignData& d, const std::string* field) = nullptr;
+    // The reads among `reads` that only guard the calculation: a count that
+    // chooses a branch, a divisor checked for 0, a value without which the
+    // calculation stops. Such a read still leaves the values unworked when it
+    // is not given, but no two numbers it may hold give two values. Null:
+    // every read is a term of the values.
+    void (*guards)(const DesignData& d, FieldList& out) = nullptr;
 };
 
 // The name of the value the design `d` keeps at `field` when a calculation
