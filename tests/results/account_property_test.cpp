@@ -74,10 +74,17 @@ const std::map<Offset, std::string>& StoredNames() {
     }();
     return names;
 }
+// A worked value the file does not keep, by the calculation that writes it
+// and its place among that calculation's values.
+std::map<Offset, std::string>& WorkedNames() {
+    static std::map<Offset, std::string> names;
+    return names;
+}
 std::string NameOf(Offset at) {
-    const auto& names = StoredNames();
-    const auto found = names.find(at);
-    return found != names.end() ? found->second : "field at " + std::to_string(at);
+    const std::map<Offset, std::string>& worked = WorkedNames();
+    for (const auto* names : {&StoredNames(), &worked})
+        if (const auto found = names->find(at); found != names->end()) return found->second;
+    return "field at " + std::to_string(at);
 }
 
 // ---- The account of one design, as places ----
@@ -97,9 +104,16 @@ std::vector<Offset> Places(const DesignData& d, void (*list)(const DesignData&, 
 
 std::vector<Row> AccountOf(const DesignData& d) {
     std::vector<Row> rows;
-    for (const WorkedFrom* calc : ChainCalculations(d))
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
         rows.push_back(
             {calc, Places(d, calc->reads), Places(d, calc->guards), Places(d, calc->writes)});
+        const std::vector<Offset>& writes = rows.back().writes;
+        for (std::size_t k = 0; k < writes.size(); ++k)
+            if (!StoredNames().count(writes[k]))
+                WorkedNames().emplace(writes[k], std::string(calc->calc) + " value " +
+                                                     std::to_string(k + 1) + " of " +
+                                                     std::to_string(writes.size()));
+    }
     return rows;
 }
 
@@ -240,6 +254,13 @@ std::string EndValue(const StepEntry& e, Rng& rng) {
     return Text(rng.Pick(0, 1) ? e.max : e.min, e.decimals);
 }
 
+// The number one step of its last place above or below the one `e` holds.
+std::string NextValue(const StepEntry& e, const std::string& now, Rng& rng) {
+    if (!HoldsNumber(now)) return AnyValue(e, rng);
+    const double step = std::pow(10.0, -e.decimals);
+    return Text(Clamp(e, NumVal(now) + (rng.Pick(0, 1) ? step : -step)), e.decimals);
+}
+
 // Gives the entry `e` of `d` the text `text` when its box takes it there.
 bool TryEntry(DesignData& d, const StepEntry& e, const std::string& text) {
     std::string& field = e.field(d);
@@ -376,11 +397,29 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
     for (const auto& [at, name] : StoredNames()) worked.insert(at);
     for (const auto* account : {&rows, &otherRows})
         for (const Row& row : *account) worked.insert(row.writes.begin(), row.writes.end());
+    const auto differs = [&](Offset at) { return At(was.design, at) != At(now.design, at); };
     for (Offset at : worked) {
-        if (at == entry || At(was.design, at) == At(now.design, at)) continue;
+        if (at == entry || !differs(at)) continue;
         EXPECT_TRUE(resting.count(at))
             << NameOf(at) << " changed from '" << At(was.design, at) << "' to '"
             << At(now.design, at) << "', but nothing it is worked out from rests on it";
+        // And by its own calculation: something that calculation reads is
+        // the entry or changed too, so that no read is left to a longer way
+        // round through other values.
+        bool written = false;
+        bool explained = false;
+        for (const auto* account : {&rows, &otherRows}) {
+            for (const Row& row : *account) {
+                if (!Holds(row.writes, at)) continue;
+                written = true;
+                explained =
+                    explained || std::any_of(row.reads.begin(), row.reads.end(),
+                                             [&](Offset r) { return r == entry || differs(r); });
+            }
+        }
+        EXPECT_TRUE(!written || explained)
+            << NameOf(at) << " changed from '" << At(was.design, at) << "' to '"
+            << At(now.design, at) << "', but nothing its calculation reads did";
     }
     for (int set = 0; set < 2; ++set) {
         if (was.sets[set] == now.sets[set]) continue;
@@ -482,14 +521,18 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
             for (const ChainEntry& c : ChainEntries(base)) {
                 const StepEntry& e = *c.entry;
                 const std::string now = e.Value(base);
-                // A number near it, one anywhere in the box's range, and
-                // one at an end of the range, where most verdicts turn.
-                for (int variant = 0; variant < 3; ++variant) {
+                // A number near it, one anywhere in the box's range, both
+                // ends of the range, where most verdicts turn, and the next
+                // one up or down, which may move a value that rounds and
+                // leave those it is worked out from as they are.
+                for (int variant = 0; variant < 5; ++variant) {
                     DesignData probe = base;
                     for (int tries = 0; tries < 8; ++tries) {
                         const std::string text = variant == 0   ? NearValue(e, now, rng)
                                                  : variant == 1 ? AnyValue(e, rng)
-                                                                : EndValue(e, rng);
+                                                 : variant == 2 ? Text(e.min, e.decimals)
+                                                 : variant == 3 ? Text(e.max, e.decimals)
+                                                                : NextValue(e, now, rng);
                         if (SameValue(text, now) || !TryEntry(probe, e, text)) continue;
                         CompareChanged(base, was, rows, c, text, seen);
                         break;
