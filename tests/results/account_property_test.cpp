@@ -271,6 +271,23 @@ bool TryEntry(DesignData& d, const StepEntry& e, const std::string& text) {
     return false;
 }
 
+// The box-outs under the anchor heads, wider for a wider beam as an
+// engineer's settings may have them, so that the beam the plate sits on
+// counts in its moment (the built-in table has one box-out for all).
+void BoxOutsByWidth() {
+    RebarCountRule.BoxOutDia[1] = {"100", "130", "150", "180", "210", "250"};
+}
+
+// The design `d` as the chain leaves it: what it keeps of its worked values
+// is of its own entries, not of the filled design's it was made from.
+DesignData AsWorked(const DesignData& d) {
+    BoxOutsByWidth();
+    Design = d;
+    SetAllRecalc(true);
+    RunResultsActivation();
+    return Design;
+}
+
 // A design of the work type with its options drawn at random and every
 // entry of its chain near the filled design's (a blank one anywhere in its
 // box's range), each one a number its box takes.
@@ -304,12 +321,7 @@ DesignData RandomDesign(std::int16_t type, Rng& rng) {
                          rng.Pick(0, 3) == 0 ? EndValue(e, rng) : NearValue(e, e.Value(d), rng)))
                 break;
     }
-    // As a design the chain has run on: what it keeps of its worked values
-    // is of these entries, not of the filled design's.
-    Design = d;
-    SetAllRecalc(true);
-    RunResultsActivation();
-    return Design;
+    return AsWorked(d);
 }
 
 // The filled failure design (work type 0 or 1) with no upper overhang, so
@@ -324,18 +336,15 @@ DesignData EdgeDesign(std::int16_t type) {
     d.OverhangUpper = "0.000";
     // Wedge: (5.000 − 0.100) / 2.450 = 2; arc: (1.000 + 6.000 − 0.100) / 2.300 = 3.
     d.SpanY = type == 0 ? "2.450" : "2.300";
-    return d;
+    return AsWorked(d);
 }
 
-// Whether the chain of `d` works out the design forces of every set.
-bool ForcesWorkedOut(const DesignData& d) {
-    Design = d;
-    SetAllRecalc(true);
-    RunResultsActivation();
-    const auto t = static_cast<std::size_t>(d.WorkType);
-    const DesignData& w = Design;
+// Whether the chain worked out the design forces of every set of the
+// worked design `w`.
+bool ForcesWorkedOut(const DesignData& w) {
+    const auto t = static_cast<std::size_t>(w.WorkType);
     return HoldsNumber(w.YokoMmax[t]) && HoldsNumber(w.YokoSmax[t]) &&
-           (d.WorkType == 2 || (HoldsNumber(w.TateMmax[t]) && HoldsNumber(w.TateSmax[t])));
+           (w.WorkType == 2 || (HoldsNumber(w.TateMmax[t]) && HoldsNumber(w.TateSmax[t])));
 }
 
 // The options of a design as one line, for the message of a failure.
@@ -437,8 +446,7 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
 
     // The reads of the base's account that are this entry.
     const auto changedAny = [&](const std::vector<Offset>& fields) {
-        return std::any_of(fields.begin(), fields.end(),
-                           [&](Offset at) { return At(was.design, at) != At(now.design, at); });
+        return std::any_of(fields.begin(), fields.end(), differs);
     };
     // An entry the chain works out itself here (the anchor layout under the
     // grid rule) is a worked value: it may never change.
@@ -455,8 +463,8 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
     // The vertical frame's set is checked only where its section is its own.
     for (int set = base.WorkType == 2 || base.SameSection != 0 ? 1 : 0; set < 2; ++set) {
         if (!Holds(SetReads(base, set), entry)) continue;
-        static const char resultSet = 0;
-        const ReadKey key{&resultSet, entry + static_cast<Offset>(set) * 1000000};
+        static const char resultSets[2] = {};
+        const ReadKey key{&resultSets[set], entry};
         seen.where[key] = "the results of set " + std::to_string(set);
         seen.changed[key] = seen.changed[key] || was.sets[set] != now.sets[set];
     }
@@ -470,13 +478,15 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
     c.entry->field(other).clear();
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
     const Worked now = WorkOut(other);
+    const std::vector<Row> otherRows = AccountOf(now.design);
     std::set<Offset> resting = RestingOn(rows, entry);
-    for (Offset at : RestingOn(AccountOf(now.design), entry)) resting.insert(at);
+    for (Offset at : RestingOn(otherRows, entry)) resting.insert(at);
     SCOPED_TRACE(EntryName(c) + " emptied from '" + c.entry->Value(base) + "'");
 
     std::set<Offset> worked;
     for (const auto& [at, name] : StoredNames()) worked.insert(at);
-    for (const Row& row : rows) worked.insert(row.writes.begin(), row.writes.end());
+    for (const auto* account : {&rows, &otherRows})
+        for (const Row& row : *account) worked.insert(row.writes.begin(), row.writes.end());
     for (Offset at : worked) {
         if (resting.count(at)) continue;
         EXPECT_EQ(At(now.design, at), At(was.design, at))
@@ -509,7 +519,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
             Rng rng{std::mt19937(designSeed)};
             DesignData base = n < 0 ? EdgeDesign(type) : RandomDesign(type, rng);
             // A design whose chain stops short shows little of the account:
-            // but for the first of each work type, one that works its
+            // past the first random one of a work type, one that works its
             // forces out is drawn where a few draws find one.
             for (int draw = 0; n > 0 && draw < 6 && !ForcesWorkedOut(base); ++draw)
                 base = RandomDesign(type, rng);
@@ -543,8 +553,8 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
         }
     }
     for (const auto& [key, changed] : seen.changed)
-        EXPECT_TRUE(changed) << seen.where[key] << " reads " << NameOf(key.second % 1000000)
-                             << " (seed " << seed << "), and no two numbers of it gave two values";
+        EXPECT_TRUE(changed) << seen.where[key] << " reads " << NameOf(key.second) << " (seed "
+                             << seed << "), and no two numbers of it gave two values";
     ResetCalcState();
 }
 
