@@ -528,6 +528,12 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
             // The account as the judgement takes it: of the design with the
             // values that follow from the entries worked out.
             const std::vector<Row> rows = AccountOf(was.design);
+            // A read that only guards is a read all the same: unlisted, an
+            // entry not given would leave the values standing.
+            for (const Row& row : rows)
+                for (Offset at : row.guards)
+                    EXPECT_TRUE(Holds(row.reads, at))
+                        << row.calc->calc << " guards on " << NameOf(at) << " but does not read it";
             for (const ChainEntry& c : ChainEntries(base)) {
                 const StepEntry& e = *c.entry;
                 const std::string now = e.Value(base);
