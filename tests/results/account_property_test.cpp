@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,17 +127,32 @@ std::vector<Offset> SetReads(const DesignData& d, int set) {
 bool Holds(const std::vector<Offset>& list, Offset at) {
     return std::find(list.begin(), list.end(), at) != list.end();
 }
-bool Meets(const std::vector<Offset>& list, const std::set<Offset>& among) {
-    return std::any_of(list.begin(), list.end(), [&](Offset at) { return among.count(at) > 0; });
+// Fields of the design marked by their places.
+using Marks = std::vector<bool>;
+bool Meets(const std::vector<Offset>& list, const Marks& among) {
+    return std::any_of(list.begin(), list.end(), [&](Offset at) { return among[at]; });
 }
 
 // The entry `entry` and every value the account works out, directly or
 // through other worked values, from it.
-std::set<Offset> RestingOn(const std::vector<Row>& rows, Offset entry) {
-    std::set<Offset> resting{entry};
+// Marked in `resting`, which may hold more already.
+void RestingOn(const std::vector<Row>& rows, Offset entry, Marks& resting) {
+    resting[entry] = true;
     for (const Row& row : rows)
-        if (Meets(row.reads, resting)) resting.insert(row.writes.begin(), row.writes.end());
-    return resting;
+        if (Meets(row.reads, resting))
+            for (Offset at : row.writes) resting[at] = true;
+}
+
+// The worked values of two accounts and every stored text, each once.
+std::vector<Offset> WorkedOf(const std::vector<Row>& rows, const std::vector<Row>& otherRows) {
+    std::vector<Offset> worked;
+    for (const auto& [at, name] : StoredNames()) worked.push_back(at);
+    for (const auto* account : {&rows, &otherRows})
+        for (const Row& row : *account)
+            worked.insert(worked.end(), row.writes.begin(), row.writes.end());
+    std::sort(worked.begin(), worked.end());
+    worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
+    return worked;
 }
 
 // What a check beside the results grid compares: its values and the
@@ -194,17 +208,22 @@ struct Worked {
     std::map<std::string, std::string> checks;  // by title: shown, holds, not made
 };
 
-Worked WorkOut(const DesignData& d) {
+// The design `d`, with the entry `e` holding `text` where one is given,
+// worked out as the results window works it out.
+Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {}) {
     Design = d;
+    if (e) e->field(Design) = text;
     ResultColor = {};
     SetAllRecalc(true);
     RunResultsActivation();
-    Worked w{Design, {SetView(Design, 0), SetView(Design, 1)}, {}};
+    Worked w{{}, {SetView(Design, 0), SetView(Design, 1)}, {}};
     // A check the design does not print has no verdict.
     for (const DesignCheck& c : DesignCheckTable())
         w.checks[c.title] = !c.printed() ? "-"
                                          : std::string(c.holds() ? "holds" : "fails") +
                                                (CheckRestsOnEntryNotGiven(c) ? ", not made" : "");
+    // The next design is given whole: this one may leave.
+    w.design = std::move(Design);
     return w;
 }
 
@@ -393,25 +412,22 @@ std::string EntryName(const ChainEntry& c) {
 // of its calculation changed.
 void CompareChanged(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
                     const ChainEntry& c, const std::string& text, ReadsSeen& seen) {
-    DesignData other = base;
-    c.entry->field(other) = text;
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
-    const Worked now = WorkOut(other);
-    const std::vector<Row> otherRows = AccountOf(now.design);
-    std::set<Offset> resting = RestingOn(rows, entry);
-    for (Offset at : RestingOn(otherRows, entry)) resting.insert(at);
+    const Worked now = WorkOut(base, c.entry, text);
+    const DesignData& other = now.design;
+    const std::vector<Row> otherRows = AccountOf(other);
+    Marks resting(sizeof(DesignData));
+    RestingOn(rows, entry, resting);
+    RestingOn(otherRows, entry, resting);
     SCOPED_TRACE(EntryName(c) + " from '" + c.entry->Value(base) + "' to '" + text + "'");
 
-    std::set<Offset> worked;
-    for (const auto& [at, name] : StoredNames()) worked.insert(at);
-    for (const auto* account : {&rows, &otherRows})
-        for (const Row& row : *account) worked.insert(row.writes.begin(), row.writes.end());
+    const std::vector<Offset> worked = WorkedOf(rows, otherRows);
     const auto differs = [&](Offset at) { return At(was.design, at) != At(now.design, at); };
     for (Offset at : worked) {
         if (at == entry || !differs(at)) continue;
-        EXPECT_TRUE(resting.count(at))
-            << NameOf(at) << " changed from '" << At(was.design, at) << "' to '"
-            << At(now.design, at) << "', but nothing it is worked out from rests on it";
+        EXPECT_TRUE(resting[at]) << NameOf(at) << " changed from '" << At(was.design, at)
+                                 << "' to '" << At(now.design, at)
+                                 << "', but nothing it is worked out from rests on it";
         // And by its own calculation: something that calculation reads is
         // the entry or changed too, so that no read is left to a longer way
         // round through other values.
@@ -474,21 +490,16 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
 // account stays as it is with the entry given.
 void CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
                     const ChainEntry& c) {
-    DesignData other = base;
-    c.entry->field(other).clear();
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
-    const Worked now = WorkOut(other);
+    const Worked now = WorkOut(base, c.entry, "");
     const std::vector<Row> otherRows = AccountOf(now.design);
-    std::set<Offset> resting = RestingOn(rows, entry);
-    for (Offset at : RestingOn(otherRows, entry)) resting.insert(at);
+    Marks resting(sizeof(DesignData));
+    RestingOn(rows, entry, resting);
+    RestingOn(otherRows, entry, resting);
     SCOPED_TRACE(EntryName(c) + " emptied from '" + c.entry->Value(base) + "'");
 
-    std::set<Offset> worked;
-    for (const auto& [at, name] : StoredNames()) worked.insert(at);
-    for (const auto* account : {&rows, &otherRows})
-        for (const Row& row : *account) worked.insert(row.writes.begin(), row.writes.end());
-    for (Offset at : worked) {
-        if (resting.count(at)) continue;
+    for (Offset at : WorkedOf(rows, otherRows)) {
+        if (resting[at]) continue;
         EXPECT_EQ(At(now.design, at), At(was.design, at))
             << NameOf(at) << " rests on nothing emptied";
     }
@@ -534,6 +545,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                 for (Offset at : row.guards)
                     EXPECT_TRUE(Holds(row.reads, at))
                         << row.calc->calc << " guards on " << NameOf(at) << " but does not read it";
+            DesignData probe = base;
             for (const ChainEntry& c : ChainEntries(base)) {
                 const StepEntry& e = *c.entry;
                 const std::string now = e.Value(base);
@@ -542,7 +554,6 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                 // one up or down, which may move a value that rounds and
                 // leave those it is worked out from as they are.
                 for (int variant = 0; variant < 5; ++variant) {
-                    DesignData probe = base;
                     for (int tries = 0; tries < 8; ++tries) {
                         const std::string text = variant == 0   ? NearValue(e, now, rng)
                                                  : variant == 1 ? AnyValue(e, rng)
@@ -554,6 +565,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                         break;
                     }
                 }
+                e.field(probe) = now;
                 CompareEmptied(base, was, rows, c);
             }
         }
