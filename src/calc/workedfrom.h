@@ -33,9 +33,10 @@ struct WorkedFrom {
     std::string (*named)(const DesignData& d, const std::string* field) = nullptr;
     // The reads among `reads` that only guard the calculation: a count that
     // chooses a branch, a divisor checked for 0, a value without which the
-    // calculation stops. Such a read still leaves the values unworked when it
-    // is not given, but no two numbers it may hold give two values. Null:
-    // every read is a term of the values.
+    // calculation stops. Such a read is no term of the values: not given, it
+    // leaves them unworked all the same, but two numbers of it give two
+    // values only where they choose two branches. Null: every read is a term
+    // of the values.
     void (*guards)(const DesignData& d, FieldList& out) = nullptr;
 };
 
