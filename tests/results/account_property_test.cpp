@@ -4,8 +4,11 @@
 // number its box takes, or emptied, the design is worked out both ways as
 // the results window works it out, and the two are compared field by field.
 //
-// - What changes when one entry changes must rest on that entry by the
-//   account: a read the account leaves out fails.
+// - Whatever changes when one entry changes (a worked value, a stored text,
+//   the results of a result set, the verdict of a check beside them) must
+//   rest on that entry by the account, and a changed worked value's own
+//   calculation must read the entry or a value that changed too: a read the
+//   account leaves out fails.
 // - What the account says a calculation reads must change its values for
 //   some two numbers of the entry in some design of the run, unless the
 //   account marks the read as one that only guards: a read listed for
