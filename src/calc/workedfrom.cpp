@@ -42,9 +42,15 @@ void Sections(const D& d, FieldList& out) {
 }
 // Infill and snow that are considered need every value of theirs: without
 // one the loads stop altogether.
-void LoadStops(const D& d, FieldList& out) {
+void InfillStops(const D& d, FieldList& out) {
     if (d.UseInfill == 1) Add(out, {&d.InfillGamma, &d.InfillThick});
+}
+void SnowStops(const D& d, FieldList& out) {
     if (d.UseSnow == 1) Add(out, {&d.SnowGamma, &d.SnowDepth});
+}
+void LoadStops(const D& d, FieldList& out) {
+    InfillStops(d, out);
+    SnowStops(d, out);
 }
 // The friction of the ground, in the form its input mode takes.
 void Friction(const D& d, FieldList& out) {
@@ -56,14 +62,19 @@ void Restraint(const D& d, FieldList& out) {
     if (d.RestraintMode == 0 || d.RestraintMode == 2) Friction(d, out);
     if ((d.RestraintMode == 1 || d.RestraintMode == 2) && d.UsePlanFs != 0) Add(out, {&d.PlanFs});
 }
-// The check position x of the shears: entered, or half the supporting beam's
-// width (and half the beam's own height).
-void ShearPosition(const D& d, FieldList& out) {
+// The check position x of the shears of the vertical (0) or the horizontal
+// (1) beam: entered, or half the width of the beam of the other direction
+// that supports it (and half the beam's own height).
+void ShearPosition(const D& d, int direction, FieldList& out) {
     const int t = d.WorkType;
     const int mode = t >= 0 && t < 5 ? d.ShearXMode[static_cast<std::size_t>(t)] : 0;
     if (mode == 0) Add(out, {OfType(d, d.ShearXInput)});
-    if (mode == 1 || mode == 2) Add(out, {&d.SectionBx, &d.SectionBy});
-    if (mode == 2) Add(out, {&d.SectionHx, &d.SectionHy});
+    if (mode == 1 || mode == 2) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
+    if (mode == 2) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
+}
+void ShearPositions(const D& d, FieldList& out) {
+    ShearPosition(d, 0, out);
+    ShearPosition(d, 1, out);
 }
 
 // ---- The names of the values the file keeps beside the entries ----
@@ -110,13 +121,20 @@ const WorkedFrom kGrid = {
     [](const D& d, FieldList& o) { Add(o, {&(d.*Frame)}); },
     [](const D& d, FieldList& o) { Add(o, {&(d.*Anchor)}); },
 };
-// The pitch down the slope follows the span down it while there is one.
+// The pitch down the slope follows the span down it while there is one; the
+// count of spans only tells whether there is, and while it is not given the
+// pitch stays as it stands.
 const WorkedFrom kGridPitchY = {
     "ApplyGridRule",
     [](const D& d, FieldList& o) {
+        if (HoldsNumber(d.SpanCountY)) Add(o, {&d.SpanCountY});
         if (SpansDown(d)) Add(o, {&d.SpanY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.PitchY}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        if (HoldsNumber(d.SpanCountY)) Add(o, {&d.SpanCountY});
+    },
 };
 
 const WorkedFrom kTotalY = {
@@ -195,6 +213,12 @@ void BeamsTaken(const D& d, FieldList& o) {
     Add(o, {&d.OverhangUpper, &d.SectionBy, &d.SpanCountY});
     if (SpansDown(d)) Add(o, {&d.SpanY});
 }
+// The frame's length, and the infill where it is considered, only stop the
+// failure load.
+void FailureStops(const D& d, FieldList& o) {
+    InfillStops(d, o);
+    Add(o, {&d.TotalLengthY});
+}
 void Infill(const D& d, FieldList& o) {
     Add(o, {&d.HoukaiN, &d.SectionBx, &d.SectionBy, &d.SpanX});
     if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
@@ -211,6 +235,11 @@ const WorkedFrom kWedgeBeams = {
         BeamsTaken(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiN}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.KusabiL2});
+    },
 };
 const WorkedFrom kWedgeFrame = {
     "CalcHoukaiKusabi",
@@ -222,6 +251,11 @@ const WorkedFrom kWedgeFrame = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.HoukaiWcy, &d.HoukaiWcx, &d.HoukaiWc});
     },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.KusabiL2});
+    },
 };
 const WorkedFrom kWedgeInfill = {
     "CalcHoukaiKusabi",
@@ -230,6 +264,15 @@ const WorkedFrom kWedgeInfill = {
         Infill(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWe}); },
+    nullptr,
+    // Without infill its weight is 0 whatever the wedge.
+    [](const D& d, FieldList& o) {
+        if (d.UseInfill != 1) {
+            WedgeBase(d, o);
+            return Infill(d, o);
+        }
+        Add(o, {&d.TotalLengthY, &d.KusabiL2});
+    },
 };
 const WorkedFrom kWedgeSoil = {
     "CalcHoukaiKusabi",
@@ -238,6 +281,11 @@ const WorkedFrom kWedgeSoil = {
         Add(o, {&d.KusabiH, &d.SoilGamma, &d.SpanX});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWt}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.KusabiL1});
+    },
 };
 const WorkedFrom kWedgeWeight = {
     "CalcHoukaiKusabi",
@@ -275,12 +323,23 @@ const WorkedFrom kArcBeams = {
         BeamsTaken(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiN}); },
+    nullptr,
+    // A chord deeper than half its length is no arc: L2 only stops it.
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.SpanX, &d.EnkoL2});
+    },
 };
 const WorkedFrom kArcShape = {
     "CalcHoukaiEnko",
     ArcBase,
     [](const D& d, FieldList& o) {
         Add(o, {&d.EnkoRadius, &d.EnkoAngle});
+    },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.SpanX, &d.EnkoL3});
     },
 };
 const WorkedFrom kArcSoil = {
@@ -290,6 +349,11 @@ const WorkedFrom kArcSoil = {
         Add(o, {&d.EnkoRadius, &d.EnkoAngle, &d.SoilGamma});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWt}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        FailureStops(d, o);
+        Add(o, {&d.EnkoL3});
+    },
 };
 const WorkedFrom kArcInfill = {
     "CalcHoukaiEnko",
@@ -299,6 +363,16 @@ const WorkedFrom kArcInfill = {
         Add(o, {&d.EnkoRadius, &d.EnkoAngle});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWe}); },
+    nullptr,
+    // Without infill its weight is 0 whatever the arc.
+    [](const D& d, FieldList& o) {
+        if (d.UseInfill != 1) {
+            ArcBase(d, o);
+            Infill(d, o);
+            return Add(o, {&d.EnkoRadius, &d.EnkoAngle});
+        }
+        Add(o, {&d.TotalLengthY, &d.EnkoL2, &d.EnkoL3});
+    },
 };
 const WorkedFrom kArcWeight = {
     "CalcHoukaiEnko",
@@ -338,6 +412,7 @@ void YokoStrip(const D& d, FieldList& o) {
     Add(o, {&d.SpanX, &d.SpanCountY});
     Add(o, {SpansDown(d) ? &d.SpanY : &d.OverhangUpper});
 }
+// The count of vertical spans only chooses the strip's span.
 const WorkedFrom kYokoFrame = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
@@ -346,6 +421,11 @@ const WorkedFrom kYokoFrame = {
         Add(o, {&d.FrameGamma});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWc}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        LoadStops(d, o);
+        Add(o, {&d.SpanCountY});
+    },
 };
 const WorkedFrom kYokoInfill = {
     "CalcYokoKajyuu",
@@ -355,6 +435,13 @@ const WorkedFrom kYokoInfill = {
         if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWe}); },
+    nullptr,
+    // Without infill its weight is 0 whatever the strip.
+    [](const D& d, FieldList& o) {
+        if (d.UseInfill != 1) return YokoStrip(d, o);
+        SnowStops(d, o);
+        Add(o, {&d.SpanCountY});
+    },
 };
 const WorkedFrom kYokoSnow = {
     "CalcYokoKajyuu",
@@ -364,6 +451,12 @@ const WorkedFrom kYokoSnow = {
     },
     [](const D& d, FieldList& o) {
         Add(o, {&d.YokoSnowDepth, &d.YokoWs});
+    },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        if (d.UseSnow != 1) return YokoStrip(d, o);
+        InfillStops(d, o);
+        Add(o, {&d.SpanCountY});
     },
 };
 const WorkedFrom kYokoWeight = {
@@ -397,7 +490,7 @@ const WorkedFrom kYokoMoment = {
 // The check position is the beams' own, whatever load they carry.
 const WorkedFrom kYokoShearX = {
     "CalcYokoSmax",
-    ShearPosition,
+    [](const D& d, FieldList& o) { ShearPosition(d, 1, o); },
     [](const D& d, FieldList& o) { Add(o, {OfType(d, d.YokoShearX)}); },
     ShearXName,
 };
@@ -435,11 +528,22 @@ const WorkedFrom kSpacing = {
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
     Named<kSpacingName>,
+    // The spans and the pitch down the slope only tell whether the layout
+    // staggers the anchors to half the pitch across.
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SpanX});
+        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
+        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+    },
 };
 // The weights of one strip stop without what the restraint takes of them.
 void StripBase(const D& d, FieldList& o) {
     LoadStops(d, o);
     Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.SpanCountY, &d.TotalLengthY});
+}
+// Of these only the spans and the frame's length are terms of the weights.
+void StripStops(const D& d, FieldList& o) {
+    Add(o, {&d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.SpanCountY});
 }
 // The count of vertical beams is no part of the weights of one strip.
 const WorkedFrom kStripCountX = {
@@ -449,11 +553,18 @@ const WorkedFrom kStripCountX = {
         Add(o, {&d.SpanCountX});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TateCount}); },
+    nullptr,
+    StripBase,
 };
 const WorkedFrom kStripCountY = {
     "CalcSekkeiJyuuryo",
     StripBase,
     [](const D& d, FieldList& o) { Add(o, {&d.YokoCount}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        LoadStops(d, o);
+        Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.TotalLengthY});
+    },
 };
 const WorkedFrom kStripFrame = {
     "CalcSekkeiJyuuryo",
@@ -465,6 +576,11 @@ const WorkedFrom kStripFrame = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.SekkeiWcy, &d.SekkeiWcx, &d.SekkeiWc});
     },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        LoadStops(d, o);
+        StripStops(d, o);
+    },
 };
 const WorkedFrom kStripInfill = {
     "CalcSekkeiJyuuryo",
@@ -473,6 +589,16 @@ const WorkedFrom kStripInfill = {
         Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWe}); },
+    nullptr,
+    // Without infill its weight is 0 whatever the strip.
+    [](const D& d, FieldList& o) {
+        if (d.UseInfill != 1) {
+            StripBase(d, o);
+            return Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
+        }
+        SnowStops(d, o);
+        StripStops(d, o);
+    },
 };
 const WorkedFrom kStripSnow = {
     "CalcSekkeiJyuuryo",
@@ -481,6 +607,12 @@ const WorkedFrom kStripSnow = {
         if (d.UseSnow == 1) Add(o, {&d.SlopeN});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWs}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        if (d.UseSnow != 1) return StripBase(d, o);
+        InfillStops(d, o);
+        StripStops(d, o);
+    },
 };
 const WorkedFrom kStripWeight = {
     "CalcSekkeiJyuuryo",
@@ -502,12 +634,19 @@ const WorkedFrom kDeltaPr = {
 void LoadBase(const D& d, FieldList& o) {
     Add(o, {&d.Pr, &d.HorizSpacing, &d.RowCount, &d.DeltaPr});
 }
+// The shear per bolt is kept only while the restraint coefficient it is
+// divided by for Pt is not 0.
 const WorkedFrom kRockShear = {
     "CalcRockPt",
-    LoadBase,
+    [](const D& d, FieldList& o) {
+        LoadBase(d, o);
+        Restraint(d, o);
+    },
     [](const D& d, FieldList& o) {
         Add(o, {&d.RockS, &d.RockTau});
     },
+    nullptr,
+    Restraint,
 };
 const WorkedFrom kRockLoad = {
     "CalcRockPt",
@@ -535,7 +674,9 @@ const WorkedFrom kSharing = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.Pt, &d.AnchorCountY, &d.AnchorCountX});
         if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
-        if (d.TateShareMode == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+        // The pitch is the share down the slope even where one anchor has
+        // no other to keep a pitch to.
+        if (d.TateShareMode == 1) Add(o, {&d.PitchY});
         if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
         if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
         if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
@@ -571,7 +712,7 @@ const WorkedFrom kRockMomentX = {
 };
 const WorkedFrom kRockShearX = {
     "CalcRockSmax",
-    ShearPosition,
+    ShearPositions,
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.TateShearX), OfType(d, d.YokoShearX)});
     },

@@ -31,6 +31,13 @@ struct WorkedFrom {
     // open names it when it works it out anew. Null for a result, which is
     // worked out anew whenever it is shown.
     std::string (*named)(const DesignData& d, const std::string* field) = nullptr;
+    // The reads among `reads` that only guard the calculation: a count that
+    // chooses a branch, a divisor checked for 0, a value without which the
+    // calculation stops. Such a read is no term of the values: not given, it
+    // leaves them unworked all the same, but two numbers of it give two
+    // values only where they choose two branches. Null: every read is a term
+    // of the values.
+    void (*guards)(const DesignData& d, FieldList& out) = nullptr;
 };
 
 // The name of the value the design `d` keeps at `field` when a calculation

@@ -239,13 +239,15 @@ void CalcYokoSmax() {
     if (wt < 0) return;
     d.YokoSmax[wt].clear();
 
+    // The check position is the beams' own: it is worked out even when
+    // there is no load to check, so it never keeps one of other sections.
+    if (!StoreWorked(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
+    const double xs = NumVal(d.YokoShearX[wt]);
+
     const double x = NumVal(d.SpanX);
     const double w = NumVal(d.YokoLoadW);
     const double q = NumVal(d.YokoQ);
     if (x == 0 || w == 0 || q == 0) return;
-
-    if (!StoreWorked(d.YokoShearX[wt], CalcSendanX(d.ShearXMode[wt], 1), "0.000")) return;
-    const double xs = NumVal(d.YokoShearX[wt]);
 
     if (std::int16_t spans = WholeCount(d.SpanCountX); spans != 0) {
         if (!Store(d.Smax[1][0], CalcSmaxSiki(spans, x, w, 1) - w * xs, "0.00")) return;

@@ -290,7 +290,7 @@ class HorizontalBeam : public test::CalcTest, public ::testing::WithParamInterfa
 TEST_P(HorizontalBeam, LoadsMomentAndShear) {
     test::FillDesign(0);
     Design.UseInfill = 0;
-    Design.YokoShearX[0] = "9.999";  // rewritten whenever the shear is computed
+    Design.YokoShearX[0] = "9.999";  // the beams' own check position replaces it
     GetParam().change(Design);
     CalcYokoMmax();
     CalcYokoSmax();
@@ -389,37 +389,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {"3.65", "0.00", "0.00", "3.65", "2.58", "1.29", " 0.52", " 0.16", " 0.52",
                   "0.200", "1.29", "0.39", "1.29"}},
         // ---- stops ----
-        // No span: nothing at all, and the check distance stays as it was.
+        // No span: nothing but the check distance, which is the beams' own
+        // whatever load they carry.
         YokoCase{"span_empty", [](DesignData& d) { d.SpanX = ""; },
-                 {"", "", "", "", "", "", "", "", "", "9.999", "", "", ""}},
+                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         YokoCase{"infill_thickness_missing",
                  [](DesignData& d) {
                      d.UseInfill = 1;
                      d.InfillThick = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "9.999", "", "", ""}},
+                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         YokoCase{"snow_weight_missing",
                  [](DesignData& d) {
                      d.UseSnow = 1;
                      d.SnowGamma = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "9.999", "", "", ""}},
+                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         YokoCase{"snow_depth_missing",
                  [](DesignData& d) {
                      d.UseSnow = 1;
                      d.SnowDepth = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "9.999", "", "", ""}},
+                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         // θ0 .05°: Q = 3.65·.000873 = .0032 is stored as 0.00, so Q is left empty.
         YokoCase{"load_rounds_to_zero", [](DesignData& d) { d.SlopeAngle = "0.05"; },
-                 {"3.65", "0.00", "0.00", "3.65", "", "", "", "", "", "9.999", "", "", ""}},
+                 {"3.65", "0.00", "0.00", "3.65", "", "", "", "", "", "0.100", "", "", ""}},
         // x 2.5, θ0 .1°: Wc = 1.92 + 2.208 = 4.128; Q = .0072 → 0.01; w = .004 → 0.00.
         YokoCase{"uniform_load_rounds_to_zero",
                  [](DesignData& d) {
                      d.SpanX = "2.500";
                      d.SlopeAngle = "0.10";
                  },
-                 {"4.13", "0.00", "0.00", "4.13", "0.01", "0.00", "", "", "", "9.999", "", "",
+                 {"4.13", "0.00", "0.00", "4.13", "0.01", "0.00", "", "", "", "0.100", "", "",
                   ""}}),
     [](const ::testing::TestParamInfo<YokoCase>& info) { return info.param.name; });
 

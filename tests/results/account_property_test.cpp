@@ -1,0 +1,583 @@
+// The account of what each calculation reads (calc/workedfrom.h) against
+// what the chain really does, on random designs of every work type. The
+// expected side never comes from the account: an entry is set to another
+// number its box takes, or emptied, the design is worked out both ways as
+// the results window works it out, and the two are compared field by field.
+//
+// - Whatever changes when one entry changes (a worked value, a stored text,
+//   the results of a result set, the verdict of a check beside them) must
+//   rest on that entry by the account, and a changed worked value's own
+//   calculation must read the entry or a value that changed too: a read the
+//   account leaves out fails.
+// - What the account says a calculation reads must change its values for
+//   some two numbers of the entry in some design of the run, unless the
+//   account marks the read as one that only guards: a read listed for
+//   nothing fails.
+// - With the entry not given, what does not rest on it stays as with it.
+//
+// Replay a failure with TALVO_ACCOUNT_SEED set to the seed it names: the
+// run draws its designs from it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/workedfrom.h"
+#include "results/checked_designs.h"
+#include "results/designchecks.h"
+#include "results/rebuild.h"
+#include "shell/design.h"
+#include "shell/globals.h"
+#include "shell/numtext.h"
+#include "shell/storedfields.h"
+#include "steps/entrytable.h"
+
+namespace talvo::test {
+namespace {
+
+// A field of the design record by its place in it, so that the same field
+// is found in every copy of a design.
+using Offset = std::size_t;
+
+Offset OffsetOf(const DesignData& d, const std::string* field) {
+    return static_cast<Offset>(reinterpret_cast<const char*>(field) -
+                               reinterpret_cast<const char*>(&d));
+}
+const std::string& At(const DesignData& d, Offset at) {
+    return *reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(&d) + at);
+}
+
+// The stored texts of the design file by their places and names: every one
+// of them the chain changes must be accounted for, not only those the
+// account writes.
+struct StoredPlaces {
+    const DesignData& d;
+    std::map<Offset, std::string> names;
+    void Int(std::int16_t, int, int, const StoredName&) {}
+    void Text(const std::string& text, const StoredName& name) {
+        names[OffsetOf(d, &text)] = name.Text();
+    }
+};
+const std::map<Offset, std::string>& StoredNames() {
+    static const std::map<Offset, std::string> names = [] {
+        const DesignData d;
+        StoredPlaces places{d, {}};
+        VisitStored(d, places);
+        return places.names;
+    }();
+    return names;
+}
+// A worked value the file does not keep, by the calculation that writes it
+// and its place among that calculation's values.
+std::map<Offset, std::string>& WorkedNames() {
+    static std::map<Offset, std::string> names;
+    return names;
+}
+std::string NameOf(Offset at) {
+    const std::map<Offset, std::string>& worked = WorkedNames();
+    for (const auto* names : {&StoredNames(), &worked})
+        if (const auto found = names->find(at); found != names->end()) return found->second;
+    return "field at " + std::to_string(at);
+}
+
+// ---- The account of one design, as places ----
+
+struct Row {
+    const WorkedFrom* calc;
+    std::vector<Offset> reads, guards, writes;
+};
+
+std::vector<Offset> Places(const DesignData& d, void (*list)(const DesignData&, FieldList&)) {
+    FieldList fields;
+    if (list) list(d, fields);
+    std::vector<Offset> out;
+    for (const std::string* f : fields) out.push_back(OffsetOf(d, f));
+    return out;
+}
+
+std::vector<Row> AccountOf(const DesignData& d) {
+    std::vector<Row> rows;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        rows.push_back(
+            {calc, Places(d, calc->reads), Places(d, calc->guards), Places(d, calc->writes)});
+        const std::vector<Offset>& writes = rows.back().writes;
+        for (std::size_t k = 0; k < writes.size(); ++k)
+            if (!StoredNames().count(writes[k]))
+                WorkedNames().emplace(writes[k], std::string(calc->calc) + " value " +
+                                                     std::to_string(k + 1) + " of " +
+                                                     std::to_string(writes.size()));
+    }
+    return rows;
+}
+
+std::vector<Offset> SetReads(const DesignData& d, int set) {
+    FieldList fields;
+    ResultSetReads(d, set, fields);
+    std::vector<Offset> out;
+    for (const std::string* f : fields) out.push_back(OffsetOf(d, f));
+    return out;
+}
+
+bool Holds(const std::vector<Offset>& list, Offset at) {
+    return std::find(list.begin(), list.end(), at) != list.end();
+}
+// Fields of the design marked by their places.
+using Marks = std::vector<bool>;
+bool Meets(const std::vector<Offset>& list, const Marks& among) {
+    return std::any_of(list.begin(), list.end(), [&](Offset at) { return among[at]; });
+}
+
+// The entry `entry` and every value the account works out, directly or
+// through other worked values, from it.
+// Marked in `resting`, which may hold more already.
+void RestingOn(const std::vector<Row>& rows, Offset entry, Marks& resting) {
+    resting[entry] = true;
+    for (const Row& row : rows)
+        if (Meets(row.reads, resting))
+            for (Offset at : row.writes) resting[at] = true;
+}
+
+// The worked values of two accounts and every stored text, each once.
+std::vector<Offset> WorkedOf(const std::vector<Row>& rows, const std::vector<Row>& otherRows) {
+    std::vector<Offset> worked;
+    for (const auto& [at, name] : StoredNames()) worked.push_back(at);
+    for (const auto* account : {&rows, &otherRows})
+        for (const Row& row : *account)
+            worked.insert(worked.end(), row.writes.begin(), row.writes.end());
+    std::sort(worked.begin(), worked.end());
+    worked.erase(std::unique(worked.begin(), worked.end()), worked.end());
+    return worked;
+}
+
+// What a check beside the results grid compares: its values and the
+// allowables it compares them with. The stress checks of a result set
+// compare what the set's results are checked with.
+std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title) {
+    FieldList f;
+    // The row of the required entries: every entry the chain must be given.
+    // A stress check that could not be made leaves the line to that row
+    // while an entry is missing, so it compares them too.
+    const bool stress =
+        title == kSectionStressTate || title == kSectionStressShared || title == kSectionStressYoko;
+    if (title == kMissingEntriesTitle || stress) ChainInputs(d, f);
+    if (stress) ResultSetReads(d, title == kSectionStressTate ? 0 : 1, f);
+    if (title == kSectionAnchorBar) f = {&d.AncBarTauS, &d.AncBarTauSa};
+    if (title == kSectionRockSteel) f = {&d.RockTau, &d.RockSigma, &d.RockTauSa, &d.RockSigmaSa};
+    if (title == kSectionRockLength || title == kSectionAnchorLength)
+        f = {d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up};
+    if (title == kSectionTendon) f = {&d.TusAllow, &d.TysAllow, &d.Pt};
+    if (title == kSectionBearing) f = {&d.SigmaB, &d.SigmaBa};
+    if (title == kSectionPlate) f = {&d.PlateT, &d.PlateTReq};
+    std::vector<Offset> out;
+    for (const std::string* field : f) out.push_back(OffsetOf(d, field));
+    return out;
+}
+
+// ---- A design worked out ----
+
+// Everything the results window holds of one result set: each row's
+// numbers, bars, stirrups and colours, and the set's required area.
+std::vector<std::string> SetView(const DesignData& d, int set) {
+    const auto s = static_cast<std::size_t>(set);
+    std::vector<std::string> v;
+    for (std::size_t k = 6 * s; k < 6 * s + 6; ++k) {
+        for (const auto* column :
+             {&d.KekkaBarCount, &d.KekkaAs, &d.KekkaSigmaS, &d.KekkaSigmaC, &d.KekkaTauC,
+              &d.KekkaTauO, &d.KekkaStirrupCount, &d.KekkaStirrupPitch, &d.KekkaStirrupPitchReq,
+              &d.KekkaSc, &d.KekkaSs, &d.KekkaP[s], &d.KekkaK[s], &d.KekkaJ[s], &d.KekkaM[s]})
+            v.push_back((*column)[k]);
+        v.push_back(std::to_string(d.KekkaStirrupBar[k]));
+        v.push_back(std::to_string(set == 0 ? d.TateBarFit[k] : d.YokoBarFit[k]));
+        v.push_back(StirrupNeeded[s][k - 6 * s] ? "stirrups" : "none");
+        for (const auto& column : ResultColor[s]) v.push_back(std::to_string(column[k - 6 * s]));
+    }
+    v.push_back(std::to_string(d.RequiredAs[s]));
+    if (set == 1) v.push_back(std::to_string(d.DesignAsReq));
+    return v;
+}
+
+struct Worked {
+    DesignData design;
+    std::vector<std::string> sets[2];
+    std::map<std::string, std::string> checks;  // by title: shown, holds, not made
+};
+
+// The design `d`, with the entry `e` holding `text` where one is given,
+// worked out as the results window works it out.
+Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {}) {
+    Design = d;
+    if (e) e->field(Design) = text;
+    ResultColor = {};
+    SetAllRecalc(true);
+    RunResultsActivation();
+    Worked w{{}, {SetView(Design, 0), SetView(Design, 1)}, {}};
+    // A check the design does not print has no verdict.
+    for (const DesignCheck& c : DesignCheckTable())
+        w.checks[c.title] = !c.printed() ? "-"
+                                         : std::string(c.holds() ? "holds" : "fails") +
+                                               (CheckRestsOnEntryNotGiven(c) ? ", not made" : "");
+    // The next design is given whole: this one may leave.
+    w.design = std::move(Design);
+    return w;
+}
+
+// ---- Random designs ----
+
+struct Rng {
+    std::mt19937 gen;
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(gen); }
+    double Uniform(double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(gen);
+    }
+};
+
+std::string Text(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string t = buf;
+    if (t.find_first_not_of("-0.") == std::string::npos)
+        t = decimals ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    return t;
+}
+
+double Clamp(const StepEntry& e, double v) {
+    const double step = std::pow(10.0, -e.decimals);
+    v = std::round(v / step) * step;
+    return std::min(e.max, std::max(e.min, v));
+}
+
+// A number the box of `e` takes, anywhere in its range.
+std::string AnyValue(const StepEntry& e, Rng& rng) {
+    return Text(Clamp(e, rng.Uniform(e.min, e.max)), e.decimals);
+}
+
+// A number the box of `e` takes near the one it holds: within ±40 %, or a
+// few steps of its last place for a small count.
+std::string NearValue(const StepEntry& e, const std::string& now, Rng& rng) {
+    if (!HoldsNumber(now)) return AnyValue(e, rng);
+    const double v = NumVal(now);
+    const double step = std::pow(10.0, -e.decimals);
+    double next = v * rng.Uniform(0.6, 1.4);
+    if (std::fabs(next - v) < 3 * step) next = v + step * rng.Pick(-3, 3);
+    return Text(Clamp(e, next), e.decimals);
+}
+
+// The least or the greatest number the box of `e` takes.
+std::string EndValue(const StepEntry& e, Rng& rng) {
+    return Text(rng.Pick(0, 1) ? e.max : e.min, e.decimals);
+}
+
+// The number one step of its last place above or below the one `e` holds.
+std::string NextValue(const StepEntry& e, const std::string& now, Rng& rng) {
+    if (!HoldsNumber(now)) return AnyValue(e, rng);
+    const double step = std::pow(10.0, -e.decimals);
+    return Text(Clamp(e, NumVal(now) + (rng.Pick(0, 1) ? step : -step)), e.decimals);
+}
+
+// Gives the entry `e` of `d` the text `text` when its box takes it there.
+bool TryEntry(DesignData& d, const StepEntry& e, const std::string& text) {
+    std::string& field = e.field(d);
+    const std::string old = field;
+    field = text;
+    if (JudgeStoredEntry(e, d) == EntryState::Given) return true;
+    field = old;
+    return false;
+}
+
+// The box-outs under the anchor heads, wider for a wider beam as an
+// engineer's settings may have them, so that the beam the plate sits on
+// counts in its moment (the built-in table has one box-out for all).
+void BoxOutsByWidth() {
+    RebarCountRule.BoxOutDia[1] = {"100", "130", "150", "180", "210", "250"};
+}
+
+// The design `d` as the chain leaves it: what it keeps of its worked values
+// is of its own entries, not of the filled design's it was made from.
+DesignData AsWorked(const DesignData& d) {
+    BoxOutsByWidth();
+    Design = d;
+    SetAllRecalc(true);
+    RunResultsActivation();
+    return Design;
+}
+
+// A design of the work type with its options drawn at random and every
+// entry of its chain near the filled design's (a blank one anywhere in its
+// box's range), each one a number its box takes.
+DesignData RandomDesign(std::int16_t type, Rng& rng) {
+    PassingDesign(type);
+    DesignData d = Design;
+    const auto t = static_cast<std::size_t>(type);
+    d.SameSection = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.SlopeInputMode = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.UseInfill = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.UseSnow = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.ShearStressMode = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.ShearXMode[t] = static_cast<std::int16_t>(rng.Pick(0, 2));
+    d.KusabiInputMode = static_cast<std::int16_t>(rng.Pick(0, 4));
+    d.FrictionInputMode = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.RestraintMode = static_cast<std::int16_t>(rng.Pick(0, 2));
+    d.UsePlanFs = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.Staggered = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.AllGridPoints = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.TateShareMode = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.YokoShareMode = static_cast<std::int16_t>(rng.Pick(0, 1));
+    d.ToubunpuMode = static_cast<std::int16_t>(rng.Pick(0, 3));
+    d.AnchorKind = static_cast<std::int16_t>(rng.Pick(0, 2));
+    d.PtDirect = static_cast<std::int16_t>(rng.Pick(0, 3) == 0);
+    // Now and then an entry at an end of its range, where the branches of the
+    // calculations turn.
+    for (const ChainEntry& c : ChainEntries(d)) {
+        const StepEntry& e = *c.entry;
+        for (int tries = 0; tries < 8; ++tries)
+            if (TryEntry(d, e,
+                         rng.Pick(0, 3) == 0 ? EndValue(e, rng) : NearValue(e, e.Value(d), rng)))
+                break;
+    }
+    return AsWorked(d);
+}
+
+// The filled failure design (work type 0 or 1) with no upper overhang, so
+// that the first horizontal beam sits half the vertical beam's width below
+// the top, and vertical spans that put the last beam the failure takes
+// within a few centimetres of its foot: a wider or narrower vertical beam
+// takes one beam more or less. Random designs seldom stand so near that
+// edge.
+DesignData EdgeDesign(std::int16_t type) {
+    PassingDesign(type);
+    DesignData d = Design;
+    d.OverhangUpper = "0.000";
+    // Wedge: (5.000 − 0.100) / 2.450 = 2; arc: (1.000 + 6.000 − 0.100) / 2.300 = 3.
+    d.SpanY = type == 0 ? "2.450" : "2.300";
+    return AsWorked(d);
+}
+
+// Whether the chain worked out the design forces of every set of the
+// worked design `w`.
+bool ForcesWorkedOut(const DesignData& w) {
+    const auto t = static_cast<std::size_t>(w.WorkType);
+    return HoldsNumber(w.YokoMmax[t]) && HoldsNumber(w.YokoSmax[t]) &&
+           (w.WorkType == 2 || (HoldsNumber(w.TateMmax[t]) && HoldsNumber(w.TateSmax[t])));
+}
+
+// The options of a design as one line, for the message of a failure.
+std::string OptionsOf(const DesignData& d) {
+    const auto t = static_cast<std::size_t>(d.WorkType);
+    const std::pair<const char*, int> options[] = {{"SameSection", d.SameSection},
+                                                   {"SlopeInputMode", d.SlopeInputMode},
+                                                   {"UseInfill", d.UseInfill},
+                                                   {"UseSnow", d.UseSnow},
+                                                   {"ShearStressMode", d.ShearStressMode},
+                                                   {"ShearXMode", d.ShearXMode[t]},
+                                                   {"KusabiInputMode", d.KusabiInputMode},
+                                                   {"FrictionInputMode", d.FrictionInputMode},
+                                                   {"RestraintMode", d.RestraintMode},
+                                                   {"UsePlanFs", d.UsePlanFs},
+                                                   {"Staggered", d.Staggered},
+                                                   {"AllGridPoints", d.AllGridPoints},
+                                                   {"TateShareMode", d.TateShareMode},
+                                                   {"YokoShareMode", d.YokoShareMode},
+                                                   {"ToubunpuMode", d.ToubunpuMode},
+                                                   {"AnchorKind", d.AnchorKind},
+                                                   {"PtDirect", d.PtDirect}};
+    std::string line;
+    for (const auto& [name, value] : options)
+        line += std::string(name) + " " + std::to_string(value) + ", ";
+    return line;
+}
+
+// ---- The properties ----
+
+// What the run found of each read of the account: (calculation, read) →
+// whether some two numbers of it gave two values.
+using ReadKey = std::pair<const void*, Offset>;
+struct ReadsSeen {
+    std::map<ReadKey, bool> changed;
+    std::map<ReadKey, std::string> where;  // the calculation's name, for the message
+};
+
+std::string EntryName(const ChainEntry& c) {
+    return std::string(c.step) + " " + c.entry->box + " (" + c.entry->name + ")";
+}
+
+// One entry of `base` set to `text`: whatever changes against `was` (the
+// base worked out) rests on it by the account of either design. Then each
+// read of the account that is this entry is marked changed where the values
+// of its calculation changed.
+void CompareChanged(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
+                    const ChainEntry& c, const std::string& text, ReadsSeen& seen) {
+    const Offset entry = OffsetOf(base, &c.entry->Value(base));
+    const Worked now = WorkOut(base, c.entry, text);
+    const DesignData& other = now.design;
+    const std::vector<Row> otherRows = AccountOf(other);
+    Marks resting(sizeof(DesignData));
+    RestingOn(rows, entry, resting);
+    RestingOn(otherRows, entry, resting);
+    SCOPED_TRACE(EntryName(c) + " from '" + c.entry->Value(base) + "' to '" + text + "'");
+
+    const std::vector<Offset> worked = WorkedOf(rows, otherRows);
+    const auto differs = [&](Offset at) { return At(was.design, at) != At(now.design, at); };
+    for (Offset at : worked) {
+        if (at == entry || !differs(at)) continue;
+        EXPECT_TRUE(resting[at]) << NameOf(at) << " changed from '" << At(was.design, at)
+                                 << "' to '" << At(now.design, at)
+                                 << "', but nothing it is worked out from rests on it";
+        // And by its own calculation: something that calculation reads is
+        // the entry or changed too, so that no read is left to a longer way
+        // round through other values.
+        bool written = false;
+        bool explained = false;
+        for (const auto* account : {&rows, &otherRows}) {
+            for (const Row& row : *account) {
+                if (!Holds(row.writes, at)) continue;
+                written = true;
+                explained =
+                    explained || std::any_of(row.reads.begin(), row.reads.end(),
+                                             [&](Offset r) { return r == entry || differs(r); });
+            }
+        }
+        EXPECT_TRUE(!written || explained)
+            << NameOf(at) << " changed from '" << At(was.design, at) << "' to '"
+            << At(now.design, at) << "', but nothing its calculation reads did";
+    }
+    for (int set = 0; set < 2; ++set) {
+        if (was.sets[set] == now.sets[set]) continue;
+        std::vector<Offset> reads = SetReads(base, set);
+        for (Offset at : SetReads(other, set)) reads.push_back(at);
+        EXPECT_TRUE(Meets(reads, resting)) << "the results of set " << set << " changed";
+    }
+    for (const auto& [title, verdict] : was.checks) {
+        if (now.checks.at(title) == verdict) continue;
+        std::vector<Offset> compares = CheckCompares(base, title);
+        for (Offset at : CheckCompares(other, title)) compares.push_back(at);
+        EXPECT_TRUE(Meets(compares, resting))
+            << title << " went from '" << verdict << "' to '" << now.checks.at(title) << "'";
+    }
+
+    // The reads of the base's account that are this entry.
+    const auto changedAny = [&](const std::vector<Offset>& fields) {
+        return std::any_of(fields.begin(), fields.end(), differs);
+    };
+    // An entry the chain works out itself here (the anchor layout under the
+    // grid rule) is a worked value: it may never change.
+    for (const Row& row : rows)
+        if (Holds(row.writes, entry)) return;
+    for (const Row& row : rows) {
+        if (!Holds(row.reads, entry) || Holds(row.guards, entry)) continue;
+        bool& changed = seen.changed[{row.calc, entry}];
+        seen.where[{row.calc, entry}] =
+            std::string(row.calc->calc) +
+            (row.writes.empty() ? "" : " (writing " + NameOf(row.writes.front()) + ")");
+        changed = changed || changedAny(row.writes);
+    }
+    // The vertical frame's set is checked only where its section is its own.
+    for (int set = base.WorkType == 2 || base.SameSection != 0 ? 1 : 0; set < 2; ++set) {
+        if (!Holds(SetReads(base, set), entry)) continue;
+        static const char resultSets[2] = {};
+        const ReadKey key{&resultSets[set], entry};
+        seen.where[key] = "the results of set " + std::to_string(set);
+        seen.changed[key] = seen.changed[key] || was.sets[set] != now.sets[set];
+    }
+}
+
+// The entry of `base` emptied: every value that does not rest on it by the
+// account stays as it is with the entry given.
+void CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
+                    const ChainEntry& c) {
+    const Offset entry = OffsetOf(base, &c.entry->Value(base));
+    const Worked now = WorkOut(base, c.entry, "");
+    const std::vector<Row> otherRows = AccountOf(now.design);
+    Marks resting(sizeof(DesignData));
+    RestingOn(rows, entry, resting);
+    RestingOn(otherRows, entry, resting);
+    SCOPED_TRACE(EntryName(c) + " emptied from '" + c.entry->Value(base) + "'");
+
+    for (Offset at : WorkedOf(rows, otherRows)) {
+        if (resting[at]) continue;
+        EXPECT_EQ(At(now.design, at), At(was.design, at))
+            << NameOf(at) << " rests on nothing emptied";
+    }
+    for (int set = 0; set < 2; ++set) {
+        if (Meets(SetReads(base, set), resting)) continue;
+        EXPECT_EQ(now.sets[set], was.sets[set]) << "the results of set " << set;
+    }
+    for (const auto& [title, verdict] : was.checks) {
+        if (Meets(CheckCompares(base, title), resting)) continue;
+        EXPECT_EQ(now.checks.at(title), verdict) << title;
+    }
+}
+
+unsigned SeedOfRun() {
+    const char* given = std::getenv("TALVO_ACCOUNT_SEED");
+    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261213u;
+}
+
+TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
+    const unsigned seed = SeedOfRun();
+    const int designsPerType = 12;
+    ReadsSeen seen;
+    for (std::int16_t type = 0; type <= 4; ++type) {
+        for (int n = type <= 1 ? -1 : 0; n < designsPerType; ++n) {
+            std::seed_seq designSeed{seed, static_cast<unsigned>(type), static_cast<unsigned>(n)};
+            SCOPED_TRACE("TALVO_ACCOUNT_SEED=" + std::to_string(seed) + ", work type " +
+                         std::to_string(type) + ", design " + std::to_string(n));
+            Rng rng{std::mt19937(designSeed)};
+            DesignData base = n < 0 ? EdgeDesign(type) : RandomDesign(type, rng);
+            // A design whose chain stops short shows little of the account:
+            // past the first random one of a work type, one that works its
+            // forces out is drawn where a few draws find one.
+            for (int draw = 0; n > 0 && draw < 6 && !ForcesWorkedOut(base); ++draw)
+                base = RandomDesign(type, rng);
+            SCOPED_TRACE(OptionsOf(base));
+            const Worked was = WorkOut(base);
+            // The account as the judgement takes it: of the design with the
+            // values that follow from the entries worked out.
+            const std::vector<Row> rows = AccountOf(was.design);
+            // A read that only guards is a read all the same: unlisted, an
+            // entry not given would leave the values standing.
+            for (const Row& row : rows)
+                for (Offset at : row.guards)
+                    EXPECT_TRUE(Holds(row.reads, at))
+                        << row.calc->calc << " guards on " << NameOf(at) << " but does not read it";
+            DesignData probe = base;
+            for (const ChainEntry& c : ChainEntries(base)) {
+                const StepEntry& e = *c.entry;
+                const std::string now = e.Value(base);
+                // A number near it, one anywhere in the box's range, both
+                // ends of the range, where most verdicts turn, and the next
+                // one up or down, which may move a value that rounds and
+                // leave those it is worked out from as they are.
+                for (int variant = 0; variant < 5; ++variant) {
+                    for (int tries = 0; tries < 8; ++tries) {
+                        const std::string text = variant == 0   ? NearValue(e, now, rng)
+                                                 : variant == 1 ? AnyValue(e, rng)
+                                                 : variant == 2 ? Text(e.min, e.decimals)
+                                                 : variant == 3 ? Text(e.max, e.decimals)
+                                                                : NextValue(e, now, rng);
+                        if (SameValue(text, now) || !TryEntry(probe, e, text)) continue;
+                        CompareChanged(base, was, rows, c, text, seen);
+                        break;
+                    }
+                }
+                e.field(probe) = now;
+                CompareEmptied(base, was, rows, c);
+            }
+        }
+    }
+    for (const auto& [key, changed] : seen.changed)
+        EXPECT_TRUE(changed) << seen.where[key] << " reads " << NameOf(key.second) << " (seed "
+                             << seed << "), and no two numbers of it gave two values";
+    ResetCalcState();
+}
+
+}  // namespace
+}  // namespace talvo::test
