@@ -196,14 +196,16 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Lab59", d.RockTau, 3);
     PutNum(form, "Lab29", d.RockTauSa, 3);
     const bool shear =
-        CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", NotWorkedOut(d.RockTau));
+        CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59",
+                  RestsOnEntryNotGiven(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa));
 
     PutNum(form, "Lab24", area, 4);
     PutNum(form, "Lab25", d.Pt, 4);
     PutNum(form, "Lab60", d.RockSigma, 3);
     PutNum(form, "Lab56", d.RockSigmaSa, 3);
     const bool tensile =
-        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", NotWorkedOut(d.RockSigma));
+        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60",
+                  RestsOnEntryNotGiven(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa));
 
     // A bar that fails a stress check below is no bar to use: its row of
     // adoption is left out, and the red check lines say why.
@@ -277,7 +279,8 @@ void SetInsSiatu(LayoutForm& form) {
                    {UncheckedLine(kBearingUnchecked, CheckRestsOnEntryNotGiven(kSectionBearing))});
         return;
     }
-    CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30");
+    CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30",
+              CheckRestsOnEntryNotGiven(kSectionBearing));
 }
 
 void SetInsPrate(LayoutForm& form) {
@@ -306,7 +309,8 @@ void SetInsPrate(LayoutForm& form) {
     // says the thickness could not be checked.
     if (PlateThickEnough()) return;
     const std::vector<std::string> line =
-        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq)
+        !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq) ||
+                CheckRestsOnEntryNotGiven(kSectionPlate)
             ? std::vector<std::string>{UncheckedLine(kPlateUnchecked,
                                                      CheckRestsOnEntryNotGiven(kSectionPlate))}
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),

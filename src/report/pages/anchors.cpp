@@ -97,7 +97,7 @@ struct Side {
 // or given makes it a check that could not be made.
 Comparison Compare(const Side& left, const char* sign, const Side& right) {
     for (const Side* s : {&left, &right})
-        if (s->value && NotWorkedOut(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
+        if (s->value && RestsOnEntryNotGiven(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
     const auto text = [](const Side& s, const char* eq) {
@@ -266,7 +266,8 @@ void SetInsSyuAncBar(LayoutForm& form) {
     // A stress that could not be computed (no load, no Fs), or an allowable
     // not given, leaves nothing to compare: in place of the comparison one
     // red line says that the bar could not be checked.
-    if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa)) {
+    if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa) ||
+        CheckRestsOnEntryNotGiven(kSectionAnchorBar)) {
         ClearRowOf(form, "Label19");
         PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked,
                                         CheckRestsOnEntryNotGiven(kSectionAnchorBar))});
