@@ -278,7 +278,7 @@ void NAgrand1::OnActivate() {
     for (int i = 0; i < 2; ++i) {
         const Row r = RowOf(i);
         r.factor->setText(QStr((*r.factors)[static_cast<std::size_t>(kind)]));
-        ShowWorkedValue(r.pt, Design.Pt, RestsOnMissingEntry(WorkedValues::AnchorLoad), 4, 1);
+        ShowWorkedValue(r.pt, Design.Pt, NotWorkedOut(Design.Pt), 4, 1);
         ShowWorkedText(r.allow, NumText(*r.allowField, 4, 2), NotWorkedOut(*r.allowField));
         MarkRow(i);
         ShowRequired(i);
@@ -334,7 +334,7 @@ void NAgrand1::WorkOutAllowables() {
 }
 
 bool NAgrand1::PtUnworked() {
-    return HoldsNumber(Design.Pt) && RestsOnMissingEntry(WorkedValues::AnchorLoad);
+    return HoldsNumber(Design.Pt) && NotWorkedOut(Design.Pt);
 }
 
 void NAgrand1::MarkRow(int i) {
