@@ -135,9 +135,15 @@ DesignJudge::Hold::~Hold() {
     TheDesignJudge().held_ = outer_;
 }
 
+namespace {
+
+// The one owner of the judgement of the program's design, beside it.
+DesignJudge g_designJudge;
+
+}  // namespace
+
 DesignJudge& TheDesignJudge() {
-    static DesignJudge judge;
-    return judge;
+    return g_designJudge;
 }
 
 const Judgement& CurrentJudgement() {
