@@ -140,9 +140,12 @@ void EmptyRowResults(int set, int row) {
     if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
         !notGiven)
         return;
-    // Nothing was checked, so nothing is marked either.
-    if (notGiven)
+    // Nothing was checked, so nothing is marked either; and the count fitted
+    // against allowables or forces not given is no count.
+    if (notGiven) {
         for (int c = 1; c <= kResultColumns; ++c) CellColor(set, c, row) = 0;
+        d.KekkaBarCount[k].clear();
+    }
     d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();

@@ -519,6 +519,13 @@ TEST_F(EntriesTest, TheForcesStandWhereTheAllowablesAreNotGiven) {
         EXPECT_EQ(shown[0], given[0]);
         EXPECT_EQ(shown[1], given[1]);
         EXPECT_EQ(shown[2], c.areaStands ? given[2] : std::string(kNotWorkedOut));
+        // The rows read every allowable: no bar count fitted against them
+        // stands in the grid.
+        for (int row = 1; row <= kRowsPerSet; ++row) {
+            const std::string count =
+                Results()->sprResult1[0]->TextAt(ColBarCount, row).toStdString();
+            EXPECT_FALSE(HoldsNumber(count)) << "row " << row << ": " << count;
+        }
         const std::vector<std::string> page1 = FirstPageTexts();
         const auto prints = [&page1](const std::string& text) {
             return std::find(page1.begin(), page1.end(), text) != page1.end();
