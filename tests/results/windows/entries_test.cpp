@@ -33,7 +33,9 @@
 #include "platform/qtmessagebox.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
+#include "report/engine/layoutform.h"
 #include "report/engine/recorder.h"
+#include "report/pages/checks.h"
 #include "report/printcommand.h"
 #include "results/rebuild.h"
 #include "results/resulttable.h"
@@ -561,6 +563,11 @@ TEST_F(EntriesTest, TheMomentStandsWhereTheShearPositionIsNotGiven) {
     EXPECT_EQ(shown[2], given[2]);
     const std::vector<std::string> page1 = FirstPageTexts();
     EXPECT_NE(std::find(page1.begin(), page1.end(), TrimBlanks(given[0])), page1.end());
+    // The chapter of the design forces alike.
+    const std::unique_ptr<report::LayoutForm> forces = report::LoadForm("InsMmaxSmax");
+    report::SetInsMmaxSmax(*forces);
+    EXPECT_EQ(TrimBlanks(forces->Label("Label17")->caption), TrimBlanks(given[0]));
+    EXPECT_EQ(forces->Label("Label25")->caption, kNotWorkedOut);
 
     const int step = StepNumber("NEyokomoment");
     ASSERT_GT(step, 0);
