@@ -517,6 +517,8 @@ TEST_F(EntriesTest, TheForcesStandWhereTheAllowablesAreNotGiven) {
         OpenExample("greening.kvd", c.notGiven);
         ShowStep(Last());
         ASSERT_EQ(RedLine(), c.line);
+        SaveShotIfAsked(Results()->SubWindow(),
+                        QStringLiteral("nnkekka_forces_stand_") + QString::fromUtf8(c.what));
         const std::array<std::string, 3> shown = ShownForces();
         EXPECT_EQ(shown[0], given[0]);
         EXPECT_EQ(shown[1], given[1]);
