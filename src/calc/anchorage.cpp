@@ -5,7 +5,6 @@
 
 #include "calc/calcfield.h"
 #include "calc/rebar.h"
-#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -206,10 +205,6 @@ void CalcTendonAllowables() {
     const auto k = static_cast<std::size_t>(kind);
     KeepWorked(Design.TusAllow, TendonAllowableLoad(Design.TusCoef[k], Design.Tus));
     KeepWorked(Design.TysAllow, TendonAllowableLoad(Design.TysCoef[k], Design.Tys));
-    // An allowable of a load not given, or out of its box's range, is none:
-    // never the 0.00 of a load read as 0.
-    for (std::string* allow : {&Design.TusAllow, &Design.TysAllow})
-        if (RestsOnEntryNotGiven(*allow)) allow->clear();
 }
 
 }  // namespace talvo

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 
 #include "shell/numtext.h"
 
@@ -838,17 +839,52 @@ const WorkedFrom kTendonYield = {
 
 // ---- The results ----
 
-// One section for both frames: the larger of their forces.
-const WorkedFrom kDesignForces = {
+// One section for both frames: the larger of their moments, and apart from
+// it the larger of their shears.
+const WorkedFrom kDesignMoment = {
     "PickDesignMoment",
     [](const D& d, FieldList& o) {
-        Add(o, {OfType(d, d.YokoMmax), OfType(d, d.YokoSmax)});
-        if (d.WorkType != 2) Add(o, {OfType(d, d.TateMmax), OfType(d, d.TateSmax)});
+        Add(o, {OfType(d, d.YokoMmax)});
+        if (d.WorkType != 2) Add(o, {OfType(d, d.TateMmax)});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.DesignMmax, &d.DesignSmax});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.DesignMmax}); },
 };
+const WorkedFrom kDesignShear = {
+    "PickDesignMoment",
+    [](const D& d, FieldList& o) {
+        Add(o, {OfType(d, d.YokoSmax)});
+        if (d.WorkType != 2) Add(o, {OfType(d, d.TateSmax)});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.DesignSmax}); },
+};
+
+// ---- The checks ----
+
+void AnchorBarCompares(const D& d, FieldList& o) {
+    Add(o, {&d.AncBarTauS, &d.AncBarTauSa});
+}
+void RockSteelCompares(const D& d, FieldList& o) {
+    Add(o, {&d.RockTau, &d.RockTauSa, &d.RockSigma, &d.RockSigmaSa});
+}
+// The anchorage length against both bond lengths.
+void AnchorageCompares(const D& d, FieldList& o) {
+    Add(o, {d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up});
+}
+void TendonCompares(const D& d, FieldList& o) {
+    Add(o, {&d.Pt, &d.TusAllow, &d.TysAllow});
+}
+void BearingCompares(const D& d, FieldList& o) {
+    Add(o, {&d.SigmaB, &d.SigmaBa});
+}
+void PlateCompares(const D& d, FieldList& o) {
+    Add(o, {&d.PlateT, &d.PlateTReq});
+}
+void TateStress(const D& d, FieldList& o) {
+    ResultSetReads(d, 0, o);
+}
+void YokoStress(const D& d, FieldList& o) {
+    ResultSetReads(d, 1, o);
+}
 
 }  // namespace
 
@@ -894,7 +930,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
     if (t == 4)
         add({&kBearingArea, &kBearingAllowable, &kBearingStress, &kPlateMoment, &kPlateThickness,
              &kTendonTensile, &kTendonYield});
-    if (t == 2 || d.SameSection != 0) add({&kDesignForces});
+    if (t == 2 || d.SameSection != 0) add({&kDesignMoment, &kDesignShear});
     return rows;
 }
 
@@ -910,23 +946,68 @@ std::string WrittenValueName(const DesignData& d, const std::string* field) {
     return std::string();
 }
 
-void ResultSetReads(const DesignData& d, int set, FieldList& o) {
+void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
     const int t = d.WorkType;
-    const auto force = [&](const std::array<std::string, 5>& f) {
-        return t >= 0 && t < 5 ? &f[static_cast<std::size_t>(t)] : nullptr;
-    };
-    if (d.SameSection != 0) {
-        Add(o, {&d.DesignMmax, &d.DesignSmax});
-    } else if (t >= 0 && t < 5) {
-        Add(o, {set == 0 ? force(d.TateMmax) : force(d.YokoMmax),
-                set == 0 ? force(d.TateSmax) : force(d.YokoSmax)});
+    if (t < 0 || t > 4) return;
+    const auto k = static_cast<std::size_t>(t);
+    const bool shared = d.SameSection != 0;
+    const std::string* mmax = shared ? &d.DesignMmax : set == 0 ? &d.TateMmax[k] : &d.YokoMmax[k];
+    const std::string* smax = shared ? &d.DesignSmax : set == 0 ? &d.TateSmax[k] : &d.YokoSmax[k];
+    const std::string* depth = set == 0 && !shared ? &d.SectionDy : &d.SectionDx;
+    switch (value) {
+        case SetValue::Mmax:
+            Add(o, {mmax});
+            return;
+        case SetValue::Smax:
+            Add(o, {smax});
+            return;
+        case SetValue::RequiredAs:
+            Add(o, {mmax, depth, &d.SigmaSa});
+            return;
+        case SetValue::Rows:
+            break;
     }
+    Add(o, {mmax, smax});
     if (set == 0)
         Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
     else
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
-    if (set != 0 && (d.SameSection != 0 && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
+    if (set != 0 && (shared && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
+}
+
+void ResultSetReads(const DesignData& d, int set, FieldList& o) {
+    SetValueReads(d, set, SetValue::Rows, o);
+}
+
+std::vector<CheckedFrom> ChainChecks(const DesignData& d) {
+    std::vector<CheckedFrom> checks;
+    const int t = d.WorkType;
+    if (t < 0 || t > 4) return checks;
+    const bool single = t == 2 || d.SameSection == 1;
+    if (!single) checks.push_back({kSectionStressTate, TateStress});
+    checks.push_back(
+        {d.SameSection == 1 && t != 2 ? kSectionStressShared : kSectionStressYoko, YokoStress});
+    if (t <= 2) checks.push_back({kSectionAnchorBar, AnchorBarCompares});
+    if (t == 3 && d.PtDirect == 0) {
+        checks.push_back({kSectionRockSteel, RockSteelCompares});
+        checks.push_back({kSectionRockLength, AnchorageCompares});
+    }
+    if (t == 4 && d.PtDirect == 0) {
+        checks.push_back({kSectionTendon, TendonCompares});
+        checks.push_back({kSectionAnchorLength, AnchorageCompares});
+    }
+    if (t == 4) {
+        checks.push_back({kSectionBearing, BearingCompares});
+        checks.push_back({kSectionPlate, PlateCompares});
+    }
+    return checks;
+}
+
+void CheckComparesOf(const DesignData& d, const char* title, FieldList& out) {
+    const std::string_view wanted(title);
+    for (const CheckedFrom& c : ChainChecks(d))
+        if (wanted == c.title) c.compares(d, out);
 }
 
 void ChainInputs(const DesignData& d, FieldList& out) {
@@ -938,10 +1019,9 @@ void ChainInputs(const DesignData& d, FieldList& out) {
     }
     const int t = d.WorkType;
     if (t >= 0 && t < 5) {
-        // The vertical frame is a result set of its own only where its
-        // section is not the horizontal one's.
-        if (t != 2 && d.SameSection == 0) ResultSetReads(d, 0, reads);
-        ResultSetReads(d, 1, reads);
+        // What each check compares, the entries an allowable is given in
+        // as much as the values worked out.
+        for (const CheckedFrom& c : ChainChecks(d)) c.compares(d, reads);
         // The conditions every report prints: the design strength beside
         // the allowable stresses taken for it, the unit weights of what is
         // considered (an anchored frame whose Pt is entered prints them with

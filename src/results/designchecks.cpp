@@ -19,10 +19,13 @@ namespace talvo {
 
 namespace {
 
-// Both values were computed or entered, and the step's comparison does not
-// fail them.
+// Both values were computed or entered, neither rests on an entry not given
+// or out of its box's range (an allowable its box would refuse is no
+// allowable), and the step's comparison does not fail them.
 bool Holds(const std::string& a, const std::string& b, bool out) {
-    return HoldsNumber(a) && HoldsNumber(b) && !out;
+    const Judgement& judged = CurrentJudgement();
+    return HoldsNumber(a) && HoldsNumber(b) && !judged.RestsOnEntryNotGiven(a) &&
+           !judged.RestsOnEntryNotGiven(b) && !out;
 }
 
 bool TendonHolds(const std::string& allowable) {
@@ -62,6 +65,8 @@ AnchorageVerdict JudgeAnchorage() {
     const bool shortOfBond = rockBolt ? AnchorageLengthShort(la, up1, up2)
                                       : JudgeAnchorLa(la, up1, up2) == LengthVerdict::BelowBond;
     AnchorageVerdict v;
+    // Lengths resting on an entry not given are compared with nothing.
+    if (CheckRestsOnEntryNotGiven(rockBolt ? kSectionRockLength : kSectionAnchorLength)) return v;
     v.holds = HoldsNumber(la) && !shortOfBond;
     if (v.holds || !HoldsNumber(la)) return v;
     for (const std::string* up : {&up1, &up2}) {
@@ -128,7 +133,7 @@ bool Always() {
     return true;
 }
 bool EntriesGiven() {
-    return MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
+    return CurrentJudgement().EntriesGiven();
 }
 bool RockSteelHolds() {
     return RockShearHolds() && RockTensileHolds();
@@ -157,32 +162,6 @@ bool YokoStressMade() {
     return !StressChecksUnmade(1);
 }
 
-// A check whose values rest on an entry not given was never made: the line
-// names that entry, not the check.
-bool RestsOnAny(std::initializer_list<const std::string*> values) {
-    return std::any_of(values.begin(), values.end(),
-                       [](const std::string* v) { return RestsOnEntryNotGiven(*v); });
-}
-bool AnchorBarNotGiven() {
-    return RestsOnAny({&Design.AncBarTauS});
-}
-bool RockSteelNotGiven() {
-    return RestsOnAny({&Design.RockTau, &Design.RockSigma});
-}
-bool AnchorageNotGiven() {
-    const DesignData& d = Design;
-    return RestsOnAny({d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up});
-}
-bool TendonNotGiven() {
-    return RestsOnAny({&Design.TusAllow, &Design.TysAllow, &Design.Pt});
-}
-bool BearingNotGiven() {
-    return RestsOnAny({&Design.SigmaB, &Design.SigmaBa});
-}
-bool PlateNotGiven() {
-    return RestsOnAny({&Design.PlateTReq});
-}
-
 void Join(std::string& line, const std::string& name) {
     if (!line.empty()) line += "、";
     line += name;
@@ -196,26 +175,23 @@ const std::vector<DesignCheck>& DesignCheckTable() {
         {kSectionStressTate, TateShown, TateStressMade, false, true},
         {kSectionStressShared, SharedShown, YokoStressMade, false, true},
         {kSectionStressYoko, YokoShown, YokoStressMade, false, true},
-        {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds, false, false, AnchorBarNotGiven},
-        {kSectionRockSteel, RockBoltComputed, RockSteelHolds, false, false, RockSteelNotGiven},
-        {kSectionRockLength, RockBoltComputed, AnchorageHolds, false, false, AnchorageNotGiven},
-        {kSectionTendon, GroundAnchorComputed, TendonHolds, false, false, TendonNotGiven},
-        {kSectionAnchorLength, GroundAnchorComputed, AnchorageHolds, false, false,
-         AnchorageNotGiven},
-        {kSectionBearing, GroundAnchor, BearingHolds, false, false, BearingNotGiven},
-        {kSectionPlate, GroundAnchor, PlateThickEnough, false, false, PlateNotGiven},
+        {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds},
+        {kSectionRockSteel, RockBoltComputed, RockSteelHolds},
+        {kSectionRockLength, RockBoltComputed, AnchorageHolds},
+        {kSectionTendon, GroundAnchorComputed, TendonHolds},
+        {kSectionAnchorLength, GroundAnchorComputed, AnchorageHolds},
+        {kSectionBearing, GroundAnchor, BearingHolds},
+        {kSectionPlate, GroundAnchor, PlateThickEnough},
     };
     return table;
 }
 
 bool CheckRestsOnEntryNotGiven(const DesignCheck& check) {
-    return check.notGiven && check.notGiven();
+    return !check.entries && CurrentJudgement().CheckNotMade(check.title);
 }
 
 bool CheckRestsOnEntryNotGiven(std::string_view title) {
-    for (const DesignCheck& c : DesignCheckTable())
-        if (title == c.title) return CheckRestsOnEntryNotGiven(c);
-    return false;
+    return CurrentJudgement().CheckNotMade(title);
 }
 
 namespace {

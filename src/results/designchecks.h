@@ -8,16 +8,21 @@
 // and the one table below alone, so the screen, the paper and the question
 // never tell two stories.
 //
-// Each compares the texts stored in the design, which are the numbers the
-// pages print, the way its step window compares them. Where a step waits for
-// a value not given yet and shows no verdict, a check here does not hold: a
-// report never passes what nobody could check.
+// Each compares the values stored in the design the way its step window
+// compares them. A check whose values or allowables rest on an entry not
+// given, or out of its box's range, was not made (the account of what each
+// check compares, calc/workedfrom.h, says which it reads): it does not hold,
+// and the line names the entry, not the check. Where a step waits for a
+// value not worked out and shows no verdict, a check here does not hold
+// either: a report never passes what nobody could check.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calc/workedfrom.h"
 
 namespace talvo {
 
@@ -54,20 +59,8 @@ bool PlateThickEnough();
 bool AnchorBarHolds();
 
 // The titles of the report sections that print the checks above, as the
-// pages number them and as the line below names a failed one.
-inline constexpr const char* kSectionAnchorBar = "主アンカーの検討";
-inline constexpr const char* kSectionRockSteel = "ロックボルト鋼材の選定";
-inline constexpr const char* kSectionRockLength = "ロックボルト長";
-inline constexpr const char* kSectionTendon = "テンドンの選定";
-inline constexpr const char* kSectionAnchorLength = "アンカー長";
-inline constexpr const char* kSectionBearing = "支圧応力度の検討";
-inline constexpr const char* kSectionPlate = "アンカープレートの検討";
-// The stress checks of the results grid, one chapter of the full report per
-// result set: the vertical frame, the horizontal frame, or both frames when
-// they share one section.
-inline constexpr const char* kSectionStressTate = "応力の検討（縦枠）";
-inline constexpr const char* kSectionStressYoko = "応力の検討（横枠）";
-inline constexpr const char* kSectionStressShared = "応力の検討（縦横）";
+// pages number them and as the line below names a failed one, are those of
+// the account of what each check compares (calc/workedfrom.h).
 
 // The chapter title of a result set's stress checks (set 0 vertical; set 1
 // horizontal, or shared with one section for both frames).
@@ -107,13 +100,12 @@ struct DesignCheck {
     bool (*holds)();
     bool entries = false;
     bool unmade = false;
-    // The values the check compares rest on an entry not given or out of
-    // range (null: never): the check was not made, the line names the entry
-    // and not the check, and no page judges it.
-    bool (*notGiven)() = nullptr;
 };
 
-// Whether the check `check` rests on an entry not given (its `notGiven`).
+// Whether a value or allowable the check `check` compares rests on an entry
+// not given or out of range, by the account of what it compares: the check
+// was not made, the line names the entry and not the check, and no page
+// judges it.
 bool CheckRestsOnEntryNotGiven(const DesignCheck& check);
 
 // The same for the check row of that title; false for a title not in the

@@ -24,12 +24,12 @@ void FitSet(int set) {
     for (int i = 0; i < kRowsPerSet; ++i) Sikikekkacolor(set, kRowsPerSet * set + i);
 }
 
-// The chain of calculations, on entries that stand (judged once for it).
-void WorkOutChain() {
+// The chain of calculations, on entries that stand, judged once for it.
+void WorkOutChain(const Judgement& judged) {
     RunResultsRecalculation();
     // The calculations read an entry not given as 0; what they wrote from
     // it is no result and is not kept.
-    ClearValuesNotWorkedOut();
+    ClearValuesNotWorkedOut(judged);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ bool RunResultsActivation() {
     WorkOutFollowingValues();
     // The entries stand from here on: judged once for the chain and the
     // rebuild.
-    const JudgedEntries judged;
-    WorkOutChain();
+    const DesignJudge::Hold held;
+    WorkOutChain(CurrentJudgement());
     if (RecalcResult != 1) return false;
     RebuildResults();
     return true;
@@ -49,13 +49,14 @@ bool RunResultsActivation() {
 
 void WorkOutDesign() {
     WorkOutFollowingValues();
-    const JudgedEntries judged;
-    WorkOutChain();
+    const DesignJudge::Hold held;
+    WorkOutChain(CurrentJudgement());
 }
 
 void RebuildResults() {
     // No entry changes here: judged once for every row of both sets.
-    const JudgedEntries judged;
+    const DesignJudge::Hold held;
+    const Judgement& judged = CurrentJudgement();
     DesignData& d = Design;
     d.KekkaPrintRow = {0, 0};
     d.RequiredAs = {0, 0};
@@ -96,7 +97,7 @@ void RebuildResults() {
         PickDesignMoment();
         // The common forces are the larger of both frames': one frame's
         // forces not worked out leave them unworked too.
-        ClearValuesNotWorkedOut();
+        ClearValuesNotWorkedOut(judged);
         if (!HoldsNumber(d.DesignMmax)) d.DesignAsReq = 0;
     } else {
         d.KekkaTab = 0;
@@ -113,7 +114,7 @@ void RebuildResults() {
 }
 
 void RedisplayResults() {
-    const JudgedEntries judged;
+    const DesignJudge::Hold held;
     const int shown = Design.KekkaTab == 1 ? 1 : 0;
     const int other = 1 - shown;
     FitSet(other);

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calc/workedfrom.h"
@@ -15,15 +13,144 @@ namespace talvo {
 
 namespace {
 
-std::vector<std::string> NamesIn(EntryState state) {
-    std::vector<std::string> names;
-    for (const ChainEntry& c : RequiredEntries()) {
-        if (JudgeStoredEntry(*c.entry, Design) != state) continue;
-        if (std::find(names.begin(), names.end(), c.entry->name) == names.end())
-            names.push_back(c.entry->name);
-    }
-    return names;
+bool Among(const FieldList& list, const std::string* field) {
+    return std::find(list.begin(), list.end(), field) != list.end();
 }
+
+std::vector<ChainEntry> RequiredOf(const DesignData& d, const std::vector<ChainEntry>& chain) {
+    FieldList inputs;
+    ChainInputs(d, inputs);
+    std::vector<ChainEntry> required;
+    for (const ChainEntry& c : chain)
+        if (Among(inputs, &c.entry->Value(d))) required.push_back(c);
+    return required;
+}
+
+void AddName(std::vector<std::string>& names, const char* name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+// The options that choose what the chain reads; with the chain's entries
+// they are all a judgement rests on.
+std::vector<std::int16_t> OptionsOf(const DesignData& d) {
+    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
+    return {d.WorkType,        d.PtDirect,
+            d.SameSection,     d.SlopeInputMode,
+            d.KusabiInputMode, d.FrictionInputMode,
+            d.UseInfill,       d.UseSnow,
+            d.AllGridPoints,   d.Staggered,
+            d.RestraintMode,   d.UsePlanFs,
+            d.TateShareMode,   d.YokoShareMode,
+            d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
+}
+
+}  // namespace
+
+bool Judgement::RestsOnEntryNotGiven(const std::string& field) const {
+    return Among(notGiven, &field);
+}
+
+bool Judgement::NotWorkedOut(const std::string& field) const {
+    return Among(notGiven, &field) && !Among(required, &field);
+}
+
+bool Judgement::CheckNotMade(std::string_view title) const {
+    return std::any_of(checksNotMade.begin(), checksNotMade.end(),
+                       [title](const char* t) { return title == t; });
+}
+
+bool Judgement::SetValueNotWorkedOut(int set, SetValue value) const {
+    if (set != 0 && set != 1) return false;
+    return setValues[static_cast<std::size_t>(set)][static_cast<std::size_t>(value)];
+}
+
+Judgement JudgeDesign(const DesignData& d) {
+    Judgement judged;
+    FieldList& out = judged.notGiven;
+    for (const ChainEntry& c : RequiredOf(d, ChainEntries(d))) {
+        judged.required.push_back(&c.entry->Value(d));
+        const EntryState state = JudgeStoredEntry(*c.entry, d);
+        if (state == EntryState::Given) continue;
+        out.push_back(&c.entry->Value(d));
+        AddName(state == EntryState::Missing ? judged.missing : judged.outOfRange, c.entry->name);
+    }
+    // The common case costs one judging of the entries.
+    if (out.empty()) return judged;
+    const auto among = [&out](const std::string* f) { return Among(out, f); };
+    FieldList reads;
+    FieldList writes;
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        reads.clear();
+        calc->reads(d, reads);
+        if (std::none_of(reads.begin(), reads.end(), among)) continue;
+        writes.clear();
+        calc->writes(d, writes);
+        for (const std::string* w : writes)
+            if (!among(w)) out.push_back(w);
+    }
+    for (const CheckedFrom& c : ChainChecks(d)) {
+        reads.clear();
+        c.compares(d, reads);
+        if (std::any_of(reads.begin(), reads.end(), among)) judged.checksNotMade.push_back(c.title);
+    }
+    for (int set = 0; set < 2; ++set) {
+        for (SetValue v : {SetValue::Mmax, SetValue::Smax, SetValue::RequiredAs, SetValue::Rows}) {
+            reads.clear();
+            SetValueReads(d, set, v, reads);
+            judged.setValues[static_cast<std::size_t>(set)][static_cast<std::size_t>(v)] =
+                std::any_of(reads.begin(), reads.end(), among);
+        }
+    }
+    return judged;
+}
+
+bool DesignJudge::Unchanged(const DesignData& d) const {
+    if (!made_ || options_ != OptionsOf(d)) return false;
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (*fields_[i] != texts_[i]) return false;
+    return true;
+}
+
+const Judgement& DesignJudge::Now() {
+    const DesignData& d = Design;
+    if (held_ || Unchanged(d)) return value_;
+    value_ = JudgeDesign(d);
+    made_ = true;
+    options_ = OptionsOf(d);
+    fields_.clear();
+    for (const ChainEntry& c : ChainEntries(d)) fields_.push_back(&c.entry->Value(d));
+    texts_.resize(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i) texts_[i] = *fields_[i];
+    return value_;
+}
+
+DesignJudge::Hold::Hold() : outer_(TheDesignJudge().held_) {
+    DesignJudge& judge = TheDesignJudge();
+    if (outer_) return;
+    judge.Now();
+    judge.held_ = true;
+}
+
+DesignJudge::Hold::~Hold() {
+    TheDesignJudge().held_ = outer_;
+}
+
+namespace {
+
+// The one owner of the judgement of the program's design, beside it.
+DesignJudge g_designJudge;
+
+}  // namespace
+
+DesignJudge& TheDesignJudge() {
+    return g_designJudge;
+}
+
+const Judgement& CurrentJudgement() {
+    return TheDesignJudge().Now();
+}
+
+namespace {
 
 // The worked values of each group the steps show.
 FieldList ShownValues(WorkedValues values) {
@@ -58,187 +185,57 @@ FieldList ShownValues(WorkedValues values) {
     return {};
 }
 
-// The fields that hold no value for the calculations: the required entries
-// not given or out of range, then every worked value resting on one of them
-// by the account of what each calculation reads (calc/workedfrom.h), in the
-// order of the chain. None while every required entry is given: the common
-// case costs one judging of the entries.
-EntryJudgement Judge(const DesignData& d);
-
-// The entries of the chain of a work type and an input of Pt, made once.
-const std::vector<ChainEntry>& ChainOf(const DesignData& d) {
-    static std::map<std::pair<int, int>, std::vector<ChainEntry>> chains;
-    const std::pair<int, int> key{d.WorkType, d.PtDirect};
-    auto at = chains.find(key);
-    if (at == chains.end()) at = chains.emplace(key, ChainEntries(d)).first;
-    return at->second;
-}
-
-// What the judgement below rests on: every entry of the chain as it stands
-// and the options that choose what is read. The same key gives the same
-// judgement, so an unchanged design is not judged again.
-struct JudgementKey {
-    static constexpr std::size_t kOptions = 16;
-    const DesignData* design = nullptr;
-    std::array<std::int16_t, kOptions> options{};
-    FieldList fields;  // the chain's entries in the design, and their texts
-    std::vector<std::string> entries;
-};
-
-std::array<std::int16_t, JudgementKey::kOptions> OptionsOf(const DesignData& d) {
-    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
-    return {d.WorkType,        d.PtDirect,
-            d.SameSection,     d.SlopeInputMode,
-            d.KusabiInputMode, d.FrictionInputMode,
-            d.UseInfill,       d.UseSnow,
-            d.AllGridPoints,   d.Staggered,
-            d.RestraintMode,   d.UsePlanFs,
-            d.TateShareMode,   d.YokoShareMode,
-            d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
-}
-
-// Whether the design `d` stands as it stood when `key` was taken; compared
-// in place, entry by entry, so that the common unchanged design costs no
-// copy.
-// The options hold the work type and the input of Pt, hence the chain.
-bool Unchanged(const JudgementKey& key, const DesignData& d) {
-    if (key.design != &d || key.options != OptionsOf(d)) return false;
-    for (std::size_t i = 0; i < key.fields.size(); ++i)
-        if (*key.fields[i] != key.entries[i]) return false;
-    return true;
-}
-
-// The judgement of the design `d`, made again only when it changed.
-const EntryJudgement& Judged(const DesignData& d) {
-    static JudgementKey key;
-    static EntryJudgement last;
-    if (!Unchanged(key, d)) {
-        last = Judge(d);
-        const std::vector<ChainEntry>& chain = ChainOf(d);
-        key.design = &d;
-        key.options = OptionsOf(d);
-        key.fields.clear();
-        for (const ChainEntry& c : chain) key.fields.push_back(&c.entry->Value(d));
-        key.entries.resize(chain.size());
-        for (std::size_t i = 0; i < chain.size(); ++i) key.entries[i] = *key.fields[i];
-    }
-    return last;
-}
-
-EntryJudgement Judge(const DesignData& d) {
-    EntryJudgement judged;
-    FieldList& out = judged.notGiven;
-    for (const ChainEntry& c : RequiredEntries()) {
-        judged.required.push_back(&c.entry->Value(d));
-        if (JudgeStoredEntry(*c.entry, d) != EntryState::Given) out.push_back(&c.entry->Value(d));
-    }
-    if (out.empty()) return judged;
-    const auto among = [&out](const std::string* f) {
-        return std::find(out.begin(), out.end(), f) != out.end();
-    };
-    FieldList reads;
-    FieldList writes;
-    for (const WorkedFrom* calc : ChainCalculations(d)) {
-        reads.clear();
-        calc->reads(d, reads);
-        if (std::none_of(reads.begin(), reads.end(), among)) continue;
-        writes.clear();
-        calc->writes(d, writes);
-        for (const std::string* w : writes)
-            if (!among(w)) out.push_back(w);
-    }
-    return judged;
-}
-
-// The judgement of the current scope (JudgedEntries), if any.
-const EntryJudgement* g_judged = nullptr;
-
-// The judgement of the design (Design) as it stands: made once per scope
-// where one is open, else the last one of an unchanged design (Judged).
-const EntryJudgement& JudgedNow() {
-    if (g_judged) return *g_judged;
-    return Judged(Design);
-}
-const FieldList& NotGivenNow() {
-    return JudgedNow().notGiven;
-}
-bool Among(const FieldList& list, const std::string* field) {
-    return std::find(list.begin(), list.end(), field) != list.end();
-}
-
 }  // namespace
 
-// The judgement of an unchanged design stays where Judged keeps it while
-// the scope lives: inside it nothing asks Judged again.
-JudgedEntries::JudgedEntries() : outer_(g_judged) {
-    if (!g_judged) g_judged = &Judged(Design);
-}
-
-JudgedEntries::~JudgedEntries() {
-    g_judged = outer_;
-}
-
 bool RestsOnMissingEntry(WorkedValues values) {
-    const FieldList& notGiven = NotGivenNow();
-    if (notGiven.empty()) return false;
+    const Judgement& judged = CurrentJudgement();
+    if (judged.notGiven.empty()) return false;
     for (const std::string* f : ShownValues(values))
-        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
+        if (judged.RestsOnEntryNotGiven(*f)) return true;
     return false;
 }
 
 bool RestsOnEntryNotGiven(const std::string& field) {
-    const FieldList& notGiven = NotGivenNow();
-    return std::find(notGiven.begin(), notGiven.end(), &field) != notGiven.end();
+    return CurrentJudgement().RestsOnEntryNotGiven(field);
 }
 
 bool NotWorkedOut(const std::string& field) {
-    const EntryJudgement& judged = JudgedNow();
-    return Among(judged.notGiven, &field) && !Among(judged.required, &field);
+    return CurrentJudgement().NotWorkedOut(field);
 }
 
 std::string WorkedValueOrEmpty(const std::string& field) {
     return NotWorkedOut(field) ? std::string() : field;
 }
 
-bool ResultSetRestsOnEntryNotGiven(int set) {
-    if (set != 0 && set != 1) return false;
-    const FieldList& notGiven = NotGivenNow();
-    if (notGiven.empty()) return false;
-    static FieldList reads;
-    reads.clear();
-    ResultSetReads(Design, set, reads);
-    for (const std::string* f : reads)
-        if (std::find(notGiven.begin(), notGiven.end(), f) != notGiven.end()) return true;
-    return false;
+bool SetValueNotWorkedOut(int set, SetValue value) {
+    return CurrentJudgement().SetValueNotWorkedOut(set, value);
 }
 
-void ClearValuesNotWorkedOut() {
-    const EntryJudgement& judged = JudgedNow();
+bool ResultSetRestsOnEntryNotGiven(int set) {
+    return SetValueNotWorkedOut(set, SetValue::Rows);
+}
+
+void ClearValuesNotWorkedOut(const Judgement& judged) {
     // The entries stay as the engineer left them; only what the chain
     // wrote from them goes.
     for (const std::string* f : judged.notGiven)
         if (!Among(judged.required, f)) const_cast<std::string*>(f)->clear();
 }
 
+void ClearValuesNotWorkedOut() {
+    ClearValuesNotWorkedOut(CurrentJudgement());
+}
+
 std::vector<ChainEntry> RequiredEntries() {
-    const DesignData& d = Design;
-    FieldList inputs;
-    ChainInputs(d, inputs);
-    std::vector<ChainEntry> required;
-    for (const ChainEntry& c : ChainEntries(d)) {
-        const StepEntry& e = *c.entry;
-        if (e.checkOnly || !Among(inputs, &e.Value(d))) continue;
-        required.push_back(c);
-    }
-    return required;
+    return RequiredOf(Design, ChainEntries(Design));
 }
 
 std::vector<std::string> MissingEntryNames() {
-    return NamesIn(EntryState::Missing);
+    return CurrentJudgement().missing;
 }
 
 std::vector<std::string> OutOfRangeEntryNames() {
-    return NamesIn(EntryState::OutOfRange);
+    return CurrentJudgement().outOfRange;
 }
 
 }  // namespace talvo

@@ -8,18 +8,23 @@
 // The design strength σck counts in every work type, although only the
 // bearing stress of a ground anchor computes with it: every report's
 // condition table prints it beside the allowable stresses taken for it.
-// The entries that only a check beside the results compares (τsa of the main
-// anchor bar and of the bolt steel, σsa of the bolt steel, the adopted plate
-// thickness t) are not listed: their check already fails on an empty text.
+// An entry that only a check compares (τsa of the main anchor bar, τsa and
+// σsa of the bolt steel, the adopted plate thickness t) is required like any
+// other: an allowable its box would refuse is no allowable, and the check
+// that compares with it is not made.
 //
 // A required entry holding a number its box would refuse (out of its range,
 // with more decimals than the box takes, or breaking the rule it keeps with
 // another entry) is out of range: named too, apart from the missing ones.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/workedfrom.h"
 #include "shell/design.h"
 #include "steps/entrytable.h"
 
@@ -40,6 +45,88 @@ std::vector<std::string> MissingEntryNames();
 // each once, in the order of RequiredEntries.
 std::vector<std::string> OutOfRangeEntryNames();
 
+// What the entries of a design were judged to be, and what follows from it
+// by the account of what each calculation reads and each check compares
+// (calc/workedfrom.h): one value, made from a design by JudgeDesign, that
+// marks values, never whole result sets. The fields point into the design it
+// was made from.
+struct Judgement {
+    // The required entries (RequiredEntries).
+    FieldList required;
+    // The fields that hold no value for the calculations: the required
+    // entries not given or out of range, then every worked value resting on
+    // one of them, in the order of the chain.
+    FieldList notGiven;
+    // The names of the required entries never entered, and of those out of
+    // range, each once, in the order of RequiredEntries.
+    std::vector<std::string> missing;
+    std::vector<std::string> outOfRange;
+    // The titles of the checks (ChainChecks) a field of which rests on an
+    // entry not given: checks not made.
+    std::vector<const char*> checksNotMade;
+    // Per result set (0 vertical, 1 horizontal or shared), the values of
+    // SetValue that rest on an entry not given.
+    std::array<std::array<bool, 4>, 2> setValues{};
+
+    // `field` (a field of the design, never a copy) rests, directly or
+    // through other worked values, on a required entry not given; a required
+    // entry not given rests on itself.
+    bool RestsOnEntryNotGiven(const std::string& field) const;
+    // `field` is a worked value (no required entry) resting on one.
+    bool NotWorkedOut(const std::string& field) const;
+    // The check of that title compares a field resting on one.
+    bool CheckNotMade(std::string_view title) const;
+    // The value `value` of the result set `set` rests on one.
+    bool SetValueNotWorkedOut(int set, SetValue value) const;
+    // Every required entry is given and in range.
+    bool EntriesGiven() const { return missing.empty() && outOfRange.empty(); }
+};
+
+// The one core function that judges the design `d`.
+Judgement JudgeDesign(const DesignData& d);
+
+// The owner of the judgement of the program's design (Design): it holds the
+// judgement with the entries and options it was made from, and makes it
+// again (JudgeDesign) when they changed. The results chain, the checks, the
+// report and the windows take the judgement from it.
+class DesignJudge {
+public:
+    const Judgement& Now();
+
+    // While one lives, the judgement of the design as it stands when the
+    // hold is made stands for every question, unasked again: for a stretch
+    // of work that changes no entry (a rebuild of the results, a report).
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        bool outer_;
+    };
+
+private:
+    bool Unchanged(const DesignData& d) const;
+
+    Judgement value_;
+    bool made_ = false;
+    bool held_ = false;
+    std::vector<std::int16_t> options_;
+    FieldList fields_;  // the chain's entries in the design, and their texts
+    std::vector<std::string> texts_;
+};
+
+// The one owner, beside the program's design.
+DesignJudge& TheDesignJudge();
+
+// The judgement of the program's design as it stands (TheDesignJudge().Now()).
+const Judgement& CurrentJudgement();
+
+// The same judgement held for a stretch of work (DesignJudge::Hold).
+using JudgedEntries = DesignJudge::Hold;
+
 // The values the calculation steps show, by the calculation they come out
 // of: what each is worked out from (calc/workedfrom.h) decides which entry
 // not given leaves it unworked.
@@ -57,23 +144,12 @@ enum class WorkedValues {
     Plate,            // the thickness the anchor plate needs (type 4)
 };
 
-// Whether any value of `values` (the values a step shows for the group)
-// rests on a required entry not given (empty, not a number) or out of its
-// box's range, by the account of what each calculation reads. Only the
-// entries their calculation reads count: a missing ΔFs leaves the horizontal
-// beam's forces standing.
+// Whether any value of the group rests on a required entry not given or out
+// of its box's range. A step that shows one value asks NotWorkedOut of it.
 bool RestsOnMissingEntry(WorkedValues values);
 
-// Whether the design's field `field` (a value the chain works out, Design's
-// own field, never a copy) rests, directly or through other worked values,
-// on a required entry not given or out of its box's range, by the account of
-// what each calculation reads (calc/workedfrom.h). Such a value is not
-// worked out: every surface shows kNotWorkedOut for it and the file keeps it
-// empty. A required entry not given counts as resting on itself.
+// The questions of Judgement, of the program's design as it stands.
 bool RestsOnEntryNotGiven(const std::string& field);
-
-// Whether `field` is a value the chain works out (no required entry) that
-// rests on an entry not given: one that is shown as kNotWorkedOut.
 bool NotWorkedOut(const std::string& field);
 
 // The worked value `field` as another value is judged against it: empty
@@ -81,38 +157,20 @@ bool NotWorkedOut(const std::string& field);
 // calculation left in it.
 std::string WorkedValueOrEmpty(const std::string& field);
 
+// The value `value` of the result set `set` rests on an entry not given.
+bool SetValueNotWorkedOut(int set, SetValue value);
+
 // Whether the results of a result set (0 vertical, 1 horizontal or shared)
-// rest on an entry not given: its design forces, its section or an
-// allowable stress it is checked against.
+// rest on an entry not given: its rows (SetValue::Rows), which read its
+// design forces, its section and every allowable stress.
 bool ResultSetRestsOnEntryNotGiven(int set);
 
-// While one lives, the entries of the design (Design) are judged once, when
-// it is made, for every question above: for a stretch of work that changes
-// no entry (a rebuild of the results, a report), which would otherwise judge
-// them again for every row and every value it shows.
-// What the entries of the design were judged to be: the required entries,
-// and the fields that hold no value for the calculations (the required
-// entries not given or out of range, then every worked value resting on
-// one), as fields of Design.
-struct EntryJudgement {
-    std::vector<const std::string*> required;
-    std::vector<const std::string*> notGiven;
-};
-
-class JudgedEntries {
-public:
-    JudgedEntries();
-    ~JudgedEntries();
-    JudgedEntries(const JudgedEntries&) = delete;
-    JudgedEntries& operator=(const JudgedEntries&) = delete;
-
-private:
-    const EntryJudgement* outer_;
-};
-
-// Empties, in the design (Design), every worked value that rests on an entry
-// not given or out of range, so that no number worked out from nothing is
-// shown, printed or saved. The entries stay as they are.
+// Empties, in the design the judgement `judged` was made from, every worked
+// value it finds resting on an entry not given or out of range, so that no
+// number worked out from nothing is shown, printed or saved. The entries
+// stay as they are.
+void ClearValuesNotWorkedOut(const Judgement& judged);
+// The same for the program's design and its judgement now.
 void ClearValuesNotWorkedOut();
 
 }  // namespace talvo

@@ -111,20 +111,49 @@ ResultDisplays ResultDisplaysOf(int set) {
     out.allowables = {CellNum(Design.SigmaSa, 6, 0, 6), CellNum(Design.SigmaCa, 6, 1, 4),
                       CellNum(Design.TauCa, 6, 2, 3), CellNum(Design.TauOa, 6, 1, 4)};
     out.unmade = ResultSetNotWorkedOut(set);
-    if (out.unmade) out.mmax = out.smax = out.requiredAs = kNotWorkedOut;
+    if (!out.unmade) return out;
+    // Each value by what it reads: a moment that stands is shown though the
+    // shear or an allowable of its set is not given.
+    if (SetValueShownNotWorkedOut(set, SetValue::Mmax)) out.mmax = kNotWorkedOut;
+    if (SetValueShownNotWorkedOut(set, SetValue::Smax)) out.smax = kNotWorkedOut;
+    if (SetValueShownNotWorkedOut(set, SetValue::RequiredAs)) out.requiredAs = kNotWorkedOut;
     return out;
+}
+
+bool SetValueShownNotWorkedOut(int set, SetValue value) {
+    if (!ResultSetNotWorkedOut(set)) return false;
+    const Judgement& judged = CurrentJudgement();
+    const auto unworked = [&](SetValue v, const std::string& text) {
+        return !HoldsNumber(text) || judged.SetValueNotWorkedOut(set, v);
+    };
+    switch (value) {
+        case SetValue::Mmax:
+            return unworked(SetValue::Mmax, SetMmax(set));
+        case SetValue::Smax:
+            return unworked(SetValue::Smax, SetSmax(set));
+        case SetValue::RequiredAs:
+            return unworked(SetValue::Mmax, SetMmax(set)) ||
+                   judged.SetValueNotWorkedOut(set, SetValue::RequiredAs);
+        case SetValue::Rows:
+            break;
+    }
+    return true;
 }
 
 void EmptyRowResults(int set, int row) {
     if (!ValidResultRow(set, row)) return;
     const auto k = static_cast<std::size_t>(row);
     DesignData& d = Design;
+    const bool notGiven = SetValueNotWorkedOut(set, SetValue::Rows);
     if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
-        !ResultSetRestsOnEntryNotGiven(set))
+        !notGiven)
         return;
-    // Nothing was checked, so nothing is marked either.
-    if (ResultSetRestsOnEntryNotGiven(set))
+    // Nothing was checked, so nothing is marked either; and the count fitted
+    // against allowables or forces not given is no count.
+    if (notGiven) {
         for (int c = 1; c <= kResultColumns; ++c) CellColor(set, c, row) = 0;
+        d.KekkaBarCount[k].clear();
+    }
     d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/workedfrom.h"
 #include "shell/design.h"
 
 namespace talvo {
@@ -81,9 +82,11 @@ ResultRowCells KekkaRowCells(int set, int row);
 // shear ("" when not computed), the required area, and the allowable σsa,
 // σca, τca and τoa, which the colour rules compare with.
 // When the set's results were not worked out (ResultSetNotWorkedOut: forces
-// that could not be worked out, or resting on an entry not given), the
-// forces and the area read kNotWorkedOut in red (`unmade`): a blank moment
-// and an area of 0.0 would look like a set with nothing to carry.
+// that could not be worked out, or resting on an entry not given), `unmade`
+// is set, and each of the forces and the area that holds no number or rests
+// on an entry not given, by what it reads (SetValue), reads kNotWorkedOut:
+// a blank moment and an area of 0.0 would look like a set with nothing to
+// carry. A value that stands is shown as it is.
 struct ResultDisplays {
     std::string mmax, smax, requiredAs;
     std::array<std::string, 4> allowables;
@@ -92,10 +95,17 @@ struct ResultDisplays {
 inline constexpr const char* kNotWorkedOut = "算出不可";
 ResultDisplays ResultDisplaysOf(int set);
 
+// Whether the value `value` of the result set `set` is shown as
+// kNotWorkedOut, as ResultDisplaysOf shows it: the set's results were not
+// worked out, and the value holds no number or rests on an entry not given
+// by what it reads (the area also when its moment is not worked out; the
+// rows whenever the set's results were not).
+bool SetValueShownNotWorkedOut(int set, SetValue value);
+
 // A row without bars, or checked without a design moment or shear, or of a
 // set whose results rest on an entry not given, shows no results: its area, stresses and stirrups
-// are emptied (stirrup bar 99). The ratios p, k, j, m and the shear parts Sc and Ss stay as they
-// are.
+// are emptied (stirrup bar 99), and with an entry not given its bar count too. The ratios p, k, j,
+// m and the shear parts Sc and Ss stay as they are.
 void EmptyRowResults(int set, int row);
 
 }  // namespace talvo

@@ -200,7 +200,7 @@ const std::vector<StepEntry>& StressEntries() {
 const std::vector<StepEntry>& AnchorBarEntries() {
     static const std::vector<StepEntry> t = {
         {"Text3", "Fs", F<&D::AncBarFs>, 0.1, 9.9, 1, 5, {}},
-        {"Text1", "τsa", F<&D::AncBarTauSa>, 1, 999, 0, 5, {}, nullptr, true},
+        {"Text1", "τsa", F<&D::AncBarTauSa>, 1, 999, 0, 5, {}},
     };
     return t;
 }
@@ -209,8 +209,8 @@ const std::vector<StepEntry>& AnchorBarEntries() {
 // compare.
 const std::vector<StepEntry>& RockSteelEntries() {
     static const std::vector<StepEntry> t = {
-        {"Text1", "τsa", F<&D::RockTauSa>, 1, 999, 0, 6, {}, nullptr, true},
-        {"Text2", "σsa", F<&D::RockSigmaSa>, 1, 999, 0, 6, {}, nullptr, true},
+        {"Text1", "τsa", F<&D::RockTauSa>, 1, 999, 0, 6, {}},
+        {"Text2", "σsa", F<&D::RockSigmaSa>, 1, 999, 0, 6, {}},
     };
     return t;
 }
@@ -273,7 +273,7 @@ const std::vector<StepEntry>& BearingEntries() {
 const std::vector<StepEntry>& PlateEntries() {
     static const std::vector<StepEntry> t = {
         {"txtStress", "σpa", F<&D::PlateSigma>, 1, 999, 0, 6, {}},
-        {"txtPlateThick", "t", F<&D::PlateT>, 1, 99, 0, 8, {}, nullptr, true},
+        {"txtPlateThick", "t", F<&D::PlateT>, 1, 99, 0, 8, {}},
     };
     return t;
 }

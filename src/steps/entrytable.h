@@ -30,10 +30,6 @@ struct StepEntry {
     // `text` (the box's own value, in the normal form CheckValue gives it)
     // against the design as stored, "" when it stands (null: no rule).
     std::string (*pair)(const DesignData&, const std::string& text) = nullptr;
-    // Only a check beside the results compares the value, and that check
-    // already fails, with its own line, while the value is empty: the value
-    // is never required.
-    bool checkOnly = false;
 
     const std::string& Value(const DesignData& d) const {
         return field(const_cast<DesignData&>(d));

@@ -264,6 +264,8 @@ constexpr Verdict kOkCheck{"≦", "ＯＫ", kVerdictBlack};
 constexpr Verdict kOutCheck{"＞", "ＯＵＴ", kVerdictRed};
 constexpr Verdict kOkCapacity{"≧", "ＯＫ", kVerdictBlack};
 constexpr Verdict kOutCapacity{"＜", "ＯＵＴ", kVerdictRed};
+// A check resting on an entry not given was not made.
+constexpr Verdict kNotMade{"", "算出不可", kVerdictRed};
 
 void ExpectVerdict(LayoutForm& form, const char* sign, const char* verdict, const char* value,
                    const Verdict& want) {
@@ -320,7 +322,10 @@ TEST(AnchorDesignFillers, RockBoltStressChecks) {
         {"shear over by 0.1", "80.1", " 80", "58.5", "160", kOutCheck, kOkCheck},
         {"tension over by 0.1", "41.3", " 80", "160.1", "160", kOkCheck, kOutCheck},
         {"stresses never computed", "", " 80", "", "160", kOutCheck, kOutCheck},
-        {"allowables never entered", "41.3", "", "58.5", "", kOutCheck, kOutCheck},
+        // An allowable not given, or one its box refuses, compares nothing.
+        {"allowables never entered", "41.3", "", "58.5", "", kNotMade, kNotMade},
+        {"allowables out of range", "41.3", "5000", "58.5", "1000", kNotMade, kNotMade},
+        {"one allowable not a number", "41.3", "abc", "58.5", "160", kNotMade, kOkCheck},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -757,6 +757,8 @@ TEST_F(Checks, MainAnchorBarCheck) {
         // of the comparison the red line that the bar could not be checked
         {"", "140", "", "", "", kRed},
         {"42.6", "", "", "", "", kRed},
+        // An allowable its box refuses is no allowable: not compared either.
+        {"42.6", "5000", "", "", "", kRed},
     };
     for (const Case& c : cases) {
         test::FillDesign(0);
@@ -779,8 +781,13 @@ TEST_F(Checks, MainAnchorBarCheck) {
                                {"Label16", c.sign},
                                {"Label11", c.verdict}});
         const bool compared = c.verdict[0] != '\0';
+        // A τs never computed leaves the check failed; an allowable not
+        // given, or out of range, leaves it not made.
+        const bool tauSaGiven = std::string(c.tauSa) == "140";
         ExpectCaptions(*form,
-                       {{"LabOut(0)", compared ? "" : "主アンカーを照査できない。・・・ ＯＵＴ"}});
+                       {{"LabOut(0)", compared ? ""
+                                      : tauSaGiven ? "主アンカーを照査できない。・・・ ＯＵＴ"
+                                                   : "主アンカーを照査できない。・・・ 算出不可"}});
         EXPECT_EQ(ColorOf(*form, compared ? "Label11" : "LabOut(0)"), c.color);
         if (compared) {
             EXPECT_EQ(ColorOf(*form, "Label19"), c.color);

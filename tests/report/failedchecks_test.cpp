@@ -31,6 +31,9 @@
 #include "report/pages/checks.h"
 #include "report/pages/results.h"
 #include "results/checked_designs.h"
+#include "results/designchecks.h"
+#include "results/printrows.h"
+#include "results/rebuild.h"
 #include "results/resulttable.h"
 #include "shell/codec.h"
 #include "shell/design.h"
@@ -46,7 +49,6 @@ using Texts = std::vector<std::string>;
 
 constexpr std::uint32_t kRed = kVerdictRed;
 constexpr const char* kPlateAdoption = "市場性を考慮して、プレートの厚さを";
-constexpr const char* kAnchorBarUnchecked = "主アンカーを照査できない。・・・ ＯＵＴ";
 
 // The texts a filled form prints, in drawing order, empty ones left out.
 std::vector<TextOp> Printed(std::unique_ptr<LayoutForm> form) {
@@ -184,7 +186,13 @@ TEST_F(FailedChecks, ShortReportMarksTheChecksBesideTheResults) {
     };
     const Case cases[] = {
         {"wedge, τs over τsa", test::WedgeBarOverstressed, "ＯＵＴ：主アンカーの検討", 2, bar},
-        {"wedge, no τsa", test::WedgeBarWithoutAllowable, "ＯＵＴ：主アンカーの検討", 2, bar},
+        // An allowable not given is named; the check that compares with it
+        // was not made.
+        {"wedge, no τsa",
+         test::WedgeBarWithoutAllowable,
+         "未入力：τsa",
+         2,
+         {"    26.0", "算出不可"}},
         {"greening, τs over τsa", test::GreeningBarOverstressed, "ＯＵＴ：主アンカーの検討", 2,
          bar},
         {"rock bolt, La under La1",
@@ -229,7 +237,11 @@ TEST_F(FailedChecks, ShortReportMarksTheChecksBesideTheResults) {
         const std::vector<TextOp> first = run.Texts(1);
         Texts outs;
         for (const TextOp& t : first)
-            if (t.text.find("ＯＵＴ") != std::string::npos) outs.push_back(t.text);
+            for (const char* named : {"ＯＵＴ", "未入力", "範囲外"})
+                if (t.text.find(named) != std::string::npos) {
+                    outs.push_back(t.text);
+                    break;
+                }
         EXPECT_EQ(outs, c.line[0] ? Texts{c.line} : Texts{});
         if (const TextOp* line = c.line[0] ? Find(first, c.line) : nullptr) {
             EXPECT_EQ(line->color, kRed);
@@ -419,20 +431,102 @@ TEST_F(FailedChecks, BearingWithoutABearingAreaCannotBeChecked) {
     EXPECT_EQ(count(plate, "(mm)"), 2);  // u and D: no required thickness
 }
 
+// ---- an allowable not given
+
+// An allowable or adopted value that only a check compares is an entry like
+// any other: one not given, or one its box would refuse, is named on the
+// results line, in the question before printing and on page 1 of both
+// reports, and the check that compares with it is not made: its page says
+// 算出不可 and no page passes or fails it. The designs pass every other check.
+TEST_F(FailedChecks, AnAllowableNotGivenOrRefusedLeavesItsCheckNotMade) {
+    struct Case {
+        const char* what;
+        std::int16_t workType;
+        std::string DesignData::*field;
+        const char* name;
+        const char* outOfRange;  // a number its box refuses
+        const char* form;        // the full report's page of the check
+        bool otherLineOk;        // the page judges another comparison too
+        const char* gone;        // a sentence that adopts what was not checked
+    };
+    const Case cases[] = {
+        {"wedge, τsa of the main anchor bar", 0, &DesignData::AncBarTauSa, "τsa", "5000",
+         "InsSyuAncBar", false, nullptr},
+        {"greening, τsa of the main anchor bar", 2, &DesignData::AncBarTauSa, "τsa", "5000",
+         "InsSyuAncBar", false, nullptr},
+        {"rock bolt, τsa", 3, &DesignData::RockTauSa, "τsa", "5000", "InsRockTyou", true, nullptr},
+        {"rock bolt, σsa", 3, &DesignData::RockSigmaSa, "σsa", "1000", "InsRockTyou", true,
+         nullptr},
+        {"ground anchor, plate thickness", 4, &DesignData::PlateT, "t", "500", "InsPrate", false,
+         kPlateAdoption},
+    };
+    const auto outs = [](const std::vector<TextOp>& texts) {
+        Texts found;
+        for (const TextOp& t : texts)
+            if (t.text.find("ＯＵＴ") != std::string::npos) found.push_back(t.text);
+        return found;
+    };
+    for (const Case& c : cases) {
+        for (const char* text : {c.outOfRange, "abc", ""}) {
+            SCOPED_TRACE(std::string(c.what) + " holding '" + text + "'");
+            test::PassingDesign(c.workType);
+            Design.*c.field = text;
+            RunResultsActivation();
+            const bool refused = text[0] != '\0' && text[0] != 'a';
+            const std::string line = std::string(refused ? "範囲外：" : "未入力：") + c.name;
+            EXPECT_EQ(FailedChecksLine(), line);
+            EXPECT_EQ(PrintQuestion(), std::string(refused ? "範囲外" : "未入力") +
+                                           "の項目があります。\r印刷しますか？");
+
+            for (std::int16_t insFlg : {0, 1}) {
+                SCOPED_TRACE(insFlg == 0 ? "short report" : "full report");
+                ResetHeadingNumbers();
+                const ReportRun run(insFlg);
+                EXPECT_NE(Find(run.Texts(1), line), nullptr);
+                // The short report prints no verdict but for the checks; the
+                // full one judges the rows of the results on pages of their
+                // own.
+                EXPECT_EQ(outs(run.Texts(1)), Texts{});
+                if (insFlg == 0) {
+                    for (int page = 2; page <= run.Pages(); ++page)
+                        EXPECT_EQ(outs(run.Texts(page)), Texts{}) << "page " << page;
+                }
+                if (insFlg == 0) continue;
+                const std::vector<TextOp> check = run.TextsOf(c.form);
+                EXPECT_EQ(outs(check), Texts{});
+                EXPECT_TRUE(std::any_of(check.begin(), check.end(), [](const TextOp& t) {
+                    return t.text.find(kNotWorkedOut) != std::string::npos;
+                }));
+                if (!c.otherLineOk) {
+                    EXPECT_FALSE(PrintsText(check, "ＯＫ"));
+                }
+                if (c.gone) {
+                    EXPECT_FALSE(PrintsText(check, c.gone));
+                }
+            }
+        }
+    }
+}
+
 // ---- the plate thickness
 
 TEST_F(FailedChecks, PlateThinnerThanRequiredPrintsARedLine) {
     const Texts thin12 = {"t", "＝", " 12", "(mm)", "＜", " 13.6", "(mm)", "・・・", "ＯＵＴ"};
     const Texts unchecked = {"プレートの厚さを照査できない。・・・ ＯＵＴ"};
+    const Texts notMade = {"プレートの厚さを照査できない。・・・ 算出不可"};
     struct Case {
         const char *what, *required, *adopted;
         Texts red;
     };
     const Case cases[] = {
         {"12.0 under 13.6", "13.6", "12.0", thin12},
-        {"as thick as required", "13.6", "13.6", {}},
+        {"as thick as required", "14.0", "14", {}},
         {"thicker", "8.5", "12.0", {}},
-        {"no thickness adopted", "13.6", "", unchecked},
+        // The adopted thickness not given, or one its box refuses, is no
+        // thickness: the check is not made.
+        {"no thickness adopted", "13.6", "", notMade},
+        {"a thickness its box refuses", "13.6", "13.6", notMade},
+        {"a thickness out of range", "13.6", "500", notMade},
         {"no thickness worked out", "", "12.0", unchecked},
     };
     // Where the adoption and the required thickness print on a passing plate.
@@ -634,7 +728,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              RunResultsActivation();
          },
          "", Texts{"主アンカーを照査できない。・・・ 算出不可"}},
-        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0", Texts{kAnchorBarUnchecked}},
+        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0",
+         Texts{"主アンカーを照査できない。・・・ 算出不可"}},
         // A real zero load computes τs = 0.0, which passes.
         {"zero load",
          [] {

@@ -271,10 +271,14 @@ TEST_F(FittingTest, TheDisplaysOfASet) {
     // A design force in another form is shown in the window's form.
     Design.YokoMmax[0] = "  5.5";
     EXPECT_EQ(ResultDisplaysOf(1).mmax, "    5.50");
-    // An empty design force leaves the set not worked out: neither force
-    // nor the area reads as a number, not even as 0.00.
+    // An empty design force leaves the set not worked out: the empty force
+    // does not read as a number, not even as 0.00; the moment, which does
+    // not read it, stands.
     Design.YokoSmax[0] = "";
     EXPECT_EQ(ResultDisplaysOf(1).smax, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(1).mmax, "    5.50");
+    // Without a moment neither it nor the area read from it is a number.
+    Design.YokoMmax[0] = "";
     EXPECT_EQ(ResultDisplaysOf(1).mmax, kNotWorkedOut);
     EXPECT_EQ(ResultDisplaysOf(1).requiredAs, kNotWorkedOut);
 }

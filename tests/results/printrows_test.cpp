@@ -153,9 +153,16 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
         {"anchor: La under La2", 4, [](DesignData& d) { d.BondLa2Up = "3.1"; }, out},
         {"anchor: bearing", 4, [](DesignData& d) { d.SigmaB = "5.31"; }, out},
         {"anchor: bearing not computed", 4, [](DesignData& d) { d.SigmaB = ""; }, out},
-        {"anchor: plate thinner", 4, [](DesignData& d) { d.PlateT = " 8.4"; }, out},
-        {"anchor: plate as required", 4, [](DesignData& d) { d.PlateT = " 8.5"; }, no},
-        {"anchor: no plate thickness", 4, [](DesignData& d) { d.PlateT = ""; }, out},
+        {"anchor: plate thinner", 4, [](DesignData& d) { d.PlateT = " 8"; }, out},
+        {"anchor: plate as required", 4,
+         [](DesignData& d) {
+             d.PlateTReq = "9.0";
+             d.PlateT = " 9";
+         },
+         no},
+        // The adopted thickness is an entry: one not given is named, and the
+        // check that compares with it is not made.
+        {"anchor: no plate thickness", 4, [](DesignData& d) { d.PlateT = ""; }, kMissingQuestion},
         {"anchor, Pt entered: tendon and La not designed", 4,
          [](DesignData& d) {
              d.PtDirect = 1;
@@ -177,7 +184,7 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
          [](DesignData& d) {
              d.PtDirect = 1;
              d.PtInput = d.Pt;
-             d.PlateT = " 8.4";
+             d.PlateT = " 8";
          },
          out},
     };

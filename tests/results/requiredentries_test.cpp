@@ -291,13 +291,6 @@ const char* EntryName(const std::string& field) {
     return it == names.end() ? nullptr : it->second;
 }
 
-// The allowables only a check beside the grid compares: emptied, that check
-// fails with its own line, so the entry is never named as missing.
-bool CheckOnly(const std::string& field) {
-    return field == "AncBarTauSa" || field == "RockTauSa" || field == "RockSigmaSa" ||
-           field == "PlateT";
-}
-
 // What the report prints among the conditions though no calculation of the
 // design may read it: named when empty, whether or not anything changes.
 // σck always; and where the load per anchor is entered, the frame, the
@@ -346,7 +339,7 @@ std::string Joined(const std::vector<std::string>& names) {
 // and its variants: each stored text is emptied in turn and the design opened
 // as saved. (i) A field whose emptying changes anything the design computes
 // or judges must be named by the line, unless a step's zero rule leaves it
-// empty or only a check beside the grid compares it. (ii) A name on the line
+// empty; an allowable that only a check compares is no exception. (ii) A name on the line
 // must stand for a field that was emptied and changed something, or for a
 // condition the report prints; the complete design names nothing, and a
 // design with one field emptied names that field's entry alone.
@@ -401,7 +394,7 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                         if (f == field) *t = kept;
                     read = !Differences(before, Computed(probed), probe).empty();
                 }
-                if (!changed.empty() && !CheckOnly(field) && !EmptiedByZeroRule(base, field)) {
+                if (!changed.empty() && !EmptiedByZeroRule(base, field)) {
                     EXPECT_TRUE(named) << field << " (" << (name ? name : "no entry")
                                        << ") emptied is read, but the line names "
                                        << (missing.empty() ? "nothing" : Joined(missing)) << ":\n"
@@ -410,10 +403,6 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                 if (named && !read && !PrintedCondition(base, field)) {
                     ADD_FAILURE() << field << " (" << name
                                   << ") emptied is named, but nothing reads it";
-                }
-                if (named && CheckOnly(field)) {
-                    ADD_FAILURE() << field << " (" << name
-                                  << ") is compared by its check alone, yet named";
                 }
                 // Nothing else is named: a value that follows from the
                 // emptied field (an anchor value under the grid rule, the
@@ -638,7 +627,7 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
 
             DesignData scratch = base;
             for (const auto& [field, text] : StoredTexts(scratch)) {
-                if (NoNumber(*text) || CheckOnly(field) || EmptiedByZeroRule(base, field)) continue;
+                if (NoNumber(*text) || EmptiedByZeroRule(base, field)) continue;
                 DesignData emptied = base;
                 for (const auto& [f, t] : StoredTexts(emptied))
                     if (f == field) *t = "";

@@ -2,6 +2,7 @@
 
 #include "calc/forceparts.h"
 #include "platform/mdichild.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/numtext.h"
 
@@ -130,6 +131,12 @@ void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
     if (!option->isEnabled()) return;
     Select(part);
     ShowMark(part);
+}
+
+void PartChoice::ShowUnworked(QLabel* value, bool offered, const std::string& span,
+                              const std::string& overhang) const {
+    if (!offered || Selected() >= 0) return;
+    if (NotWorkedOut(span) || NotWorkedOut(overhang)) ShowWorkedText(value, QString(), true);
 }
 
 void PartChoice::MarkMax(bool offered, const std::string& span, const std::string& overhang) {

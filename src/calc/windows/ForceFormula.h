@@ -44,7 +44,7 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 
 // A worked value on its value label: in its form (`places` integer places,
 // `decimals` decimals) in black, or "算出不可" in red while `unworked`, the
-// value resting on an entry not given (RestsOnMissingEntry): a number
+// value resting on an entry not given (NotWorkedOut of the value): a number
 // worked out of a missing entry read as 0 would read like a result, and a
 // blank (a calculation that stopped at a 0 divisor) would read as a value
 // that does not apply. A value not worked out for any other reason (its
@@ -76,6 +76,11 @@ public:
     // selection and the panels as they were when it is not).
     void ChooseOnActivation(bool offered, const std::string& span, const std::string& overhang,
                             const std::function<void()>& clearFormula);
+    // After the choice on activation: where no part could be chosen because
+    // a part's value rests on an entry not given, `value` reads 算出不可 as
+    // the pages print it, never an empty box.
+    void ShowUnworked(QLabel* value, bool offered, const std::string& span,
+                      const std::string& overhang) const;
     // Moves only the mark to the governing part, by the same rule, leaving
     // the options' selection and enabled state as they are.
     void MarkMax(bool offered, const std::string& span, const std::string& overhang);

@@ -93,7 +93,7 @@ void NCtatemoment::ShowMmax() {
     // Shown only: Mmax stays as the failure load stored it, and reads as not
     // worked out while it rests on an entry not given (ΔFs among them).
     if (const std::string* field = calcfield::OfWorkType(Design.TateMmax))
-        ShowWorkedValue(lblMmax, *field, RestsOnMissingEntry(WorkedValues::FailureForces));
+        ShowWorkedValue(lblMmax, *field, NotWorkedOut(*field));
 }
 
 }  // namespace talvo

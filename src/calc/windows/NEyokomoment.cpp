@@ -88,21 +88,21 @@ void NEyokomoment::PartClick(int part) {
     Label24->setText(part == 0 ? "(スパン長)" : "(張出し長)");
     Label9->setText(NumText(std::to_string(SpanCoefficients.MmaxNum[row]), 2, 0));
     Label8->setText(NumText(std::to_string(SpanCoefficients.MmaxDen[row]), 2, 0));
-    ShowWorkedValue(Label12, Design.Mmax[1][part],
-                    RestsOnMissingEntry(WorkedValues::HorizontalLoad));
+    ShowWorkedValue(Label12, Design.Mmax[1][part], NotWorkedOut(Design.Mmax[1][part]));
 }
 
 void NEyokomoment::OnActivate() {
     RunForceOnActivation();
-    const bool unworked = RestsOnMissingEntry(WorkedValues::HorizontalLoad);
-    ShowWorkedValue(Label13, Design.YokoW, unworked);
-    ShowWorkedValue(Label5, Design.YokoQ, unworked);
-    ShowWorkedValue(Label10, Design.YokoLoadW, unworked);
+    // Each value by what it reads.
+    for (auto [label, value] : {std::pair{Label13, &Design.YokoW}, std::pair{Label5, &Design.YokoQ},
+                                std::pair{Label10, &Design.YokoLoadW}})
+        ShowWorkedValue(label, *value, NotWorkedOut(*value));
     Parts->ChooseOnActivation(FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1], [this] {
         Label9->clear();
         Label8->clear();
         Label12->clear();
     });
+    Parts->ShowUnworked(Label12, FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1]);
 }
 
 }  // namespace talvo

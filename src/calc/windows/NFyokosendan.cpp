@@ -98,6 +98,7 @@ void NFyokosendan::OnActivate() {
         Label5->clear();
         Label12->clear();
     });
+    Parts->ShowUnworked(Label12, FrameWidthOffered(), Design.Smax[1][0], Design.Smax[1][1]);
 }
 
 void NFyokosendan::PartClick(int part) {
@@ -110,8 +111,8 @@ void NFyokosendan::PartClick(int part) {
 }
 
 void NFyokosendan::ShowSmax() {
-    ShowWorkedValue(Label12, Design.Smax[1][static_cast<std::size_t>(shownPart_)],
-                    RestsOnMissingEntry(WorkedValues::HorizontalShear));
+    const std::string& smax = Design.Smax[1][static_cast<std::size_t>(shownPart_)];
+    ShowWorkedValue(Label12, smax, NotWorkedOut(smax));
 }
 
 void NFyokosendan::MarkMax() {

@@ -96,9 +96,7 @@ void RockForceBlock::ShowPart(int part) {
 void RockForceBlock::RefreshValue() {
     // Without a part on show there is no formula for a value to finish.
     if (!FormulaShown()) return;
-    ShowWorkedValue(
-        Value, Stored(shownPart_),
-        RestsOnMissingEntry(shear_ ? WorkedValues::AnchoredShear : WorkedValues::AnchoredForces));
+    ShowWorkedValue(Value, Stored(shownPart_), NotWorkedOut(Stored(shownPart_)));
 }
 
 bool RockForceBlock::FormulaShown() const {
@@ -123,6 +121,7 @@ void RockForceBlock::Activate(bool overhangWhenSpanEmpty) {
         SpanMark->hide();
         OverhangMark->show();
     }
+    Parts->ShowUnworked(Value, HasAnchors(direction_), Stored(0), Stored(1));
 }
 
 void RockForceBlock::MarkMax(bool overhangWhenSpanEmpty) {

@@ -277,7 +277,7 @@ void ChapterReport::SetPageProc(PageId id, PageProc proc) {
 void ChapterReport::DrawReport(PageOutput& out, std::int16_t insFlg, int intPage) {
     // The report changes no entry: they are judged once for every value it
     // prints.
-    const JudgedEntries judged;
+    const DesignJudge::Hold held;
     placed_.clear();
     print_.SetPrintPage(intPage);
     print_.DrawCorrect(out);

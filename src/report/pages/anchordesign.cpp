@@ -302,7 +302,8 @@ void SetInsSiatu(LayoutForm& form) {
         PutOutLine(form, {UncheckedLine(kBearingUnchecked, notGiven)});
         return;
     }
-    CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30");
+    CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30",
+              CheckRestsOnEntryNotGiven(kSectionBearing));
 }
 
 void SetInsPrate(LayoutForm& form) {

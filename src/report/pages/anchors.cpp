@@ -97,7 +97,7 @@ struct Side {
 // or given makes it a check that could not be made.
 Comparison Compare(const Side& left, const char* sign, const Side& right) {
     for (const Side* s : {&left, &right})
-        if (s->value && NotWorkedOut(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
+        if (s->value && RestsOnEntryNotGiven(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
     const auto text = [](const Side& s, const char* eq) {

@@ -211,12 +211,16 @@ void UnmadeStressChecks(LayoutForm& form, int set) {
     }
 }
 
-// The design forces of a set that could not be worked out: each value reads
-// kNotWorkedOut in red, over the room of its unit, which it has not.
+// The design forces of a set that could not be worked out: each value not
+// worked out (SetValueShownNotWorkedOut) reads kNotWorkedOut in red, over
+// the room of its unit, which it has not. The pairs are the moment's and
+// the shear's.
 void UnmadeForces(LayoutForm& form, int set,
                   std::initializer_list<std::pair<const char*, const char*>> valueAndUnit) {
-    if (!ResultSetNotWorkedOut(set)) return;
+    const SetValue values[] = {SetValue::Mmax, SetValue::Smax};
+    std::size_t i = 0;
     for (const auto& [value, unit] : valueAndUnit) {
+        if (!SetValueShownNotWorkedOut(set, values[i++])) continue;
         FormLabel& label = Need(form, value);
         label.width += Need(form, unit).width;
         Put(form, value, kNotWorkedOut);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -98,15 +99,18 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
     SetColorIfPresent(form, lab(9), AdoptedSpacingOut(pitch));
 }
 
-// A set whose moment and shear could not be worked out prints, as the
-// results window shows it, kNotWorkedOut in red for the moment, the shear
-// and the required area: a blank moment and an area of 0.0 would read as a
-// set with nothing to carry.
+// A value of a set that could not be worked out prints, as the results
+// window shows it (SetValueShownNotWorkedOut), kNotWorkedOut in red: a blank
+// moment and an area of 0.0 would read as a set with nothing to carry. The
+// labels show the set's moment, shear and required area.
 void MarkForcesUnmade(LayoutForm& form, int set, std::initializer_list<const char*> labels) {
-    if (!ResultSetNotWorkedOut(set)) return;
+    const SetValue values[] = {SetValue::Mmax, SetValue::Smax, SetValue::RequiredAs};
+    std::size_t i = 0;
     for (const char* label : labels) {
-        form.SetCaption(label, kNotWorkedOut);
-        SetColor(form, label, true);
+        if (SetValueShownNotWorkedOut(set, values[i++])) {
+            form.SetCaption(label, kNotWorkedOut);
+            SetColor(form, label, true);
+        }
     }
 }
 

@@ -404,12 +404,15 @@ void NNkekka::SetTicks() {
 void NNkekka::ShowSet() {
     const int t = ShownSet();
     const ResultDisplays shown = ResultDisplaysOf(t);
-    const std::int32_t color = shown.unmade ? ColorOut : 0;
-    PaintCell(sprResult2, 1, 1, shown.requiredAs, color);
+    // A value not worked out reads in red; one that stands, as it is.
+    const auto color = [](const std::string& text) -> std::int32_t {
+        return text == kNotWorkedOut ? ColorOut : 0;
+    };
+    PaintCell(sprResult2, 1, 1, shown.requiredAs, color(shown.requiredAs));
     for (int c = 0; c < 4; ++c)
         sprResult2->SetText(c + 2, 2, QStr(shown.allowables[static_cast<std::size_t>(c)]));
-    PaintCell(sprResult3, 1, 1, shown.mmax, color);
-    PaintCell(sprResult3, 1, 2, shown.smax, color);
+    PaintCell(sprResult3, 1, 1, shown.mmax, color(shown.mmax));
+    PaintCell(sprResult3, 1, 2, shown.smax, color(shown.smax));
     SetTicks();
     // With one set the print-row grid is hidden and holds nothing.
     writeins(SingleSetMode() ? -1 : 1 - t);

@@ -164,10 +164,11 @@ void DesignLoadStep::ShowRestraintTerm() {
 
 void DesignLoadStep::ShowValues() {
     // The loads read as not worked out while they rest on an entry not given.
-    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorLoad);
-    if (Label3) ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), unworked);
-    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), unworked);
-    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), unworked);
+    // Each by what it reads.
+    if (Label3)
+        ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), NotWorkedOut(Design.RockS));
+    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), NotWorkedOut(Design.DeltaPr));
+    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), NotWorkedOut(Design.Pt));
 }
 
 }  // namespace talvo

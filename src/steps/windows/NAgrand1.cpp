@@ -253,7 +253,7 @@ void NAgrand1::OnActivate() {
     repaint();
     RunRockOnActivation();
     // The allowables as the results hold them, from the loads stored.
-    CalcTendonAllowables();
+    WorkOutAllowables();
 
     // The record as it stands is no edit of the engineer's: the names are
     // shown without their change signal, which would mark the design changed.
@@ -278,8 +278,8 @@ void NAgrand1::OnActivate() {
     for (int i = 0; i < 2; ++i) {
         const Row r = RowOf(i);
         r.factor->setText(QStr((*r.factors)[static_cast<std::size_t>(kind)]));
-        ShowWorkedValue(r.pt, Design.Pt, RestsOnMissingEntry(WorkedValues::AnchorLoad), 4, 1);
-        r.allow->setText(NumText(*r.allowField, 4, 2));
+        ShowWorkedValue(r.pt, Design.Pt, NotWorkedOut(Design.Pt), 4, 1);
+        ShowWorkedText(r.allow, NumText(*r.allowField, 4, 2), NotWorkedOut(*r.allowField));
         MarkRow(i);
         ShowRequired(i);
     }
@@ -319,22 +319,31 @@ void NAgrand1::ShowAllowable(int i) {
     // shows is taken as stored. The allowable shows in the form its
     // calculation writes, as the pages print it, whatever form the file
     // keeps it in (a stored "329.4" stays as it is until it changes).
-    CalcTendonAllowables();
+    WorkOutAllowables();
     const Row r = RowOf(i);
-    r.allow->setText(QStr(EntryForm(Design, *r.allowField)));
+    ShowWorkedText(r.allow, QStr(EntryForm(Design, *r.allowField)), NotWorkedOut(*r.allowField));
     MarkRow(i);
 }
 
+void NAgrand1::WorkOutAllowables() {
+    CalcTendonAllowables();
+    // An allowable of a load not given, or out of its box's range, is none:
+    // never the 0.00 of a load read as 0.
+    for (std::string* allow : {&Design.TusAllow, &Design.TysAllow})
+        if (NotWorkedOut(*allow)) allow->clear();
+}
+
 bool NAgrand1::PtUnworked() {
-    return HoldsNumber(Design.Pt) && RestsOnMissingEntry(WorkedValues::AnchorLoad);
+    return HoldsNumber(Design.Pt) && NotWorkedOut(Design.Pt);
 }
 
 void NAgrand1::MarkRow(int i) {
     const Row r = RowOf(i);
     // A load worked out of an entry not given is judged against nothing.
-    const TendonMark m = PtUnworked() ? TendonMark{}
-                                      : JudgeTendon(*r.allowField, Design.Pt,
-                                                    StdStr(r.allow->text()), StdStr(r.pt->text()));
+    const TendonMark m =
+        PtUnworked() || NotWorkedOut(*r.allowField)
+            ? TendonMark{}
+            : JudgeTendon(*r.allowField, Design.Pt, StdStr(r.allow->text()), StdStr(r.pt->text()));
     r.sign->setText(QStr(m.sign));
     r.verdict->setText(QStr(m.verdict));
     SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);

@@ -74,6 +74,8 @@ private:
     void KeepKindInForce();
     // The allowable of the row as factor × load, stored as shown.
     void ShowAllowable(int i);
+    // The allowables from the loads stored, none from a load not given.
+    static void WorkOutAllowables();
     // The sign and verdict of the row.
     void MarkRow(int i);
     // The load stands on an entry not given: it is shown as not worked out

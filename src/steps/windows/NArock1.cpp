@@ -71,6 +71,12 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
 }
 
 void ShowVerdict(QLabel* label, const std::string& stress, const std::string& allowable) {
+    // An allowable not given, or one its box would refuse, is no allowable:
+    // the check is not made, and says so as the pages do.
+    if (HoldsNumber(stress) && RestsOnEntryNotGiven(allowable)) {
+        ShowWorkedText(label, QString(), true);
+        return;
+    }
     const std::string verdict = StressVerdict(stress, allowable);
     label->setText(QStr(verdict));
     SetForeColor(label, verdict == kVerdictOut ? kRedText : kBlackText);
@@ -213,9 +219,8 @@ void NArock1::RecomputeStresses() {
 }
 
 void NArock1::ShowStresses() {
-    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorLoad);
-    ShowWorkedValue(Label23, Design.RockTau, unworked, 6, 1);
-    ShowWorkedValue(Label24, Design.RockSigma, unworked, 6, 1);
+    ShowWorkedValue(Label23, Design.RockTau, NotWorkedOut(Design.RockTau), 6, 1);
+    ShowWorkedValue(Label24, Design.RockSigma, NotWorkedOut(Design.RockSigma), 6, 1);
     MarkVerdicts();
 }
 

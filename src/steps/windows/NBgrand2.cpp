@@ -191,8 +191,8 @@ void NBgrand2::LengthChanged() {
 }
 
 void NBgrand2::ShowBondLengths() {
-    ShowWorkedValue(lblLa1, Design.BondLa1Up, RestsOnMissingEntry(WorkedValues::GroundBond), 5, 1);
-    ShowWorkedValue(lblLa2, Design.BondLa2Up, RestsOnMissingEntry(WorkedValues::SteelBond), 5, 1);
+    ShowWorkedValue(lblLa1, Design.BondLa1Up, NotWorkedOut(Design.BondLa1Up), 5, 1);
+    ShowWorkedValue(lblLa2, Design.BondLa2Up, NotWorkedOut(Design.BondLa2Up), 5, 1);
 }
 
 void NBgrand2::ShowLength() {

@@ -165,8 +165,8 @@ void NBrock2::OnActivate() {
 }
 
 void NBrock2::ShowBondLengths() {
-    ShowWorkedValue(Label15, Design.BondLa1Up, RestsOnMissingEntry(WorkedValues::GroundBond), 5, 1);
-    ShowWorkedValue(Label16, Design.BondLa2Up, RestsOnMissingEntry(WorkedValues::SteelBond), 5, 1);
+    ShowWorkedValue(Label15, Design.BondLa1Up, NotWorkedOut(Design.BondLa1Up), 5, 1);
+    ShowWorkedValue(Label16, Design.BondLa2Up, NotWorkedOut(Design.BondLa2Up), 5, 1);
 }
 
 void NBrock2::ShowLength() {

@@ -225,7 +225,7 @@ void NHanchor::ShowBar() {
 void NHanchor::ShowTauS() {
     // A τs worked out of an entry not given is no result, and gets no
     // verdict either.
-    const bool unworked = RestsOnMissingEntry(WorkedValues::AnchorBar);
+    const bool unworked = NotWorkedOut(Design.AncBarTauS);
     ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), unworked);
     if (unworked && HoldsNumber(Design.AncBarTauS)) {
         Label20->clear();
@@ -241,6 +241,12 @@ void NHanchor::ShowVerdict() {
     if (!missing.empty()) {
         Label20->setText(QStr(missing));
         SetLabelForeColor(Label20, kRedText);
+        return;
+    }
+    // An allowable not given, or one its box would refuse, is no allowable:
+    // the check is not made, and says so as the pages do.
+    if (RestsOnEntryNotGiven(Design.AncBarTauSa)) {
+        ShowWorkedText(Label20, QString(), true);
         return;
     }
     const AnchorBarVerdict v = JudgeAnchorBar(Design.AncBarTauSa, Design.AncBarTauS);

@@ -286,8 +286,7 @@ void NJrocktb::OnLoad() {
 void NJrocktb::OnActivate() {
     for (Group& g : groups_) SelectStored(g);
     RunRockOnActivation();
-    ShowWorkedText(lblPt, QStr(ShareLoadText(Design.PtCalc)),
-                   RestsOnMissingEntry(WorkedValues::AnchorLoad));
+    ShowWorkedText(lblPt, QStr(ShareLoadText(Design.PtCalc)), NotWorkedOut(Design.PtCalc));
 
     // With one bolt or anchor down the slope there is no vertical pitch.
     const bool single = SingleAnchorRow(Design.AnchorCountY);

@@ -198,7 +198,7 @@ void NMprate::OnActivate() {
     ColorThickness();
     lblPlateWidth->setText(NumText(Design.PlateU, 6, 0));
     lblDiameter->setText(NumText(Design.BoxOutD, 6, 0));
-    ShowWorkedValue(lblMoment, Design.PlateM, RestsOnMissingEntry(WorkedValues::AnchorLoad), 8, 0);
+    ShowWorkedValue(lblMoment, Design.PlateM, NotWorkedOut(Design.PlateM), 8, 0);
     ShowThickness();
 }
 
@@ -241,7 +241,7 @@ void NMprate::ThicknessAccepted() {
 }
 
 void NMprate::ShowThickness() {
-    ShowWorkedValue(lblThick, Design.PlateTReq, RestsOnMissingEntry(WorkedValues::Plate), 8, 1);
+    ShowWorkedValue(lblThick, Design.PlateTReq, NotWorkedOut(Design.PlateTReq), 8, 1);
 }
 
 }  // namespace talvo

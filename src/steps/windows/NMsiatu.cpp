@@ -149,7 +149,7 @@ void NMsiatu::OnActivate() {
 void NMsiatu::ShowCheck() {
     Label7->setText(NumText(Design.Ap, 7, 0));
     Label9->setText(NumText(Design.SigmaBa, 5, 2));
-    ShowWorkedValue(Label8, Design.SigmaB, RestsOnMissingEntry(WorkedValues::Bearing), 5, 2);
+    ShowWorkedValue(Label8, Design.SigmaB, NotWorkedOut(Design.SigmaB), 5, 2);
     ShowVerdict();
 }
 

@@ -218,8 +218,9 @@ TEST_F(RockForceTest, WorkedDesignShowsThePartsAndTheirFormulas) {
 
 TEST_F(RockForceTest, AFormulaWithNothingToShowShowsNoFragment) {
     // The worked design first shows its span formulas; without a design load
-    // (no Pr) nothing is computed, and the next activation leaves only the
-    // value's name, its empty box and its unit, no "・w・²" of an old length.
+    // (no Pr) nothing is worked out, and the next activation leaves only the
+    // value's name, 算出不可 in its box as the pages print it, and its unit,
+    // no "・w・²" of an old length.
     OpenComputed();
     NKrockmoment* m = Moment();
     EXPECT_EQ(FormulaLine(m->Tate), "Ｍmax = 1 | 9 ・w・ (縦ピッチ) 2 = 3.76 (kN･m)");
@@ -232,14 +233,14 @@ TEST_F(RockForceTest, AFormulaWithNothingToShowShowsNoFragment) {
     Show(kMoment);
     ASSERT_EQ(Design.Mmax[0][0], "");
     for (RockForceBlock* b : {m->Tate, m->Yoko}) {
-        EXPECT_EQ(FormulaLine(b), "Ｍmax = (kN･m)");
+        EXPECT_EQ(FormulaLine(b), "Ｍmax = 算出不可 (kN･m)");
         EXPECT_FALSE(b->FormulaShown());
     }
     Show(kShear);
-    for (RockForceBlock* b : {s->Tate, s->Yoko}) EXPECT_EQ(FormulaLine(b), "Ｓmax = (kN)");
+    for (RockForceBlock* b : {s->Tate, s->Yoko}) EXPECT_EQ(FormulaLine(b), "Ｓmax = 算出不可 (kN)");
     // A new check position recomputes, but there is still no formula to finish.
     QTest::mouseClick(s->Rows->Options[2], Qt::LeftButton);
-    EXPECT_EQ(FormulaLine(s->Tate), "Ｓmax = (kN)");
+    EXPECT_EQ(FormulaLine(s->Tate), "Ｓmax = 算出不可 (kN)");
 
     // With a load again the formulas come back whole.
     Design.Pr = "  50.0";

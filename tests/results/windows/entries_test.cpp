@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -21,14 +23,21 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
+#include "calc/windows/NEyokomoment.h"
+#include "platform/formkit.h"
 #include "platform/grid.h"
 #include "platform/printcontrol.h"
 #include "platform/qtmessagebox.h"
 #include "platform/tabstrip.h"
 #include "report/chapters/sequencer.h"
+#include "report/engine/layoutform.h"
+#include "report/engine/recorder.h"
+#include "report/pages/checks.h"
 #include "report/printcommand.h"
+#include "results/rebuild.h"
 #include "results/resulttable.h"
 #include "results/snowbound_greening.h"
 #include "results/windows/NNkekka.h"
@@ -120,6 +129,35 @@ protected:
         Key(box, Qt::Key_Tab);
     }
     void SingleAnchorRowByKeys(bool grid, const char* typed);
+    // The design moment, shear and required area of the set the results
+    // window shows, as it shows them.
+    std::array<std::string, 3> ShownForces() const {
+        const NNkekka* w = Results();
+        return {w->sprResult3->TextAt(1, 1).toStdString(),
+                w->sprResult3->TextAt(1, 2).toStdString(),
+                w->sprResult2->TextAt(1, 1).toStdString()};
+    }
+    // The same of the example `file` changed by `change`, worked out by the
+    // results chain without a window.
+    static std::array<std::string, 3> WorkedForces(const char* file, void (*change)(DesignData&)) {
+        ResetCalcState();
+        EXPECT_EQ(ReadDesignFile((kExamplesFolder / file).string(), Design), DesignReadStatus::Ok);
+        change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        const ResultDisplays shown = ResultDisplaysOf(SingleSetMode() ? 1 : 0);
+        return {shown.mmax, shown.smax, shown.requiredAs};
+    }
+    // The texts of page 1 of the short report of the open design.
+    static std::vector<std::string> FirstPageTexts() {
+        report::RecordingOutput out;
+        report::MakeChapterReport(Design.WorkType)->DrawReport(out, 0);
+        std::vector<std::string> texts;
+        for (const report::DrawOp& op : out.Document().pages.at(0).ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op))
+                texts.push_back(TrimBlanks(t->text));
+        return texts;
+    }
     N3haiti* ShowLayout() {
         const int step = StepNumber("N3haiti");
         EXPECT_GT(step, 0);
@@ -453,6 +491,95 @@ void EntriesTest::SingleAnchorRowByKeys(bool grid, const char* typed) {
     ASSERT_EQ(CurStep, Last());
     EXPECT_EQ(RedLine().find("未入力"), std::string::npos) << RedLine();
     EXPECT_EQ(RedLine().find("ℓpy"), std::string::npos) << RedLine();
+}
+
+// A value is marked by what it reads, not by the result set it belongs to.
+// With σsa not given, the design moment and shear, which do not read it,
+// show in the results window and on page 1 as with σsa given; the required
+// area, which reads it, is 算出不可. With τca out of range the area stands
+// too.
+TEST_F(EntriesTest, TheForcesStandWhereTheAllowablesAreNotGiven) {
+    struct Case {
+        const char* what;
+        void (*given)(DesignData&);
+        void (*notGiven)(DesignData&);
+        const char* line;
+        bool areaStands;
+    };
+    const Case cases[] = {
+        {"σsa", [](DesignData&) {}, [](DesignData& d) { d.SigmaSa = ""; }, "未入力：σsa", false},
+        {"τca", [](DesignData&) {}, [](DesignData& d) { d.TauCa = " 5.00"; }, "範囲外：τca", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::array<std::string, 3> given = WorkedForces("greening.kvd", c.given);
+        ASSERT_TRUE(HoldsNumber(given[0]) && HoldsNumber(given[1]) && HoldsNumber(given[2]));
+        OpenExample("greening.kvd", c.notGiven);
+        ShowStep(Last());
+        ASSERT_EQ(RedLine(), c.line);
+        SaveShotIfAsked(Results()->SubWindow(),
+                        QStringLiteral("nnkekka_forces_stand_") + QString::fromUtf8(c.what));
+        const std::array<std::string, 3> shown = ShownForces();
+        EXPECT_EQ(shown[0], given[0]);
+        EXPECT_EQ(shown[1], given[1]);
+        EXPECT_EQ(shown[2], c.areaStands ? given[2] : std::string(kNotWorkedOut));
+        // The rows read every allowable: no bar count fitted against them
+        // stands in the grid.
+        for (int row = 1; row <= kRowsPerSet; ++row) {
+            const std::string count =
+                Results()->sprResult1[0]->TextAt(ColBarCount, row).toStdString();
+            EXPECT_FALSE(HoldsNumber(count)) << "row " << row << ": " << count;
+        }
+        const std::vector<std::string> page1 = FirstPageTexts();
+        const auto prints = [&page1](const std::string& text) {
+            return std::find(page1.begin(), page1.end(), text) != page1.end();
+        };
+        EXPECT_TRUE(prints(TrimBlanks(given[0]))) << given[0];
+        EXPECT_TRUE(prints(TrimBlanks(given[1]))) << given[1];
+        EXPECT_TRUE(prints(c.line));
+    }
+}
+
+// With the check position x of the shears not given, the horizontal beam's
+// moment stands on its step, in the results window and on page 1; the
+// shear, which reads x, is 算出不可.
+TEST_F(EntriesTest, TheMomentStandsWhereTheShearPositionIsNotGiven) {
+    const auto sameSection = [](DesignData& d) {
+        d.SameSection = 1;
+        d.ShearXMode[0] = 0;
+        d.ShearXInput[0] = "0.150";
+    };
+    const auto noX = [](DesignData& d) {
+        d.SameSection = 1;
+        d.ShearXMode[0] = 0;
+        d.ShearXInput[0] = "";
+    };
+    const std::array<std::string, 3> given = WorkedForces("wedge.kvd", sameSection);
+    ASSERT_TRUE(HoldsNumber(given[0]));
+    OpenExample("wedge.kvd", noX);
+    ShowStep(Last());
+    ASSERT_EQ(RedLine(), "未入力：x");
+    const std::array<std::string, 3> shown = ShownForces();
+    EXPECT_EQ(shown[0], given[0]);
+    EXPECT_EQ(shown[1], kNotWorkedOut);
+    EXPECT_EQ(shown[2], given[2]);
+    const std::vector<std::string> page1 = FirstPageTexts();
+    EXPECT_NE(std::find(page1.begin(), page1.end(), TrimBlanks(given[0])), page1.end());
+    // The chapter of the design forces alike.
+    const std::unique_ptr<report::LayoutForm> forces = report::LoadForm("InsMmaxSmax");
+    report::SetInsMmaxSmax(*forces);
+    EXPECT_EQ(TrimBlanks(forces->Label("Label17")->caption), TrimBlanks(given[0]));
+    EXPECT_EQ(forces->Label("Label25")->caption, kNotWorkedOut);
+
+    const int step = StepNumber("NEyokomoment");
+    ASSERT_GT(step, 0);
+    ShowStep(step);
+    auto* moment = qobject_cast<NEyokomoment*>(Steps()->Step(step));
+    ASSERT_NE(moment, nullptr);
+    Click(moment->Parts->SSOption1);
+    EXPECT_EQ(moment->Label12->text().toStdString(),
+              NumText(Design.Mmax[1][0], 5, 2).toStdString());
+    EXPECT_TRUE(HoldsNumber(moment->Label12->text().toStdString()));
 }
 
 TEST_F(EntriesTest, NoVerticalSpanUnderTheGridRuleNamesNoVerticalPitch) {

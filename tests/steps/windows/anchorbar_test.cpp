@@ -250,7 +250,8 @@ TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {
         // No Fs: no τs, and in the verdict place, in red, why.
         {&NHanchor::Text3, "", "", "Ｆsが入力されていません。", kRed, "10000"},
         {&NHanchor::Text3, "1.5", "   46.5", "out", kRed, "10000"},
-        {&NHanchor::Text1, "", "   46.5", "", kBlack, "10000"},  // no τsa: no verdict
+        // No τsa: the check is not made, as the pages print it.
+        {&NHanchor::Text1, "", "   46.5", "算出不可", kRed, "10000"},
     };
     NHanchor* w = OpenWithLoad("  1.0", "   46");
     EXPECT_EQ(S(w->Label11), "   31.0");

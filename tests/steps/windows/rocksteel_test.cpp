@@ -181,7 +181,8 @@ TEST_F(RockSteelTest, AnAllowableEntryReMarksItsVerdict) {
         {w->Text1, "41", w->Label25, "out", kRed, "10000"},
         {w->Text1, "42", w->Label25, "ok", kBlack, "10000"},
         {w->Text1, "41", w->Label25, "out", kRed, "10000"},
-        {w->Text1, "", w->Label25, "", kBlack, "10000"},
+        // No τsa: the check is not made, as the pages print it.
+        {w->Text1, "", w->Label25, "算出不可", kRed, "10000"},
         {w->Text2, "58", w->Label26, "out", kRed, "10000"},
         {w->Text2, "５９", w->Label26, "ok", kBlack, "10000"},
         // The stored value again, with blanks around it: nothing changes.

@@ -89,10 +89,11 @@ TEST_F(TendonTest, FirstActivationOfANewDesign) {
     EXPECT_EQ(S(w->txtTys), "");
     EXPECT_EQ(S(w->Label1), "0.65");
     EXPECT_EQ(S(w->Label2), "0.80");
-    // No load, no allowable: nothing is worked out of a load not given, and
-    // no row is judged against the Pt.
-    EXPECT_EQ(S(w->lblAncTus), "");
-    EXPECT_EQ(S(w->lblAncTys), "");
+    // No load, no allowable: nothing is worked out of a load not given (it
+    // reads 算出不可, as the pages print it), and no row is judged against
+    // the Pt.
+    EXPECT_EQ(S(w->lblAncTus), "算出不可");
+    EXPECT_EQ(S(w->lblAncTys), "算出不可");
     EXPECT_EQ(S(w->lblPtTus), " 100.0");
     EXPECT_EQ(S(w->lblPtTys), " 100.0");
     EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
@@ -186,8 +187,8 @@ TEST_F(TendonTest, NoAllowableIsWorkedOutOfLoadsOutOfRange) {
     NAgrand1* w = Load<NAgrand1>();
     EXPECT_EQ(S(w->txtTus), "    51");
     EXPECT_EQ(S(w->txtTys), "    40");
-    EXPECT_EQ(S(w->lblAncTus), "");
-    EXPECT_EQ(S(w->lblAncTys), "");
+    EXPECT_EQ(S(w->lblAncTus), "算出不可");
+    EXPECT_EQ(S(w->lblAncTys), "算出不可");
     EXPECT_EQ(Design.TusAllow, "");
     EXPECT_EQ(Design.TysAllow, "");
     EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
@@ -349,8 +350,8 @@ TEST_F(TendonTest, LoadsAtTheirLimits) {
     };
     for (const LimitCase& c : cases) CheckLimits(w, c);
     // The emptied loads give no allowable, and no row is judged.
-    EXPECT_EQ(S(w->lblAncTus), "");
-    EXPECT_EQ(S(w->lblAncTys), "");
+    EXPECT_EQ(S(w->lblAncTus), "算出不可");
+    EXPECT_EQ(S(w->lblAncTys), "算出不可");
     EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
 
     Type(w->txtTus, QStringLiteral("9999"));
