@@ -129,17 +129,19 @@ void CalcSiatu() {
     const double b = NumVal(Design.SiatuFrameB);
     if (!Store(Design.SiatuA, b * b, "0")) return;
 
-    // N and mm.
-    const std::string ap = BearingArea(Design.PlateU, Design.BoxOutD);
-    if (ap.empty()) return;
-    const double apVal = NumVal(ap);
-    Design.Ap = ap;
+    // N and mm. Without a bearing area (no plate width, or a box-out wider
+    // than the plate) nothing that divides by it is worked out; half of σck
+    // does not read it.
+    Design.Ap = BearingArea(Design.PlateU, Design.BoxOutD);
+    const bool bears = !Design.Ap.empty();
+    const double apVal = NumVal(Design.Ap);
 
     const double a = NumVal(Design.SiatuA);
     const double sigmaCk = NumVal(Design.SigmaCk);
     // The allowable bearing stress rests on σck: none while it is not given.
     if (HoldsNumber(Design.SigmaCk)) {
-        Design.SigmaBa1 = RoundedFixed((0.25 + 0.05 * a / apVal) * sigmaCk, 2, 0, "0.00");
+        if (bears)
+            Design.SigmaBa1 = RoundedFixed((0.25 + 0.05 * a / apVal) * sigmaCk, 2, 0, "0.00");
         Design.SigmaBa2 = RoundedFixed(0.5 * sigmaCk, 2, 0, "0.00");
     }
     if (HoldsNumber(Design.SigmaBa1) && HoldsNumber(Design.SigmaBa2)) {
@@ -148,7 +150,7 @@ void CalcSiatu() {
     }
     // Without a load there is no stress under the plate: an empty σb, never
     // a 0 that would pass against any allowable stress.
-    if (!HoldsNumber(Design.Pt)) return;
+    if (!bears || !HoldsNumber(Design.Pt)) return;
     Design.SigmaB = RoundedFixed(NumVal(Design.Pt) * 1000.0 / apVal, 2, 1, "0.00");
 }
 

@@ -132,11 +132,6 @@ void CalcSekkeiJyuuryo() {
     Design.DeltaPrCalc.clear();
     Design.DeltaPr.clear();
 
-    if (Design.UseInfill == 1 &&
-        (!HoldsNumber(Design.InfillGamma) || !HoldsNumber(Design.InfillThick)))
-        return;
-    if (Design.UseSnow == 1 && (!HoldsNumber(Design.SnowGamma) || !HoldsNumber(Design.SnowDepth)))
-        return;
     const double x = NumVal(Design.SpanX);
     const double pfs = NumVal(Design.PlanFs);
     const double sh = NumVal(Design.HorizSpacing);
@@ -178,27 +173,25 @@ void CalcSekkeiJyuuryo() {
         return;
     }
 
-    if (Design.UseInfill == 1) {
-        const double he = NumVal(Design.InfillThick) / 1000.0;
-        if (!Store(Design.SekkeiWe, (ly - bx * n) * (x - by) * he * NumVal(Design.InfillGamma),
-                   "0.00")) {
-            return;
-        }
-    } else {
+    // Infill or snow without one of its values leaves its own weight
+    // unworked, not the frame's, and the sum W with it.
+    if (Design.UseInfill != 1) {
         Design.SekkeiWe = "0.00";
+    } else if (HoldsNumber(Design.InfillGamma) && HoldsNumber(Design.InfillThick)) {
+        const double he = NumVal(Design.InfillThick) / 1000.0;
+        Store(Design.SekkeiWe, (ly - bx * n) * (x - by) * he * NumVal(Design.InfillGamma), "0.00");
     }
 
-    if (Design.UseSnow == 1) {
-        const double percent = SnowDepthPercent(NumVal(Design.SlopeN), Design.SnowClass);
-        if (!Store(Design.SekkeiWs,
-                   ly * x * NumVal(Design.SnowDepth) * percent / 100.0 * NumVal(Design.SnowGamma),
-                   "0.00")) {
-            return;
-        }
-    } else {
+    if (Design.UseSnow != 1) {
         Design.SekkeiWs = "0.00";
+    } else if (HoldsNumber(Design.SnowGamma) && HoldsNumber(Design.SnowDepth)) {
+        const double percent = SnowDepthPercent(NumVal(Design.SlopeN), Design.SnowClass);
+        Store(Design.SekkeiWs,
+              ly * x * NumVal(Design.SnowDepth) * percent / 100.0 * NumVal(Design.SnowGamma),
+              "0.00");
     }
 
+    if (!HoldsNumber(Design.SekkeiWe) || !HoldsNumber(Design.SekkeiWs)) return;
     if (!Store(Design.SekkeiW,
                NumVal(Design.SekkeiWc) + NumVal(Design.SekkeiWe) + NumVal(Design.SekkeiWs),
                "0.00")) {

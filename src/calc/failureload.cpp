@@ -89,7 +89,6 @@ void CalcHoukaiKusabi() {
     d.HoukaiWcy.clear();
     d.HoukaiWcx.clear();
     d.HoukaiWc.clear();
-    if (!InfillUsable()) return;
 
     const double ly = NumVal(d.TotalLengthY);
     const double l1 = NumVal(d.KusabiL1);
@@ -129,8 +128,11 @@ void CalcHoukaiKusabi() {
     }
     if (!Store(d.HoukaiWcy, wcy, "0.00") || !Store(d.HoukaiWcx, wcx, "0.00")) return;
     if (!Store(d.HoukaiWc, Stored(d.HoukaiWcy) + Stored(d.HoukaiWcx), "0.00")) return;
-    if (!StoreInfill(l1, n)) return;
+    // Infill without one of its values leaves its own weight unworked, and
+    // the sum W with it, not the frame's or the soil's.
+    const bool infill = InfillUsable() && StoreInfill(l1, n);
     if (!Store(d.HoukaiWt, x * l2 * NumVal(d.KusabiH) / 2 * NumVal(d.SoilGamma), "0.00")) return;
+    if (!infill) return;
     if (!Store(d.HoukaiW, Stored(d.HoukaiWt) + Stored(d.HoukaiWe) + Stored(d.HoukaiWc), "0.00"))
         return;
 
@@ -153,7 +155,6 @@ void CalcHoukaiEnko() {
     ClearCommon();
     d.EnkoRadius.clear();
     d.EnkoAngle.clear();
-    if (!InfillUsable()) return;
 
     const double ly = NumVal(d.TotalLengthY);
     const double x = NumVal(d.SpanX);
@@ -210,7 +211,8 @@ void CalcHoukaiEnko() {
     // Circular segment: the sector less the triangle under the chord.
     const double segment = r * r * thetaC * Pi / 360 - l1 / 2 * (r - l2);
     if (!Store(d.HoukaiWt, x * segment * NumVal(d.SoilGamma), "0.00")) return;
-    if (!StoreInfill(l1, n)) return;
+    // Infill without one of its values leaves its own weight and W unworked.
+    if (!InfillUsable() || !StoreInfill(l1, n)) return;
     // The frame's own weight does not drive the arc.
     if (!Store(d.HoukaiW, Stored(d.HoukaiWt) + Stored(d.HoukaiWe), "0.00")) return;
     const double theta = NumVal(d.SlopeAngle);

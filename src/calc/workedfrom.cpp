@@ -41,17 +41,13 @@ bool PitchesDown(const D& d) {
 void Sections(const D& d, FieldList& out) {
     Add(out, {&d.SectionBy, &d.SectionHy, &d.SectionBx, &d.SectionHx});
 }
-// Infill and snow that are considered need every value of theirs: without
-// one the loads stop altogether.
-void InfillStops(const D& d, FieldList& out) {
-    if (d.UseInfill == 1) Add(out, {&d.InfillGamma, &d.InfillThick});
+// Infill and snow that are considered: each weight of theirs reads every
+// value of its own, and no other weight reads them.
+void InfillValues(const D& d, FieldList& out) {
+    if (d.UseInfill == 1) Add(out, {&d.InfillThick, &d.InfillGamma});
 }
-void SnowStops(const D& d, FieldList& out) {
-    if (d.UseSnow == 1) Add(out, {&d.SnowGamma, &d.SnowDepth});
-}
-void LoadStops(const D& d, FieldList& out) {
-    InfillStops(d, out);
-    SnowStops(d, out);
+void SnowValues(const D& d, FieldList& out) {
+    if (d.UseSnow == 1) Add(out, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
 }
 // The friction of the ground, in the form its input mode takes.
 void Friction(const D& d, FieldList& out) {
@@ -200,13 +196,11 @@ const WorkedFrom kWedgeShape = {
 };
 
 // Every value of the failure load stops without the frame's length and the
-// failure's own extent, and without infill that is considered in full.
+// failure's own extent.
 void WedgeBase(const D& d, FieldList& o) {
-    if (d.UseInfill == 1) Add(o, {&d.InfillGamma, &d.InfillThick});
     Add(o, {&d.TotalLengthY, &d.KusabiL1, &d.KusabiL2});
 }
 void ArcBase(const D& d, FieldList& o) {
-    if (d.UseInfill == 1) Add(o, {&d.InfillGamma, &d.InfillThick});
     Add(o, {&d.TotalLengthY, &d.SpanX, &d.EnkoL1, &d.EnkoL2, &d.EnkoL3});
 }
 // The horizontal beams the failure takes.
@@ -214,15 +208,13 @@ void BeamsTaken(const D& d, FieldList& o) {
     Add(o, {&d.OverhangUpper, &d.SectionBy, &d.SpanCountY});
     if (SpansDown(d)) Add(o, {&d.SpanY});
 }
-// The frame's length, and the infill where it is considered, only stop the
-// failure load.
+// The frame's length only stops the failure load.
 void FailureStops(const D& d, FieldList& o) {
-    InfillStops(d, o);
     Add(o, {&d.TotalLengthY});
 }
 void Infill(const D& d, FieldList& o) {
     Add(o, {&d.HoukaiN, &d.SectionBx, &d.SectionBy, &d.SpanX});
-    if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
+    InfillValues(d, o);
 }
 // The moment and shear of the vertical beam under the failure load.
 void FailureForces(const D& d, FieldList& o) {
@@ -409,7 +401,6 @@ const WorkedFrom kArcForces = {
 // One span of the horizontal beam down the slope: the vertical span, or the
 // upper overhang where there is none.
 void YokoStrip(const D& d, FieldList& o) {
-    LoadStops(d, o);
     Add(o, {&d.SpanX, &d.SpanCountY});
     Add(o, {SpansDown(d) ? &d.SpanY : &d.OverhangUpper});
 }
@@ -423,24 +414,20 @@ const WorkedFrom kYokoFrame = {
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWc}); },
     nullptr,
-    [](const D& d, FieldList& o) {
-        LoadStops(d, o);
-        Add(o, {&d.SpanCountY});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SpanCountY}); },
 };
 const WorkedFrom kYokoInfill = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
         YokoStrip(d, o);
         Add(o, {&d.SectionBx, &d.SectionBy});
-        if (d.UseInfill == 1) Add(o, {&d.InfillThick, &d.InfillGamma});
+        InfillValues(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWe}); },
     nullptr,
     // Without infill its weight is 0 whatever the strip.
     [](const D& d, FieldList& o) {
         if (d.UseInfill != 1) return YokoStrip(d, o);
-        SnowStops(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -448,7 +435,7 @@ const WorkedFrom kYokoSnow = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
         YokoStrip(d, o);
-        if (d.UseSnow == 1) Add(o, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
+        SnowValues(d, o);
     },
     [](const D& d, FieldList& o) {
         Add(o, {&d.YokoSnowDepth, &d.YokoWs});
@@ -456,7 +443,6 @@ const WorkedFrom kYokoSnow = {
     nullptr,
     [](const D& d, FieldList& o) {
         if (d.UseSnow != 1) return YokoStrip(d, o);
-        InfillStops(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -539,7 +525,6 @@ const WorkedFrom kSpacing = {
 };
 // The weights of one strip stop without what the restraint takes of them.
 void StripBase(const D& d, FieldList& o) {
-    LoadStops(d, o);
     Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.SpanCountY, &d.TotalLengthY});
 }
 // Of these only the spans and the frame's length are terms of the weights.
@@ -563,7 +548,6 @@ const WorkedFrom kStripCountY = {
     [](const D& d, FieldList& o) { Add(o, {&d.YokoCount}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        LoadStops(d, o);
         Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.TotalLengthY});
     },
 };
@@ -578,16 +562,14 @@ const WorkedFrom kStripFrame = {
         Add(o, {&d.SekkeiWcy, &d.SekkeiWcx, &d.SekkeiWc});
     },
     nullptr,
-    [](const D& d, FieldList& o) {
-        LoadStops(d, o);
-        StripStops(d, o);
-    },
+    StripStops,
 };
 const WorkedFrom kStripInfill = {
     "CalcSekkeiJyuuryo",
     [](const D& d, FieldList& o) {
         StripBase(d, o);
         Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
+        InfillValues(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWe}); },
     nullptr,
@@ -597,7 +579,6 @@ const WorkedFrom kStripInfill = {
             StripBase(d, o);
             return Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
         }
-        SnowStops(d, o);
         StripStops(d, o);
     },
 };
@@ -605,13 +586,12 @@ const WorkedFrom kStripSnow = {
     "CalcSekkeiJyuuryo",
     [](const D& d, FieldList& o) {
         StripBase(d, o);
-        if (d.UseSnow == 1) Add(o, {&d.SlopeN});
+        SnowValues(d, o);
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
         if (d.UseSnow != 1) return StripBase(d, o);
-        InfillStops(d, o);
         StripStops(d, o);
     },
 };
@@ -781,22 +761,38 @@ const WorkedFrom kTotalLength = {
 void PlateArea(const D& d, FieldList& o) {
     Add(o, {&d.PlateU, &d.SectionBx, &d.SectionBy});
 }
+// A = b² of the beam under the plate, whatever plate bears on it.
+const WorkedFrom kBearingWidth = {
+    "CalcSiatu",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SectionBx, &d.SectionBy});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SiatuA}); },
+};
 const WorkedFrom kBearingArea = {
     "CalcSiatu",
     PlateArea,
+    [](const D& d, FieldList& o) { Add(o, {&d.Ap}); },
+};
+const WorkedFrom kBearingRatio = {
+    "CalcSiatu",
     [](const D& d, FieldList& o) {
-        Add(o, {&d.SiatuA, &d.Ap});
+        Add(o, {&d.SiatuA, &d.Ap, &d.SigmaCk});
     },
+    [](const D& d, FieldList& o) { Add(o, {&d.SigmaBa1}); },
+};
+// Half of σck reads nothing of the plate.
+const WorkedFrom kBearingHalf = {
+    "CalcSiatu",
+    [](const D& d, FieldList& o) { Add(o, {&d.SigmaCk}); },
+    [](const D& d, FieldList& o) { Add(o, {&d.SigmaBa2}); },
 };
 const WorkedFrom kBearingAllowable = {
     "CalcSiatu",
     [](const D& d, FieldList& o) {
-        PlateArea(d, o);
-        Add(o, {&d.SigmaCk});
+        Add(o, {&d.SigmaBa1, &d.SigmaBa2});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.SigmaBa1, &d.SigmaBa2, &d.SigmaBa});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SigmaBa}); },
 };
 const WorkedFrom kBearingStress = {
     "CalcSiatu",
@@ -928,8 +924,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &kGroundBond, &kSteelBond, &kTotalLength});
     }
     if (t == 4)
-        add({&kBearingArea, &kBearingAllowable, &kBearingStress, &kPlateMoment, &kPlateThickness,
-             &kTendonTensile, &kTendonYield});
+        add({&kBearingWidth, &kBearingArea, &kBearingRatio, &kBearingHalf, &kBearingAllowable,
+             &kBearingStress, &kPlateMoment, &kPlateThickness, &kTendonTensile, &kTendonYield});
     if (t == 2 || d.SameSection != 0) add({&kDesignMoment, &kDesignShear});
     return rows;
 }

@@ -137,25 +137,21 @@ double SnowDepthPercent(double n, std::int16_t& snowClass) {
 
 double CalcYokoKajyuu() {
     DesignData& d = Design;
-    // No weights at all rather than some of them.
-    auto none = [&] {
-        d.YokoWc.clear();
-        d.YokoWe.clear();
-        d.YokoWs.clear();
-        d.YokoW.clear();
-        return 0.0;
-    };
-    none();
+    d.YokoWc.clear();
+    d.YokoWe.clear();
+    d.YokoWs.clear();
+    d.YokoW.clear();
     // The strip of slope one horizontal span carries: one vertical span, or
     // the upper overhang when the frame has a single row of horizontal beams.
     const double y = HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0
                          ? NumVal(d.OverhangUpper)
                          : NumVal(d.SpanY);
     const double x = NumVal(d.SpanX);
-    if (d.UseInfill == 1 && (!HoldsNumber(d.InfillGamma) || !HoldsNumber(d.InfillThick))) return 0;
-    if (d.UseSnow == 1 && (!HoldsNumber(d.SnowGamma) || !HoldsNumber(d.SnowDepth))) return 0;
     if (x == 0) return 0;
 
+    // Each weight is worked out from what it reads: infill or snow without
+    // one of its values leaves its own weight unworked, not the frame's, and
+    // the sum W then stays unworked.
     const double bx = MmToM(d.SectionBx);
     const double hx = MmToM(d.SectionHx);
     const double by = MmToM(d.SectionBy);
@@ -164,29 +160,25 @@ double CalcYokoKajyuu() {
     // The taller beam carries the block where the two cross.
     const double wc = hy >= hx ? gc * hy * y * by + gc * hx * bx * (x - by)
                                : (y - bx) * by * hy * gc + gc * bx * x * hx;
-    if (!Store(d.YokoWc, wc, "0.00")) return none();
+    Store(d.YokoWc, wc, "0.00");
 
-    if (d.UseInfill == 1) {
-        if (!Store(d.YokoWe, (x - by) * (y - bx) * MmToM(d.InfillThick) * NumVal(d.InfillGamma),
-                   "0.00"))
-            return none();
-    } else {
+    if (d.UseInfill != 1) {
         d.YokoWe = "0.00";
+    } else if (HoldsNumber(d.InfillGamma) && HoldsNumber(d.InfillThick)) {
+        Store(d.YokoWe, (x - by) * (y - bx) * MmToM(d.InfillThick) * NumVal(d.InfillGamma), "0.00");
     }
 
-    if (d.UseSnow == 1) {
+    if (d.UseSnow != 1) {
+        d.YokoWs = "0.00";
+    } else if (d.YokoSnowDepth.clear(); HoldsNumber(d.SnowGamma) && HoldsNumber(d.SnowDepth)) {
         // Snow slides off steep slopes: the depth taken falls with the gradient.
         const double percent = SnowDepthPercent(NumVal(d.SlopeN), d.SnowClass);
-        d.YokoSnowDepth.clear();
-        if (!Store(d.YokoSnowDepth, NumVal(d.SnowDepth) * percent / 100, "0.000")) return none();
-        if (!Store(d.YokoWs, x * y * NumVal(d.YokoSnowDepth) * NumVal(d.SnowGamma), "0.00"))
-            return none();
-    } else {
-        d.YokoWs = "0.00";
+        if (Store(d.YokoSnowDepth, NumVal(d.SnowDepth) * percent / 100, "0.000"))
+            Store(d.YokoWs, x * y * NumVal(d.YokoSnowDepth) * NumVal(d.SnowGamma), "0.00");
     }
 
-    if (!Store(d.YokoW, NumVal(d.YokoWc) + NumVal(d.YokoWe) + NumVal(d.YokoWs), "0.00"))
-        return none();
+    if (!HoldsNumber(d.YokoWc) || !HoldsNumber(d.YokoWe) || !HoldsNumber(d.YokoWs)) return 0;
+    if (!Store(d.YokoW, NumVal(d.YokoWc) + NumVal(d.YokoWe) + NumVal(d.YokoWs), "0.00")) return 0;
     const double q = NumVal(d.YokoW) * std::sin(Radians(NumVal(d.SlopeAngle), Pi));
     return std::isfinite(q) ? q : 0;
 }

@@ -141,18 +141,6 @@ TEST_F(CalcTest, SekkeiJyuuryoStopsWithEverythingEmpty) {
         void (*change)();
     };
     const Case cases[] = {
-        {"infill without thickness", [] { Design.InfillThick = ""; }},
-        {"infill without weight", [] { Design.InfillGamma = ""; }},
-        {"snow without depth",
-         [] {
-             Design.UseSnow = 1;
-             Design.SnowDepth = "";
-         }},
-        {"snow without weight",
-         [] {
-             Design.UseSnow = 1;
-             Design.SnowGamma = "";
-         }},
         {"no span", [] { Design.SpanX = ""; }},
         {"no safety factor", [] { Design.PlanFs = "0"; }},
         {"no spacing", [] { Design.HorizSpacing = ""; }},
@@ -171,6 +159,44 @@ TEST_F(CalcTest, SekkeiJyuuryoStopsWithEverythingEmpty) {
               &Design.DeltaPrCalc, &Design.DeltaPr}) {
             EXPECT_EQ(*f, "") << c.name;
         }
+    }
+}
+
+// Infill or snow without one of its values leaves its own weight unworked,
+// and W and ΔPr that sum it; every other weight is the one worked out with
+// the value given.
+TEST_F(CalcTest, SekkeiJyuuryoLeavesTheWeightWithoutItsValueAlone) {
+    using D = DesignData;
+    struct Case {
+        const char* name;
+        std::string D::*entry;
+        std::string D::*unworked;
+    };
+    const Case cases[] = {
+        {"infill without thickness", &D::InfillThick, &D::SekkeiWe},
+        {"infill without weight", &D::InfillGamma, &D::SekkeiWe},
+        {"snow without depth", &D::SnowDepth, &D::SekkeiWs},
+        {"snow without weight", &D::SnowGamma, &D::SekkeiWs},
+    };
+    const std::string D::*weights[] = {&D::TateCount, &D::YokoCount, &D::SekkeiWcy, &D::SekkeiWcx,
+                                       &D::SekkeiWc,  &D::SekkeiWe,  &D::SekkeiWs};
+    for (const Case& c : cases) {
+        FillDesign(3);
+        Design.UseSnow = 1;
+        CalcSekkeiJyuuryo();
+        const D given = Design;
+        ASSERT_TRUE(HoldsNumber(given.*c.unworked)) << c.name;
+        ASSERT_TRUE(HoldsNumber(given.SekkeiW)) << c.name;
+        Design.*c.entry = "";
+        CalcSekkeiJyuuryo();
+        for (const std::string D::*f : weights) {
+            if (f == c.unworked)
+                EXPECT_EQ(Design.*f, "") << c.name;
+            else
+                EXPECT_EQ(Design.*f, given.*f) << c.name;
+        }
+        EXPECT_EQ(Design.SekkeiW, "") << c.name;
+        EXPECT_EQ(Design.DeltaPr, "") << c.name;
     }
 }
 

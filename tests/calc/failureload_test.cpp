@@ -116,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         WedgeCase{
             "no_spacing",
             [](DesignData& d) { d.SpanY = ""; },
-            {"1", "4.80", "1.73", "6.53", "15.55", "127.30", "149.38", "16.08", "3.46", "5.77"}}),
+            {"1", "4.80", "1.73", "6.53", "15.55", "127.30", "149.38", "16.08", "3.46", "5.77"}},
+        // Infill without one of its values: its weight, and W with all that
+        // follows from it, are not worked out; the frame's and the soil's are.
+        WedgeCase{"infill_thickness_empty",
+                  [](DesignData& d) { d.InfillThick = ""; },
+                  {"3", "4.80", "5.18", "9.98", "", "127.30", "", "", "", ""}},
+        WedgeCase{"infill_weight_empty",
+                  [](DesignData& d) { d.InfillGamma = ""; },
+                  {"3", "4.80", "5.18", "9.98", "", "127.30", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<WedgeCase>& info) { return info.param.name; });
 
 struct StopCase {
@@ -140,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"l1_empty", [](DesignData& d) { d.KusabiL1 = ""; }},
                       StopCase{"l2_zero", [](DesignData& d) { d.KusabiL2 = "0.000"; }},
                       StopCase{"length_empty", [](DesignData& d) { d.TotalLengthY = ""; }},
-                      StopCase{"wedge_below_frame", [](DesignData& d) { d.KusabiL1 = "9.001"; }},
-                      StopCase{"infill_thickness_empty", [](DesignData& d) { d.InfillThick = ""; }},
-                      StopCase{"infill_weight_empty", [](DesignData& d) { d.InfillGamma = ""; }}),
+                      StopCase{"wedge_below_frame", [](DesignData& d) { d.KusabiL1 = "9.001"; }}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 // The wedge reaching exactly to the foot of the frame still lies on it.
@@ -290,7 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
                     d.EnkoL3 = "0.300";
                 },
                 {"1", "3.750", "106.26", "226.44", "18.79", "245.23", "34.68", "27.74", "30.20",
-                 "18.49"}}),
+                 "18.49"}},
+        // Infill without its thickness: the arc and its soil stand, its
+        // infill's weight and all that sums it do not.
+        ArcCase{"infill_thickness_empty",
+                [](DesignData& d) { d.InfillThick = ""; },
+                {"3", "3.750", "106.26", "226.44", "", "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<ArcCase>& info) { return info.param.name; });
 
 class ArcStops : public test::CalcTest, public ::testing::WithParamInterface<StopCase> {};
@@ -311,9 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"spacing_empty", [](DesignData& d) { d.SpanX = ""; }},
                       StopCase{"l1_zero", [](DesignData& d) { d.EnkoL1 = "0"; }},
                       StopCase{"l2_empty", [](DesignData& d) { d.EnkoL2 = ""; }},
-                      StopCase{"length_empty", [](DesignData& d) { d.TotalLengthY = ""; }},
-                      StopCase{"infill_thickness_empty",
-                               [](DesignData& d) { d.InfillThick = ""; }}),
+                      StopCase{"length_empty", [](DesignData& d) { d.TotalLengthY = ""; }}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -393,24 +393,34 @@ INSTANTIATE_TEST_SUITE_P(
         // whatever load they carry.
         YokoCase{"span_empty", [](DesignData& d) { d.SpanX = ""; },
                  {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
+        // Infill or snow without one of its values: its own weight, and W
+        // with all that follows from it, are not worked out; the others are.
         YokoCase{"infill_thickness_missing",
                  [](DesignData& d) {
                      d.UseInfill = 1;
                      d.InfillThick = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
+                 {"3.65", "", "0.00", "", "", "", "", "", "", "0.100", "", "", ""}},
         YokoCase{"snow_weight_missing",
                  [](DesignData& d) {
                      d.UseSnow = 1;
                      d.SnowGamma = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
+                 {"3.65", "0.00", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         YokoCase{"snow_depth_missing",
                  [](DesignData& d) {
                      d.UseSnow = 1;
                      d.SnowDepth = "";
                  },
-                 {"", "", "", "", "", "", "", "", "", "0.100", "", "", ""}},
+                 {"3.65", "0.00", "", "", "", "", "", "", "", "0.100", "", "", ""}},
+        // Snow missing beside infill given: the infill's weight stands.
+        YokoCase{"snow_missing_beside_infill",
+                 [](DesignData& d) {
+                     d.UseInfill = 1;
+                     d.UseSnow = 1;
+                     d.SnowGamma = "";
+                 },
+                 {"3.65", "5.83", "", "", "", "", "", "", "", "0.100", "", "", ""}},
         // θ0 .05°: Q = 3.65·.000873 = .0032 is stored as 0.00, so Q is left empty.
         YokoCase{"load_rounds_to_zero", [](DesignData& d) { d.SlopeAngle = "0.05"; },
                  {"3.65", "0.00", "0.00", "3.65", "", "", "", "", "", "0.100", "", "", ""}},

@@ -408,20 +408,21 @@ TEST_F(FailedChecks, BearingWithoutABearingAreaCannotBeChecked) {
 
     const std::vector<TextOp> bearing = run.TextsOf("InsSiatu");
     EXPECT_EQ(RedTexts(bearing), Texts{"支圧応力度を照査できない。・・・ ＯＵＴ"});
-    // What was given or computed still prints: u and D in the area formula
-    // and A.
+    // What was given or computed still prints: u and D in the area formula,
+    // A, and half of σck.
     EXPECT_TRUE(PrintsText(bearing, " 130"));
     EXPECT_TRUE(PrintsText(bearing, " 150"));
     EXPECT_TRUE(PrintsText(bearing, " 40000"));
     // No row with a missing result is left: the "(mm" of Ap, the "(N/mm" of
-    // every stress, the Pt × 10³ / Ap of σb, the sentence that announces σba
-    // and the comparison with its verdict are all left out.
+    // every stress that reads Ap, the Pt × 10³ / Ap of σb, the sentence that
+    // announces σba and the comparison with its verdict are all left out.
     const auto count = [](const std::vector<TextOp>& texts, const std::string& text) {
         return std::count_if(texts.begin(), texts.end(),
                              [&](const TextOp& t) { return t.text == text; });
     };
     EXPECT_EQ(count(bearing, "(mm"), 1);    // the row of A
-    EXPECT_EQ(count(bearing, "(N/mm"), 1);  // the row of σck
+    EXPECT_EQ(count(bearing, "(N/mm"), 2);  // the rows of σck and 0.5·σck
+    EXPECT_TRUE(PrintsText(bearing, " 9.00"));
     for (const char* gone : {"10", "は、以下の値となる。", "ＯＫ", "・・・"})
         EXPECT_FALSE(PrintsText(bearing, gone)) << gone;
 

@@ -128,10 +128,11 @@ const std::vector<Case>& Cases() {
          Of<&D::InfillThick>,
          {"-120", "99999"},
          "範囲外：he",
-         // As without a thickness, the weights stop altogether.
-         {Of<&D::YokoWc>, Of<&D::YokoWe>, Of<&D::YokoQ>, OfType<&D::YokoMmax, 2>,
+         // As without a thickness: the infill's weight and what sums it,
+         // not the frame's own weight.
+         {Of<&D::YokoWe>, Of<&D::YokoW>, Of<&D::YokoQ>, OfType<&D::YokoMmax, 2>,
           Of<&D::AncBarTauS>},
-         {Of<&D::TotalLengthX>},
+         {Of<&D::YokoWc>, Of<&D::YokoWs>, Of<&D::TotalLengthX>},
          true,
          true},
         {"the rock bolt's Pr",

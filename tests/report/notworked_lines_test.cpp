@@ -200,7 +200,17 @@ struct Case {
     // Formulas (by the start of their first line) whose value rests on the
     // entry: the result of each, on its last line, is 算出不可.
     std::vector<const char*> resting;
+    // Formulas whose value does not rest on it: each ends as in the same
+    // design with the entry given.
+    std::vector<const char*> standing = {};
+    // The options the design takes with the entry given as well.
+    void (*options)(DesignData&) = nullptr;
 };
+
+void InfillAndSnow(DesignData& d) {
+    d.UseInfill = 1;
+    d.UseSnow = 1;
+}
 
 const std::vector<Case>& Cases() {
     using D = DesignData;
@@ -219,7 +229,12 @@ const std::vector<Case>& Cases() {
          },
          // the overhang's formula keeps the term of the missing distance
          {"Ｓmax＝ｗ・pd－ｗ・ｘ"}},
-        {"the plate's u", 4, [](D& d) { d.PlateU = ""; }, {}},
+        // A = b² and half of σck read nothing of the plate.
+        {"the plate's u",
+         4,
+         [](D& d) { d.PlateU = ""; },
+         {},
+         {"コンクリート面の全面積Ａ", "σba≦0.5・σck"}},
         {"the slip angle",
          4,
          [](D& d) { d.SlipAngle = "-95.0"; },
@@ -232,14 +247,50 @@ const std::vector<Case>& Cases() {
              d.UseSnow = 1;
              d.SnowGamma = "abc";
          },
-         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"}},
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"},
+         {"Ｗc＝", "Ｗe＝"},
+         InfillAndSnow},
         {"γs out of range",
          2,
          [](D& d) {
              d.UseSnow = 1;
              d.SnowGamma = "500";
          },
-         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"}},
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"},
+         {"Ｗc＝", "Ｗe＝"},
+         InfillAndSnow},
+        // Each weight reads its own values: only the one of the missing
+        // value and the W that sums it are not worked out.
+        {"γs not given beside infill",
+         2,
+         [](D& d) { d.SnowGamma = ""; },
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"},
+         {"Ｗc＝", "Ｗe＝"},
+         InfillAndSnow},
+        {"the wedge's he",
+         0,
+         [](D& d) { d.InfillThick = ""; },
+         {"Ｗe＝", "Ｗ＝Ｗc＋Ｗe＋Ｗt"},
+         {"Ｗcy＝", "Ｗcx＝", "Ｗc＝Ｗcy＋Ｗcx"},
+         InfillAndSnow},
+        {"the arc's he",
+         1,
+         [](D& d) { d.InfillThick = ""; },
+         {"Ｗe＝", "Ｗ＝Ｗe＋Ｗt"},
+         {"Ｗt＝"},
+         InfillAndSnow},
+        {"the rock bolt's γs",
+         3,
+         [](D& d) { d.SnowGamma = ""; },
+         {"Ｗs＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"},
+         {"Ｗcy＝", "Ｗcx＝", "Ｗc＝Ｗcy＋Ｗcx", "Ｗe＝"},
+         InfillAndSnow},
+        {"the ground anchor's he",
+         4,
+         [](D& d) { d.InfillThick = ""; },
+         {"Ｗe＝", "Ｗ＝Ｗc＋Ｗe＋Ｗs"},
+         {"Ｗcy＝", "Ｗcx＝", "Ｗc＝Ｗcy＋Ｗcx", "Ｗs＝"},
+         InfillAndSnow},
     };
     return cases;
 }
@@ -248,6 +299,14 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
         test::PassingDesign(c.workType);
+        if (c.options) c.options(Design);
+        std::vector<std::string> given;
+        if (!c.standing.empty()) {
+            SetAllRecalc(true);
+            RunResultsActivation();
+            const std::vector<Line> lines = Lines(1);
+            for (const char* head : c.standing) given.push_back(ResultOf(FormulaEnd(lines, head)));
+        }
         c.change(Design);
         SetAllRecalc(true);
         RunResultsActivation();
@@ -259,6 +318,11 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
                 const std::string line = FormulaEnd(lines, head);
                 EXPECT_NE(ResultOf(line).find(kNotWorkedOut), std::string::npos)
                     << head << ": " << line;
+            }
+            for (std::size_t i = 0; i < c.standing.size(); ++i) {
+                const std::string line = FormulaEnd(lines, c.standing[i]);
+                EXPECT_TRUE(HasDigit(given[i])) << c.standing[i] << ": '" << given[i] << "'";
+                EXPECT_EQ(ResultOf(line), given[i]) << c.standing[i] << ": " << line;
             }
         }
     }
