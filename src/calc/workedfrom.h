@@ -58,7 +58,9 @@ enum class SetValue {
     // The rows: the bar count is fitted until the area and every stress
     // hold against their allowables, so each result of a row (area,
     // stresses, stirrups and their verdicts) reads the forces, the whole
-    // section and all four allowables.
+    // section and all four allowables. τca among them: a τc over it gives
+    // the stirrups half the bond, which halves the τo the count is fitted
+    // against.
     Rows,
 };
 
