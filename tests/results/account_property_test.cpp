@@ -1,16 +1,18 @@
-// The account of what each calculation reads (calc/workedfrom.h) against
-// what the chain really does, on random designs of every work type. The
-// expected side never comes from the account: an entry is set to another
-// number its box takes, or emptied, the design is worked out both ways as
-// the results window works it out, and the two are compared field by field.
+// The account of what each calculation reads and each check compares
+// (calc/workedfrom.h) against what the chain really does, on random designs
+// of every work type. The expected side never comes from the account: an
+// entry is set to another number its box takes, or emptied, the design is
+// worked out both ways as the results window works it out, and the two are
+// compared field by field.
 //
 // - Whatever changes when one entry changes (a worked value, a stored text,
-//   the results of a result set, the verdict of a check beside them) must
-//   rest on that entry by the account, and a changed worked value's own
-//   calculation must read the entry or a value that changed too: a read the
-//   account leaves out fails.
-// - What the account says a calculation reads must change its values for
-//   some two numbers of the entry in some design of the run, unless the
+//   the required area or the rows of a result set, the verdict of a check
+//   beside them) must rest on that entry by the account, and a changed
+//   worked value's own calculation must read the entry or a value that
+//   changed too: a read the account leaves out fails.
+// - What the account says a calculation reads, a value of a result set
+//   reads or a check compares with must change its values or its verdict
+//   for some two numbers of the entry in some design of the run, unless the
 //   account marks the read as one that only guards: a read listed for
 //   nothing fails.
 // - With the entry not given, what does not rest on it stays as with it.
@@ -35,6 +37,7 @@
 #include "results/checked_designs.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -119,9 +122,16 @@ std::vector<Row> AccountOf(const DesignData& d) {
     return rows;
 }
 
-std::vector<Offset> SetReads(const DesignData& d, int set) {
+// The values shown for a result set that the property compares, each by its
+// own reads: the required area, and the rows.
+constexpr SetValue kSetValues[] = {SetValue::RequiredAs, SetValue::Rows};
+const char* SetValueName(SetValue value) {
+    return value == SetValue::RequiredAs ? "required area" : "rows";
+}
+
+std::vector<Offset> SetReads(const DesignData& d, int set, SetValue value) {
     FieldList fields;
-    ResultSetReads(d, set, fields);
+    SetValueReads(d, set, value, fields);
     std::vector<Offset> out;
     for (const std::string* f : fields) out.push_back(OffsetOf(d, f));
     return out;
@@ -158,25 +168,15 @@ std::vector<Offset> WorkedOf(const std::vector<Row>& rows, const std::vector<Row
     return worked;
 }
 
-// What a check beside the results grid compares: its values and the
-// allowables it compares them with. The stress checks of a result set
-// compare what the set's results are checked with.
+// What a check beside the results grid compares, by the account of the
+// design's checks. The row of the required entries compares every entry the
+// chain must be given.
 std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title) {
     FieldList f;
-    // The row of the required entries: every entry the chain must be given.
-    // A stress check that could not be made leaves the line to that row
-    // while an entry is missing, so it compares them too.
-    const bool stress =
-        title == kSectionStressTate || title == kSectionStressShared || title == kSectionStressYoko;
-    if (title == kMissingEntriesTitle || stress) ChainInputs(d, f);
-    if (stress) ResultSetReads(d, title == kSectionStressTate ? 0 : 1, f);
-    if (title == kSectionAnchorBar) f = {&d.AncBarTauS, &d.AncBarTauSa};
-    if (title == kSectionRockSteel) f = {&d.RockTau, &d.RockSigma, &d.RockTauSa, &d.RockSigmaSa};
-    if (title == kSectionRockLength || title == kSectionAnchorLength)
-        f = {d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up};
-    if (title == kSectionTendon) f = {&d.TusAllow, &d.TysAllow, &d.Pt};
-    if (title == kSectionBearing) f = {&d.SigmaB, &d.SigmaBa};
-    if (title == kSectionPlate) f = {&d.PlateT, &d.PlateTReq};
+    if (title == kMissingEntriesTitle)
+        ChainInputs(d, f);
+    else
+        CheckComparesOf(d, title.c_str(), f);
     std::vector<Offset> out;
     for (const std::string* field : f) out.push_back(OffsetOf(d, field));
     return out;
@@ -184,11 +184,14 @@ std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title)
 
 // ---- A design worked out ----
 
-// Everything the results window holds of one result set: each row's
-// numbers, bars, stirrups and colours, and the set's required area.
-std::vector<std::string> SetView(const DesignData& d, int set) {
+// What the results window holds of one result set, by the value of the
+// account each part is shown for: each row's numbers, bars, stirrups and
+// colours, and the set's required area.
+using SetParts = std::map<SetValue, std::vector<std::string>>;
+SetParts SetView(const DesignData& d, int set) {
     const auto s = static_cast<std::size_t>(set);
-    std::vector<std::string> v;
+    SetParts parts;
+    std::vector<std::string>& v = parts[SetValue::Rows];
     for (std::size_t k = 6 * s; k < 6 * s + 6; ++k) {
         for (const auto* column :
              {&d.KekkaBarCount, &d.KekkaAs, &d.KekkaSigmaS, &d.KekkaSigmaC, &d.KekkaTauC,
@@ -200,15 +203,18 @@ std::vector<std::string> SetView(const DesignData& d, int set) {
         v.push_back(StirrupNeeded[s][k - 6 * s] ? "stirrups" : "none");
         for (const auto& column : ResultColor[s]) v.push_back(std::to_string(column[k - 6 * s]));
     }
-    v.push_back(std::to_string(d.RequiredAs[s]));
-    if (set == 1) v.push_back(std::to_string(d.DesignAsReq));
-    return v;
+    parts[SetValue::RequiredAs] = {
+        std::to_string(d.SameSection != 0 ? d.DesignAsReq : d.RequiredAs[s])};
+    return parts;
 }
 
 struct Worked {
     DesignData design;
-    std::vector<std::string> sets[2];
+    SetParts sets[2];
     std::map<std::string, std::string> checks;  // by title: shown, holds, not made
+    // Every required entry is given and in range: while one is not, the
+    // line names it in place of a stress check that could not be made.
+    bool entriesGiven = true;
 };
 
 // The design `d`, with the entry `e` holding `text` where one is given,
@@ -225,6 +231,7 @@ Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::str
         w.checks[c.title] = !c.printed() ? "-"
                                          : std::string(c.holds() ? "holds" : "fails") +
                                                (CheckRestsOnEntryNotGiven(c) ? ", not made" : "");
+    w.entriesGiven = MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
     // The next design is given whole: this one may leave.
     w.design = std::move(Design);
     return w;
@@ -397,6 +404,16 @@ std::string OptionsOf(const DesignData& d) {
 
 // ---- The properties ----
 
+// A check row that stands for a check the design could not make at all
+// (DesignCheck::unmade) is the line's only while every entry is given: with
+// one missing or out of range, the line names the entry in its place.
+bool WaitsForEntries(const std::string& title, const Worked& was, const Worked& now) {
+    if (was.entriesGiven && now.entriesGiven) return false;
+    for (const DesignCheck& c : DesignCheckTable())
+        if (c.unmade && title == c.title) return true;
+    return false;
+}
+
 // What the run found of each read of the account: (calculation, read) →
 // whether some two numbers of it gave two values.
 using ReadKey = std::pair<const void*, Offset>;
@@ -450,13 +467,16 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
             << At(now.design, at) << "', but nothing its calculation reads did";
     }
     for (int set = 0; set < 2; ++set) {
-        if (was.sets[set] == now.sets[set]) continue;
-        std::vector<Offset> reads = SetReads(base, set);
-        for (Offset at : SetReads(other, set)) reads.push_back(at);
-        EXPECT_TRUE(Meets(reads, resting)) << "the results of set " << set << " changed";
+        for (SetValue value : kSetValues) {
+            if (was.sets[set].at(value) == now.sets[set].at(value)) continue;
+            std::vector<Offset> reads = SetReads(base, set, value);
+            for (Offset at : SetReads(other, set, value)) reads.push_back(at);
+            EXPECT_TRUE(Meets(reads, resting))
+                << "the " << SetValueName(value) << " of set " << set << " changed";
+        }
     }
     for (const auto& [title, verdict] : was.checks) {
-        if (now.checks.at(title) == verdict) continue;
+        if (now.checks.at(title) == verdict || WaitsForEntries(title, was, now)) continue;
         std::vector<Offset> compares = CheckCompares(base, title);
         for (Offset at : CheckCompares(other, title)) compares.push_back(at);
         EXPECT_TRUE(Meets(compares, resting))
@@ -479,13 +499,32 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
             (row.writes.empty() ? "" : " (writing " + NameOf(row.writes.front()) + ")");
         changed = changed || changedAny(row.writes);
     }
+    // An entry a check compares with must turn its verdict for some two
+    // numbers of it; a stress check compares with the rows of its set.
+    for (const CheckedFrom& check : ChainChecks(base)) {
+        if (!Holds(CheckCompares(base, check.title), entry)) continue;
+        const std::string title = check.title;
+        const int set = title == kSectionStressTate ? 0 : 1;
+        const bool stress = title == kSectionStressTate || title == kSectionStressYoko ||
+                            title == kSectionStressShared;
+        const ReadKey key{check.title, entry};
+        seen.where[key] = "the check " + title;
+        seen.changed[key] =
+            seen.changed[key] ||
+            (stress ? was.sets[set].at(SetValue::Rows) != now.sets[set].at(SetValue::Rows)
+                    : was.checks.at(title) != now.checks.at(title));
+    }
     // The vertical frame's set is checked only where its section is its own.
     for (int set = base.WorkType == 2 || base.SameSection != 0 ? 1 : 0; set < 2; ++set) {
-        if (!Holds(SetReads(base, set), entry)) continue;
-        static const char resultSets[2] = {};
-        const ReadKey key{&resultSets[set], entry};
-        seen.where[key] = "the results of set " + std::to_string(set);
-        seen.changed[key] = seen.changed[key] || was.sets[set] != now.sets[set];
+        for (SetValue value : kSetValues) {
+            if (!Holds(SetReads(base, set, value), entry)) continue;
+            static const char resultSets[2][2] = {};
+            const ReadKey key{&resultSets[set][value == SetValue::Rows], entry};
+            seen.where[key] =
+                std::string("the ") + SetValueName(value) + " of set " + std::to_string(set);
+            seen.changed[key] =
+                seen.changed[key] || was.sets[set].at(value) != now.sets[set].at(value);
+        }
     }
 }
 
@@ -507,11 +546,15 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
             << NameOf(at) << " rests on nothing emptied";
     }
     for (int set = 0; set < 2; ++set) {
-        if (Meets(SetReads(base, set), resting)) continue;
-        EXPECT_EQ(now.sets[set], was.sets[set]) << "the results of set " << set;
+        for (SetValue value : kSetValues) {
+            if (Meets(SetReads(base, set, value), resting)) continue;
+            EXPECT_EQ(now.sets[set].at(value), was.sets[set].at(value))
+                << "the " << SetValueName(value) << " of set " << set;
+        }
     }
     for (const auto& [title, verdict] : was.checks) {
-        if (Meets(CheckCompares(base, title), resting)) continue;
+        if (Meets(CheckCompares(base, title), resting) || WaitsForEntries(title, was, now))
+            continue;
         EXPECT_EQ(now.checks.at(title), verdict) << title;
     }
 }
@@ -574,8 +617,8 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
         }
     }
     for (const auto& [key, changed] : seen.changed)
-        EXPECT_TRUE(changed) << seen.where[key] << " reads " << NameOf(key.second) << " (seed "
-                             << seed << "), and no two numbers of it gave two values";
+        EXPECT_TRUE(changed) << seen.where[key] << " reads or compares " << NameOf(key.second)
+                             << " (seed " << seed << "), and no two numbers of it gave two values";
     ResetCalcState();
 }
 
