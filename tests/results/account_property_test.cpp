@@ -15,7 +15,8 @@
 //   for some two numbers of the entry in some design of the run, unless the
 //   account marks the read as one that only guards: a read listed for
 //   nothing fails.
-// - With the entry not given, what does not rest on it stays as with it.
+// - With the entry not given, what does not rest on it stays as with it, and
+//   page 1 of the reports prints it as with it.
 //
 // Replay a failure with TALVO_ACCOUNT_SEED set to the seed it names: the
 // run draws its designs from it.
@@ -34,10 +35,13 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "report/engine/layoutform.h"
+#include "report/pages/results.h"
 #include "results/checked_designs.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -126,7 +130,17 @@ std::vector<Row> AccountOf(const DesignData& d) {
 // own reads: the required area, and the rows.
 constexpr SetValue kSetValues[] = {SetValue::RequiredAs, SetValue::Rows};
 const char* SetValueName(SetValue value) {
-    return value == SetValue::RequiredAs ? "required area" : "rows";
+    switch (value) {
+        case SetValue::Mmax:
+            return "moment";
+        case SetValue::Smax:
+            return "shear";
+        case SetValue::RequiredAs:
+            return "required area";
+        case SetValue::Rows:
+            break;
+    }
+    return "rows";
 }
 
 std::vector<Offset> SetReads(const DesignData& d, int set, SetValue value) {
@@ -208,9 +222,49 @@ SetParts SetView(const DesignData& d, int set) {
     return parts;
 }
 
+// What page 1 of both reports prints of each result set, caption and colour,
+// by the value of the account each label is shown for: the set's moment,
+// shear and required area above the result table, and the printed row.
+using PageLabels = std::vector<std::pair<int, SetValue>>;  // Lab1, Lab2, … by set and value
+void PageOneOf(const char* form, void (*fill)(report::LayoutForm&), const PageLabels& labels,
+               SetParts* parts) {
+    const auto filled = report::LoadForm(form);
+    fill(*filled);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto [set, value] = labels[k];
+        const report::FormLabel* label = filled->Label("Lab" + std::to_string(k + 1));
+        parts[set][value].push_back(label ? label->caption + " " + std::to_string(label->foreColor)
+                                          : "no label");
+    }
+}
+PageLabels Forces(int set) {
+    return {{set, SetValue::Mmax}, {set, SetValue::Smax}, {set, SetValue::RequiredAs}};
+}
+PageLabels PrintedRow(int set) {
+    return PageLabels(10, {set, SetValue::Rows});
+}
+PageLabels Joined(PageLabels a, const PageLabels& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+void PageOne(SetParts* parts) {
+    PrintCaseTate = 0;
+    PrintCaseYoko = 6;
+    if (SingleSetMode()) {
+        PageOneOf("InsOryuokuDokei", report::SetInsOryuokuDokei, Forces(1), parts);
+        PageOneOf("InsKekkaHyouDokei", report::SetInsKekkaHyouDokei, PrintedRow(1), parts);
+    } else {
+        PageOneOf("InsOryuokuIkei", report::SetInsOryuokuIkei, Joined(Forces(0), Forces(1)), parts);
+        PageOneOf("InsKekkaHyouIkei", report::SetInsKekkaHyouIkei,
+                  Joined(PrintedRow(0), PrintedRow(1)), parts);
+    }
+}
+
 struct Worked {
     DesignData design;
     SetParts sets[2];
+    // Page 1's texts of each result set, for the designs that print it.
+    SetParts pageOne[2];
     std::map<std::string, std::string> checks;  // by title: shown, holds, not made
     // Every required entry is given and in range: while one is not, the
     // line names it in place of a stress check that could not be made.
@@ -218,14 +272,18 @@ struct Worked {
 };
 
 // The design `d`, with the entry `e` holding `text` where one is given,
-// worked out as the results window works it out.
-Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {}) {
+// worked out as the results window works it out; with `printed`, page 1 of
+// its reports filled too.
+Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {},
+               bool printed = false) {
     Design = d;
     if (e) e->field(Design) = text;
     ResultColor = {};
     SetAllRecalc(true);
     RunResultsActivation();
-    Worked w{{}, {SetView(Design, 0), SetView(Design, 1)}, {}};
+    Worked w;
+    for (int set = 0; set < 2; ++set) w.sets[set] = SetView(Design, set);
+    if (printed) PageOne(w.pageOne);
     // A check the design does not print has no verdict.
     for (const DesignCheck& c : DesignCheckTable())
         w.checks[c.title] = !c.printed() ? "-"
@@ -531,9 +589,9 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
 // The entry of `base` emptied: every value that does not rest on it by the
 // account stays as it is with the entry given.
 void CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
-                    const ChainEntry& c) {
+                    const ChainEntry& c, bool printed) {
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
-    const Worked now = WorkOut(base, c.entry, "");
+    const Worked now = WorkOut(base, c.entry, "", printed);
     const std::vector<Row> otherRows = AccountOf(now.design);
     Marks resting(sizeof(DesignData));
     RestingOn(rows, entry, resting);
@@ -550,6 +608,15 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
             if (Meets(SetReads(base, set, value), resting)) continue;
             EXPECT_EQ(now.sets[set].at(value), was.sets[set].at(value))
                 << "the " << SetValueName(value) << " of set " << set;
+        }
+    }
+    // Page 1 prints each value of a set as it stands, or 算出不可 where it
+    // rests on the entry.
+    for (int set = 0; set < 2; ++set) {
+        for (const auto& [value, texts] : was.pageOne[set]) {
+            if (Meets(SetReads(base, set, value), resting)) continue;
+            EXPECT_EQ(now.pageOne[set].at(value), texts)
+                << "page 1 prints the " << SetValueName(value) << " of set " << set;
         }
     }
     for (const auto& [title, verdict] : was.checks) {
@@ -581,7 +648,9 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
             for (int draw = 0; n > 0 && draw < 6 && !ForcesWorkedOut(base); ++draw)
                 base = RandomDesign(type, rng);
             SCOPED_TRACE(OptionsOf(base));
-            const Worked was = WorkOut(base);
+            // Page 1 is filled for the first few designs of a work type.
+            const bool printed = n < 2;
+            const Worked was = WorkOut(base, nullptr, {}, printed);
             // The account as the judgement takes it: of the design with the
             // values that follow from the entries worked out.
             const std::vector<Row> rows = AccountOf(was.design);
@@ -612,7 +681,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                     }
                 }
                 e.field(probe) = now;
-                CompareEmptied(base, was, rows, c);
+                CompareEmptied(base, was, rows, c, printed);
             }
         }
     }
