@@ -655,9 +655,9 @@ const WorkedFrom kSharing = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.Pt, &d.AnchorCountY, &d.AnchorCountX});
         if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
-        // The pitch is the share down the slope even where one anchor has
-        // no other to keep a pitch to.
-        if (d.TateShareMode == 1) Add(o, {&d.PitchY});
+        // One anchor down the slope shares by the whole length, whatever the
+        // design held (steps/following.h): only more than one keeps a pitch.
+        if (d.TateShareMode == 1) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
         if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
         if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
         if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});

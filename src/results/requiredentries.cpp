@@ -150,51 +150,6 @@ const Judgement& CurrentJudgement() {
     return TheDesignJudge().Now();
 }
 
-namespace {
-
-// The worked values of each group the steps show.
-FieldList ShownValues(WorkedValues values) {
-    const DesignData& d = Design;
-    const int t = d.WorkType;
-    if (t < 0 || t > 4) return {};
-    const auto k = static_cast<std::size_t>(t);
-    switch (values) {
-        case WorkedValues::FailureForces:
-            return {&d.TateMmax[k], &d.TateSmax[k]};
-        case WorkedValues::HorizontalLoad:
-            return {&d.YokoQ, &d.YokoMmax[k]};
-        case WorkedValues::HorizontalShear:
-            return {&d.YokoSmax[k]};
-        case WorkedValues::AnchorBar:
-            return {&d.AncBarTauS};
-        case WorkedValues::AnchoredForces:
-            return {&d.TateMmax[k], &d.YokoMmax[k]};
-        case WorkedValues::AnchoredShear:
-            return {&d.TateSmax[k], &d.YokoSmax[k]};
-        case WorkedValues::AnchorLoad:
-            return {&d.Pt, &d.RockS, &d.RockTau, &d.RockSigma, &d.PlateM};
-        case WorkedValues::GroundBond:
-            return {&d.BondLa1Up};
-        case WorkedValues::SteelBond:
-            return {&d.BondLa2Up};
-        case WorkedValues::Bearing:
-            return {&d.SigmaB};
-        case WorkedValues::Plate:
-            return {&d.PlateTReq};
-    }
-    return {};
-}
-
-}  // namespace
-
-bool RestsOnMissingEntry(WorkedValues values) {
-    const Judgement& judged = CurrentJudgement();
-    if (judged.notGiven.empty()) return false;
-    for (const std::string* f : ShownValues(values))
-        if (judged.RestsOnEntryNotGiven(*f)) return true;
-    return false;
-}
-
 bool RestsOnEntryNotGiven(const std::string& field) {
     return CurrentJudgement().RestsOnEntryNotGiven(field);
 }

@@ -127,27 +127,6 @@ const Judgement& CurrentJudgement();
 // The same judgement held for a stretch of work (DesignJudge::Hold).
 using JudgedEntries = DesignJudge::Hold;
 
-// The values the calculation steps show, by the calculation they come out
-// of: what each is worked out from (calc/workedfrom.h) decides which entry
-// not given leaves it unworked.
-enum class WorkedValues {
-    FailureForces,    // the vertical beam's Mmax and Smax under the failure load (types 0, 1)
-    HorizontalLoad,   // the horizontal beam's loads and Mmax (types 0 to 2)
-    HorizontalShear,  // the horizontal beam's Smax at its check position
-    AnchorBar,        // the shear stress τs of the main anchor bar (types 0 to 2)
-    AnchoredForces,   // the anchored frame's loads and Mmax (types 3, 4)
-    AnchoredShear,    // the anchored frame's Smax at its check position
-    AnchorLoad,       // the load per bolt or anchor, the bolt's stresses, the plate's moment
-    GroundBond,       // the bond length the ground needs, La1
-    SteelBond,        // the bond length the bar or tendon needs, La2
-    Bearing,          // the bearing stress under the anchor plate (type 4)
-    Plate,            // the thickness the anchor plate needs (type 4)
-};
-
-// Whether any value of the group rests on a required entry not given or out
-// of its box's range. A step that shows one value asks NotWorkedOut of it.
-bool RestsOnMissingEntry(WorkedValues values);
-
 // The questions of Judgement, of the program's design as it stands.
 bool RestsOnEntryNotGiven(const std::string& field);
 bool NotWorkedOut(const std::string& field);

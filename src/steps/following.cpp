@@ -15,6 +15,7 @@
 #include "steps/entrytable.h"
 #include "steps/framelayout.h"
 #include "steps/gradient.h"
+#include "steps/loadsharing.h"
 
 namespace talvo {
 
@@ -87,7 +88,17 @@ std::vector<std::string> WorkedAnew(const std::vector<std::string>& before, cons
 
 void WorkOutFollowingValues() {
     DesignData& d = Design;
-    if ((d.WorkType == 3 || d.WorkType == 4) && d.AllGridPoints == 1) ApplyGridRule(d);
+    const bool anchored = d.WorkType == 3 || d.WorkType == 4;
+    if (anchored && d.AllGridPoints == 1) ApplyGridRule(d);
+    // One anchor down the slope keeps no pitch to another: its share down
+    // the slope is the whole length. A file, or a count typed on another
+    // step, may still hold the pitch; every road takes the same design.
+    if (anchored && d.TateShareMode == 1 && SingleAnchorRow(d.AnchorCountY)) {
+        d.TateShareMode = 0;
+        DataChanged = 1;
+        RecalcLoad = 1;
+        RecalcResult = 1;
+    }
     StoreTotal(d.TotalLengthY, WorkedTotalY(d));
     StoreTotal(d.TotalLengthX, WorkedTotalX(d));
     if (UpdateSlopeForms()) {

@@ -1,19 +1,22 @@
-// The account of what each calculation reads (calc/workedfrom.h) against
-// what the chain really does, on random designs of every work type. The
-// expected side never comes from the account: an entry is set to another
-// number its box takes, or emptied, the design is worked out both ways as
-// the results window works it out, and the two are compared field by field.
+// The account of what each calculation reads and each check compares
+// (calc/workedfrom.h) against what the chain really does, on random designs
+// of every work type. The expected side never comes from the account: an
+// entry is set to another number its box takes, or emptied, the design is
+// worked out both ways as the results window works it out, and the two are
+// compared field by field.
 //
 // - Whatever changes when one entry changes (a worked value, a stored text,
-//   the results of a result set, the verdict of a check beside them) must
-//   rest on that entry by the account, and a changed worked value's own
-//   calculation must read the entry or a value that changed too: a read the
-//   account leaves out fails.
-// - What the account says a calculation reads must change its values for
-//   some two numbers of the entry in some design of the run, unless the
+//   the required area or the rows of a result set, the verdict of a check
+//   beside them) must rest on that entry by the account, and a changed
+//   worked value's own calculation must read the entry or a value that
+//   changed too: a read the account leaves out fails.
+// - What the account says a calculation reads, a value of a result set
+//   reads or a check compares with must change its values or its verdict
+//   for some two numbers of the entry in some design of the run, unless the
 //   account marks the read as one that only guards: a read listed for
 //   nothing fails.
-// - With the entry not given, what does not rest on it stays as with it.
+// - With the entry not given, what does not rest on it stays as with it, and
+//   page 1 of the reports prints it as with it.
 //
 // Replay a failure with TALVO_ACCOUNT_SEED set to the seed it names: the
 // run draws its designs from it.
@@ -32,9 +35,13 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "report/engine/layoutform.h"
+#include "report/pages/results.h"
 #include "results/checked_designs.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
+#include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -119,9 +126,26 @@ std::vector<Row> AccountOf(const DesignData& d) {
     return rows;
 }
 
-std::vector<Offset> SetReads(const DesignData& d, int set) {
+// The values shown for a result set that the property compares, each by its
+// own reads: the required area, and the rows.
+constexpr SetValue kSetValues[] = {SetValue::RequiredAs, SetValue::Rows};
+const char* SetValueName(SetValue value) {
+    switch (value) {
+        case SetValue::Mmax:
+            return "moment";
+        case SetValue::Smax:
+            return "shear";
+        case SetValue::RequiredAs:
+            return "required area";
+        case SetValue::Rows:
+            break;
+    }
+    return "rows";
+}
+
+std::vector<Offset> SetReads(const DesignData& d, int set, SetValue value) {
     FieldList fields;
-    ResultSetReads(d, set, fields);
+    SetValueReads(d, set, value, fields);
     std::vector<Offset> out;
     for (const std::string* f : fields) out.push_back(OffsetOf(d, f));
     return out;
@@ -158,25 +182,15 @@ std::vector<Offset> WorkedOf(const std::vector<Row>& rows, const std::vector<Row
     return worked;
 }
 
-// What a check beside the results grid compares: its values and the
-// allowables it compares them with. The stress checks of a result set
-// compare what the set's results are checked with.
+// What a check beside the results grid compares, by the account of the
+// design's checks. The row of the required entries compares every entry the
+// chain must be given.
 std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title) {
     FieldList f;
-    // The row of the required entries: every entry the chain must be given.
-    // A stress check that could not be made leaves the line to that row
-    // while an entry is missing, so it compares them too.
-    const bool stress =
-        title == kSectionStressTate || title == kSectionStressShared || title == kSectionStressYoko;
-    if (title == kMissingEntriesTitle || stress) ChainInputs(d, f);
-    if (stress) ResultSetReads(d, title == kSectionStressTate ? 0 : 1, f);
-    if (title == kSectionAnchorBar) f = {&d.AncBarTauS, &d.AncBarTauSa};
-    if (title == kSectionRockSteel) f = {&d.RockTau, &d.RockSigma, &d.RockTauSa, &d.RockSigmaSa};
-    if (title == kSectionRockLength || title == kSectionAnchorLength)
-        f = {d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up};
-    if (title == kSectionTendon) f = {&d.TusAllow, &d.TysAllow, &d.Pt};
-    if (title == kSectionBearing) f = {&d.SigmaB, &d.SigmaBa};
-    if (title == kSectionPlate) f = {&d.PlateT, &d.PlateTReq};
+    if (title == kMissingEntriesTitle)
+        ChainInputs(d, f);
+    else
+        CheckComparesOf(d, title.c_str(), f);
     std::vector<Offset> out;
     for (const std::string* field : f) out.push_back(OffsetOf(d, field));
     return out;
@@ -184,11 +198,14 @@ std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title)
 
 // ---- A design worked out ----
 
-// Everything the results window holds of one result set: each row's
-// numbers, bars, stirrups and colours, and the set's required area.
-std::vector<std::string> SetView(const DesignData& d, int set) {
+// What the results window holds of one result set, by the value of the
+// account each part is shown for: each row's numbers, bars, stirrups and
+// colours, and the set's required area.
+using SetParts = std::map<SetValue, std::vector<std::string>>;
+SetParts SetView(const DesignData& d, int set) {
     const auto s = static_cast<std::size_t>(set);
-    std::vector<std::string> v;
+    SetParts parts;
+    std::vector<std::string>& v = parts[SetValue::Rows];
     for (std::size_t k = 6 * s; k < 6 * s + 6; ++k) {
         for (const auto* column :
              {&d.KekkaBarCount, &d.KekkaAs, &d.KekkaSigmaS, &d.KekkaSigmaC, &d.KekkaTauC,
@@ -200,31 +217,79 @@ std::vector<std::string> SetView(const DesignData& d, int set) {
         v.push_back(StirrupNeeded[s][k - 6 * s] ? "stirrups" : "none");
         for (const auto& column : ResultColor[s]) v.push_back(std::to_string(column[k - 6 * s]));
     }
-    v.push_back(std::to_string(d.RequiredAs[s]));
-    if (set == 1) v.push_back(std::to_string(d.DesignAsReq));
-    return v;
+    parts[SetValue::RequiredAs] = {
+        std::to_string(d.SameSection != 0 ? d.DesignAsReq : d.RequiredAs[s])};
+    return parts;
+}
+
+// What page 1 of both reports prints of each result set, caption and colour,
+// by the value of the account each label is shown for: the set's moment,
+// shear and required area above the result table, and the printed row.
+using PageLabels = std::vector<std::pair<int, SetValue>>;  // Lab1, Lab2, … by set and value
+void PageOneOf(const char* form, void (*fill)(report::LayoutForm&), const PageLabels& labels,
+               SetParts* parts) {
+    const auto filled = report::LoadForm(form);
+    fill(*filled);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto [set, value] = labels[k];
+        const report::FormLabel* label = filled->Label("Lab" + std::to_string(k + 1));
+        parts[set][value].push_back(label ? label->caption + " " + std::to_string(label->foreColor)
+                                          : "no label");
+    }
+}
+PageLabels Forces(int set) {
+    return {{set, SetValue::Mmax}, {set, SetValue::Smax}, {set, SetValue::RequiredAs}};
+}
+PageLabels PrintedRow(int set) {
+    return PageLabels(10, {set, SetValue::Rows});
+}
+PageLabels Joined(PageLabels a, const PageLabels& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+void PageOne(SetParts* parts) {
+    PrintCaseTate = 0;
+    PrintCaseYoko = 6;
+    if (SingleSetMode()) {
+        PageOneOf("InsOryuokuDokei", report::SetInsOryuokuDokei, Forces(1), parts);
+        PageOneOf("InsKekkaHyouDokei", report::SetInsKekkaHyouDokei, PrintedRow(1), parts);
+    } else {
+        PageOneOf("InsOryuokuIkei", report::SetInsOryuokuIkei, Joined(Forces(0), Forces(1)), parts);
+        PageOneOf("InsKekkaHyouIkei", report::SetInsKekkaHyouIkei,
+                  Joined(PrintedRow(0), PrintedRow(1)), parts);
+    }
 }
 
 struct Worked {
     DesignData design;
-    std::vector<std::string> sets[2];
+    SetParts sets[2];
+    // Page 1's texts of each result set, for the designs that print it.
+    SetParts pageOne[2];
     std::map<std::string, std::string> checks;  // by title: shown, holds, not made
+    // Every required entry is given and in range: while one is not, the
+    // line names it in place of a stress check that could not be made.
+    bool entriesGiven = true;
 };
 
 // The design `d`, with the entry `e` holding `text` where one is given,
-// worked out as the results window works it out.
-Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {}) {
+// worked out as the results window works it out; with `printed`, page 1 of
+// its reports filled too.
+Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::string& text = {},
+               bool printed = false) {
     Design = d;
     if (e) e->field(Design) = text;
     ResultColor = {};
     SetAllRecalc(true);
     RunResultsActivation();
-    Worked w{{}, {SetView(Design, 0), SetView(Design, 1)}, {}};
+    Worked w;
+    for (int set = 0; set < 2; ++set) w.sets[set] = SetView(Design, set);
+    if (printed) PageOne(w.pageOne);
     // A check the design does not print has no verdict.
     for (const DesignCheck& c : DesignCheckTable())
         w.checks[c.title] = !c.printed() ? "-"
                                          : std::string(c.holds() ? "holds" : "fails") +
                                                (CheckRestsOnEntryNotGiven(c) ? ", not made" : "");
+    w.entriesGiven = MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
     // The next design is given whole: this one may leave.
     w.design = std::move(Design);
     return w;
@@ -397,6 +462,16 @@ std::string OptionsOf(const DesignData& d) {
 
 // ---- The properties ----
 
+// A check row that stands for a check the design could not make at all
+// (DesignCheck::unmade) is the line's only while every entry is given: with
+// one missing or out of range, the line names the entry in its place.
+bool WaitsForEntries(const std::string& title, const Worked& was, const Worked& now) {
+    if (was.entriesGiven && now.entriesGiven) return false;
+    for (const DesignCheck& c : DesignCheckTable())
+        if (c.unmade && title == c.title) return true;
+    return false;
+}
+
 // What the run found of each read of the account: (calculation, read) →
 // whether some two numbers of it gave two values.
 using ReadKey = std::pair<const void*, Offset>;
@@ -450,13 +525,16 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
             << At(now.design, at) << "', but nothing its calculation reads did";
     }
     for (int set = 0; set < 2; ++set) {
-        if (was.sets[set] == now.sets[set]) continue;
-        std::vector<Offset> reads = SetReads(base, set);
-        for (Offset at : SetReads(other, set)) reads.push_back(at);
-        EXPECT_TRUE(Meets(reads, resting)) << "the results of set " << set << " changed";
+        for (SetValue value : kSetValues) {
+            if (was.sets[set].at(value) == now.sets[set].at(value)) continue;
+            std::vector<Offset> reads = SetReads(base, set, value);
+            for (Offset at : SetReads(other, set, value)) reads.push_back(at);
+            EXPECT_TRUE(Meets(reads, resting))
+                << "the " << SetValueName(value) << " of set " << set << " changed";
+        }
     }
     for (const auto& [title, verdict] : was.checks) {
-        if (now.checks.at(title) == verdict) continue;
+        if (now.checks.at(title) == verdict || WaitsForEntries(title, was, now)) continue;
         std::vector<Offset> compares = CheckCompares(base, title);
         for (Offset at : CheckCompares(other, title)) compares.push_back(at);
         EXPECT_TRUE(Meets(compares, resting))
@@ -479,22 +557,41 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
             (row.writes.empty() ? "" : " (writing " + NameOf(row.writes.front()) + ")");
         changed = changed || changedAny(row.writes);
     }
+    // An entry a check compares with must turn its verdict for some two
+    // numbers of it; a stress check compares with the rows of its set.
+    for (const CheckedFrom& check : ChainChecks(base)) {
+        if (!Holds(CheckCompares(base, check.title), entry)) continue;
+        const std::string title = check.title;
+        const int set = title == kSectionStressTate ? 0 : 1;
+        const bool stress = title == kSectionStressTate || title == kSectionStressYoko ||
+                            title == kSectionStressShared;
+        const ReadKey key{check.title, entry};
+        seen.where[key] = "the check " + title;
+        seen.changed[key] =
+            seen.changed[key] ||
+            (stress ? was.sets[set].at(SetValue::Rows) != now.sets[set].at(SetValue::Rows)
+                    : was.checks.at(title) != now.checks.at(title));
+    }
     // The vertical frame's set is checked only where its section is its own.
     for (int set = base.WorkType == 2 || base.SameSection != 0 ? 1 : 0; set < 2; ++set) {
-        if (!Holds(SetReads(base, set), entry)) continue;
-        static const char resultSets[2] = {};
-        const ReadKey key{&resultSets[set], entry};
-        seen.where[key] = "the results of set " + std::to_string(set);
-        seen.changed[key] = seen.changed[key] || was.sets[set] != now.sets[set];
+        for (SetValue value : kSetValues) {
+            if (!Holds(SetReads(base, set, value), entry)) continue;
+            static const char resultSets[2][2] = {};
+            const ReadKey key{&resultSets[set][value == SetValue::Rows], entry};
+            seen.where[key] =
+                std::string("the ") + SetValueName(value) + " of set " + std::to_string(set);
+            seen.changed[key] =
+                seen.changed[key] || was.sets[set].at(value) != now.sets[set].at(value);
+        }
     }
 }
 
 // The entry of `base` emptied: every value that does not rest on it by the
 // account stays as it is with the entry given.
 void CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
-                    const ChainEntry& c) {
+                    const ChainEntry& c, bool printed) {
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
-    const Worked now = WorkOut(base, c.entry, "");
+    const Worked now = WorkOut(base, c.entry, "", printed);
     const std::vector<Row> otherRows = AccountOf(now.design);
     Marks resting(sizeof(DesignData));
     RestingOn(rows, entry, resting);
@@ -507,11 +604,24 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
             << NameOf(at) << " rests on nothing emptied";
     }
     for (int set = 0; set < 2; ++set) {
-        if (Meets(SetReads(base, set), resting)) continue;
-        EXPECT_EQ(now.sets[set], was.sets[set]) << "the results of set " << set;
+        for (SetValue value : kSetValues) {
+            if (Meets(SetReads(base, set, value), resting)) continue;
+            EXPECT_EQ(now.sets[set].at(value), was.sets[set].at(value))
+                << "the " << SetValueName(value) << " of set " << set;
+        }
+    }
+    // Page 1 prints each value of a set as it stands, or 算出不可 where it
+    // rests on the entry.
+    for (int set = 0; set < 2; ++set) {
+        for (const auto& [value, texts] : was.pageOne[set]) {
+            if (Meets(SetReads(base, set, value), resting)) continue;
+            EXPECT_EQ(now.pageOne[set].at(value), texts)
+                << "page 1 prints the " << SetValueName(value) << " of set " << set;
+        }
     }
     for (const auto& [title, verdict] : was.checks) {
-        if (Meets(CheckCompares(base, title), resting)) continue;
+        if (Meets(CheckCompares(base, title), resting) || WaitsForEntries(title, was, now))
+            continue;
         EXPECT_EQ(now.checks.at(title), verdict) << title;
     }
 }
@@ -538,7 +648,9 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
             for (int draw = 0; n > 0 && draw < 6 && !ForcesWorkedOut(base); ++draw)
                 base = RandomDesign(type, rng);
             SCOPED_TRACE(OptionsOf(base));
-            const Worked was = WorkOut(base);
+            // Page 1 is filled for the first few designs of a work type.
+            const bool printed = n < 2;
+            const Worked was = WorkOut(base, nullptr, {}, printed);
             // The account as the judgement takes it: of the design with the
             // values that follow from the entries worked out.
             const std::vector<Row> rows = AccountOf(was.design);
@@ -569,13 +681,13 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                     }
                 }
                 e.field(probe) = now;
-                CompareEmptied(base, was, rows, c);
+                CompareEmptied(base, was, rows, c, printed);
             }
         }
     }
     for (const auto& [key, changed] : seen.changed)
-        EXPECT_TRUE(changed) << seen.where[key] << " reads " << NameOf(key.second) << " (seed "
-                             << seed << "), and no two numbers of it gave two values";
+        EXPECT_TRUE(changed) << seen.where[key] << " reads or compares " << NameOf(key.second)
+                             << " (seed " << seed << "), and no two numbers of it gave two values";
     ResetCalcState();
 }
 

@@ -525,47 +525,58 @@ TEST(RequiredEntries, AStoredTextTheBoxWouldRefuseIsNamed) {
     }
 }
 
-// The values the calculation steps show, by the group the steps ask about.
+// The worked values a step shows, each judged by itself (NotWorkedOut).
 struct ShownGroup {
     const char* what;
-    WorkedValues values;
     bool (*applies)(const DesignData&);
-    std::vector<std::string> (*shown)(const DesignData&);
+    FieldList (*shown)(const DesignData&);
 };
 
-std::vector<std::string> FailureForcesOf(const DesignData& d) {
+std::vector<std::string> TextsOf(const FieldList& fields) {
+    std::vector<std::string> texts;
+    for (const std::string* f : fields) texts.push_back(*f);
+    return texts;
+}
+// Whether a value the group shows in the program's design is not worked out.
+bool ShowsNotWorkedOut(const ShownGroup& g) {
+    const FieldList shown = g.shown(Design);
+    return std::any_of(shown.begin(), shown.end(),
+                       [](const std::string* f) { return NotWorkedOut(*f); });
+}
+
+FieldList FailureForcesOf(const DesignData& d) {
     const auto t = static_cast<std::size_t>(d.WorkType);
-    return {d.TateMmax[t], d.TateSmax[t]};
+    return {&d.TateMmax[t], &d.TateSmax[t]};
 }
-std::vector<std::string> HorizontalLoadOf(const DesignData& d) {
-    return {d.YokoW, d.YokoQ, d.YokoLoadW, d.Mmax[1][0], d.Mmax[1][1]};
+FieldList HorizontalLoadOf(const DesignData& d) {
+    return {&d.YokoW, &d.YokoQ, &d.YokoLoadW, &d.Mmax[1][0], &d.Mmax[1][1]};
 }
-std::vector<std::string> HorizontalShearOf(const DesignData& d) {
-    return {d.Smax[1][0], d.Smax[1][1]};
+FieldList HorizontalShearOf(const DesignData& d) {
+    return {&d.Smax[1][0], &d.Smax[1][1]};
 }
-std::vector<std::string> AnchorBarOf(const DesignData& d) {
-    return {d.AncBarTauS};
+FieldList AnchorBarOf(const DesignData& d) {
+    return {&d.AncBarTauS};
 }
-std::vector<std::string> AnchoredForcesOf(const DesignData& d) {
-    return {d.Mmax[0][0], d.Mmax[0][1], d.Mmax[1][0], d.Mmax[1][1]};
+FieldList AnchoredForcesOf(const DesignData& d) {
+    return {&d.Mmax[0][0], &d.Mmax[0][1], &d.Mmax[1][0], &d.Mmax[1][1]};
 }
-std::vector<std::string> AnchoredShearOf(const DesignData& d) {
-    return {d.Smax[0][0], d.Smax[0][1], d.Smax[1][0], d.Smax[1][1]};
+FieldList AnchoredShearOf(const DesignData& d) {
+    return {&d.Smax[0][0], &d.Smax[0][1], &d.Smax[1][0], &d.Smax[1][1]};
 }
-std::vector<std::string> AnchorLoadOf(const DesignData& d) {
-    return {d.RockS, d.DeltaPr, d.Pt, d.RockTau, d.RockSigma, d.PlateM};
+FieldList AnchorLoadOf(const DesignData& d) {
+    return {&d.RockS, &d.DeltaPr, &d.Pt, &d.RockTau, &d.RockSigma, &d.PlateM};
 }
-std::vector<std::string> GroundBondOf(const DesignData& d) {
-    return {d.BondLa1Up};
+FieldList GroundBondOf(const DesignData& d) {
+    return {&d.BondLa1Up};
 }
-std::vector<std::string> SteelBondOf(const DesignData& d) {
-    return {d.BondLa2Up};
+FieldList SteelBondOf(const DesignData& d) {
+    return {&d.BondLa2Up};
 }
-std::vector<std::string> BearingOf(const DesignData& d) {
-    return {d.SigmaB};
+FieldList BearingOf(const DesignData& d) {
+    return {&d.SigmaB};
 }
-std::vector<std::string> PlateOf(const DesignData& d) {
-    return {d.PlateTReq};
+FieldList PlateOf(const DesignData& d) {
+    return {&d.PlateTReq};
 }
 bool FailureType(const DesignData& d) {
     return d.WorkType == 0 || d.WorkType == 1;
@@ -580,17 +591,17 @@ bool GroundAnchor(const DesignData& d) {
 }
 
 const ShownGroup kShownGroups[] = {
-    {"failure forces", WorkedValues::FailureForces, FailureType, FailureForcesOf},
-    {"horizontal load", WorkedValues::HorizontalLoad, FrameOnly, HorizontalLoadOf},
-    {"horizontal shear", WorkedValues::HorizontalShear, FrameOnly, HorizontalShearOf},
-    {"anchor bar", WorkedValues::AnchorBar, FrameOnly, AnchorBarOf},
-    {"anchored forces", WorkedValues::AnchoredForces, AnchoredType, AnchoredForcesOf},
-    {"anchored shear", WorkedValues::AnchoredShear, AnchoredType, AnchoredShearOf},
-    {"load per anchor", WorkedValues::AnchorLoad, LoadWorkedOut, AnchorLoadOf},
-    {"ground bond", WorkedValues::GroundBond, LoadWorkedOut, GroundBondOf},
-    {"steel bond", WorkedValues::SteelBond, LoadWorkedOut, SteelBondOf},
-    {"bearing stress", WorkedValues::Bearing, GroundAnchor, BearingOf},
-    {"plate", WorkedValues::Plate, GroundAnchor, PlateOf},
+    {"failure forces", FailureType, FailureForcesOf},
+    {"horizontal load", FrameOnly, HorizontalLoadOf},
+    {"horizontal shear", FrameOnly, HorizontalShearOf},
+    {"anchor bar", FrameOnly, AnchorBarOf},
+    {"anchored forces", AnchoredType, AnchoredForcesOf},
+    {"anchored shear", AnchoredType, AnchoredShearOf},
+    {"load per anchor", LoadWorkedOut, AnchorLoadOf},
+    {"ground bond", LoadWorkedOut, GroundBondOf},
+    {"steel bond", LoadWorkedOut, SteelBondOf},
+    {"bearing stress", GroundAnchor, BearingOf},
+    {"plate", GroundAnchor, PlateOf},
 };
 
 // Both ways, from the calculations: each stored text of the worked designs
@@ -621,7 +632,7 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
             const DesignData base = Design;
             for (const ShownGroup& g : kShownGroups) {
                 if (g.applies(base)) {
-                    EXPECT_FALSE(RestsOnMissingEntry(g.values)) << g.what;
+                    EXPECT_FALSE(ShowsNotWorkedOut(g)) << g.what;
                 }
             }
 
@@ -636,8 +647,8 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
                 for (const ShownGroup& g : kShownGroups) {
                     if (!g.applies(base)) continue;
                     Design = after;
-                    const bool rests = RestsOnMissingEntry(g.values);
-                    bool reads = g.shown(after) != g.shown(base);
+                    const bool rests = ShowsNotWorkedOut(g);
+                    bool reads = TextsOf(g.shown(after)) != TextsOf(g.shown(base));
                     EXPECT_TRUE(rests || !reads) << field << " emptied changes the " << g.what
                                                  << ", which are not marked as resting on it";
                     if (!rests) continue;
@@ -649,7 +660,7 @@ TEST(RequiredEntries, AStepsValuesRestOnTheMissingEntriesTheirCalculationReads) 
                         for (const auto& [f, t] : StoredTexts(other))
                             if (f == field) *t = probe;
                         OpenAsSaved(other);
-                        reads = g.shown(Design) != g.shown(base);
+                        reads = TextsOf(g.shown(Design)) != TextsOf(g.shown(base));
                     }
                     auto& [marked, read] =
                         marks[std::to_string(base.WorkType) + ", " + g.what + ", " + field];

@@ -328,7 +328,10 @@ TEST(GridRule, ASingleRowKeepsNoPitchFromASpanLeftInTheFile) {
 
         EXPECT_EQ(Design.AnchorCountY, "  1");
         EXPECT_EQ(Design.PitchY, "");
-        EXPECT_EQ(Design.TateShareL, "");
+        // The row shares by the whole length of the beam, never by the span.
+        EXPECT_EQ(Design.TateShareMode, 0);
+        EXPECT_EQ(Design.TateShareL, TrimBlanks(Design.TotalLengthY));
+        EXPECT_NE(NumVal(Design.TateShareL), 2.0);
         // The span text stays as the file held it: it is no value of the row.
         EXPECT_EQ(Design.SpanY, " 2.000");
         // Across the slope the pitch still follows the span.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "results/requiredentries.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -97,6 +98,36 @@ TEST_F(WorkedAnewTest, AValueOutOfLineIsNamedAtOpenAndClosingAsks) {
         EXPECT_TRUE(messages.AllShown());
         main.reset();
         Pump();
+        messages.Clear();
+    }
+}
+
+// A file with one bolt or anchor down the slope that shares by the pitch
+// (written by another road): the open shares by the total length, as the
+// sharing step would, so nothing asks for the pitch its box cannot take,
+// and saving keeps that choice.
+TEST_F(WorkedAnewTest, OneAnchorDownTheSlopeOpensSharingByTheTotalLength) {
+    for (const char* file : {"rockbolt.kvd", "anchor.kvd"}) {
+        SCOPED_TRACE(file);
+        DesignData d = Example(file);
+        d.AllGridPoints = 0;
+        d.AnchorCountY = "  1";
+        d.PitchY.clear();
+        d.TateShareMode = 1;
+        const std::string path = SaveFile("single.kvd", d);
+        Open();
+        OpenFile(path);
+        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_EQ(Design.TateShareMode, 0);
+        for (const std::string& name : MissingEntryNames()) EXPECT_NE(name, "ℓpy");
+        EXPECT_EQ(DataChanged, 1);
+        Click(kToolSave);
+        Pump();
+        main.reset();
+        Pump();
+        DesignData saved;
+        ASSERT_EQ(ReadDesignFile(path, saved), DesignReadStatus::Ok);
+        EXPECT_EQ(saved.TateShareMode, 0);
         messages.Clear();
     }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "steps/windows/N2danmen.h"
 #include "steps/windows/N3haiti.h"
 #include "steps/windows/N4omosa.h"
@@ -248,6 +249,45 @@ TEST_F(HaitiTest, LinkedValuesUnderTheGridRule) {
         EXPECT_EQ(w->Text[7]->isEnabled(), Design.SpanCountY != " 0" && Design.SpanCountY != "  0");
         EXPECT_EQ(w->Text[17]->isEnabled(), Design.AnchorCountY != "  1");
         EXPECT_EQ(Fore(w->Text[13]), kRed);
+    }
+}
+
+// One bolt or anchor typed down the slope keeps no pitch: a design that
+// shared by the pitch shares by the total length from then on, and nothing
+// asks for the pitch its disabled box cannot take. More than one keeps the
+// engineer's choice.
+TEST_F(HaitiTest, OneAnchorTypedDownTheSlopeSharesByTheTotalLength) {
+    struct Case {
+        std::int16_t type;
+        bool grid;
+        const char* typed;
+        std::int16_t share;
+    };
+    const Case cases[] = {
+        {4, true, "1", 0},
+        {4, false, "1", 0},
+        {3, false, "1", 0},
+        {4, false, "2", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.grid ? " grid " : " ") + c.typed);
+        ResetProgramState();
+        FillDesign(c.type);
+        Design.AllGridPoints = c.grid ? 1 : 0;
+        Design.TateShareMode = 1;
+        N3haiti* w = Open();
+        QLineEdit* count = w->Text[11];
+        QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(4, count->height() / 2));
+        PumpEvents();
+        ASSERT_TRUE(count->hasFocus());
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QString::fromUtf8(c.typed));
+        QTest::keyClick(count, Qt::Key_Tab);
+        PumpEvents();
+        EXPECT_EQ(Str(count->text()), std::string("  ") + c.typed);
+        EXPECT_EQ(NumVal(Design.AnchorCountY), NumVal(c.typed));
+        EXPECT_EQ(Design.TateShareMode, c.share);
+        for (const std::string& name : MissingEntryNames()) EXPECT_NE(name, "ℓpy");
     }
 }
 
