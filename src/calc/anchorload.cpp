@@ -295,7 +295,7 @@ void CalcToubunpu() {
     const double p = NumVal(Design.Pt);
     const double nay = NumVal(Design.AnchorCountY);
     const double nax = NumVal(Design.AnchorCountX);
-    if (p == 0 || nay == 0 || nax == 0) return;
+    if (nay == 0 || nax == 0) return;
 
     if (Design.TateShareMode == 0) {
         Design.TateShareL = Fixed(NumVal(Design.TotalLengthY) / nay, "0.000");
@@ -311,6 +311,9 @@ void CalcToubunpu() {
     // millimetres, so the denominators are taken in whole millimetres: in
     // binary metres 0.1 + 0.2 − 0.3 is not 0 but 5.6e-17, which would load
     // a crossing that covers both lengths with some 10¹⁸ kN/m.
+    // The lengths are the layout's whatever the load: without one there is
+    // only no load to share over them.
+    if (p == 0) return;
     const long long ltMm = WholeMm(Design.TateShareL);
     const long long lxMm = WholeMm(Design.YokoShareL);
     if (ltMm == 0 || lxMm == 0) return;

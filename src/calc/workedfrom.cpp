@@ -650,20 +650,37 @@ const WorkedFrom kAnchorLoad = {
         Add(o, {&d.PtCalc, &d.Pt});
     },
 };
-const WorkedFrom kSharing = {
+// ℓ1 and ℓ2, the lengths of beam one anchor's load is shared over: the
+// layout's alone, whatever the load. A count only stops them where its
+// direction takes the pitch.
+const WorkedFrom kShareLengths = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
-        Add(o, {&d.Pt, &d.AnchorCountY, &d.AnchorCountX});
+        Add(o, {&d.AnchorCountY, &d.AnchorCountX});
         if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
         // One anchor down the slope shares by the whole length, whatever the
         // design held (steps/following.h): only more than one keeps a pitch.
         if (d.TateShareMode == 1) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
         if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
         if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
+    },
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.TateShareL, &d.YokoShareL});
+    },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        if (d.TateShareMode != 0) Add(o, {&d.AnchorCountY});
+        if (d.YokoShareMode != 0) Add(o, {&d.AnchorCountX});
+    },
+};
+const WorkedFrom kSharing = {
+    "CalcToubunpu",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.Pt, &d.TateShareL, &d.YokoShareL});
         if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
     },
     [](const D& d, FieldList& o) {
-        Add(o, {&d.TateShareL, &d.YokoShareL, &d.TateToubunpu, &d.YokoToubunpu});
+        Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
     },
 };
 // The coefficient formulas of one direction of the anchored frame: its
@@ -920,8 +937,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
             else
                 add({&kAnchorLoad});
         }
-        add({&kSharing, &kRockMomentY, &kRockMomentX, &kRockShearX, &kRockShearY, &kRockShearXBeam,
-             &kGroundBond, &kSteelBond, &kTotalLength});
+        add({&kShareLengths, &kSharing, &kRockMomentY, &kRockMomentX, &kRockShearX, &kRockShearY,
+             &kRockShearXBeam, &kGroundBond, &kSteelBond, &kTotalLength});
     }
     if (t == 4)
         add({&kBearingWidth, &kBearingArea, &kBearingRatio, &kBearingHalf, &kBearingAllowable,

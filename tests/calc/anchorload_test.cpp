@@ -420,16 +420,28 @@ TEST_F(CalcTest, RecalcRockLoadsNothingWhereTheCrossingBeamCoversBothLengths) {
 }
 
 TEST_F(CalcTest, ToubunpuStopsWithoutLoadOrAnchors) {
-    for (auto change : {+[] { Design.Pt = ""; }, +[] { Design.AnchorCountY = ""; },
-                        +[] { Design.AnchorCountX = "0"; }}) {
+    FillDesign(3);
+    Design.Pt = "36.0";
+    CalcToubunpu();
+    const std::string tateL = Design.TateShareL;
+    const std::string yokoL = Design.YokoShareL;
+    ASSERT_TRUE(HoldsNumber(tateL));
+    ASSERT_TRUE(HoldsNumber(yokoL));
+    struct Case {
+        void (*change)();
+        bool lengths;  // ℓ1 and ℓ2 read the layout alone, not the load
+    };
+    for (const Case& c :
+         {Case{[] { Design.Pt = ""; }, true}, Case{[] { Design.AnchorCountY = ""; }, false},
+          Case{[] { Design.AnchorCountX = "0"; }, false}}) {
         FillDesign(3);
         Design.Pt = "36.0";
         Design.TateShareL = Design.YokoShareL = Design.TateToubunpu = "old";
         Design.YokoToubunpu = "old";
-        change();
+        c.change();
         CalcToubunpu();
-        EXPECT_EQ(Design.TateShareL, "");
-        EXPECT_EQ(Design.YokoShareL, "");
+        EXPECT_EQ(Design.TateShareL, c.lengths ? tateL : "");
+        EXPECT_EQ(Design.YokoShareL, c.lengths ? yokoL : "");
         EXPECT_EQ(Design.TateToubunpu, "");
         EXPECT_EQ(Design.YokoToubunpu, "");
     }

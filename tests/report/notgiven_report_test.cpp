@@ -143,7 +143,7 @@ const std::vector<Case>& Cases() {
          "未入力：Pr",
          {Of<&D::Pt>, Of<&D::RockTau>, Of<&D::RockSigma>, Of<&D::BondLa1Up>, Of<&D::BondLa2Up>,
           OfType<&D::TateMmax, 3>, OfType<&D::YokoSmax, 3>},
-         {Of<&D::SekkeiW>, Of<&D::RockLength>},
+         {Of<&D::SekkeiW>, Of<&D::RockLength>, Of<&D::TateShareL>, Of<&D::YokoShareL>},
          true,
          true},
         {"the tendon's Tus",

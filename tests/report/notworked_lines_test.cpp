@@ -220,7 +220,9 @@ const std::vector<Case>& Cases() {
         {"the wedge's ΔFs", 0, [](D& d) { d.DeltaFs = ""; }, {"Ｐ＝ΔＦs", "Ｐr＝Ｐ・sin"}},
         {"σsa", 0, [](D& d) { d.SigmaSa = ""; }, {}},
         {"the infill's thickness", 2, [](D& d) { d.InfillThick = "99999"; }, {}},
-        {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}},
+        // ℓ1 = Ly/ny and ℓ2 = Lx/nx (their fractions end under the counts)
+        // read the layout, not the load.
+        {"the rock bolt's Pr", 3, [](D& d) { d.Pr = "abc"; }, {}, {"ny", "nx"}},
         {"the shear distance x",
          3,
          [](D& d) {
