@@ -305,6 +305,7 @@ protected:
             }
             keys.Note("[" + path + " checked]");
             ++checks;
+            if (!differs.empty()) ++differed;
             EXPECT_EQ(differs, "") << path << "\nthe program holds:\n"
                                    << Differences(StoredValues(Design), StoredValues(account.Raw()),
                                                   "answer before working out")
@@ -323,9 +324,10 @@ protected:
         }
         keys.Note("[print checked]");
         ++checks;
-        EXPECT_EQ(Differences(StoredValues(Design), StoredValues(account.Worked()), "answer"), "")
-            << "in print\n"
-            << RandomKeys::Log();
+        const std::string differs =
+            Differences(StoredValues(Design), StoredValues(account.Worked()), "answer");
+        if (!differs.empty()) ++differed;
+        EXPECT_EQ(differs, "") << "in print\n" << RandomKeys::Log();
     }
     // The files of the folder as they stand: only what is written from now
     // on is checked.
@@ -343,7 +345,7 @@ protected:
                   : visit == Visit::Preview ? "[visit: preview]"
                                             : "[visit: settings]");
         const DesignData read = Start(file, workType);
-        if (HasFailure()) return;
+        if (HasFatalFailure() || !main) return;
         EntryAccount account(keys);
         account.Rebase(read);
         LookAtFolder();
@@ -450,6 +452,7 @@ protected:
             reached.clear();
             visits.clear();
             checks = 0;
+            differed = 0;
             int chain = 0;
             {
                 Start(file, workType);
@@ -463,14 +466,15 @@ protected:
                 OneVisit(keys, file, workType, Visit::Preview, mode, steps);
             if (!HasFatalFailure()) OneVisit(keys, file, workType, Visit::Settings, 0, steps);
             std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
-                               std::to_string(checks) +
-                               " files and prints checked; visits whose "
-                               "window took keys with the focus in it:";
+                               std::to_string(checks) + " files and prints checked, " +
+                               std::to_string(differed) +
+                               " not the answer; visits whose window took keys with the focus "
+                               "in it:";
             for (const auto& [window, n] : visits)
                 line +=
                     " " + window + " " + std::to_string(reached[window]) + "/" + std::to_string(n);
             std::fprintf(stderr, "%s\n", line.c_str());
-            if (HasFailure()) return;
+            if (HasFatalFailure()) return;
         }
     }
 
@@ -482,6 +486,7 @@ protected:
     std::map<std::string, int> reached;
     std::map<std::string, int> visits;
     int checks = 0;
+    int differed = 0;
     int saves = 0;
 };
 

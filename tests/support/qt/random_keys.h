@@ -615,15 +615,17 @@ private:
             Qt::Key_End,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
         const int what = Pick(100);
         QPointer<QWidget> at(KeyTarget(top));
-        if (what < 22) {
+        if (what < 17) {
             // A burst of typing, as a value is typed, often ended by a key
             // that leaves the box or cell.
             Typing(top, 1 + Pick(4));
             at = KeyTarget(top);
             if (at && Pick(3) != 0) Leave(top, at);
-        } else if (what < 42) {
+        } else if (what < 37) {
             Refused(top);
         } else if (what < 47) {
+            Taken(top);
+        } else if (what < 52) {
             EditInPlace(top);
         } else if (what < 57) {
             const Qt::Key k = plain[Pick(static_cast<int>(std::size(plain)))];
@@ -728,6 +730,38 @@ private:
         }
         box = KeyTarget(top);
         if (box) Leave(top, box);
+    }
+
+    // An entry the box takes, most likely: the number it shows made a little
+    // larger or smaller in the same form, typed over it, then left.
+    void Taken(QWidget* top) {
+        QWidget* at = KeyTarget(top);
+        if (!qobject_cast<QLineEdit*>(at) || Pick(3) == 0) {
+            ClickSomething(top, Aim::Entries);
+            at = KeyTarget(top);
+        }
+        auto* box = qobject_cast<QLineEdit*>(at);
+        if (!box) return;
+        const QString shown = box->text().trimmed();
+        bool number = false;
+        const double value = shown.toDouble(&number);
+        if (!number || value == 0.0) return;
+        const int dot = static_cast<int>(shown.indexOf(QLatin1Char('.')));
+        const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size()) - dot - 1;
+        static const double factors[] = {0.5, 0.8, 0.9, 0.95, 1.05, 1.1, 1.25, 2.0};
+        const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
+        const QString text = QString::number(changed, 'f', decimals);
+        QPointer<QWidget> target(box);
+        Note("Ctrl+A");
+        Key(target, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            target = KeyTarget(top);
+            if (!target) return;
+            Note(std::string(1, static_cast<char>(c.unicode())));
+            Key(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        }
+        target = KeyTarget(top);
+        if (target) Leave(top, target);
     }
 
     // Edits inside one box or cell: the cursor moved, a character taken out,
