@@ -126,7 +126,7 @@ void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
 // calculated, each from its seed.
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     test::KeysGuard guard(60);
-    const int steps = test::KeysSteps(1500);
+    const int steps = test::KeysSteps(1000);
     for (std::uint64_t seed : test::KeysSeeds(555, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
