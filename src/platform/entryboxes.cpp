@@ -45,7 +45,21 @@ std::string TextOf(const QLineEdit* box) {
 // judged when the box is left even when the pick equals what it showed.
 const char* const kPickedProperty = "talvoPickedText";
 
+EntryGivenHook& GivenHook() {
+    static EntryGivenHook hook;
+    return hook;
+}
+
 }  // namespace
+
+EntryGivenHook SetEntryGivenHook(EntryGivenHook hook) {
+    std::swap(GivenHook(), hook);
+    return hook;
+}
+
+void NoteEntryGiven(std::string& field, const std::string& text) {
+    if (GivenHook()) GivenHook()(field, text);
+}
 
 void SetPickedText(QLineEdit* box, const QString& text) {
     if (!box) return;
@@ -338,7 +352,10 @@ bool EntryGroup::CheckNumber(Entry& e) {
             DataChanged = 1;
             for (std::int16_t* flag : c.flags)
                 if (flag) *flag = 1;
-            if (c.field) *c.field = TextOf(box);
+            if (c.field) {
+                *c.field = TextOf(box);
+                NoteEntryGiven(*c.field, *c.field);
+            }
             if (c.onChanged) c.onChanged();
         }
         if (c.onAccepted) c.onAccepted();

@@ -48,6 +48,16 @@ void SetTextEnabled(QLineEdit* txt, bool value);
 // checked, although no key was pressed.
 void SetPickedText(QLineEdit* box, const QString& text);
 
+// Whoever wants to know each value the engineer gave an entry, by the road
+// the program stores it (a numeric box's accepted text, a standard section's
+// sizes): called with the design field and its new text, after the field
+// holds it and before what follows from it. A test keeps its own account of
+// the entries this way. Returns the hook it replaces; none by default.
+using EntryGivenHook = std::function<void(std::string& field, const std::string& text)>;
+EntryGivenHook SetEntryGivenHook(EntryGivenHook hook);
+// Tells the hook, if any, that `field` was given `text`.
+void NoteEntryGiven(std::string& field, const std::string& text);
+
 // ---- Per-box configuration ----
 
 struct NumBox {

@@ -263,9 +263,14 @@ void N2danmen::FillDirection(int k, const QString& item) {
     // Each value of the pick is entered as a typed one: with one section for
     // both directions the core gives the other direction the same, and its
     // boxes show what it holds.
-    EntryTyped(Design, WidthField(k), StdStr(txtWidth[k]->text()));
-    EntryTyped(Design, HeightField(k), StdStr(txtHeight[k]->text()));
-    EntryTyped(Design, MidHeightField(k), StdStr(txtMidHeight[k]->text()));
+    const std::pair<std::string&, QLineEdit*> picked[] = {{WidthField(k), txtWidth[k]},
+                                                          {HeightField(k), txtHeight[k]},
+                                                          {MidHeightField(k), txtMidHeight[k]}};
+    for (const auto& [field, box] : picked) {
+        const std::string text = StdStr(box->text());
+        EntryTyped(Design, field, text);
+        NoteEntryGiven(field, text);
+    }
     for (QLineEdit* box : {txtWidth[1 - k], txtHeight[1 - k], txtMidHeight[1 - k]})
         Entries()->ShowStored(box);
     // Every standard section has h > d: a mark left by an earlier entry goes.

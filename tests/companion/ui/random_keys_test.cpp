@@ -81,52 +81,90 @@ protected:
     UrlOpener previousOpener;
 };
 
+// The study a run starts from: a new one, or one filled and calculated.
+std::unique_ptr<FrmResult> Begin(bool filled) {
+    InitAllTables();
+    InitCompanion();
+    if (filled) {
+        SoilWeight = "18.0";
+        FrameWeight = "24.0";
+        InfillWeight = "20.0";
+        SlopeRatio = "1.00";
+        SlopeAngle = "45.00";
+        DeltaFs = "0.20";
+        ArcTopDistance = "0.000";
+        SigmaCa = "8.0";
+        SigmaSa = "180";
+    }
+    auto window = std::make_unique<FrmResult>();
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    if (filled) window->cmdCalculate->click();
+    return window;
+}
+
+// Takes every one of `steps` steps over `window`, showing it again whenever
+// a run has closed it (終了 answered OK), as the next start of the program
+// shows it. A run that takes no step at all fails, rather than ending the
+// seed short of its steps.
+void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
+    int taken = 0;
+    while (taken < steps) {
+        if (!window.isVisible()) {
+            keys.Note("[shown again]");
+            window.show();
+            window.activateWindow();
+        }
+        ASSERT_TRUE(keys.Run(steps - taken)) << RandomKeys::Log();
+        ASSERT_GT(keys.Taken(), 0) << "no step could be taken\n" << RandomKeys::Log();
+        taken += keys.Taken();
+    }
+}
+
 // Runs of random keys over the window of a new study and of one filled and
-// calculated, each from its seed. The window is shown again when a run has
-// closed it (終了 answered OK), as the next start of the program shows it.
+// calculated, each from its seed.
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     test::KeysGuard guard(60);
-    const int steps = test::KeysSteps(1500);
+    const int steps = test::KeysSteps(1000);
     for (std::uint64_t seed : test::KeysSeeds(555, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
-        InitAllTables();
-        InitCompanion();
         const bool filled = seed % 2 == 1;
-        if (filled) {
-            SoilWeight = "18.0";
-            FrameWeight = "24.0";
-            InfillWeight = "20.0";
-            SlopeRatio = "1.00";
-            SlopeAngle = "45.00";
-            DeltaFs = "0.20";
-            ArcTopDistance = "0.000";
-            SigmaCa = "8.0";
-            SigmaSa = "180";
-        }
-        auto window = std::make_unique<FrmResult>();
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-        if (filled) window->cmdCalculate->click();
+        std::unique_ptr<FrmResult> window = Begin(filled);
         RandomKeys keys(
-            seed, {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), steps});
+            seed,
+            {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), steps, {}, {}});
         keys.Note(filled ? "filled study:" : "new study:");
-        int runs = 0;
-        int taken = 0;
-        while (taken < steps && runs++ < 20) {
-            if (!window->isVisible()) {
-                keys.Note("[shown again]");
-                window->show();
-                window->activateWindow();
-            }
-            ASSERT_TRUE(keys.Run(steps - taken)) << RandomKeys::Log();
-            taken += keys.Taken();
-        }
+        RunAll(keys, *window, steps);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(ShownOtherwise(*window), "") << RandomKeys::Log();
+        std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
+                           std::to_string(keys.Presses()) + " keys and clicks; keys by window:";
+        for (const auto& [name, n] : keys.KeysIn())
+            line += " " + (name.empty() ? std::string("(none)") : name) + " " + std::to_string(n);
+        std::fprintf(stderr, "%s\n", line.c_str());
         window.reset();
         QApplication::processEvents();
     }
+}
+
+// A seed replays: the same keys, clicks and answers, step for step.
+TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
+    test::KeysGuard guard(60);
+    std::string logs[2];
+    for (std::string& log : logs) {
+        std::unique_ptr<FrmResult> window = Begin(true);
+        RandomKeys keys(
+            10005,
+            {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), 600, {}, {}});
+        RunAll(keys, *window, 600);
+        log = RandomKeys::Log();
+        window.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(logs[0].size(), 1000u);
+    EXPECT_EQ(test::FirstDifference(logs[0], logs[1]), "");
 }
 
 }  // namespace

@@ -8,7 +8,13 @@
 //
 // A run is seeded and its steps are logged: a failure, a crash, a sanitizer
 // report or a stall of the event loop (the watchdog) prints the seed and the
-// whole sequence. TALVO_KEYS_SEED=<n> and TALVO_KEYS_STEPS=<n> replay one.
+// whole sequence. TALVO_KEYS_SEED=<n> and TALVO_KEYS_STEPS=<n> replay one;
+// TALVO_KEYS_FRESH=<n> adds n seeds drawn now (printed) to a test's own.
+//
+// The steps lean toward the roads where faults live: an entry the program
+// refuses, then left by Return, Tab, a click or a button; edits inside one
+// box or cell; a window closed while a box is being typed into; the
+// window keys, cut, copy, paste and undo, right and double clicks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -45,6 +52,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -80,15 +89,39 @@ inline std::uint64_t KeysSetting(const char* name, std::uint64_t fallback) {
 
 // The seed and steps of the runs of a test: `count` seeds from `first`, or
 // the one seed of TALVO_KEYS_SEED.
+// The seeds of TALVO_KEYS_FRESH come after them, drawn anew for each test
+// and printed, so that a failure on one of them can be replayed.
 inline std::vector<std::uint64_t> KeysSeeds(std::uint64_t first, int count) {
     if (const char* v = std::getenv("TALVO_KEYS_SEED"); v && *v)
         return {KeysSetting("TALVO_KEYS_SEED", first)};
     std::vector<std::uint64_t> seeds;
     for (int i = 0; i < count; ++i) seeds.push_back(first + static_cast<std::uint64_t>(i));
+    const std::uint64_t fresh = KeysSetting("TALVO_KEYS_FRESH", 0);
+    if (fresh > 0) {
+        std::random_device device;
+        std::string line = "[random keys] fresh seeds:";
+        for (std::uint64_t i = 0; i < fresh; ++i) {
+            const std::uint64_t seed =
+                (static_cast<std::uint64_t>(device()) << 20 ^ device()) % 1000000000u;
+            seeds.push_back(seed);
+            line += " " + std::to_string(seed);
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
     return seeds;
 }
 inline int KeysSteps(int fallback) {
     return static_cast<int>(KeysSetting("TALVO_KEYS_STEPS", static_cast<std::uint64_t>(fallback)));
+}
+
+// Where two logs of keys part, with what comes before; "" when they agree.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return "";
+    const std::size_t from = at > 600 ? at - 600 : 0;
+    return "the same up to: ..." + a.substr(from, at - from) + "\nthen: " + a.substr(at, 300) +
+           "\nagainst: " + b.substr(at, 300);
 }
 
 // The log of the run under way, where the crash handlers and the watchdog
@@ -250,6 +283,12 @@ public:
         QString printFolder;
         // The steps the test takes from this seed, named with the seed.
         int steps = 0;
+        // Run after every step, and once more when the home window has
+        // gone: where a test checks what the step may have written.
+        std::function<void()> afterStep;
+        // A preview has come up (before any key reaches it): what the test
+        // holds about what it prints.
+        std::function<void(QWidget*)> onPreview;
     };
 
     RandomKeys(std::uint64_t seed, Options options) : rng(seed), options_(std::move(options)) {
@@ -286,22 +325,52 @@ public:
         done_ = false;
         CurrentKeysLog().running = true;
         Note("[" + std::to_string(steps) + " steps]");
+        // The toolkit's own waits that follow the wall clock (a click on a
+        // selected cell opens its editor once the double-click time has
+        // passed; a list's search by typed letters forgets them after a
+        // pause) come out the same on every machine.
+        const int doubleClick = QApplication::doubleClickInterval();
+        const int keyboardInput = QApplication::keyboardInputInterval();
+        QApplication::setDoubleClickInterval(0);
+        QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
         QEventLoop loop;
         finish_ = [&loop] { loop.quit(); };
-        QTimer::singleShot(0, [this] { Tick(); });
+        Next();
         loop.exec();
         finish_ = nullptr;
+        QApplication::setDoubleClickInterval(doubleClick);
+        QApplication::setKeyboardInputInterval(keyboardInput);
         if (KeysSetting("TALVO_KEYS_VERBOSE", 0))
             std::fprintf(stderr, "%s\n[%ld keys, clicks and input-method texts so far]\n",
                          Log().c_str(), presses_);
         return closedAll_;
     }
     int Taken() const { return taken_; }
+    // The checks of Options::afterStep and Options::onPreview from now on.
+    void SetChecks(std::function<void()> afterStep, std::function<void(QWidget*)> onPreview) {
+        options_.afterStep = std::move(afterStep);
+        options_.onPreview = std::move(onPreview);
+    }
     // The next `n` messages are answered by a click on their Yes or OK
     // (the way to a window behind a question: the preview of a print).
     void AcceptNext(int n) { accept_ = n; }
     // Keys, clicks and input-method texts sent since the start.
     long Presses() const { return presses_; }
+    // Keys and input-method texts sent since the start with the focus in a
+    // window, by the window's class (a step of a workspace by the class of
+    // the step's own window).
+    const std::map<std::string, long>& KeysIn() const { return keysIn_; }
+    // The window the focus is in, named as KeysIn names it.
+    static std::string FocusWindow() {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return "";
+        for (QWidget* p = f; p; p = p->parentWidget()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+                if (sub->widget()) return sub->widget()->metaObject()->className();
+            if (p->isWindow()) return p->metaObject()->className();
+        }
+        return "";
+    }
 
     std::mt19937_64 rng;
 
@@ -320,6 +389,17 @@ private:
         if (finish_) finish_();
     }
 
+    // The steps run by the property's own clock, not the machine's: the next
+    // one is queued behind what the program has queued, and comes after
+    // the event loop has gone round kHops times (each round delivers what
+    // the platform has for the windows: activation, focus, a window shown),
+    // however long each round took. A step waits on no timer of its own.
+    static constexpr int kHops = 3;
+    void Next(int hops = kHops) {
+        QMetaObject::invokeMethod(
+            &clock_, [this, hops] { hops > 0 ? Next(hops - 1) : Tick(); }, Qt::QueuedConnection);
+    }
+
     // One step; the next one is queued first, so that it runs inside the
     // event loop of any modal window this one opens.
     void Tick() {
@@ -329,9 +409,21 @@ private:
         // way however fast the machine is (the sanitizer build included).
         QCoreApplication::sendPostedEvents();
         if (done_) return;
+        // A button pressed by its mnemonic (Alt and its letter) clicks
+        // itself once the toolkit's short animation has run, on the wall
+        // clock: the next step waits for that click, so that it comes at the
+        // same place in the steps on every machine.
+        if (mayAnimate_ && ButtonAnimating() && ++waited_ < 30) {
+            QTimer::singleShot(10, &clock_, [this] { Next(); });
+            return;
+        }
+        mayAnimate_ = false;
+        waited_ = 0;
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* home = options_.home ? options_.home() : nullptr;
+        if (options_.afterStep) options_.afterStep();
+        if (done_) return;
         if (!modal && !popup && (!home || !home->isVisible())) {
             Note("[the window has gone]");
             Finish(true);
@@ -340,7 +432,7 @@ private:
         if (opening_) {
             const std::function<void()> open = std::move(opening_);
             opening_ = nullptr;
-            QTimer::singleShot(1, [this] { Tick(); });
+            Next();
             open();
             return;
         }
@@ -354,12 +446,12 @@ private:
                 Finish(false);
                 return;
             }
-            QTimer::singleShot(5, [this] { Tick(); });
+            Next();
             CloseOne(modal, popup);
             return;
         }
         ++taken_;
-        QTimer::singleShot(1, [this] { Tick(); });
+        Next();
         if (popup) {
             Step(popup, popup);
         } else if (modal) {
@@ -375,6 +467,32 @@ private:
             Seen(top);
             Step(top, home);
         }
+        // A desktop gives the program's window the focus back once a window
+        // in front of it has gone; offscreen, nothing does.
+        if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+            !QApplication::activeWindow() && options_.home)
+            if (QWidget* back = options_.home(); back && back->isVisible()) back->activateWindow();
+    }
+
+    // The buttons held down in the window in front (a button down in a
+    // window behind a modal one is the one that opened it, and stays down
+    // until that window closes).
+    static std::set<QAbstractButton*> ButtonsDown() {
+        std::set<QAbstractButton*> down;
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) front = QApplication::activeWindow();
+        if (!front || !front->isVisible() || QApplication::activePopupWidget()) return down;
+        for (QAbstractButton* b : front->findChildren<QAbstractButton*>())
+            if (b->isDown() && b->isVisible() && b->window() == front) down.insert(b);
+        return down;
+    }
+    // A button the last keys pressed by its animation, not yet clicked.
+    bool ButtonAnimating() const {
+        for (QAbstractButton* b : ButtonsDown())
+            if (!downBefore_.count(b)) {
+                return true;
+            }
+        return false;
     }
 
     // The windows typed into, by class, for TALVO_KEYS_VERBOSE: the step
@@ -406,6 +524,7 @@ private:
         auto* preview = qobject_cast<PreviewDlg*>(modal);
         if (!preview || preview->property("talvoKeysReady").toBool()) return;
         preview->setProperty("talvoKeysReady", true);
+        if (options_.onPreview) options_.onPreview(preview);
         preview->Printer().setOutputFormat(QPrinter::PdfFormat);
         preview->Printer().setOutputFileName(options_.printFolder + QStringLiteral("/print.pdf"));
         preview->SetPrinterSetup([this](QPrinter&, QWidget*) {
@@ -494,49 +613,241 @@ private:
             Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
             Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,
             Qt::Key_End,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
-        static const char typed[] = "0123456789012345678901234567890123456789.-+.-abcxyzABQ";
-        static const char* const wide[] = {"１", "２５", "０．５", "１２．３", "－１", "＋",
-                                           "ａ", "あ",   "枠",     "１０　",   "．",   "９９９"};
-        const int what = Pick(20);
+        const int what = Pick(100);
         QPointer<QWidget> at(KeyTarget(top));
-        if (what < 8) {
+        if (what < 17) {
             // A burst of typing, as a value is typed, often ended by a key
             // that leaves the box or cell.
-            const int n = 1 + Pick(4);
-            for (int i = 0; i < n && at; ++i) {
-                if (Pick(6) == 0) {
-                    const char* text = wide[Pick(static_cast<int>(std::size(wide)))];
-                    Note(std::string("ime:") + text);
-                    InputMethod(at, QString::fromUtf8(text));
-                } else {
-                    const char c = typed[Pick(static_cast<int>(sizeof typed - 1))];
-                    Note(std::string(1, c));
-                    Key(at, static_cast<Qt::Key>(QChar(c).toUpper().unicode()), Qt::NoModifier,
-                        QString(QChar(c)));
-                }
-                at = KeyTarget(top);
-            }
-            if (at && Pick(3) != 0) {
-                static const Qt::Key leave[] = {
-                    Qt::Key_Return,  Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
-                    Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,  Qt::Key_Right};
-                const Qt::Key k = leave[Pick(static_cast<int>(std::size(leave)))];
-                Note(QKeySequence(k).toString().toStdString());
-                Key(at, k);
-            }
-        } else if (what < 13) {
+            Typing(top, 1 + Pick(4));
+            at = KeyTarget(top);
+            if (at && Pick(3) != 0) Leave(top, at);
+        } else if (what < 37) {
+            Refused(top);
+        } else if (what < 47) {
+            Taken(top);
+        } else if (what < 52) {
+            EditInPlace(top);
+        } else if (what < 57) {
             const Qt::Key k = plain[Pick(static_cast<int>(std::size(plain)))];
             Note(QKeySequence(k).toString().toStdString());
             Key(at, k);
-        } else if (what == 13) {
+        } else if (what < 61) {
+            // Cut, copy, paste, undo and select all, as the box's own keys.
+            static const Qt::Key edit[] = {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_A};
+            const Qt::Key k = edit[Pick(static_cast<int>(std::size(edit)))];
+            Note("Ctrl+" + QKeySequence(k).toString().toStdString());
+            Key(at, k, Qt::ControlModifier);
+        } else if (what < 65) {
+            WindowKey(top, home, at);
+        } else if (what < 67) {
             AltLetter(top, at);
-        } else if (what == 14 && options_.windowKeys && top == home) {
-            const bool f6 = Pick(2) == 0;
-            Note(f6 ? "Ctrl+F6" : "Ctrl+Tab");
-            Key(at, f6 ? Qt::Key_F6 : Qt::Key_Tab, Qt::ControlModifier);
+        } else if (what < 72) {
+            OtherClick(top);
+        } else if (what < 73) {
+            CloseByWindowManager(top);
         } else {
             ClickSomething(top);
         }
+    }
+
+    void Typing(QWidget* top, int n) {
+        static const char typed[] = "0123456789012345678901234567890123456789.-+.-abcxyzABQ";
+        static const char* const wide[] = {"１", "２５", "０．５", "１２．３", "－１", "＋",
+                                           "ａ", "あ",   "枠",     "１０　",   "．",   "９９９"};
+        QPointer<QWidget> at(KeyTarget(top));
+        for (int i = 0; i < n && at; ++i) {
+            if (Pick(6) == 0) {
+                const char* text = wide[Pick(static_cast<int>(std::size(wide)))];
+                Note(std::string("ime:") + text);
+                InputMethod(at, QString::fromUtf8(text));
+            } else {
+                const char c = typed[Pick(static_cast<int>(sizeof typed - 1))];
+                Note(std::string(1, c));
+                Key(at, static_cast<Qt::Key>(QChar(c).toUpper().unicode()), Qt::NoModifier,
+                    QString(QChar(c)));
+            }
+            at = KeyTarget(top);
+        }
+    }
+
+    // Leaves what is being typed: mostly Return, then Tab, a click on
+    // another box or cell, a button of the window; now and then the window
+    // is closed with the entry still being typed.
+    void Leave(QWidget* top, QWidget* at) {
+        const int how = Pick(20);
+        if (how < 9) {
+            static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter};
+            const Qt::Key k = keys[Pick(static_cast<int>(std::size(keys)))];
+            Note(QKeySequence(k).toString().toStdString());
+            Key(at, k);
+        } else if (how < 13) {
+            static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right};
+            const Qt::Key k = keys[Pick(static_cast<int>(std::size(keys)))];
+            Note(QKeySequence(k).toString().toStdString());
+            Key(at, k);
+        } else if (how < 16) {
+            ClickSomething(top, Aim::Entries);
+        } else if (how < 19) {
+            ClickSomething(top, Aim::Buttons);
+        } else {
+            CloseByWindowManager(top);
+        }
+    }
+
+    // An entry the program refuses: a box or cell is reached (the focus, or
+    // a click on one), its text replaced by a value out of reach, then left.
+    void Refused(QWidget* top) {
+        static const char* const refused[] = {"99999999", "-999", "abc", "1.23456789", "0",
+                                              "-0.5",     "1e9",  "",    "９９９９９", "あ"};
+        QWidget* at = KeyTarget(top);
+        if (!qobject_cast<QLineEdit*>(at) || Pick(3) == 0) {
+            ClickSomething(top, Aim::Entries);
+            at = KeyTarget(top);
+            if (!at) return;
+        }
+        QPointer<QWidget> box(at);
+        // A grid cell takes its editor at the first key; a box is emptied
+        // by selecting all first.
+        Note("Ctrl+A");
+        Key(box, Qt::Key_A, Qt::ControlModifier);
+        box = KeyTarget(top);
+        if (!box) return;
+        const QString text = QString::fromUtf8(refused[Pick(static_cast<int>(std::size(refused)))]);
+        if (text.isEmpty()) {
+            Note("Delete");
+            Key(box, Qt::Key_Delete);
+        } else if (text.at(0).unicode() > 0x7f) {
+            Note("ime:" + text.toStdString());
+            InputMethod(box, text);
+        } else {
+            for (const QChar c : text) {
+                if (!box) return;
+                Note(std::string(1, static_cast<char>(c.unicode())));
+                Key(box, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+                box = KeyTarget(top);
+            }
+        }
+        box = KeyTarget(top);
+        if (box) Leave(top, box);
+    }
+
+    // An entry the box takes, most likely: the number it shows made a little
+    // larger or smaller in the same form, typed over it, then left.
+    void Taken(QWidget* top) {
+        QWidget* at = KeyTarget(top);
+        if (!qobject_cast<QLineEdit*>(at) || Pick(3) == 0) {
+            ClickSomething(top, Aim::Entries);
+            at = KeyTarget(top);
+        }
+        auto* box = qobject_cast<QLineEdit*>(at);
+        if (!box) return;
+        const QString shown = box->text().trimmed();
+        bool number = false;
+        const double value = shown.toDouble(&number);
+        if (!number || value == 0.0) return;
+        const int dot = static_cast<int>(shown.indexOf(QLatin1Char('.')));
+        const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size()) - dot - 1;
+        static const double factors[] = {0.5, 0.8, 0.9, 0.95, 1.05, 1.1, 1.25, 2.0};
+        const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
+        const QString text = QString::number(changed, 'f', decimals);
+        QPointer<QWidget> target(box);
+        Note("Ctrl+A");
+        Key(target, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            target = KeyTarget(top);
+            if (!target) return;
+            Note(std::string(1, static_cast<char>(c.unicode())));
+            Key(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        }
+        target = KeyTarget(top);
+        if (target) Leave(top, target);
+    }
+
+    // Edits inside one box or cell: the cursor moved, a character taken out,
+    // digits put in, then left.
+    void EditInPlace(QWidget* top) {
+        static const Qt::Key moves[] = {Qt::Key_Home,      Qt::Key_End,    Qt::Key_Left,
+                                        Qt::Key_Right,     Qt::Key_Delete, Qt::Key_Backspace,
+                                        Qt::Key_Backspace, Qt::Key_F2};
+        QPointer<QWidget> at(KeyTarget(top));
+        for (int n = 2 + Pick(5); n > 0 && at; --n) {
+            if (Pick(2) == 0) {
+                const Qt::Key k = moves[Pick(static_cast<int>(std::size(moves)))];
+                Note(QKeySequence(k).toString().toStdString());
+                Key(at, k);
+            } else {
+                const char c = static_cast<char>('0' + Pick(10));
+                Note(std::string(1, c));
+                Key(at, static_cast<Qt::Key>(c), Qt::NoModifier, QString(QChar(c)));
+            }
+            at = KeyTarget(top);
+        }
+        if (at) Leave(top, at);
+    }
+
+    // The keys of a window: restore, minimise, maximise, its window menu,
+    // and the workspace's next step.
+    void WindowKey(QWidget* top, QWidget* home, QWidget* at) {
+        struct Chord {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* name;
+        };
+        static const Chord chords[] = {
+            {Qt::Key_F5, Qt::ControlModifier, "Ctrl+F5"},
+            {Qt::Key_F9, Qt::ControlModifier, "Ctrl+F9"},
+            {Qt::Key_F10, Qt::ControlModifier, "Ctrl+F10"},
+            {Qt::Key_Minus, Qt::AltModifier, "Alt+-"},
+            {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"},
+            {Qt::Key_F6, Qt::ControlModifier, "Ctrl+F6"}};
+        const bool workspace = options_.windowKeys && top == home;
+        const Chord& c = chords[Pick(workspace ? static_cast<int>(std::size(chords)) : 4)];
+        Note(c.name);
+        Key(at, c.key, c.mods, c.key == Qt::Key_Minus ? QStringLiteral("-") : QString());
+    }
+
+    // A right click or a double click on a box, a cell or a button.
+    void OtherClick(QWidget* top) {
+        QWidget* w = nullptr;
+        QPoint p;
+        if (!Target(top, Aim::Any, w, p)) return;
+        QPointer<QWidget> at(w);
+        ++presses_;
+        if (Pick(2) == 0) {
+            Note("rightclick:" + Name(w) + "@" + std::to_string(p.x()) + "," +
+                 std::to_string(p.y()));
+            QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, p);
+            if (at && at->isVisible()) QTest::mouseRelease(at, Qt::RightButton, Qt::NoModifier, p);
+            // The context menu the click opened, if any, is closed by the
+            // steps that follow, as every popup is.
+        } else {
+            Note("doubleclick:" + Name(w) + "@" + std::to_string(p.x()) + "," +
+                 std::to_string(p.y()));
+            QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        }
+    }
+
+    // The window manager closes the window typed into: a dialog, the step
+    // being typed into or, seldom, the program's window itself.
+    void CloseByWindowManager(QWidget* top) {
+        QWidget* w = top;
+        if (top == options_.home()) {
+            QMdiSubWindow* sub = nullptr;
+            if (QWidget* f = QApplication::focusWidget())
+                for (QWidget* p = f; p && !sub; p = p->parentWidget())
+                    sub = qobject_cast<QMdiSubWindow*>(p);
+            if (sub && Pick(8) != 0) {
+                w = sub;
+            } else if (Pick(4) != 0) {
+                Note("noclose");
+                return;
+            }
+        }
+        Note(std::string("wm-close:") + w->metaObject()->className());
+        ++presses_;
+        w->close();
     }
 
     // Alt and a letter the window underlines (a button's, a label's, a
@@ -561,9 +872,21 @@ private:
         Key(at, static_cast<Qt::Key>(c.unicode()), Qt::AltModifier);
     }
 
-    // A click on a visible, enabled control of the window: a button, a box,
-    // a cell of a grid, a tab, a list, a menu of the menu bar.
-    void ClickSomething(QWidget* top) {
+    enum class Aim { Any, Entries, Buttons };
+
+    static std::string Name(QWidget* w) {
+        std::string name = w->objectName().toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            name += "'" + b->text().toStdString() + "'";
+        if (name.empty()) name = w->metaObject()->className();
+        return name;
+    }
+
+    // A visible, enabled control of the window and a point on it: a
+    // button, a box, a cell of a grid, a tab, a list, a menu of the menu
+    // bar (Entries: a box or a grid; Buttons: a push button). False when
+    // the window has none.
+    bool Target(QWidget* top, Aim aim, QWidget*& target, QPoint& p) {
         std::vector<QWidget*> targets;
         for (QWidget* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
@@ -572,15 +895,18 @@ private:
             // than the buttons around them.
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) ||
                 qobject_cast<QComboBox*>(w) || qobject_cast<QMenuBar*>(w)) {
-                targets.push_back(w);
+                if (aim == Aim::Any || (aim == Aim::Buttons && qobject_cast<QPushButton*>(w)))
+                    targets.push_back(w);
             } else if (qobject_cast<QLineEdit*>(w)) {
-                targets.insert(targets.end(), 2, w);
+                if (aim != Aim::Buttons && !w->property("readOnly").toBool())
+                    targets.insert(targets.end(), 2, w);
             } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-                if (view->viewport()->isVisible() && view->focusPolicy() != Qt::NoFocus)
+                if (aim != Aim::Buttons && view->viewport()->isVisible() &&
+                    view->focusPolicy() != Qt::NoFocus)
                     targets.insert(targets.end(), 6, view->viewport());
             }
         }
-        if (auto* menu = qobject_cast<QMenu*>(top)) {
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && aim == Aim::Any) {
             for (QAction* a : menu->actions())
                 if (a->isVisible() && !a->isSeparator()) {
                     targets.push_back(menu);
@@ -589,13 +915,13 @@ private:
         }
         if (targets.empty()) {
             Note("noclick");
-            return;
+            return false;
         }
         QWidget* w = Any(targets);
-        QPoint p(w->width() / 2, w->height() / 2);
+        p = QPoint(w->width() / 2, w->height() / 2);
         if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             const QList<QAction*> actions = bar->actions();
-            if (actions.isEmpty()) return;
+            if (actions.isEmpty()) return false;
             QAction* a = actions[Pick(static_cast<int>(actions.size()))];
             p = bar->actionGeometry(a).center();
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
@@ -604,9 +930,7 @@ private:
                 if (a->isVisible() && !a->isSeparator()) items.push_back(a);
             QAction* a = Any(items);
             p = menu->actionGeometry(a).center();
-            Note("click:menu:" + a->text().toStdString());
-            Click(w, p);
-            return;
+            Note("menu:" + a->text().toStdString());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             if (tabs->count() > 0) p = tabs->tabRect(Pick(tabs->count())).center();
         } else if (qobject_cast<QAbstractItemView*>(w->parentWidget()) ||
@@ -617,11 +941,15 @@ private:
             const int y = 1 + Pick(w->height() - 2);
             p = QPoint(x, y);
         }
-        std::string name = w->objectName().toStdString();
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            name += "'" + b->text().toStdString() + "'";
-        if (name.empty()) name = w->metaObject()->className();
-        Note("click:" + name + "@" + std::to_string(p.x()) + "," + std::to_string(p.y()) + "/" +
+        target = w;
+        return true;
+    }
+
+    void ClickSomething(QWidget* top, Aim aim = Aim::Any) {
+        QWidget* w = nullptr;
+        QPoint p;
+        if (!Target(top, aim, w, p)) return;
+        Note("click:" + Name(w) + "@" + std::to_string(p.x()) + "," + std::to_string(p.y()) + "/" +
              std::to_string(w->width()) + "x" + std::to_string(w->height()));
         Click(w, p);
     }
@@ -631,6 +959,10 @@ private:
     void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier,
              const QString& text = QString()) {
         ++presses_;
+        ++keysIn_[FocusWindow()];
+        // A mnemonic presses its button by the toolkit's animation.
+        if (!mayAnimate_) downBefore_ = ButtonsDown();
+        mayAnimate_ = mayAnimate_ || mods == Qt::AltModifier;
         QPointer<QWidget> at(w);
         if (text.isEmpty()) {
             QTest::keyPress(w, key, mods);
@@ -649,6 +981,7 @@ private:
     // Text through the input method: a composition, then its commit.
     void InputMethod(QWidget* w, const QString& text) {
         ++presses_;
+        ++keysIn_[FocusWindow()];
         QPointer<QWidget> at(w);
         QInputMethodEvent compose(text, {});
         QApplication::sendEvent(w, &compose);
@@ -663,11 +996,17 @@ private:
     int taken_ = 0;
     int closing_ = 0;
     long presses_ = 0;
+    int waited_ = 0;
+    bool mayAnimate_ = false;
+    std::set<QAbstractButton*> downBefore_;
+    std::map<std::string, long> keysIn_;
     int accept_ = 0;
     bool done_ = true;
     bool closedAll_ = true;
     std::function<void()> finish_;
     std::function<void()> opening_;
+    // The steps queued are this object's: they go with it.
+    QObject clock_;
 };
 
 inline KeysGuard::~KeysGuard() {
