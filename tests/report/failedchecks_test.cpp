@@ -719,8 +719,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         Texts red;
     };
     const Case cases[] = {
-        // Without a safety factor τs is not worked out: no pass, and no
-        // verdict but 算出不可.
+        // Without a safety factor τs is not worked out: no pass, 算出不可
+        // in the stress's own place and for the verdict.
         {"no Fs",
          [] {
              test::PassingDesign(0);
@@ -728,9 +728,9 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              RecalcAnchorBar = 1;
              RunResultsActivation();
          },
-         "", Texts{"主アンカーを照査できない。・・・ 算出不可"}},
-        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0",
-         Texts{"主アンカーを照査できない。・・・ 算出不可"}},
+         "", Texts{"算出不可", "算出不可"}},
+        // τs does not rest on τsa: it prints as worked out.
+        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0", Texts{" 26.0", "算出不可"}},
         // A real zero load computes τs = 0.0, which passes.
         {"zero load",
          [] {
@@ -756,8 +756,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         const std::vector<TextOp> printed = PrintedForm("InsSyuAncBar", SetInsSyuAncBar);
         EXPECT_EQ(RedTexts(printed), c.red);
         EXPECT_EQ(PrintsText(printed, "ＯＫ"), c.red.empty());
-        // The red line takes the comparison's row; nothing else of it is left.
-        EXPECT_EQ(PrintsText(printed, "・・・"), c.red.empty());
+        // The comparison keeps its row, marked where it was not made.
+        EXPECT_TRUE(PrintsText(printed, "・・・"));
         if (!c.red.empty()) {
             EXPECT_EQ(FirstRed(printed)->y, checkY);
         }
