@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/workedfrom.h"
@@ -50,9 +51,27 @@ std::string FollowerName(const D& d, const std::string* at) {
     return std::string();
 }
 
+// The choices a pass may make anew, as the step that offers them names them.
+// No other choice follows from the entries.
+struct WorkedChoice {
+    const char* field;
+    const char* name;
+};
+constexpr WorkedChoice kWorkedChoices[] = {
+    {"TateShareMode", "1本あたりの荷重を分担する縦枠長さ"},
+};
+
+const char* WorkedChoiceName(const StoredName& n) {
+    for (const WorkedChoice& c : kWorkedChoices)
+        if (std::string_view(c.field) == n.field) return c.name;
+    return nullptr;
+}
+
 struct CollectTexts {
     std::vector<std::string> texts;
-    void Int(std::int16_t, int, int, const StoredName&) {}
+    void Int(std::int16_t value, int, int, const StoredName& n) {
+        if (WorkedChoiceName(n)) texts.push_back(std::to_string(value));
+    }
     void Text(const std::string& text, const StoredName&) { texts.push_back(text); }
 };
 
@@ -62,7 +81,11 @@ struct CompareTexts {
     std::size_t at = 0;
     std::vector<std::string> changed;
 
-    void Int(std::int16_t, int, int, const StoredName&) {}
+    void Int(std::int16_t value, int, int, const StoredName& n) {
+        const char* name = WorkedChoiceName(n);
+        if (!name || at >= before.size()) return;
+        if (before[at++] != std::to_string(value)) changed.push_back(name);
+    }
     void Text(const std::string& text, const StoredName&) {
         if (at >= before.size()) return;
         const std::string& old = before[at++];

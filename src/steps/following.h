@@ -23,14 +23,16 @@ namespace talvo {
 // this read it.
 void WorkOutFollowingValues();
 
-// The texts a design file stores of a design, in the order of the file: what
-// a pass that works values out is compared with afterwards.
+// The texts a design file stores of a design, and the choices a pass may
+// make anew (the sharing down the slope of a single anchor row), in the order
+// of the file: what a pass that works values out is compared with afterwards.
 std::vector<std::string> StoredTexts(const DesignData& d);
 
 // After a pass that worked values out of `d`, whose stored texts were
 // `before` (StoredTexts): the names, as the pages and the results line name
 // them, of the values that follow from the entries and now hold another
-// value, in the order of the file. Each of them is written only as another
+// value, and of the choices made anew as their step names them, in the order
+// of the file. Each of them is written only as another
 // value (a text of the same number stays as the file held it), so a design
 // already in line names none.
 std::vector<std::string> WorkedAnew(const std::vector<std::string>& before, const DesignData& d);

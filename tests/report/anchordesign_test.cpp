@@ -427,10 +427,10 @@ TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
     }
 }
 
-// With the plate's width not given, the bearing page keeps the rows of the
-// values resting on it, each printing 算出不可, where a value never computed
-// (no bearing area) leaves its row out.
-TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
+// With the plate's width not given, the bearing and plate pages keep the
+// rows of the values resting on it, each printing 算出不可, where a value
+// never computed (no bearing area) leaves its row out.
+TEST(AnchorDesignFillers, BearingAndPlateValuesNotWorkedOutKeepTheirRows) {
     Calculated(4);
     Design.PlateU = "";
     SetAllRecalc(true);
@@ -439,6 +439,10 @@ TEST(AnchorDesignFillers, BearingValuesNotWorkedOutKeepTheirRows) {
     ExpectCaptions(*form,
                    {{"Label9", "  算出不可"}, {"Label17", "  算出不可"}, {"Label22", "算出不可"}});
     ExpectCaptions(*form, {{"LabOut(0)", "支圧応力度を照査できない。・・・ 算出不可"}});
+    auto plate = Filled("InsPrate", SetInsPrate);
+    ExpectCaptions(*plate, {{"Label17", "算出不可"},
+                            {"LabOut(0)", "プレートの厚さを照査できない。・・・ 算出不可"}});
+    EXPECT_GT(plate->Label("LabOut(0)")->top, plate->Label("Label17")->top);
 }
 
 // La 0.5 m falls short of La1 0.7 m, but La2 rests on τb not given: the

@@ -753,12 +753,14 @@ TEST_F(Checks, MainAnchorBarCheck) {
         {"140.0", "140", "140.0", "≦", "ＯＫ", kBlack},
         {"42.6", "140", " 42.6", "≦", "ＯＫ", kBlack},
         {"140.1", "140", "140.1", "＞", "ＯＵＴ", kRed},
-        // never computed, or nothing to compare with: no pass, and in place
-        // of the comparison the red line that the bar could not be checked
+        // never computed: no pass, and in place of the comparison the red
+        // line that the bar could not be checked
         {"", "140", "", "", "", kRed},
-        {"42.6", "", "", "", "", kRed},
-        // An allowable its box refuses is no allowable: not compared either.
-        {"42.6", "5000", "", "", "", kRed},
+        // Nothing to compare with, or an allowable its box refuses (no
+        // allowable either): the stress, which does not rest on it, prints
+        // as worked out beside it, and the check was not made.
+        {"42.6", "", " 42.6", "", "算出不可", kRed},
+        {"42.6", "5000", " 42.6", "", "算出不可", kRed},
     };
     for (const Case& c : cases) {
         test::FillDesign(0);
@@ -781,13 +783,9 @@ TEST_F(Checks, MainAnchorBarCheck) {
                                {"Label16", c.sign},
                                {"Label11", c.verdict}});
         const bool compared = c.verdict[0] != '\0';
-        // A τs never computed leaves the check failed; an allowable not
-        // given, or out of range, leaves it not made.
-        const bool tauSaGiven = std::string(c.tauSa) == "140";
+        // A τs never computed leaves the check failed.
         ExpectCaptions(*form,
-                       {{"LabOut(0)", compared ? ""
-                                      : tauSaGiven ? "主アンカーを照査できない。・・・ ＯＵＴ"
-                                                   : "主アンカーを照査できない。・・・ 算出不可"}});
+                       {{"LabOut(0)", compared ? "" : "主アンカーを照査できない。・・・ ＯＵＴ"}});
         EXPECT_EQ(ColorOf(*form, compared ? "Label11" : "LabOut(0)"), c.color);
         if (compared) {
             EXPECT_EQ(ColorOf(*form, "Label19"), c.color);

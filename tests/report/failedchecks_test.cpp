@@ -392,6 +392,40 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
     }
 }
 
+// τca out of range leaves the rows of the set not worked out, but not the
+// required area, which reads the moment, the depth and σsa alone: the rebar
+// page works it out as with τca given, and only from the bars chosen on
+// says that nothing could be checked.
+TEST_F(FailedChecks, ASetNotWorkedOutKeepsTheRequiredAreaThatIs) {
+    test::PassingDesign(0);
+    const std::vector<TextOp> given = ReportRun(1).TextsOf("InsTekkinRyo");
+    // The row of the required area's result, the first to end in its unit.
+    const TextOp* required = Find(given, "（mm");
+    ASSERT_NE(required, nullptr);
+    const double requiredY = required->y;
+    Design.TauCa = "5.00";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    // One section for both frames: its set is the second.
+    ASSERT_EQ(Design.SameSection, 1);
+    ASSERT_TRUE(ResultSetNotWorkedOut(1));
+    const std::vector<TextOp> page = ReportRun(1).TextsOf("InsTekkinRyo");
+    int kept = 0;
+    for (const TextOp& t : given) {
+        if (t.y > requiredY) continue;
+        ++kept;
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [&](const TextOp& p) {
+            return p.text == t.text && p.x == t.x && p.y == t.y && p.color == t.color;
+        })) << t.text;
+    }
+    EXPECT_GT(kept, 20);
+    EXPECT_FALSE(PrintsText(page, "本使用する。"));
+    EXPECT_EQ(RedTexts(page), (Texts{"枠の照査に用いる入力値が未入力または範囲外のため、",
+                                     "鉄筋量と応力度を照査できない。・・・ 算出不可"}));
+    EXPECT_GT(FirstRed(page)->y, requiredY);
+    test::ResetCalcState();
+}
+
 // ---- the bearing stress
 
 // A plate of 130 mm over a box-out of 150 mm has no bearing area: the page
@@ -719,8 +753,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         Texts red;
     };
     const Case cases[] = {
-        // Without a safety factor τs is not worked out: no pass, and no
-        // verdict but 算出不可.
+        // Without a safety factor τs is not worked out: no pass, 算出不可
+        // in the stress's own place and for the verdict.
         {"no Fs",
          [] {
              test::PassingDesign(0);
@@ -728,9 +762,9 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              RecalcAnchorBar = 1;
              RunResultsActivation();
          },
-         "", Texts{"主アンカーを照査できない。・・・ 算出不可"}},
-        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0",
-         Texts{"主アンカーを照査できない。・・・ 算出不可"}},
+         "", Texts{"算出不可", "算出不可"}},
+        // τs does not rest on τsa: it prints as worked out.
+        {"no τsa", test::WedgeBarWithoutAllowable, "   26.0", Texts{" 26.0", "算出不可"}},
         // A real zero load computes τs = 0.0, which passes.
         {"zero load",
          [] {
@@ -756,8 +790,8 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         const std::vector<TextOp> printed = PrintedForm("InsSyuAncBar", SetInsSyuAncBar);
         EXPECT_EQ(RedTexts(printed), c.red);
         EXPECT_EQ(PrintsText(printed, "ＯＫ"), c.red.empty());
-        // The red line takes the comparison's row; nothing else of it is left.
-        EXPECT_EQ(PrintsText(printed, "・・・"), c.red.empty());
+        // The comparison keeps its row, marked where it was not made.
+        EXPECT_TRUE(PrintsText(printed, "・・・"));
         if (!c.red.empty()) {
             EXPECT_EQ(FirstRed(printed)->y, checkY);
         }

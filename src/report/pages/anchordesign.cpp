@@ -329,7 +329,8 @@ void SetInsPrate(LayoutForm& form) {
     // A plate thinner than it must be is no adopted plate: the adoption is
     // left out and a red line in its row says so, in the numbers printed
     // above it. Without a required thickness its row goes too, and the line
-    // says the thickness could not be checked.
+    // says the thickness could not be checked; one resting on an entry not
+    // given keeps its row, reading 算出不可 in its place.
     const bool notGiven = CheckRestsOnEntryNotGiven(kSectionPlate);
     if (PlateThickEnough() && !notGiven) return;
     const std::vector<std::string> line =
@@ -338,7 +339,8 @@ void SetInsPrate(LayoutForm& form) {
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),
                                        "(mm)", "＜",     Caption(form, "Label17"),
                                        "(mm)", "・・・", "ＯＵＴ"};
-    const int top = Need(form, HoldsNumber(d.PlateTReq) ? "Label162" : "Label17").top;
+    const bool required = HoldsNumber(d.PlateTReq) || NotWorkedOut(d.PlateTReq);
+    const int top = Need(form, required ? "Label162" : "Label17").top;
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
     PutOutLine(form, line);

@@ -266,11 +266,22 @@ void SetInsSyuAncBar(LayoutForm& form) {
     Put(form, "Label29", PadEntry(d.AncBarTauSa, 3));
     Put(form, "Label19", PadEntry(d.AncBarTauS, 3));
 
-    // A stress that could not be computed (no load, no Fs), or an allowable
-    // not given or outside its box's range, leaves nothing to compare: in
-    // place of the comparison one red line says that the bar could not be
-    // checked.
+    // A check resting on an entry not given (or one outside its box's range)
+    // was never made: the stress prints as worked out, or kNotWorkedOut in
+    // its place where it rests on that entry, beside the allowable as it
+    // stands, with no sign and kNotWorkedOut for the verdict, as the rock
+    // bolt's check lines print it.
     const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
+    if (notGiven && (HoldsNumber(d.AncBarTauS) || NotWorkedOut(d.AncBarTauS))) {
+        Put(form, "Label16", "");
+        Put(form, "Label11", kNotWorkedOut);
+        SetColor(form, "Label11", true);
+        SetColor(form, "Label19", true);
+        return;
+    }
+    // A stress that could not be computed otherwise (no load, no Fs) leaves
+    // nothing to compare: in place of the comparison one red line says that
+    // the bar could not be checked.
     if (!HoldsNumber(d.AncBarTauS) || !HoldsNumber(d.AncBarTauSa) || notGiven) {
         ClearRowOf(form, "Label19");
         PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked, notGiven)});

@@ -193,16 +193,21 @@ void FillShear(LayoutForm& form, const CheckCase& c) {
 
 // The set's checks could not be made: in place of arithmetic with blank
 // forces and verdicts nobody reached, the page says why and that nothing of
-// the set is shown to hold. Only the chapter title stays.
-void UnmadeStressChecks(LayoutForm& form, int set) {
-    ClearFrom(form, Need(form, "Label3").top);
+// the set is shown to hold. Only the chapter title stays, and the required
+// area where it was worked out (`keptRequiredAs`): the lines then take the
+// rows of the bars chosen against it.
+void UnmadeStressChecks(LayoutForm& form, int set, bool keptRequiredAs = false) {
+    ClearFrom(form, keptRequiredAs ? Need(form, "Label63").top - kSuperscriptRise
+                                   : Need(form, "Label3").top);
     const char* frame = set == 0                                          ? "縦枠"
                         : Design.SameSection == 1 && Design.WorkType != 2 ? "枠"
                                                                           : "横枠";
     const bool notGiven = ResultSetRestsOnEntryNotGiven(set);
     const std::array<std::pair<const char*, std::string>, 2> lines = {{
-        {"Label40", std::string(frame) + (notGiven ? kEntriesNotGiven : kUnmadeForces)},
-        {"Label43", notGiven ? kStressesNotWorkedOut : kUnmadeStresses},
+        {keptRequiredAs ? "Label63" : "Label40",
+         std::string(frame) + (notGiven ? kEntriesNotGiven : kUnmadeForces)},
+        {keptRequiredAs ? "Label74" : "Label43",
+         notGiven ? kStressesNotWorkedOut : kUnmadeStresses},
     }};
     for (const auto& [name, text] : lines) {
         Need(form, name).width = kUnmadeWidth;
@@ -286,7 +291,10 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
 
     Put(form, "Lab1", c.subscript);
     Put(form, "Label2", ChapterTitle(c.title));
-    if (ResultSetNotWorkedOut(c.set)) {
+    // The required area reads the moment, the depth and σsa alone: worked
+    // out, it prints as with the rest given, though the bars are not chosen.
+    const bool requiredAs = !SetValueNotWorkedOut(c.set, SetValue::RequiredAs);
+    if (ResultSetNotWorkedOut(c.set) && !requiredAs) {
         UnmadeStressChecks(form, c.set);
         return;
     }
@@ -295,6 +303,10 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     Put(form, "Label16", PadDecimal(FormatPattern(c.requiredAs, "0.0"), 4));
     Put(form, "Label3", SectionTitle("鉄筋量の算出"));
     Put(form, "Label12", PadEntry(Design.SigmaSa, 3));
+    if (ResultSetNotWorkedOut(c.set)) {
+        UnmadeStressChecks(form, c.set, true);
+        return;
+    }
     Put(form, "Label32", Caption(form, "Label16"));
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));

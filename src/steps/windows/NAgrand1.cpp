@@ -334,7 +334,9 @@ void NAgrand1::WorkOutAllowables() {
 }
 
 bool NAgrand1::PtUnworked() {
-    return HoldsNumber(Design.Pt) && NotWorkedOut(Design.Pt);
+    // Held from before or already cleared alike: the box then reads
+    // 算出不可, which is no load to divide.
+    return NotWorkedOut(Design.Pt);
 }
 
 void NAgrand1::MarkRow(int i) {

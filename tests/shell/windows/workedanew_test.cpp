@@ -105,7 +105,7 @@ TEST_F(WorkedAnewTest, AValueOutOfLineIsNamedAtOpenAndClosingAsks) {
 // A file with one bolt or anchor down the slope that shares by the pitch
 // (written by another road): the open shares by the total length, as the
 // sharing step would, so nothing asks for the pitch its box cannot take,
-// and saving keeps that choice.
+// says so as it says any value worked out anew, and saving keeps that choice.
 TEST_F(WorkedAnewTest, OneAnchorDownTheSlopeOpensSharingByTheTotalLength) {
     for (const char* file : {"rockbolt.kvd", "anchor.kvd"}) {
         SCOPED_TRACE(file);
@@ -116,8 +116,10 @@ TEST_F(WorkedAnewTest, OneAnchorDownTheSlopeOpensSharingByTheTotalLength) {
         d.TateShareMode = 1;
         const std::string path = SaveFile("single.kvd", d);
         Open();
+        messages.Expect(WorkedAnewText("1本あたりの荷重を分担する縦枠長さ"), MsgButtons::Ok,
+                        MsgIcon::Information, MsgResult::Ok);
         OpenFile(path);
-        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Design.TateShareMode, 0);
         for (const std::string& name : MissingEntryNames()) EXPECT_NE(name, "ℓpy");
         EXPECT_EQ(DataChanged, 1);

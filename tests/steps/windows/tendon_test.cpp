@@ -60,21 +60,26 @@ protected:
 // A load worked out while an entry it rests on is still to come (here Pr) is
 // no load: it reads as not worked out, in red, and no row is judged or sized
 // by it, though the tendon's own values are all there.
+// The load may still be held from before, or already cleared, as a design
+// opened from a file holds it.
 TEST_F(TendonTest, ALoadRestingOnAnEntryNotGivenIsNeitherJudgedNorDivided) {
-    InitDesignData();
-    FillDesign(4);
-    Design.Pr = "";
-    Design.Pt = "100.0";
-    LowerFlags();
-    NAgrand1* w = Load<NAgrand1>();
-    for (QLabel* pt : {w->lblPtTus, w->lblPtTys}) {
-        EXPECT_EQ(S(pt), "算出不可");
-        EXPECT_EQ(LabelFore(pt), kRed);
+    for (const char* held : {"100.0", ""}) {
+        SCOPED_TRACE(held);
+        InitDesignData();
+        FillDesign(4);
+        Design.Pr = "";
+        Design.Pt = held;
+        LowerFlags();
+        NAgrand1* w = Load<NAgrand1>();
+        for (QLabel* pt : {w->lblPtTus, w->lblPtTys}) {
+            EXPECT_EQ(S(pt), "算出不可");
+            EXPECT_EQ(LabelFore(pt), kRed);
+        }
+        EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
+        EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
+        EXPECT_EQ(S(w->lblNeedTus), "");
+        EXPECT_EQ(S(w->lblNeedTys), "");
     }
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
-    EXPECT_EQ(S(w->lblNeedTus), "");
-    EXPECT_EQ(S(w->lblNeedTys), "");
 }
 
 TEST_F(TendonTest, FirstActivationOfANewDesign) {
