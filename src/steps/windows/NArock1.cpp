@@ -71,9 +71,10 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
 }
 
 void ShowVerdict(QLabel* label, const std::string& stress, const std::string& allowable) {
-    // An allowable not given, or one its box would refuse, is no allowable:
-    // the check is not made, and says so as the pages do.
-    if (HoldsNumber(stress) && RestsOnEntryNotGiven(allowable)) {
+    // A stress worked out of an entry not given is no stress, and an
+    // allowable not given, or one its box would refuse, is no allowable:
+    // either way the check is not made, and says so as the pages do.
+    if (RestsOnEntryNotGiven(stress) || RestsOnEntryNotGiven(allowable)) {
         ShowWorkedText(label, QString(), true);
         return;
     }

@@ -116,8 +116,9 @@ TEST_F(RockSteelTest, ANewDesignShowsTheBarAndNothingElse) {
         NArock1* w = Load<NArock1>();
         EXPECT_EQ(S(w->Text1), "");
         EXPECT_EQ(S(w->Text2), "");
-        // The stresses rest on the entries still to come: not worked out.
-        ExpectShown(w, "   D25", "506.7", "算出不可", "", "算出不可", "");
+        // The stresses rest on the entries still to come: not worked out,
+        // and their checks not made, as the pages say.
+        ExpectShown(w, "   D25", "506.7", "算出不可", "算出不可", "算出不可", "算出不可");
         EXPECT_EQ(Design.RockTau, "");
         EXPECT_EQ(Design.RockSigma, "");
         EXPECT_EQ(Flags(), recalcLoad ? "00001" : "00000");
