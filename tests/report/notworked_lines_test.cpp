@@ -331,5 +331,85 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
     test::ResetCalcState();
 }
 
+// Where the design load Pt is not worked out, the design pages of the
+// anchored chapters still print: a formula whose value does not rest on Pt
+// reads as with the entry given, word for word up to its first Ｐt; a check
+// on Pt ends in a verdict of 算出不可, never ＯＫ or ＯＵＴ; and a sentence
+// that would conclude from a check not made says it could not be made.
+struct PtCase {
+    const char* what;
+    std::int16_t workType;
+    void (*change)(DesignData&);
+    // Formulas (by the start of their first line) that print as with the
+    // entry given, up to Ｐt.
+    std::vector<const char*> standing;
+    // Checks on Pt (by the start of their line).
+    std::vector<const char*> checks;
+    // Sentences (by their start) and what each must say.
+    std::vector<std::pair<const char*, const char*>> sentences;
+};
+
+// The line before its first Ｐt, without the sign that compares with it (a
+// check not made has none).
+std::string UpToPt(const std::string& line) {
+    std::string s = line.substr(0, line.find("Ｐt"));
+    for (std::string_view sign : {"≧", "＜"})
+        if (s.ends_with(sign)) s.resize(s.size() - sign.size());
+    return s;
+}
+
+TEST(NotWorkedOutLines, DesignPagesPrintWhileTheDesignLoadIsNotWorkedOut) {
+    using D = DesignData;
+    const std::vector<PtCase> cases = {
+        {"the restraint's θ out of range",
+         4,
+         [](D& d) { d.SlipAngle = "99"; },
+         {"規格名", "0.60・Tus", "0.75・Tys", "・引張強度", "・降伏強度", "自由長", "LA＝"},
+         {"0.60・Tus", "0.75・Tys"},
+         {{"以上より、このテンドン", "照査はできない。"},
+          {"定着長を", "照査できない。・・・ 算出不可"}}},
+        {"the rock bolt's Pr",
+         3,
+         [](D& d) { d.Pr = "abc"; },
+         {"sAs", "地表面から", "LA＝"},
+         {"τ＝", "σ＝"},
+         {{"ロックボルトの鋼材を", "照査できない。・・・ 算出不可"},
+          {"定着長を", "照査できない。・・・ 算出不可"}}},
+    };
+    for (const PtCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PassingDesign(c.workType);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        const std::vector<Line> given = Lines(1);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        const std::vector<Line> lines = Lines(1);
+        for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
+        for (const char* head : c.standing) {
+            const std::string was = UpToPt(FormulaEnd(given, head));
+            EXPECT_TRUE(HasDigit(was)) << head << ": '" << was << "'";
+            EXPECT_EQ(UpToPt(FormulaEnd(lines, head)), was) << head;
+        }
+        for (const char* head : c.checks) {
+            const std::string line = FormulaEnd(lines, head);
+            EXPECT_TRUE(line.ends_with("・・・算出不可")) << head << ": " << line;
+        }
+        for (const auto& [head, says] : c.sentences) {
+            const std::string line = FormulaEnd(lines, head);
+            EXPECT_NE(line.find(says), std::string::npos) << head << ": " << line;
+        }
+        for (const Line& line : lines) {
+            const std::string text = Joined(line);
+            EXPECT_EQ(text.find("を使用する"), std::string::npos) << text;
+            if (text.find(kNotWorkedOut) == std::string::npos) continue;
+            EXPECT_EQ(text.find("ＯＫ"), std::string::npos) << text;
+            EXPECT_EQ(text.find("ＯＵＴ"), std::string::npos) << text;
+        }
+    }
+    test::ResetCalcState();
+}
+
 }  // namespace
 }  // namespace talvo::report

@@ -163,7 +163,9 @@ bool Holds(When when, const PageConditions& c) {
         case When::PtComputedAndGiven:
             // Without a design load there are no bond lengths to compare the
             // anchorage length with: the length pages would print empty
-            // arithmetic, so they wait for the load.
+            // arithmetic, so they wait for the load. A load resting on an
+            // entry not given is no such case: the pages print all that does
+            // not rest on it, and 算出不可 for what does.
             return !c.ptDirect && c.ptGiven;
         case When::PtDirect:
             return c.ptDirect;
@@ -240,6 +242,7 @@ PageConditions CurrentConditions(std::int16_t insFlg) {
     PageConditions c = ConditionsOf(Design, StirrupNeeded, insFlg);
     c.tateUnmade = ResultSetNotWorkedOut(0);
     c.yokoUnmade = ResultSetNotWorkedOut(1);
+    c.ptGiven = c.ptGiven || NotWorkedOut(Design.Pt);
     return c;
 }
 

@@ -100,7 +100,7 @@ struct PageConditions {
     bool stirrupsTate = false;      // the vertical frame's print row needs stirrups
     bool stirrupsYoko = false;      // the horizontal frame's print row needs stirrups
     bool ptDirect = false;          // DesignData.PtDirect <> 0
-    bool ptGiven = false;           // DesignData.Pt holds a number
+    bool ptGiven = false;           // DesignData.Pt holds a number or rests on an entry not given
     bool overhang = false;          // a horizontal-frame overhang is not 0
     bool tateUnmade = false;        // the vertical frame's stress checks could not be made
     bool yokoUnmade = false;        // the same for the horizontal frame or the shared section

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kAnchorageUnchecked = "定着長を照査できない。・・・ ＯＵＴ";
 constexpr const char* kPlateUnchecked = "プレートの厚さを照査できない。・・・ ＯＵＴ";
+constexpr const char* kRockBarUnchecked = "ロックボルトの鋼材を照査できない。・・・ ＯＵＴ";
 constexpr const char* kBearingUnchecked = "支圧応力度を照査できない。・・・ ＯＵＴ";
 
 // The sign and verdict of one line, the verdict's colour on the verdict and
@@ -216,20 +217,29 @@ void SetInsRockTyou(LayoutForm& form) {
     PutNum(form, "Lab29", d.RockTauSa, 3);
     // A stress or an allowable resting on an entry not given (or one out
     // of its box's range) leaves its check not made.
-    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59",
-                                 NotWorkedOut(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa));
+    const bool shearUnmade = NotWorkedOut(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa);
+    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", shearUnmade);
 
     PutNum(form, "Lab24", area, 4);
     PutNum(form, "Lab25", d.Pt, 4);
     PutNum(form, "Lab60", d.RockSigma, 3);
     PutNum(form, "Lab56", d.RockSigmaSa, 3);
+    const bool tensileUnmade = NotWorkedOut(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa);
     const bool tensile =
-        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60",
-                  NotWorkedOut(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa));
+        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", tensileUnmade);
 
     // A bar that fails a stress check below is no bar to use: its row of
-    // adoption is left out, and the red check lines say why.
-    if (!shear || !tensile) ClearRowOf(form, "Lab17");
+    // adoption is left out, and the red check lines say why. One whose
+    // checks could not all be made, none failing, is not known to be
+    // usable either: its row says so.
+    if (!shear || !tensile) {
+        ClearRowOf(form, "Lab17");
+        const bool failed = (!shearUnmade && !shear) || (!tensileUnmade && !tensile);
+        if (!failed) {
+            Put(form, "Lab17", UncheckedLine(kRockBarUnchecked, true));
+            SetColor(form, "Lab17", true);
+        }
+    }
 
     PutNum(form, "Label1", d.Pt, 4);
     PutNum(form, "Label5", d.RockDa, 3);
