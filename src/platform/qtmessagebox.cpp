@@ -138,6 +138,10 @@ MsgResult QtMessageSink::Show(const MessageRequest& request) {
     box->exec();
     QMessageBox::StandardButton b = box->standardButton(box->clickedButton());
     delete box;
+    return ResultOf(b, request.buttons);
+}
+
+MsgResult QtMessageSink::ResultOf(QMessageBox::StandardButton b, MsgButtons buttons) {
     switch (b) {
         case QMessageBox::Yes:
             return MsgResult::Yes;
@@ -151,7 +155,7 @@ MsgResult QtMessageSink::Show(const MessageRequest& request) {
             break;
     }
     // Closed without a button (only possible where no Cancel exists).
-    switch (request.buttons) {
+    switch (buttons) {
         case MsgButtons::YesNo:
             return MsgResult::No;
         case MsgButtons::Ok:

@@ -24,6 +24,10 @@ public:
     // The box as Show would present it, not yet shown (the caller owns it).
     static QMessageBox* Build(const MessageRequest& request, QWidget* parent);
 
+    // The answer of a box built for `buttons` that was closed by `pressed`
+    // (NoButton when closed without one).
+    static MsgResult ResultOf(QMessageBox::StandardButton pressed, MsgButtons buttons);
+
 private:
     QPointer<QWidget> parent_;
 };

@@ -52,30 +52,6 @@ private:
     QRect area_;
 };
 
-MsgResult ResultOf(QMessageBox::StandardButton b, MsgButtons buttons) {
-    switch (b) {
-        case QMessageBox::Yes:
-            return MsgResult::Yes;
-        case QMessageBox::No:
-            return MsgResult::No;
-        case QMessageBox::Cancel:
-            return MsgResult::Cancel;
-        case QMessageBox::Ok:
-            return MsgResult::Ok;
-        default:
-            break;
-    }
-    // Closed without a button (only possible where no Cancel exists).
-    switch (buttons) {
-        case MsgButtons::YesNo:
-            return MsgResult::No;
-        case MsgButtons::Ok:
-            return MsgResult::Ok;
-        default:
-            return MsgResult::Cancel;
-    }
-}
-
 }  // namespace
 
 MessageBeside::MessageBeside(const QRect& screenArea) : previous_(g_area) {
@@ -123,7 +99,7 @@ MsgResult CompanionMessages::Show(const MessageRequest& request) {
             box->installEventFilter(new PlaceOnShow(box.get(), MessageArea()));
         box->exec();
         const auto pressed = box->standardButton(box->clickedButton());
-        if (pressed != QMessageBox::Help) return ResultOf(pressed, request.buttons);
+        if (pressed != QMessageBox::Help) return QtMessageSink::ResultOf(pressed, request.buttons);
         // ヘルプ is no answer: the help opens beside the message, which is
         // asked again.
         if (!ShowHelpContents(HelpPath))
