@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "companion/checks.h"
+#include "companion/fixture.h"
 #include "companion/study.h"
 #include "companion/ui/frmCondition.h"
 #include "companion/ui/frmDeltaFs.h"
@@ -47,15 +48,7 @@ protected:
     void SetUp() override {
         InitAllTables();
         InitCompanion();
-        SoilWeight = "18.0";
-        FrameWeight = "24.0";
-        InfillWeight = "20.0";
-        SlopeRatio = "1.00";
-        SlopeAngle = "45.00";
-        DeltaFs = "0.20";
-        ArcTopDistance = "0.000";
-        SigmaCa = "8.0";
-        SigmaSa = "180";
+        test::EnterConditions();
         window_ = std::make_unique<FrmResult>();
         window_->show();
         window_->cmdCalculate->click();

@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "companion/checks.h"
+#include "companion/fixture.h"
 #include "companion/intake.h"
 #include "companion/study.h"
 #include "companion/ui/frmCondition.h"
@@ -80,18 +81,6 @@ const std::string kInfill250InPattern1 =
     "枠高(mm)（パターン1） "
     "200\r中詰め材の厚さは枠高以下にしてください。";
 
-void EnterConditions() {
-    SoilWeight = "18.0";
-    FrameWeight = "24.0";
-    InfillWeight = "20.0";
-    SlopeRatio = "1.00";
-    SlopeAngle = "45.00";
-    DeltaFs = "0.20";
-    ArcTopDistance = "0.000";
-    SigmaCa = "8.0";
-    SigmaSa = "180";
-}
-
 // A results window over a fresh study, as the start-up leaves it.
 class ResultWindowTest : public ::testing::Test {
 protected:
@@ -135,7 +124,7 @@ protected:
         QApplication::processEvents();
     }
     void Calculate() {
-        EnterConditions();
+        test::EnterConditions();
         window_->cmdCalculate->click();
     }
 
@@ -231,7 +220,7 @@ TEST_F(ResultWindowTest, EndQuestionBothWays) {
 // Return on a focused button presses it, as Space does; a Return held down
 // presses it once and its repeats nothing (one question, not four).
 TEST_F(ResultWindowTest, ReturnPressesTheFocusedButtonOnce) {
-    EnterConditions();
+    test::EnterConditions();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     window_->cmdCalculate->setFocus(Qt::TabFocusReason);
@@ -390,7 +379,7 @@ TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
             if (!c.message.empty()) messages.Expect(c.message);
             Type(window_->sprFrame, c.col, c.row, c.typed);
         }
-        EnterConditions();
+        test::EnterConditions();
         ScriptedMessages none;
         QTest::mouseClick(window_->cmdCalculate, Qt::LeftButton);
         const int left = 2 * c.col - 1, kept = 4 - left;  // L columns of sprLength
