@@ -124,9 +124,6 @@ DesignJudge& TheDesignJudge();
 // The judgement of the program's design as it stands (TheDesignJudge().Now()).
 const Judgement& CurrentJudgement();
 
-// The same judgement held for a stretch of work (DesignJudge::Hold).
-using JudgedEntries = DesignJudge::Hold;
-
 // The questions of Judgement, of the program's design as it stands.
 bool RestsOnEntryNotGiven(const std::string& field);
 bool NotWorkedOut(const std::string& field);
