@@ -4,7 +4,10 @@
 // step by its icon, the print preview, or the settings dialogs, and types
 // there at random, every message a real message box answered at random and
 // every file dialog cancelled or answered with a file of the test's folder;
-// then it saves under a new name without passing the results window.
+// then it saves under a new name without passing the results window. Half
+// the visits of a step change the design as an engineer does (values of an
+// earlier step, a save, values of the step, a save), the other half try the
+// step's limits. The program runs with the standard tables it starts with.
 //
 // The check has an answer of its own: the entries the program's boxes took
 // are kept, as they were given, on a copy of the design read afresh from
@@ -44,6 +47,7 @@
 #include "shell/designinits.h"
 #include "shell/globals.h"
 #include "shell/storedfields.h"
+#include "shell/tables.h"
 #include "shell/toolids.h"
 #include "standards/windows/SettingsDialogs.h"
 #include "steps/entrytable.h"
@@ -211,6 +215,9 @@ class RandomKeysTest : public ResultsChainTest {
 protected:
     void SetUp() override {
         ResultsChainTest::SetUp();
+        // The standard tables, as the program starts with them when no
+        // settings file is there (the plate's box-out among them).
+        InitAllTables();
         RegisterSettingsDialogs();
         previousOpener = SetUrlOpener([](const QUrl&) { return true; });
         for (const char* f : {"sample.kvd", "anchor.kvd", "greening.kvd"}) {
@@ -363,13 +370,50 @@ protected:
             EXPECT_TRUE(closed) << RandomKeys::Log();
             gone = !closed || !main || !main->isVisible();
         };
+        // Saved under a new name, as it stands: the results window is not
+        // shown first, so a save must work the design out itself. (A visit
+        // that closed the design has nothing to save.)
+        const auto saveAs = [&] {
+            const std::string path = Path("visit-" + std::to_string(++saves) + ".kvd");
+            bool offered = true;
+            for (int attempt = 0; attempt < 5 && offered && !gone && !std::filesystem::exists(path);
+                 ++attempt) {
+                SaveDialog dialog(path);
+                run([&] { offered = Choose(keys, kToolSaveAs); }, 0);
+            }
+            if (offered && !gone) {
+                EXPECT_TRUE(std::filesystem::exists(path)) << RandomKeys::Log();
+            }
+        };
         if (visit == Visit::Step) {
-            run(
-                [&] {
-                    Choose(keys, kToolStepIconPrefix + std::to_string(step));
-                    if (StepForm* form = Steps()->Step(step)) aim = form->metaObject()->className();
-                },
-                steps);
+            // Half the visits are an engineer changing the design: values
+            // of an earlier step changed and saved first (so that the steps
+            // between have not shown what the change gives), then the step
+            // of the visit brought up by its icon and values changed there,
+            // and saved at once. The other half try the step's limits.
+            const bool changing = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 0;
+            keys.TakeMostly(changing);
+            if (step > 1 && changing) {
+                const int earlier = std::uniform_int_distribution<int>(1, step - 1)(keys.rng);
+                run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(earlier)); },
+                    steps / 3);
+                saveAs();
+            }
+            // A step left at the first click is brought up again: the
+            // limits are tried in two halves, each from the step's icon,
+            // with a save between them.
+            const auto bringUp = [&] {
+                Choose(keys, kToolStepIconPrefix + std::to_string(step));
+                if (StepForm* form = Steps()->Step(step)) aim = form->metaObject()->className();
+            };
+            if (changing) {
+                run(bringUp, steps / 3);
+            } else {
+                run(bringUp, steps / 2);
+                saveAs();
+                run(bringUp, steps - steps / 2);
+            }
+            keys.TakeMostly(false);
         } else if (visit == Visit::Preview) {
             aim = PreviewDlg::staticMetaObject.className();
             // The rows to print ticked on the results window, as a print
@@ -406,19 +450,7 @@ protected:
             reached[aim] += typed > 0 ? 1 : 0;
             ++visits[aim];
         }
-        // Saved under a new name, as it stands: the results window is not
-        // shown first, so a save must work the design out itself.
-        // (A visit that closed the design has nothing to save.)
-        const std::string path = Path("visit-" + std::to_string(++saves) + ".kvd");
-        bool offered = true;
-        for (int attempt = 0; attempt < 5 && offered && !gone && !std::filesystem::exists(path);
-             ++attempt) {
-            SaveDialog saveAs(path);
-            run([&] { offered = Choose(keys, kToolSaveAs); }, 0);
-        }
-        if (offered && !gone) {
-            EXPECT_TRUE(std::filesystem::exists(path)) << RandomKeys::Log();
-        }
+        saveAs();
         keys.SetChecks(nullptr, nullptr);
         SetMessageSink(previous);
         main.reset();

@@ -346,6 +346,10 @@ public:
         return closedAll_;
     }
     int Taken() const { return taken_; }
+    // From now on most steps type a value the box is likely to take (the
+    // engineer changing the design, not trying its limits); false goes back
+    // to the usual mix.
+    void TakeMostly(bool on) { takeMostly_ = on; }
     // The checks of Options::afterStep and Options::onPreview from now on.
     void SetChecks(std::function<void()> afterStep, std::function<void(QWidget*)> onPreview) {
         options_.afterStep = std::move(afterStep);
@@ -613,6 +617,10 @@ private:
             Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
             Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,
             Qt::Key_End,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
+        if (takeMostly_ && Pick(10) < 7) {
+            Taken(top);
+            return;
+        }
         const int what = Pick(100);
         QPointer<QWidget> at(KeyTarget(top));
         if (what < 17) {
@@ -733,7 +741,8 @@ private:
     }
 
     // An entry the box takes, most likely: the number it shows made a little
-    // larger or smaller in the same form, typed over it, then left.
+    // larger or smaller in the same form (an empty box: a usual size),
+    // typed over it, then left.
     void Taken(QWidget* top) {
         QWidget* at = KeyTarget(top);
         if (!qobject_cast<QLineEdit*>(at) || Pick(3) == 0) {
@@ -745,12 +754,18 @@ private:
         const QString shown = box->text().trimmed();
         bool number = false;
         const double value = shown.toDouble(&number);
-        if (!number || value == 0.0) return;
-        const int dot = static_cast<int>(shown.indexOf(QLatin1Char('.')));
-        const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size()) - dot - 1;
-        static const double factors[] = {0.5, 0.8, 0.9, 0.95, 1.05, 1.1, 1.25, 2.0};
-        const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
-        const QString text = QString::number(changed, 'f', decimals);
+        QString text;
+        if (!number || value == 0.0) {
+            // An empty box gets a value of the sizes most entries take.
+            static const char* const usual[] = {"1", "2", "5", "10", "25", "100", "0.5", "1.5"};
+            text = QString::fromLatin1(usual[Pick(static_cast<int>(std::size(usual)))]);
+        } else {
+            const int dot = static_cast<int>(shown.indexOf(QLatin1Char('.')));
+            const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size()) - dot - 1;
+            static const double factors[] = {0.5, 0.8, 0.9, 0.95, 1.05, 1.1, 1.25, 2.0};
+            const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
+            text = QString::number(changed, 'f', decimals);
+        }
         QPointer<QWidget> target(box);
         Note("Ctrl+A");
         Key(target, Qt::Key_A, Qt::ControlModifier);
@@ -891,6 +906,9 @@ private:
         for (QWidget* w : top->findChildren<QWidget*>()) {
             if (!w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
             if (w->window() != top) continue;
+            // Only what can be seen is clicked: a box kept below a step's
+            // inner area to hold the focus is never under a person's mouse.
+            if (w->visibleRegion().isEmpty()) continue;
             // Boxes and grids, where the entries are, come up more often
             // than the buttons around them.
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) ||
@@ -1002,6 +1020,7 @@ private:
     std::map<std::string, long> keysIn_;
     int accept_ = 0;
     bool done_ = true;
+    bool takeMostly_ = false;
     bool closedAll_ = true;
     std::function<void()> finish_;
     std::function<void()> opening_;
