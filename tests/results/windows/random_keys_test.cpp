@@ -4,10 +4,10 @@
 // step by its icon, the print preview, or the settings dialogs, and types
 // there at random, every message a real message box answered at random and
 // every file dialog cancelled or answered with a file of the test's folder;
-// then it saves under a new name without passing the results window. Half
-// the visits of a step change the design as an engineer does (values of an
-// earlier step, a save, values of the step, a save), the other half try the
-// step's limits. The program runs with the standard tables it starts with.
+// then it saves under a new name without passing the results window. A
+// visit of a step first tries the step's limits, then changes the design as
+// an engineer does (values of an earlier step, a save, values of the step, a
+// save). The program runs with the standard tables it starts with.
 //
 // The check has an answer of its own: the entries the program's boxes took
 // are kept, as they were given, on a copy of the design read afresh from
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/workedfrom.h"
 #include "platform/desktop.h"
 #include "platform/entryboxes.h"
 #include "platform/qtmessagebox.h"
@@ -176,18 +178,25 @@ private:
     // them, then its choices, each made on the answer as the engineer made
     // it (a choice may empty or derive entries).
     void Follow() {
+        // A box of an entry may show a worked value instead: the wedge's two
+        // values its pattern does not enter are worked out into their boxes,
+        // whatever range those boxes keep for typing.
+        FieldList worked;
+        for (const WorkedFrom* row : ChainCalculations(Design)) row->writes(Design, worked);
         struct Texts {
             DesignData& to;
+            const FieldList& worked;
             void Int(const std::int16_t&, int, int, const StoredName&) {}
             void Text(const std::string& t, const StoredName&) {
                 const std::ptrdiff_t place = PlaceOf(Design, &t);
                 std::string& mine = SameField<std::string>(to, place);
                 const auto entry = EntryPlaces().find(place);
                 if (entry == EntryPlaces().end() || t.empty() ||
+                    std::find(worked.begin(), worked.end(), &t) != worked.end() ||
                     JudgeStoredEntry(*entry->second, Design) == EntryState::Given)
                     mine = t;
             }
-        } texts{answer_};
+        } texts{answer_, worked};
         VisitStored(static_cast<const DesignData&>(Design), texts);
         struct Choices {
             DesignData& to;
@@ -386,33 +395,32 @@ protected:
             }
         };
         if (visit == Visit::Step) {
-            // Half the visits are an engineer changing the design: values
-            // of an earlier step changed and saved first (so that the steps
-            // between have not shown what the change gives), then the step
-            // of the visit brought up by its icon and values changed there,
-            // and saved at once. The other half try the step's limits.
-            const bool changing = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 0;
-            keys.TakeMostly(changing);
-            if (step > 1 && changing) {
+            const auto bringUp = [&] {
+                Choose(keys, kToolStepIconPrefix + std::to_string(step));
+                // The visit is counted for the step it first brought up: the
+                // keys may have replaced the design by then.
+                if (StepForm* form = Steps()->Step(step); form && aim.empty())
+                    aim = form->metaObject()->className();
+            };
+            // The step's limits tried in two halves, each from the step's
+            // icon (a step left at the first click is brought up again),
+            // each half saved.
+            run(bringUp, steps / 2);
+            saveAs();
+            run(bringUp, steps - steps / 2);
+            saveAs();
+            // Then an engineer changing the design: values of an earlier
+            // step changed and saved (so that the steps between have not
+            // shown what the change gives), then the step brought up by its
+            // icon, values changed there, and saved at once (below).
+            keys.TakeMostly(true);
+            if (step > 1) {
                 const int earlier = std::uniform_int_distribution<int>(1, step - 1)(keys.rng);
                 run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(earlier)); },
                     steps / 3);
                 saveAs();
             }
-            // A step left at the first click is brought up again: the
-            // limits are tried in two halves, each from the step's icon,
-            // with a save between them.
-            const auto bringUp = [&] {
-                Choose(keys, kToolStepIconPrefix + std::to_string(step));
-                if (StepForm* form = Steps()->Step(step)) aim = form->metaObject()->className();
-            };
-            if (changing) {
-                run(bringUp, steps / 3);
-            } else {
-                run(bringUp, steps / 2);
-                saveAs();
-                run(bringUp, steps - steps / 2);
-            }
+            run(bringUp, steps / 3);
             keys.TakeMostly(false);
         } else if (visit == Visit::Preview) {
             aim = PreviewDlg::staticMetaObject.className();
