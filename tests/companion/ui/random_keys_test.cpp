@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -130,6 +132,9 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     for (std::uint64_t seed : test::KeysSeeds(555, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
+        // What a seed cut or copied is no paste of the next one: a seed
+        // replays alone as it ran after another.
+        QGuiApplication::clipboard()->clear();
         const bool filled = seed % 2 == 1;
         std::unique_ptr<FrmResult> window = Begin(filled);
         RandomKeys keys(

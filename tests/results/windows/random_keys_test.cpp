@@ -23,10 +23,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -180,19 +181,25 @@ private:
     void Follow() {
         // A box of an entry may show a worked value instead: the wedge's two
         // values its pattern does not enter are worked out into their boxes,
-        // whatever range those boxes keep for typing.
-        FieldList worked;
-        for (const WorkedFrom* row : ChainCalculations(Design)) row->writes(Design, worked);
+        // whatever range those boxes keep for typing. A value worked out
+        // under the pattern the answer last followed stays the program's when
+        // the engineer has changed the pattern since (it is an entry now).
+        std::set<std::ptrdiff_t> worked;
+        const DesignData* const designs[] = {&Design, &answer_};
+        for (const DesignData* d : designs) {
+            FieldList written;
+            for (const WorkedFrom* row : ChainCalculations(*d)) row->writes(*d, written);
+            for (const std::string* field : written) worked.insert(PlaceOf(*d, field));
+        }
         struct Texts {
             DesignData& to;
-            const FieldList& worked;
+            const std::set<std::ptrdiff_t>& worked;
             void Int(const std::int16_t&, int, int, const StoredName&) {}
             void Text(const std::string& t, const StoredName&) {
                 const std::ptrdiff_t place = PlaceOf(Design, &t);
                 std::string& mine = SameField<std::string>(to, place);
                 const auto entry = EntryPlaces().find(place);
-                if (entry == EntryPlaces().end() || t.empty() ||
-                    std::find(worked.begin(), worked.end(), &t) != worked.end() ||
+                if (entry == EntryPlaces().end() || t.empty() || worked.count(place) != 0 ||
                     JudgeStoredEntry(*entry->second, Design) == EntryState::Given)
                     mine = t;
             }
@@ -473,11 +480,27 @@ protected:
         return now - before;
     }
 
+    // The program's state and the test's folder as the fixture makes them.
+    void StartAfresh() {
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+        openable.clear();
+        written.clear();
+        saves = 0;
+        // What a seed cut or copied is no paste of the next one.
+        QGuiApplication::clipboard()->clear();
+        SetUp();
+    }
+
     // The visits of one design from each seed: every step of its chain, the
     // preview of both prints, the settings dialogs.
     void Drive(const char* file, int workType) {
         const int steps = KeysSteps(30);
         for (std::uint64_t seed : KeysSeeds(seedBase, 1)) {
+            // Every seed starts where a replay of it alone starts: nothing of
+            // the seed before (its files, its tables) carries over.
+            StartAfresh();
             SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                          " TALVO_KEYS_STEPS=" + std::to_string(steps));
             KeysGuard guard(60);
@@ -535,14 +558,8 @@ protected:
 TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
     std::string logs[2];
     for (std::string& log : logs) {
-        // The second run starts where the first did: the program's state
-        // and the test's folder as the fixture made them.
-        TearDown();
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::remove_all(entry.path());
-        openable.clear();
-        saves = 0;
-        SetUp();
+        // The second run starts where the first did.
+        StartAfresh();
         KeysGuard guard(60);
         RandomKeys keys(7100, {[this]() -> QWidget* { return main.get(); },
                                true,
