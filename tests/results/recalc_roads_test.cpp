@@ -43,6 +43,7 @@
 #include "steps/plate.h"
 #include "steps/weights.h"
 #include "support/filled_design.h"
+#include "support/held_design.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -61,11 +62,9 @@ bool Anchored(int t) {
 // flag is read, so whatever the chain's flags let through, this does not.
 // Design and the flags are left as they were.
 DesignData Reference() {
-    const DesignData road = Design;
-    const std::int16_t flags[] = {RecalcKusabi, RecalcLoad, RecalcForce, RecalcAnchorBar,
-                                  RecalcResult};
+    const HeldDesign held;
     DesignData fresh;
-    EXPECT_EQ(ParseDesignBytes(SerializeDesign(road), fresh), DesignReadStatus::Ok);
+    EXPECT_EQ(ParseDesignBytes(SerializeDesign(Design), fresh), DesignReadStatus::Ok);
     Design = fresh;
     const int type = Design.WorkType;
     UpdateSlopeHeight();
@@ -99,14 +98,7 @@ DesignData Reference() {
         CalcTendonAllowables();
     }
     RebuildResults();
-    fresh = Design;
-    Design = road;
-    RecalcKusabi = flags[0];
-    RecalcLoad = flags[1];
-    RecalcForce = flags[2];
-    RecalcAnchorBar = flags[3];
-    RecalcResult = flags[4];
-    return fresh;
+    return Design;
 }
 
 // The fields whose values differ, each with the road's and the fresh value.

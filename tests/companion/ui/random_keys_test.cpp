@@ -15,6 +15,7 @@
 #include <string>
 
 #include "companion/checks.h"
+#include "companion/fixture.h"
 #include "companion/study.h"
 #include "companion/ui/frmResult.h"
 #include "platform/desktop.h"
@@ -25,7 +26,7 @@
 namespace talvo::companion {
 namespace {
 
-using test::RandomKeys;
+using talvo::test::RandomKeys;
 
 std::string Trimmed(const QString& s) {
     return s.trimmed().toStdString();
@@ -87,17 +88,7 @@ protected:
 std::unique_ptr<FrmResult> Begin(bool filled) {
     InitAllTables();
     InitCompanion();
-    if (filled) {
-        SoilWeight = "18.0";
-        FrameWeight = "24.0";
-        InfillWeight = "20.0";
-        SlopeRatio = "1.00";
-        SlopeAngle = "45.00";
-        DeltaFs = "0.20";
-        ArcTopDistance = "0.000";
-        SigmaCa = "8.0";
-        SigmaSa = "180";
-    }
+    if (filled) test::EnterConditions();
     auto window = std::make_unique<FrmResult>();
     window->show();
     window->activateWindow();
@@ -127,9 +118,9 @@ void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
 // Runs of random keys over the window of a new study and of one filled and
 // calculated, each from its seed.
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
-    test::KeysGuard guard(60);
-    const int steps = test::KeysSteps(1000);
-    for (std::uint64_t seed : test::KeysSeeds(555, 8)) {
+    talvo::test::KeysGuard guard(60);
+    const int steps = talvo::test::KeysSteps(1000);
+    for (std::uint64_t seed : talvo::test::KeysSeeds(555, 8)) {
         SCOPED_TRACE("TALVO_KEYS_SEED=" + std::to_string(seed) +
                      " TALVO_KEYS_STEPS=" + std::to_string(steps));
         // What a seed cut or copied is no paste of the next one: a seed
@@ -156,7 +147,7 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
 
 // A seed replays: the same keys, clicks and answers, step for step.
 TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
-    test::KeysGuard guard(60);
+    talvo::test::KeysGuard guard(60);
     std::string logs[2];
     for (std::string& log : logs) {
         std::unique_ptr<FrmResult> window = Begin(true);
@@ -169,7 +160,7 @@ TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
         QApplication::processEvents();
     }
     EXPECT_GT(logs[0].size(), 1000u);
-    EXPECT_EQ(test::FirstDifference(logs[0], logs[1]), "");
+    EXPECT_EQ(talvo::test::FirstDifference(logs[0], logs[1]), "");
 }
 
 }  // namespace

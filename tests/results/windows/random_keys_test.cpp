@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -56,6 +55,7 @@
 #include "steps/entrytable.h"
 #include "steps/typedentry.h"
 #include "support/any_answer.h"
+#include "support/held_design.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -142,21 +142,11 @@ public:
     // value the engineer stepped stands until an entry it rests on changes).
     DesignData Worked() {
         Follow();
-        const DesignData held = Design;
-        const std::int16_t changed = DataChanged;
-        const std::array<std::int16_t, 5> flags = {RecalcKusabi, RecalcLoad, RecalcForce,
-                                                   RecalcAnchorBar, RecalcResult};
+        const HeldDesign held;
         Design = answer_;
         WorkOutDesign();
         DesignData stored = answer_;
         CopyStored(Design, stored);
-        Design = held;
-        DataChanged = changed;
-        RecalcKusabi = flags[0];
-        RecalcLoad = flags[1];
-        RecalcForce = flags[2];
-        RecalcAnchorBar = flags[3];
-        RecalcResult = flags[4];
         return stored;
     }
     int Given() const { return given_; }

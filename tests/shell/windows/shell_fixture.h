@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <array>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "shell/windows/FileCommands.h"
 #include "shell/windows/MainWindow.h"
 #include "steps/windows/N0select.h"
+#include "support/held_design.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messages.h"
 
@@ -136,21 +136,14 @@ protected:
     // program saves a design: a file of it opens with nothing to bring into
     // line. The program's state is left as it was.
     static DesignData InLine(const DesignData& d) {
-        const DesignData open = Design;
-        const std::int16_t changed = DataChanged;
-        const std::array<std::int16_t, 5> flags = {RecalcKusabi, RecalcLoad, RecalcForce,
-                                                   RecalcAnchorBar, RecalcResult};
-        Design = d;
-        SetAllRecalc(true);
-        WorkOutDesign();
-        DesignData worked = Design;
-        Design = open;
-        DataChanged = changed;
-        RecalcKusabi = flags[0];
-        RecalcLoad = flags[1];
-        RecalcForce = flags[2];
-        RecalcAnchorBar = flags[3];
-        RecalcResult = flags[4];
+        DesignData worked;
+        {
+            const HeldDesign held;
+            Design = d;
+            SetAllRecalc(true);
+            WorkOutDesign();
+            worked = Design;
+        }
         // Only what the file stores: the results are worked out when shown.
         DesignData stored = d;
         CopyStored(worked, stored);
