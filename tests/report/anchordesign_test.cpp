@@ -670,18 +670,20 @@ TEST(AnchorDesignPages, TendonPageChoosesItsLengthBlockAtThreeMetres) {
          "2.9",
          " 4.0",
          {"InsAnchorKouzai@0", "InsAnchorTyou@6840", "InsAnchorNagasa@12120"}},
+        // A free length not given or out of its range keeps the total
+        // length's paragraph, which says the total is not worked out.
         {"no free length",
          "0.7",
          "1.0",
          "3.0",
          "",
-         {"InsAnchorKouzai@0", "InsAnchorTeityaku@6840"}},
+         {"InsAnchorKouzai@0", "InsAnchorTeityaku@6840", "InsAnchorNagasa@12480"}},
         {"free length 0",
          "0.7",
          "1.0",
          "3.0",
          "0.0",
-         {"InsAnchorKouzai@0", "InsAnchorTeityaku@6840"}},
+         {"InsAnchorKouzai@0", "InsAnchorTeityaku@6840", "InsAnchorNagasa@12480"}},
         // The red line of a short anchorage takes the row of the adoption it
         // replaces: the total length stays where it is.
         {"anchorage short of its bond lengths",
@@ -690,8 +692,18 @@ TEST(AnchorDesignPages, TendonPageChoosesItsLengthBlockAtThreeMetres) {
          "2.5",
          " 4.0",
          {"InsAnchorKouzai@0", "InsAnchorTyou@6840", "InsAnchorNagasa@12120"}},
-        {"anchorage 0", "0.7", "1.0", "0", " 4.0", {"InsAnchorKouzai@0", "InsAnchorTyou@6840"}},
-        {"no anchorage", "0.7", "1.0", "", " 4.0", {"InsAnchorKouzai@0", "InsAnchorTyou@6840"}},
+        {"anchorage 0",
+         "0.7",
+         "1.0",
+         "0",
+         " 4.0",
+         {"InsAnchorKouzai@0", "InsAnchorTyou@6840", "InsAnchorNagasa@12120"}},
+        {"no anchorage",
+         "0.7",
+         "1.0",
+         "",
+         " 4.0",
+         {"InsAnchorKouzai@0", "InsAnchorTyou@6840", "InsAnchorNagasa@12120"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -705,17 +717,19 @@ TEST(AnchorDesignPages, TendonPageChoosesItsLengthBlockAtThreeMetres) {
     }
 }
 
-TEST(AnchorDesignPages, RockBoltPageAddsTheTotalLengthWhenBothLengthsAreGiven) {
+// The total length follows when both lengths are given, and stays, to say
+// it is not worked out, when one of them is not given or out of its range.
+TEST(AnchorDesignPages, RockBoltPageAddsTheTotalLengthGivenOrNot) {
     struct Case {
         const char* la;
         const char* lf;
         bool total;
     };
     for (const Case& c : std::vector<Case>{{" 2.0", " 1.5", true},
-                                           {" 2.0", "", false},
-                                           {" 2.0", "0.0", false},
-                                           {"0", " 1.5", false},
-                                           {"", " 1.5", false}}) {
+                                           {" 2.0", "", true},
+                                           {" 2.0", "0.0", true},
+                                           {"0", " 1.5", true},
+                                           {"", " 1.5", true}}) {
         SCOPED_TRACE(std::string(c.la) + " / " + c.lf);
         Calculated(3);
         Design.RockLa = c.la;

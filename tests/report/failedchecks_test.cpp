@@ -381,7 +381,12 @@ TEST_F(FailedChecks, StressChecksThatCouldNotBeMadeAreNamedAndExplained) {
         const std::vector<TextOp> page = run.TextsOf("InsTekkinRyo");
         EXPECT_EQ(RedTexts(page), (Texts{c.reason, "鉄筋量と応力度を照査できない。・・・ ＯＵＴ"}));
         EXPECT_FALSE(PrintsText(page, "ＯＫ"));
-        EXPECT_FALSE(PrintsText(page, "鉄筋量の算出"));
+        // Nor any arithmetic of the rebar: the moment not worked out, its
+        // required area is not either, whatever the design stores for it.
+        for (const TextOp& t : page) {
+            EXPECT_EQ(t.text.find("鉄筋量の算出"), std::string::npos) << t.text;
+            EXPECT_FALSE(HoldsNumber(t.text)) << t.text;
+        }
         // The design forces say so too, in place of a blank and its unit.
         const std::vector<TextOp> forces = run.TextsOf(c.forcesForm);
         EXPECT_EQ(RedTexts(forces), (Texts{"算出不可", "算出不可"}));
@@ -842,7 +847,7 @@ TEST_F(FailedChecks, ProvidedRebarShortOfTheRequiredArea) {
 // Rebar rules under which no bar fits the frame (a cover of 100 mm each
 // side of a 200 mm beam): the results show a count of 0 in red, and so does
 // the paper, in the sentence of the bars used as on the line of the area
-// they provide.
+// they provide, which is worked out: 0 bars provide 0.0 mm².
 TEST_F(FailedChecks, NoBarFittingPrintsItsCountOfZeroAsFailed) {
     test::PassingDesign(0);
     for (std::string& cover : RebarCountRule.Cover) cover = "100";
@@ -853,7 +858,7 @@ TEST_F(FailedChecks, NoBarFittingPrintsItsCountOfZeroAsFailed) {
     ASSERT_EQ(Design.KekkaBarCount[6], "0");
     ASSERT_EQ(CellColor(1, ColBarCount, 6), ColorOut);
     const Texts red = RedTextsOfReportPage("InsTekkinRyo");
-    const Texts expected = {" 0", " 0", "    ", "＜", "・・・", "ＯＵＴ"};
+    const Texts expected = {" 0", " 0", "   0.0", "＜", "・・・", "ＯＵＴ"};
     EXPECT_EQ(red, expected);
 }
 

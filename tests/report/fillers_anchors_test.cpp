@@ -167,6 +167,8 @@ TEST(StudyTables, RockBoltTable) {
           {"Label18", "     0.20"},  {"Label19", "     1.60"}, {"Label20", "     2.5"},
           {"Label13", "    45.23"},  {"Label29", "     1.50"}, {"Label28", "     0.80"},
           {"Label27", "     2.0"},   {"Label30", "     1.5"},  {"Label31", "     3.5"}}},
+        // La and Lf not given print as they stand; the total length that
+        // adds them is not worked out.
         {1,
          "",
          "",
@@ -175,8 +177,8 @@ TEST(StudyTables, RockBoltTable) {
           {"Label32", "tanφ"},
           {"Label33", "―"},
           {"Label27", "      "},
-          {"Label30", "―"},
-          {"Label31", "―"}}},
+          {"Label30", "      "},
+          {"Label31", "算出不可"}}},
     };
     for (const Case& c : cases) {
         test::FillDesign(3);
@@ -222,7 +224,9 @@ TEST(StudyTables, GroundAnchorTable) {
           {"Label30", "     4.0"},
           {"Label31", "―"}}},
         // Ten characters, full or half width, get four spaces alike.
-        {"ＰＣ鋼より線ＳＷＰＲ", "", {{"Label14", "    ＰＣ鋼より線ＳＷＰＲ"}, {"Label30", "―"}}},
+        {"ＰＣ鋼より線ＳＷＰＲ",
+         "",
+         {{"Label14", "    ＰＣ鋼より線ＳＷＰＲ"}, {"Label30", "      "}, {"Label31", "算出不可"}}},
         {"ABCDEFGHIJ", "", {{"Label14", "    ABCDEFGHIJ"}}},
     };
     for (const Case& c : cases) {

@@ -549,12 +549,30 @@ TEST(LoadFillers, DerivedTextsAndWidths) {
          "InsSekkeiYukiKouryo",
          SetInsSekkeiYukiKouryo,
          {{"Label41", " 37.5"}, {"Label43", "0.38"}}},
-        {"a gradient not given takes no share",
+        // Without a gradient the percentage and the share are not worked
+        // out, and say so where they print: no blank percentage, no share of
+        // 0.00.
+        {"a gradient not given",
          2,
          [](DesignData& d) { d.SlopeN = "abc"; },
          "InsYokoYukiKouryo",
          SetInsYokoYukiKouryo,
-         {{"Label41", "   "}, {"Label43", "0.00"}}},
+         {{"Label39", "abc"},
+          {"Label41", "算出不可"},
+          {"Label43", "算出不可"},
+          {"Label46", "算出不可"}}},
+        {"a gradient worked out of an angle out of its range",
+         3,
+         [](DesignData& d) {
+             d.SlopeInputMode = 0;
+             d.SlopeAngle = "90.00";
+         },
+         "InsSekkeiYukiKouryo",
+         SetInsSekkeiYukiKouryo,
+         {{"Label39", "算出不可"},
+          {"Label41", "算出不可"},
+          {"Label43", "算出不可"},
+          {"Label46", "算出不可"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

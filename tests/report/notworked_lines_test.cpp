@@ -53,12 +53,13 @@ double WidthOf(const TextOp& t) {
 using Line = std::vector<Placed>;
 
 // The rows of every page: texts whose tops lie within a superscript's rise
-// of the row's first, left to right.
-std::vector<Line> Lines(std::int16_t insFlg) {
+// of the row's first, left to right. The results print row `printRow` of
+// each set.
+std::vector<Line> Lines(std::int16_t insFlg, std::int16_t printRow = 1) {
     ResetHeadingNumbers();
-    Design.KekkaPrintRow = {1, 1};
-    PrintCaseTate = 0;
-    PrintCaseYoko = 6;
+    Design.KekkaPrintRow = {printRow, printRow};
+    PrintCaseTate = static_cast<std::int16_t>(printRow - 1);
+    PrintCaseYoko = static_cast<std::int16_t>(printRow + 5);
     RecordingOutput out;
     ChapterReport report(ChapterOf(Design.WorkType));
     report.DrawReport(out, insFlg);
@@ -146,11 +147,24 @@ bool Blank(std::string_view s) {
     }
 }
 
+// What a line shows as its formula's end: a check line ("＝ value (unit)
+// sign allowable ＝ … ・・・ verdict") shows its value before the sign that
+// compares it.
+std::string ValuePart(const std::string& text) {
+    const std::size_t first = text.find(kEq);
+    if (first == std::string::npos || text.find("・・・") == std::string::npos) return text;
+    std::size_t cut = std::string::npos;
+    for (std::string_view sign : {"≦", "＞", "≧", "＜"})
+        cut = std::min(cut, text.find(sign, first));
+    return text.substr(0, cut);
+}
+
 // Every fault of the three kinds on the report's lines.
 std::vector<std::string> Faults(const std::vector<Line>& lines) {
     std::vector<std::string> faults;
     for (const Line& line : lines) {
-        const std::string text = Joined(line);
+        const std::string whole = Joined(line);
+        const std::string text = ValuePart(whole);
         if (text.find(kEq) != std::string::npos) {
             bool unit = false;
             const std::string result = ResultOf(text, &unit);
@@ -170,7 +184,8 @@ std::vector<std::string> Faults(const std::vector<Line>& lines) {
                 if (j == i) continue;
                 const double overlap =
                     std::min(line[i].right, line[j].right) - std::max(line[i].left, line[j].left);
-                if (overlap > 40) faults.push_back("算出不可 over '" + line[j].text + "': " + text);
+                if (overlap > 40)
+                    faults.push_back("算出不可 over '" + line[j].text + "': " + whole);
             }
         }
     }
@@ -408,6 +423,183 @@ TEST(NotWorkedOutLines, DesignPagesPrintWhileTheDesignLoadIsNotWorkedOut) {
             EXPECT_EQ(text.find("ＯＵＴ"), std::string::npos) << text;
         }
     }
+    test::ResetCalcState();
+}
+
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// The first line starting with `head`; "" without one.
+std::string LineStarting(const std::vector<Line>& lines, std::string_view head) {
+    for (const Line& line : lines)
+        if (StartsWith(Joined(line), head)) return Joined(line);
+    return {};
+}
+
+// The first line holding `part` (a table's row: its group column may stand
+// before it); "" without one.
+std::string LineHolding(const std::vector<Line>& lines, std::string_view part) {
+    for (const Line& line : lines)
+        if (Joined(line).find(part) != std::string::npos) return Joined(line);
+    return {};
+}
+
+// The line that ends the formula whose first line starts with `head`, when
+// the formula is built of fractions: the first line after it that starts
+// with ＝ (its denominators come between); "" without such a formula.
+std::string FractionEnd(const std::vector<Line>& lines, std::string_view head) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!StartsWith(Joined(lines[i]), head)) continue;
+        for (std::size_t j = i + 1; j < lines.size(); ++j)
+            if (StartsWith(Joined(lines[j]), kEq)) return Joined(lines[j]);
+        return {};
+    }
+    return {};
+}
+
+// The total length adds La and Lf, entries both: with either not given or
+// out of its range, the study table of page 2 (in both reports) reads
+// 算出不可 for it, and the chapter keeps its paragraph, La and Lf as they
+// stand and 算出不可 for the sum.
+TEST(NotWorkedOutLines, TheTotalLengthOfLengthsNotGivenReads算出不可) {
+    using D = DesignData;
+    struct Case {
+        const char* what;
+        std::int16_t workType;
+        void (*change)(DesignData&);
+        const char* row;  // the study table's row of the total length
+        const char* sum;  // the chapter's sum of the two, as it prints them
+    };
+    const Case cases[] = {
+        {"the rock bolt's La not given", 3, [](D& d) { d.RockLa = ""; }, "ロックボルト長",
+         "LA＝Lf＋La＝ 1.5＋"},
+        {"the rock bolt's La out of range", 3, [](D& d) { d.RockLa = "100.0"; }, "ロックボルト長",
+         "LA＝Lf＋La＝ 1.5＋100.0"},
+        {"the ground anchor's Lf not given", 4, [](D& d) { d.AnchorLf = ""; }, "アンカー長",
+         "LA＝Lf＋La＝＋ 3.0"},
+        {"the ground anchor's Lf out of range", 4, [](D& d) { d.AnchorLf = "0.0"; }, "アンカー長",
+         "LA＝Lf＋La＝ 0.0＋ 3.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PassingDesign(c.workType);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        for (const std::int16_t insFlg : {0, 1}) {
+            SCOPED_TRACE(insFlg);
+            const std::vector<Line> lines = Lines(insFlg);
+            const std::string row = LineStarting(lines, c.row);
+            EXPECT_TRUE(row.ends_with(kNotWorkedOut)) << row;
+            EXPECT_EQ(row.find("―"), std::string::npos) << row;
+            if (insFlg == 0) continue;
+            for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
+            EXPECT_EQ(LineStarting(lines, "LA＝"), c.sum);
+            EXPECT_EQ(ResultOf(FormulaEnd(lines, "LA＝")), kNotWorkedOut);
+        }
+    }
+    test::ResetCalcState();
+}
+
+// The short report prints an entry as it stands, empty when not given, and
+// 算出不可 once on a line where a value is not worked out or a check was not
+// made: never twice, nor where it would read as the value of an empty entry.
+TEST(NotWorkedOutLines, TheShortReportMarksEachLineOnce) {
+    using D = DesignData;
+    struct Case {
+        const char* what;
+        std::int16_t workType;
+        void (*change)(DesignData&);
+        // The line of the table (by its start) and how often it reads
+        // 算出不可.
+        std::vector<std::pair<const char*, std::size_t>> rows;
+    };
+    const Case cases[] = {
+        // τsa not given: its row prints it empty with no mark; the stress
+        // checked against it is not in the table.
+        {"the rock bolt's τsa not given",
+         3,
+         [](D& d) { d.RockTauSa = ""; },
+         {{"許容せん断応力度", 0}, {"許容引張応力度", 0}}},
+        // Fs out of range prints as it stands; τs resting on it reads
+        // 算出不可 in its own place, and the check's verdict is not added.
+        {"the main anchor bar's Fs out of range",
+         0,
+         [](D& d) { d.AncBarFs = "10.0"; },
+         {{"安全率（設計安全率）", 0}, {"鋼材のせん断応力度", 1}}},
+        // τsa not given, τs worked out: the check was not made.
+        {"the main anchor bar's τsa not given",
+         0,
+         [](D& d) { d.AncBarTauSa = ""; },
+         {{"鋼材の許容せん断応力度", 0}, {"鋼材のせん断応力度", 1}}},
+        // La not given prints empty; the total length that adds it is not
+        // worked out.
+        {"the rock bolt's La not given",
+         3,
+         [](D& d) { d.RockLa = ""; },
+         {{"定着長", 0}, {"ロックボルト長", 1}}},
+        // La given: the anchorage check not made for a bond length not
+        // worked out marks La's row once.
+        {"the ground anchor's τ not given",
+         4,
+         [](D& d) { d.AnchorTauG = ""; },
+         {{"地盤の周面摩擦抵抗", 0}, {"地山とグラウトの必要付着長", 1}, {"定着長", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PassingDesign(c.workType);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation();
+        const std::vector<Line> lines = Lines(0);
+        for (const Line& line : lines)
+            EXPECT_LE(Count(Joined(line), kNotWorkedOut), 1u) << Joined(line);
+        for (const auto& [head, marks] : c.rows) {
+            const std::string row = LineHolding(lines, head);
+            EXPECT_FALSE(row.empty()) << head;
+            EXPECT_EQ(Count(row, kNotWorkedOut), marks) << row;
+        }
+    }
+    test::ResetCalcState();
+}
+
+// Every entry in its range, but no bar of the print row's size fits across
+// a frame 100 mm wide: the bars provide 0.0 mm², worked out; the stresses,
+// which divide by the bars, are not, and read 算出不可 beside their verdict
+// ＯＵＴ, as does what the results left of the row without a number.
+TEST(NotWorkedOutLines, ARowWithoutABarPrintsItsAreaAndNoStress) {
+    test::PassingDesign(0);
+    Design.SectionBy = " 100";
+    Design.SectionBx = " 100";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    // The shared set's last row: the largest bar, which does not fit.
+    ASSERT_EQ(Design.SameSection, 1);
+    ASSERT_EQ(Design.KekkaBarCount[11], "0");
+    ASSERT_EQ(Design.KekkaSigmaS[11], "");
+    const std::vector<Line> lines = Lines(1, 6);
+    for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
+    bool provided = false;
+    for (const Line& line : lines) {
+        const std::string text = Joined(line);
+        if (!StartsWith(text, "As＝") || text.find("＜") == std::string::npos) continue;
+        provided = true;
+        EXPECT_EQ(ResultOf(ValuePart(text)), "   0.0") << text;
+        EXPECT_TRUE(text.ends_with("ＯＵＴ")) << text;
+    }
+    EXPECT_TRUE(provided);
+    for (const char* head : {"σs＝", "σc＝", "τc＝", "τo＝"}) {
+        const std::string end = FractionEnd(lines, head);
+        EXPECT_EQ(ResultOf(ValuePart(end)), kNotWorkedOut) << head << ": " << end;
+        EXPECT_TRUE(end.ends_with("・・・ＯＵＴ")) << head << ": " << end;
+    }
+    for (const char* head : {"p＝", "j＝", "m＝"})
+        EXPECT_EQ(ResultOf(FractionEnd(lines, head)), kNotWorkedOut) << head;
     test::ResetCalcState();
 }
 

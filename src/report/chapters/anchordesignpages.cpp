@@ -2,8 +2,11 @@
 // lengths, the rock bolt's steel and lengths, and the ground anchor's
 // bearing-pressure and plate pages.
 
+#include <string>
+
 #include "report/chapters/pageprocs.h"
 #include "report/pages/anchordesign.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 
@@ -17,6 +20,14 @@ constexpr int kTotalBelowBondLengths = 10100;
 constexpr int kTotalBelowRule = 10400;
 constexpr int kRockTotalTop = 9000;
 constexpr double kMinimumAnchorage = 3.0;  // m
+
+// The total length is printed when both lengths it adds are there, and
+// also while it is not worked out because one of them is not given or out
+// of its range: the paragraph then shows them as they stand and says that
+// the total could not be worked out, rather than leave it out unsaid.
+bool TotalLengthPrinted(const std::string& la, const std::string& lf, const std::string& total) {
+    return (NumVal(la) != 0 && NumVal(lf) != 0) || NotWorkedOut(total);
+}
 
 // Tendon, then the anchorage length from the bond lengths or, when both are
 // short and the anchorage length keeps to the 3 m rule, by that rule; then
@@ -32,7 +43,7 @@ void PrnAnchorKouzai(PageContext& page) {
         page.DrawAt(FilledForm("InsAnchorTeityaku", SetInsAnchorTeityaku), kAnchorLengthTop);
         totalTop = kTotalBelowRule;
     }
-    if (NumVal(d.AnchorLa) != 0 && NumVal(d.AnchorLf) != 0) {
+    if (TotalLengthPrinted(d.AnchorLa, d.AnchorLf, d.AnchorLength)) {
         page.DrawAt(FilledForm("InsAnchorNagasa", SetInsAnchorNagasa), totalTop);
     }
 }
@@ -40,7 +51,7 @@ void PrnAnchorKouzai(PageContext& page) {
 void PrnRockTyou(PageContext& page) {
     const DesignData& d = Design;
     page.DrawFirst(FilledForm("InsRockTyou", SetInsRockTyou));
-    if (NumVal(d.RockLa) != 0 && NumVal(d.RockLf) != 0) {
+    if (TotalLengthPrinted(d.RockLa, d.RockLf, d.RockLength)) {
         page.DrawAt(FilledForm("InsRockNagasa", SetInsRockNagasa), kRockTotalTop);
     }
 }

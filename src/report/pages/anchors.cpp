@@ -36,9 +36,11 @@ std::string AreaMm2(const RebarSpec* bar) {
     return bar ? UpToTwoDecimals(bar->Area * 100) : std::string();
 }
 
-// A computed length, or "―" when it has not been computed.
-std::string LengthOrDash(const std::string& text) {
-    return !HoldsNumber(text) ? std::string("―") : PadDecimal(text, kTableWidth);
+// A computed length, kNotWorkedOut when it rests on an entry not given or
+// out of range, or "―" when it has not been computed otherwise.
+std::string LengthOrDash(const std::string& field) {
+    if (NotWorkedOut(field)) return kNotWorkedOut;
+    return !HoldsNumber(field) ? std::string("―") : PadDecimal(field, kTableWidth);
 }
 
 // The rows both study tables share: restraint conditions, layout, the
@@ -69,12 +71,21 @@ void CommonStudyRows(LayoutForm& form) {
 // for it: the value in red and a red "ＯＵＴ" after it. `Holds` is a check of
 // results/designchecks.h; nothing is marked while it holds.
 // A check resting on an entry not given was never made: its verdict reads
-// kNotWorkedOut, in red.
+// kNotWorkedOut, in red, once on the row. Where the row's own value `field`
+// is not worked out it prints kNotWorkedOut itself, and where it is an entry
+// without a number it prints as it stands (empty): a mark after it would
+// read as its value. The verdict place stays empty then.
 void MarkIfOut(LayoutForm& form, bool holds, const char* value, const char* verdict,
-               bool notGiven = false) {
+               const std::string& field, bool notGiven = false) {
     if (holds) return;
-    MarkOut(form, value, verdict);
-    if (notGiven) Put(form, verdict, kNotWorkedOut);
+    if (!notGiven) {
+        MarkOut(form, value, verdict);
+        return;
+    }
+    SetColor(form, value, true);
+    if (NotWorkedOut(field) || !HoldsNumber(field)) return;
+    Put(form, verdict, kNotWorkedOut);
+    SetColor(form, verdict, true);
 }
 
 // What a failed check of a study row compared, for the row to be read on
@@ -94,10 +105,11 @@ struct Side {
 };
 
 // The comparison "left sign right"; a side whose value was never worked out
-// or given makes it a check that could not be made.
+// or given makes it a check that could not be made, which compared nothing:
+// the row's verdict place says so, and the cell stays empty.
 Comparison Compare(const Side& left, const char* sign, const Side& right) {
     for (const Side* s : {&left, &right})
-        if (s->value && RestsOnEntryNotGiven(*s->value)) return {kNotWorkedOut, kNotWorkedOut};
+        if (s->value && RestsOnEntryNotGiven(*s->value)) return {};
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
     const auto text = [](const Side& s, const char* eq) {
@@ -131,23 +143,23 @@ void PutComparison(LayoutForm& form, std::string_view cell, const Comparison& c)
 // failure marks the values of rows 22 and 25 and writes what they compared
 // beside them.
 struct StudyMember {
-    std::string name;           // row 14
-    std::string standard;       // row 15
-    std::string diameter;       // row 16
-    std::string da;             // row 17
-    std::string tauG;           // row 18
-    std::string tauB;           // row 19
-    std::string fs;             // row 20
-    std::string firstLimit;     // row 22
-    std::string secondLimit;    // row 25
-    std::string la;             // row 27
-    std::string lf;             // row 30
-    std::string length;         // row 31
-    bool firstHolds;            // check of row 22
-    bool secondHolds;           // check of row 25
-    bool notGiven;              // both rest on an entry not given
-    Comparison firstCompared;   // what the check of row 22 compared
-    Comparison secondCompared;  // and that of row 25
+    std::string name;                // row 14
+    std::string standard;            // row 15
+    std::string diameter;            // row 16
+    std::string da;                  // row 17
+    std::string tauG;                // row 18
+    std::string tauB;                // row 19
+    std::string fs;                  // row 20
+    const std::string* firstLimit;   // row 22
+    const std::string* secondLimit;  // row 25
+    const std::string* la;           // row 27
+    const std::string* lf;           // row 30
+    const std::string* length;       // row 31
+    bool firstHolds;                 // check of row 22
+    bool secondHolds;                // check of row 25
+    bool notGiven;                   // both rest on an entry not given
+    Comparison firstCompared;        // what the check of row 22 compared
+    Comparison secondCompared;       // and that of row 25
 };
 
 // The study table of one member below the rows both tables share; a failed
@@ -162,16 +174,18 @@ void StudyTable(LayoutForm& form, const StudyMember& m) {
     Put(form, "Label18", PadDecimal(m.tauG, kTableWidth));
     Put(form, "Label19", PadDecimal(m.tauB, kTableWidth));
     Put(form, "Label20", PadDecimal(m.fs, kTableWidth));
-    Put(form, "Label22", PadDecimal(m.firstLimit, kTableWidth));
-    Put(form, "Label25", PadDecimal(m.secondLimit, kTableWidth));
-    Put(form, "Label27", PadDecimal(m.la, kTableWidth));
-    Put(form, "Label30", LengthOrDash(m.lf));
-    Put(form, "Label31", LengthOrDash(m.length));
-    MarkIfOut(form, m.firstHolds, "Label22", "Out22", m.notGiven);
-    MarkIfOut(form, m.secondHolds, "Label25", "Out25", m.notGiven);
-    if (!m.firstHolds) PutComparison(form, "Cmp22", m.firstCompared);
-    if (!m.secondHolds) PutComparison(form, "Cmp25", m.secondCompared);
-    MarkIfOut(form, JudgeAnchorage().holds, "Label27", "Out27",
+    Put(form, "Label22", PadEntry(*m.firstLimit, kTableWidth));
+    Put(form, "Label25", PadEntry(*m.secondLimit, kTableWidth));
+    Put(form, "Label27", PadEntry(*m.la, kTableWidth));
+    // The free length is an entry like the anchorage length: it prints as it
+    // stands, empty when not given.
+    Put(form, "Label30", PadEntry(*m.lf, kTableWidth));
+    Put(form, "Label31", LengthOrDash(*m.length));
+    MarkIfOut(form, m.firstHolds, "Label22", "Out22", *m.firstLimit, m.notGiven);
+    MarkIfOut(form, m.secondHolds, "Label25", "Out25", *m.secondLimit, m.notGiven);
+    if (!m.firstHolds && !m.notGiven) PutComparison(form, "Cmp22", m.firstCompared);
+    if (!m.secondHolds && !m.notGiven) PutComparison(form, "Cmp25", m.secondCompared);
+    MarkIfOut(form, JudgeAnchorage().holds, "Label27", "Out27", *m.la,
               CheckRestsOnEntryNotGiven(Design.WorkType == 3 ? kSectionRockLength
                                                              : kSectionAnchorLength));
 }
@@ -193,11 +207,11 @@ void SetInsRockKento(LayoutForm& form) {
          .tauG = Form(d.RockTauG),
          .tauB = Form(d.RockTauB),
          .fs = Form(d.RockFs),
-         .firstLimit = Form(d.RockTauSa),
-         .secondLimit = Form(d.RockSigmaSa),
-         .la = Form(d.RockLa),
-         .lf = Form(d.RockLf),
-         .length = d.RockLength,
+         .firstLimit = &d.RockTauSa,
+         .secondLimit = &d.RockSigmaSa,
+         .la = &d.RockLa,
+         .lf = &d.RockLf,
+         .length = &d.RockLength,
          .firstHolds = RockShearHolds(),
          .secondHolds = RockTensileHolds(),
          .notGiven = CheckRestsOnEntryNotGiven(kSectionRockSteel),
@@ -221,11 +235,11 @@ void SetInsAnchorKento(LayoutForm& form) {
                       .tauG = Form(d.AnchorTauG),
                       .tauB = Form(d.AnchorTauB),
                       .fs = Form(d.AnchorFs),
-                      .firstLimit = Form(d.Tus),
-                      .secondLimit = Form(d.Tys),
-                      .la = Form(d.AnchorLa),
-                      .lf = Form(d.AnchorLf),
-                      .length = d.AnchorLength,
+                      .firstLimit = &d.Tus,
+                      .secondLimit = &d.Tys,
+                      .la = &d.AnchorLa,
+                      .lf = &d.AnchorLf,
+                      .length = &d.AnchorLength,
                       .firstHolds = TendonTensileHolds(),
                       .secondHolds = TendonYieldHolds(),
                       .notGiven = CheckRestsOnEntryNotGiven(kSectionTendon),
@@ -247,7 +261,7 @@ void SetInsAncBarKento(LayoutForm& form) {
     // a check resting on an entry not given was never made, whatever its
     // numbers.
     const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
-    MarkIfOut(form, AnchorBarHolds() && !notGiven, "Lab5", "Out5", notGiven);
+    MarkIfOut(form, AnchorBarHolds() && !notGiven, "Lab5", "Out5", d.AncBarTauS, notGiven);
 }
 
 void SetInsSyuAncBar(LayoutForm& form) {

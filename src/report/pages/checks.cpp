@@ -68,6 +68,20 @@ struct CheckCase {
     int Index(const std::array<std::int16_t, 12>& values) const {
         return HasRow() ? values[R()] : -1;
     }
+    // A result of the print row as it prints: the stored text, or
+    // kNotWorkedOut where the results hold no number for it (no bar of the
+    // row's size fits across the frame, so nothing of the row was checked).
+    std::string Result(const std::array<std::string, 12>& values) const {
+        return Shown(Text(values));
+    }
+    std::string SetResult(const std::array<std::array<std::string, 12>, 2>& values) const {
+        return Shown(SetText(values));
+    }
+
+private:
+    std::string Shown(const std::string& text) const {
+        return HasRow() && !HoldsNumber(text) ? std::string(kNotWorkedOut) : text;
+    }
 };
 
 CheckCase CaseOf(int direction) {
@@ -175,8 +189,8 @@ void FillBond(LayoutForm& form, int direction, const std::string& perimeter) {
     Put(form, "Label15", PadDecimal(c.shear, 3));
     Put(form, "Label11", PadDecimal(perimeter, 3));
     Put(form, "Label12", PadDecimal(c.Text(Design.KekkaBarCount), 2));
-    Put(form, "Label13", PadDecimal(c.SetText(Design.KekkaJ), 1));
-    Put(form, "Label19", PadDecimal(c.Text(Design.KekkaTauO), 1));
+    Put(form, "Label13", PadDecimal(c.SetResult(Design.KekkaJ), 1));
+    Put(form, "Label19", PadDecimal(c.Result(Design.KekkaTauO), 1));
     Put(form, "Label21", PadEntry(Design.TauOa, 1));
     StressVerdict(form, c.Text(Design.KekkaTauO), Design.TauOa, "Label19", "Label20", "Label22");
 }
@@ -187,8 +201,20 @@ void FillShear(LayoutForm& form, const CheckCase& c) {
     Put(form, "Label18", PadDecimal(c.b, 4));
     Put(form, "Label19", PadDecimal(c.d, 4));
     Put(form, "Label20", PadDecimal(c.shear, 3));
-    Put(form, "Label21", PadDecimal(c.Text(Design.KekkaTauC), 1));
+    Put(form, "Label21", PadDecimal(c.Result(Design.KekkaTauC), 1));
     Put(form, "Label23", PadEntry(Design.TauCa, 1));
+}
+
+// The provided area of the print row: as the results stored it or, where
+// they stored none for a count of 0 (no bar of the size fits across the
+// frame), the one bar's area times that count as the line prints them: 0.0,
+// worked out whatever else of the row is not.
+std::string ProvidedArea(const CheckCase& c) {
+    const std::string stored = c.Text(Design.KekkaAs);
+    const std::string count = c.Text(Design.KekkaBarCount);
+    const RebarSpec* bar = Bar(c.Index(Design.KekkaBar));
+    if (HoldsNumber(stored) || !HoldsNumber(count) || NumVal(count) != 0 || !bar) return stored;
+    return FormatPattern(NumVal(UpToTwoDecimals(bar->Area * 100)) * NumVal(count), "0.0");
 }
 
 // The set's checks could not be made: in place of arithmetic with blank
@@ -293,7 +319,9 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     Put(form, "Label2", ChapterTitle(c.title));
     // The required area reads the moment, the depth and σsa alone: worked
     // out, it prints as with the rest given, though the bars are not chosen.
-    const bool requiredAs = !SetValueNotWorkedOut(c.set, SetValue::RequiredAs);
+    // Not worked out, for whatever reason (a moment resting on an entry not
+    // given, or one the design could not work out), it prints no number.
+    const bool requiredAs = !SetValueShownNotWorkedOut(c.set, SetValue::RequiredAs);
     if (ResultSetNotWorkedOut(c.set) && !requiredAs) {
         UnmadeStressChecks(form, c.set);
         return;
@@ -313,7 +341,8 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     Put(form, "Label28", PadDecimal(area, 4));
     Put(form, "Label26", PadDecimal(count, 2));
     Put(form, "Label29", PadDecimal(count, 2));
-    Put(form, "Label30", PadDecimal(c.Text(Design.KekkaAs), 4));
+    const std::string provided = ProvidedArea(c);
+    Put(form, "Label30", PadDecimal(provided, 4));
     // A count of 0 is a row where no bar fits: it reads red wherever it
     // prints, as the results show it; so does a count without a number.
     if (!HoldsNumber(count) || NumVal(count) == 0) {
@@ -326,7 +355,6 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     // too wide for its place prints as "*"s). Short of it, or without a
     // provided area, the sentence no longer claims the bars satisfy it, and
     // the line ends in a red verdict.
-    const std::string& provided = c.Text(Design.KekkaAs);
     if (HoldsNumber(provided) && !(NumVal(provided) < c.requiredAs)) {
         Put(form, "Label31", c.requiredAs < NumVal(provided) ? "＞" : "≦");
         return;
@@ -343,8 +371,8 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
 
 void SetInsTekkinHi(LayoutForm& form, int direction) {
     const CheckCase c = CaseOf(direction);
-    const std::string p = PadDecimal(c.SetText(Design.KekkaP), 1);
-    const std::string k = PadDecimal(c.SetText(Design.KekkaK), 1);
+    const std::string p = PadDecimal(c.SetResult(Design.KekkaP), 1);
+    const std::string k = PadDecimal(c.SetResult(Design.KekkaK), 1);
     const std::string n = PadDecimal(kModularRatio, 2);
 
     Put(form, "Label1", SectionTitle("応力度の検討"));
@@ -352,14 +380,14 @@ void SetInsTekkinHi(LayoutForm& form, int direction) {
     Put(form, "Label10", PadDecimal(c.d, 4));
     Put(form, "Lab1(0)", c.subscript);
     Put(form, "Lab1(1)", c.subscript);
-    Put(form, "Label11", PadDecimal(c.Text(Design.KekkaAs), 4));
+    Put(form, "Label11", PadDecimal(ProvidedArea(c), 4));
     for (const char* label : {"Label12", "Label25", "Label27", "Label29", "Label36"}) {
         Put(form, label, p);
     }
     for (const char* label : {"Label23", "Label24", "Label26", "Label28"}) Put(form, label, n);
     for (const char* label : {"Label30", "Label33", "Label35"}) Put(form, label, k);
-    Put(form, "Label34", PadDecimal(c.SetText(Design.KekkaJ), 1));
-    Put(form, "Label37", PadDecimal(c.SetText(Design.KekkaM), 2));
+    Put(form, "Label34", PadDecimal(c.SetResult(Design.KekkaJ), 1));
+    Put(form, "Label37", PadDecimal(c.SetResult(Design.KekkaM), 2));
 }
 
 void SetInsOrkHippari(LayoutForm& form, int direction) {
@@ -367,9 +395,9 @@ void SetInsOrkHippari(LayoutForm& form, int direction) {
     Put(form, "Lab1", c.subscript);
     Put(form, "Label41", PadDecimal(c.d, 4));
     Put(form, "Label42", PadDecimal(c.moment, 3));
-    Put(form, "Label39", PadDecimal(c.Text(Design.KekkaAs), 4));
-    Put(form, "Label40", PadDecimal(c.SetText(Design.KekkaJ), 1));
-    Put(form, "Label44", PadDecimal(c.Text(Design.KekkaSigmaS), 3));
+    Put(form, "Label39", PadDecimal(ProvidedArea(c), 4));
+    Put(form, "Label40", PadDecimal(c.SetResult(Design.KekkaJ), 1));
+    Put(form, "Label44", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
     Put(form, "Label47", PadEntry(Design.SigmaSa, 3));
     StressVerdict(form, c.Text(Design.KekkaSigmaS), Design.SigmaSa, "Label44", "Label46",
                   "Label49");
@@ -377,9 +405,9 @@ void SetInsOrkHippari(LayoutForm& form, int direction) {
 
 void SetInsOrkAssyuku(LayoutForm& form, int direction) {
     const CheckCase c = CaseOf(direction);
-    Put(form, "Label6", PadDecimal(c.Text(Design.KekkaSigmaS), 3));
-    Put(form, "Label8", PadDecimal(c.SetText(Design.KekkaM), 2));
-    Put(form, "Label9", PadDecimal(c.Text(Design.KekkaSigmaC), 2));
+    Put(form, "Label6", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
+    Put(form, "Label8", PadDecimal(c.SetResult(Design.KekkaM), 2));
+    Put(form, "Label9", PadDecimal(c.Result(Design.KekkaSigmaC), 2));
     Put(form, "Label11", PadEntry(Design.SigmaCa, 2));
     StressVerdict(form, c.Text(Design.KekkaSigmaC), Design.SigmaCa, "Label9", "Label10", "Label12");
 }
@@ -393,7 +421,7 @@ void SetInsOrkSendan(LayoutForm& form, int direction) {
 void SetInsOrkSendanX(LayoutForm& form, int direction) {
     const CheckCase c = CaseOf(direction);
     FillShear(form, c);
-    Put(form, "Label1", PadDecimal(c.SetText(Design.KekkaJ), 1));
+    Put(form, "Label1", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 

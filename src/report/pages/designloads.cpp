@@ -88,7 +88,7 @@ void SetInsSekkeiYukiKouryo(LayoutForm& form) {
     LoadScriptLIfPresent(form, 1);
     const std::string share = SnowShareText();
     PutNum(form, "Label39", d.SlopeN, 1);
-    PutNum(form, "Label41", SnowPercentText(), 3);
+    PutNum(form, "Label41", SnowPercentShown(), 3);
     PutNum(form, "Label43", share, 1);
     PutNum(form, "Label46", share, 1);
     PutNum(form, "Label27", d.TotalLengthY, 2);

@@ -9,6 +9,7 @@
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -134,8 +135,15 @@ std::string SnowPercentText() {
     return SnowRule.DepthPercent[static_cast<std::size_t>(snowClass)];
 }
 
+std::string SnowPercentShown() {
+    const std::string percent = SnowPercentText();
+    return HoldsNumber(percent) ? percent : std::string(kNotWorkedOut);
+}
+
 std::string SnowShareText() {
-    return FormatPattern(NumVal(SnowPercentText()) / 100, "0.00");
+    const std::string percent = SnowPercentText();
+    if (!HoldsNumber(percent)) return kNotWorkedOut;
+    return FormatPattern(NumVal(percent) / 100, "0.00");
 }
 
 // ---- vertical frame, failure-load reports
@@ -285,7 +293,7 @@ void SetInsYokoYukiKouryo(LayoutForm& form) {
     const std::string share = SnowShareText();
     const VerticalLength v = VerticalSpan();
     PutNum(form, "Label39", d.SlopeN, 1);
-    PutNum(form, "Label41", SnowPercentText(), 3);
+    PutNum(form, "Label41", SnowPercentShown(), 3);
     PutNum(form, "Label43", share, 1);
     PutNum(form, "Label46", share, 1);
     PutNum(form, "Label27", d.SpanX, 2);

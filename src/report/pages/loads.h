@@ -16,7 +16,12 @@ std::string MetreText(std::string_view millimetres);
 // The snow percentage of the design's gradient class, taken from its slope
 // gradient n; empty without a gradient, or a class outside the table.
 std::string SnowPercentText();
-// That percentage as a share, "0.00" (50 gives "0.50").
+// That percentage as it prints: kNotWorkedOut while the gradient is not
+// known (SnowPercentText empty), as the snow weight resting on it is not
+// worked out either.
+std::string SnowPercentShown();
+// That percentage as a share, "0.00" (50 gives "0.50"); kNotWorkedOut while
+// the percentage is not known.
 std::string SnowShareText();
 
 // Vertical frame, wedge failure: the frame, infill and moving-soil weights

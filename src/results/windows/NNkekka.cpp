@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "shell/stepchain.h"
 #include "shell/toolids.h"
 #include "shell/windows/MainWindow.h"
@@ -409,8 +411,15 @@ void NNkekka::ShowSet() {
         return text == kNotWorkedOut ? ColorOut : 0;
     };
     PaintCell(sprResult2, 1, 1, shown.requiredAs, color(shown.requiredAs));
-    for (int c = 0; c < 4; ++c)
-        sprResult2->SetText(c + 2, 2, QStr(shown.allowables[static_cast<std::size_t>(c)]));
+    // The allowables as their entries stand: a text that holds no number
+    // ("ａｂ", blanks) shows as it is, never as the 0.00 it reads as.
+    const std::array<const std::string*, 4> entries = {&Design.SigmaSa, &Design.SigmaCa,
+                                                       &Design.TauCa, &Design.TauOa};
+    for (int c = 0; c < 4; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        sprResult2->SetText(c + 2, 2,
+                            QStr(HoldsNumber(*entries[k]) ? shown.allowables[k] : *entries[k]));
+    }
     PaintCell(sprResult3, 1, 1, shown.mmax, color(shown.mmax));
     PaintCell(sprResult3, 1, 2, shown.smax, color(shown.smax));
     SetTicks();

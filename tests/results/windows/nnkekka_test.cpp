@@ -631,6 +631,34 @@ TEST_F(NNkekkaTest, ActivationAfterAChangedInputRebuilds) {
     ExpectSetShown(w, 0);
 }
 
+// An allowable stress that holds no number shows as its entry stands, as
+// page 1 prints it: "ａｂ" is no τca of 0.00, and an empty σca stays empty.
+TEST_F(NNkekkaTest, AllowablesWithoutANumberShowAsTheyStand) {
+    OpenChain([] {
+        MixedDesign(0);
+        Design.SigmaCa = "";
+        Design.TauCa = "ａｂ";
+        Design.TauOa = "   ";
+        SetAllRecalc(true);
+    });
+    ShowResults();
+    const NNkekka* w = Results();
+    // σsa, given, as the results show it; the others as they stand.
+    const std::string shown[] = {ResultDisplaysOf(0).allowables[0], "", "ａｂ", "   "};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(w->sprResult2->TextAt(c + 2, 2).toStdString(), shown[c]) << c;
+    EXPECT_NE(shown[0].find("160"), std::string::npos);
+    // Page 1 prints τca as it stands too.
+    const auto report = report::MakeChapterReport(Design.WorkType);
+    report::RecordingOutput out;
+    report->DrawReport(out, 0);
+    bool printed = false;
+    for (const report::DrawOp& op : out.Document().pages.at(0).ops)
+        if (const auto* t = std::get_if<report::TextOp>(&op); t && TrimBlanks(t->text) == "ａｂ")
+            printed = true;
+    EXPECT_TRUE(printed);
+}
+
 // Laid out as an icon with the new chain, or activated as one, the window
 // works nothing out; restored, it brings the results up to date.
 TEST_F(NNkekkaTest, AnIconWaitsTillItIsRestored) {
