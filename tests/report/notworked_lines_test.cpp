@@ -147,6 +147,15 @@ bool Blank(std::string_view s) {
     }
 }
 
+// How often `part` stands in `text`.
+std::size_t Count(const std::string& text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 // What a line shows as its formula's end: a check line ("＝ value (unit)
 // sign allowable ＝ … ・・・ verdict") shows its value before the sign that
 // compares it.
@@ -330,7 +339,12 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
         for (const std::int16_t insFlg : {0, 1}) {
             const std::vector<Line> lines = Lines(insFlg);
             for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
-            if (insFlg == 0) continue;
+            if (insFlg == 0) {
+                // A row of the short report's tables marks itself once.
+                for (const Line& line : lines)
+                    EXPECT_LE(Count(Joined(line), kNotWorkedOut), 1u) << Joined(line);
+                continue;
+            }
             for (const char* head : c.resting) {
                 const std::string line = FormulaEnd(lines, head);
                 EXPECT_NE(ResultOf(line).find(kNotWorkedOut), std::string::npos)
@@ -424,14 +438,6 @@ TEST(NotWorkedOutLines, DesignPagesPrintWhileTheDesignLoadIsNotWorkedOut) {
         }
     }
     test::ResetCalcState();
-}
-
-std::size_t Count(const std::string& text, std::string_view part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos;
-         at = text.find(part, at + part.size()))
-        ++n;
-    return n;
 }
 
 // The first line starting with `head`; "" without one.
