@@ -22,23 +22,41 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::stri
                            "日本道路協会"};
     // The window rectangle of the file belongs to the design program; the
     // screen size only matters to it.
-    const std::string path = SettingsFileToRead(programFolder);
+    const SettingsPlace place = SettingsFileToRead(programFolder);
+    const std::string& path = place.file;
     std::vector<SettingsPart> unread;
     std::string reason;
     const SettingsStatus status = LoadSettings(path, 0, 0, &unread, &reason);
     TrimBarNames();
-    if (unreadMessage != nullptr && status == SettingsStatus::Unreadable) {
-        *unreadMessage = UnreadableSettingsMessage(path, reason, false);
-    } else if (unreadMessage != nullptr) {
-        // Only the tables the study uses: the rest are the design program's,
-        // which names them at its own start.
-        std::vector<SettingsPart> used;
-        for (const SettingsPart part : unread) {
-            if (part == SettingsPart::RebarSpec || part == SettingsPart::UnitWeight ||
-                part == SettingsPart::AllowableStress || part == SettingsPart::RebarCount)
-                used.push_back(part);
-        }
-        *unreadMessage = used.empty() ? std::string() : UnreadSettingsMessage(path, used, nullptr);
+    if (unreadMessage == nullptr) return status;
+    unreadMessage->clear();
+    // The engineer's own file could not be looked at: the study runs on the
+    // program folder's standard tables (or the built-in ones), which may not
+    // be the engineer's, and says so.
+    const bool outOfReach = !place.outOfReach.empty();
+    if (outOfReach) {
+        *unreadMessage = OutOfReachSettingsMessage(
+            place.outOfReach, place.reason, status == SettingsStatus::Loaded ? path : std::string(),
+            false);
+    }
+    if (status == SettingsStatus::Unreadable) {
+        // The program folder's file in place of the engineer's is told of
+        // above; its reason would only add to it.
+        if (!outOfReach) *unreadMessage = UnreadableSettingsMessage(path, reason, false);
+        return status;
+    }
+    if (status != SettingsStatus::Loaded && outOfReach) return status;
+    // Only the tables the study uses: the rest are the design program's,
+    // which names them at its own start.
+    std::vector<SettingsPart> used;
+    for (const SettingsPart part : unread) {
+        if (part == SettingsPart::RebarSpec || part == SettingsPart::UnitWeight ||
+            part == SettingsPart::AllowableStress || part == SettingsPart::RebarCount)
+            used.push_back(part);
+    }
+    if (!used.empty()) {
+        if (!unreadMessage->empty()) *unreadMessage += "\r\r";
+        *unreadMessage += UnreadSettingsMessage(path, used, nullptr);
     }
     return status;
 }

@@ -33,7 +33,11 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 // hold their defaults (UnreadSettingsMessage; the companion writes nothing,
 // so keeps no copy), or, for a file that stands there but cannot be read,
 // the message that names it (UnreadableSettingsMessage); empty when every
-// table was read or there is no file.
+// table was read or there is no file. A user's own file that could not be
+// looked at (SettingsPlace::outOfReach) is no missing file: the tables are
+// the program folder's (or the built-in ones) and the message names the
+// user's file and says so (OutOfReachSettingsMessage), followed by the
+// tables of the program folder's file that could not be read.
 SettingsStatus ReadCompanionSettings(const std::string& programFolder,
                                      std::string* unreadMessage = nullptr);
 // The same on the bytes of a settings file in memory (never Missing).

@@ -79,7 +79,9 @@ struct Item {
 struct FileLine {
     std::vector<Item> items;
     std::string shape;  // the kinds of its items in order, e.g. "QBBBB"
-    bool utf8 = false;  // its texts are UTF-8 (a file with the mark), not code page 932
+    // Its texts are UTF-8 (a file with the mark, or a line of one written
+    // so: LineTypedInUtf8), not code page 932.
+    bool utf8 = false;
 };
 
 bool IsBlank(char c) {
@@ -1166,6 +1168,25 @@ std::string SerializeSettings() {
 }
 
 namespace {
+// Whether a line of a code-page-932 file was edited by hand with a tool that
+// writes UTF-8 (a name typed in it): read as code page 932, its bytes would
+// be other characters, shown and written back without a word. Japanese text
+// in UTF-8 is sequences of three bytes, and code page 932 text almost never
+// reads as such: its kana and most of its kanji start with bytes that start
+// no UTF-8 sequence, and the rare kanji that give one give characters that
+// code page 932 mostly has no form for. So a line is taken for UTF-8 when
+// it is well-formed UTF-8 throughout, holds a character of three bytes, and
+// every character of it has a code-page-932 form (the exit writes it in code
+// page 932 then, as the rest). Half-width katakana in code page 932 may read
+// as two-byte UTF-8 (Latin letters with marks); a line of those alone is
+// left to code page 932.
+bool LineTypedInUtf8(std::string_view line) {
+    bool threeBytes = false;
+    for (const char c : line)
+        threeBytes = threeBytes || (static_cast<unsigned char>(c) & 0xF0) == 0xE0;
+    return threeBytes && cp932::IsUtf8(line) && cp932::Representable(line);
+}
+
 SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
                                  int screenHeightTwips, std::vector<SettingsPart>& unread);
 }  // namespace
@@ -1259,7 +1280,7 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
     body.reserve(bodyEnd);
     for (std::size_t k = 1; k < bodyEnd; ++k) {
         body.push_back(Tokenize(raw[k]));
-        body.back().utf8 = utf8;
+        body.back().utf8 = utf8 || LineTypedInUtf8(raw[k]);
     }
     const BodyLines lines = LineUp(body);
 
@@ -1475,6 +1496,17 @@ std::string UnreadableSettingsMessage(const std::string& path, const std::string
     if (!reason.empty()) text += "\r" + reason;
     text += "\r\rこの実行では、すべての設定に既定の値を使います。";
     if (keeps) text += "\r終了時にも、このファイルには何も書き込みません。";
+    return text;
+}
+
+std::string OutOfReachSettingsMessage(const std::string& userFile, const std::string& reason,
+                                      const std::string& standardFile, bool keeps) {
+    std::string text = userFile + " を読み取れません。";
+    if (!reason.empty()) text += "\r" + reason;
+    text += standardFile.empty()
+                ? "\r\rこの実行では、すべての設定に既定の値を使います。"
+                : "\r\rこの実行では、代わりに " + standardFile + " の標準値を使います。";
+    if (keeps) text += "\rこの実行で変えた設定は終了時に保存されません。";
     return text;
 }
 

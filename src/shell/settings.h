@@ -63,7 +63,10 @@ std::string SettingsPartName(SettingsPart part);
 // mark before the signature: a file of well-formed UTF-8 that holds anything
 // beyond ASCII (or has the mark) is read as UTF-8, any other as code page
 // 932; a file that is not well-formed UTF-8 and mostly UTF-8 beyond ASCII as
-// UTF-8, its texts that are not well-formed then damage of their parts.
+// UTF-8, its texts that are not well-formed then damage of their parts. In a
+// code-page-932 file, a line that is well-formed UTF-8 holding characters of
+// three bytes, every one of which code page 932 holds, is read as UTF-8 (a
+// line edited with a tool that writes UTF-8).
 // A line too long to be one of the file's (more than 64 KiB) is damage of
 // that line alone; the lines after it are read as ever, whatever the file's
 // length.
@@ -96,6 +99,13 @@ std::string UnreadSettingsMessage(const std::string& path, const std::vector<Set
 // that nothing is written to it then.
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& reason,
                                       bool keeps);
+// The message at start about the user's own settings file that could not be
+// looked at (SettingsPlace::outOfReach): that file, why, the settings the
+// run uses in its place (those read from `standardFile`, or the defaults of
+// every setting when it is "") and, for the program that writes the file at
+// exit (`keeps`), that what this run changes is not kept.
+std::string OutOfReachSettingsMessage(const std::string& userFile, const std::string& reason,
+                                      const std::string& standardFile, bool keeps);
 // Why the exit could not write the settings file at `path` (the file this
 // user may not write, a read-only drive, a folder that takes no new file),
 // as SystemReason gives it; "" when a look finds nothing in the way.

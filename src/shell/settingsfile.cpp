@@ -41,40 +41,81 @@ bool FolderTakesFiles(const std::string& folder) {
 
 namespace {
 
-// Whether the user's own settings file exists (anything under its name: what
-// is no file is the reader's and the writer's to name).
-bool UserFileExists(const std::string& user) {
+// What a look at the user's own settings file finds.
+enum class UserFile {
+    None,        // nothing can stand there (no such file, or no such folder)
+    There,       // something stands under its name (what is no file is the
+                 // reader's and the writer's to name)
+    OutOfReach,  // the look failed: whatever is there cannot be known
+};
+
+UserFile LookAtUserFile(const std::string& user, SettingsPlace& place) {
+    if (user.empty()) return UserFile::None;
+    struct stat st {};
+    if (::lstat(user.c_str(), &st) == 0) return UserFile::There;
+    const int err = errno;
+    // A plain file where a folder of the path should be leaves no room for
+    // the settings file either.
+    if (err == ENOENT || err == ENOTDIR) return UserFile::None;
+    place.outOfReach = user;
+    place.reason = SystemReason(err);
+    // The folder that could not be searched is the deepest one that could be
+    // looked at: naming it tells the engineer what to mend (a folder whose
+    // modes were spoilt, one that another user made).
+    for (std::filesystem::path folder = std::filesystem::path(user).parent_path();
+         folder.has_relative_path(); folder = folder.parent_path()) {
+        if (::lstat(folder.c_str(), &st) == 0) {
+            place.reason = "フォルダー " + folder.string() + " を開けません。" + place.reason;
+            break;
+        }
+    }
+    return UserFile::OutOfReach;
+}
+
+// Makes the user's own settings folder when it is not there, for the user
+// alone (it lists the recent designs, whatever the umask leaves to others),
+// with the folders above it that are not there either. A folder that is
+// there is left as it is: its permissions are the engineer's.
+bool MakeUserFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    return !user.empty() && std::filesystem::exists(std::filesystem::symlink_status(user, ec));
+    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        ::chmod(folder.c_str(), 0700);
+        return true;
+    }
+    return errno == EEXIST && std::filesystem::is_directory(folder, ec);
 }
 
 }  // namespace
 
-std::string SettingsFileToRead(const std::string& programFolder) {
+SettingsPlace SettingsFileToRead(const std::string& programFolder) {
+    SettingsPlace place;
     const std::string user = UserSettingsFile();
-    if (UserFileExists(user)) return user;
-    return FindSettingsFile(programFolder);
+    if (LookAtUserFile(user, place) == UserFile::There) {
+        place.file = user;
+        return place;
+    }
+    place.file = FindSettingsFile(programFolder);
+    return place;
 }
 
-std::string SettingsFileToKeep(const std::string& programFolder) {
-    const std::string own = FindSettingsFile(programFolder);
+SettingsPlace SettingsFileToKeep(const std::string& programFolder) {
+    SettingsPlace place = SettingsFileToRead(programFolder);
     const std::string user = UserSettingsFile();
-    if (UserFileExists(user)) return user;
-    if (user.empty() || FolderTakesFiles(programFolder)) return own;
-    // The folders are the user's alone, as the convention asks.
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(user).parent_path();
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return own;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    // A user's file that is there is kept to; one that could not be looked at
+    // may be there: nothing is made or copied around it.
+    if (place.file == user || !place.outOfReach.empty()) return place;
+    if (user.empty() || FolderTakesFiles(programFolder)) return place;
+    if (!MakeUserFolder(std::filesystem::path(user).parent_path())) return place;
     // Whether there is an installed file to start from: a look at its first
     // byte. The copy itself is whole, however large the file: a copy cut
     // short would be a damaged file of the user's from the first start.
-    const FileReadResult installed = ReadFileBounded(own, 0);
+    const FileReadResult installed = ReadFileBounded(place.file, 0);
     if ((installed.status == FileReadStatus::Ok || installed.status == FileReadStatus::TooLarge) &&
-        !CopyFileWhole(own, user).empty())
-        return own;
-    return user;
+        !CopyFileWhole(place.file, user).empty())
+        return place;
+    place.file = user;
+    return place;
 }
 
 namespace {
@@ -195,12 +236,28 @@ std::string EarlierCopy(const std::string& path) {
 
 void RemoveLeftoverSettingsCopies(const std::string& path) {
     const std::filesystem::path p(path);
-    RemoveLeftoverCopies(p.has_parent_path() ? p.parent_path().string() : ".",
-                         p.filename().string());
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
+    RemoveLeftoverCopies(folder, p.filename().string());
+    // The turn of a killed start (KeepDamagedSettings) goes as well: taken
+    // over when nobody holds it and let go of at once, which removes it. A
+    // start that is copying now keeps it.
+    struct stat st {};
+    if (::lstat((folder + "/." + p.filename().string() + ".bak.lock").c_str(), &st) == 0) {
+        const SaveLock turn(path + ".bak", 0);
+    }
 }
 
 DamagedCopy KeepDamagedSettings(const std::string& path) {
     DamagedCopy kept;
+    // A copy under way stands under a hidden temporary name until it is
+    // whole, where no look for an earlier copy finds it: a second start
+    // looking meanwhile would keep the same bytes once more (two copies of a
+    // large file a second apart). The look and the copy are taken in turns,
+    // so the later start finds the copy the earlier one made. A start that
+    // was killed lets go of its turn; should the turn not come (a folder
+    // where no lock can be made, a start that hangs), the copy is made
+    // without it, a second copy being a small harm beside none.
+    const SaveLock turn(path + ".bak", kCopyTurnWaitMs);
     kept.path = EarlierCopy(path);
     if (!kept.path.empty()) {
         kept.earlier = true;

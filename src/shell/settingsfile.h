@@ -27,18 +27,36 @@ std::string UserSettingsFile();
 // Whether a file can be made in `folder`, as its permissions tell for this
 // process (a read-only mount included). Nothing is made to find out.
 bool FolderTakesFiles(const std::string& folder);
+// Where a run takes its settings from.
+struct SettingsPlace {
+    // The settings file the run reads (and the design program writes at
+    // exit, unless `outOfReach` is set).
+    std::string file;
+    // The user's own file when it could not be looked at: a folder on its way
+    // that this user may not search (its permissions spoilt, or another
+    // user's folder). It may well hold the engineer's settings, so it is no
+    // missing file: `file` is then the program folder's file, whose standard
+    // tables the run takes (or the defaults, when there is none), and the run
+    // writes, makes and copies nothing, neither there nor in the program
+    // folder. "" when the user's file was looked at.
+    std::string outOfReach;
+    // Why the user's file could not be looked at: the folder that could not
+    // be opened and SystemReason's words.
+    std::string reason;
+};
 // The settings file both programs read: the user's own file once it exists
 // (anything under its name, a link that leads nowhere included), else the
-// program folder's.
-std::string SettingsFileToRead(const std::string& programFolder);
+// program folder's. Nothing is made or changed.
+SettingsPlace SettingsFileToRead(const std::string& programFolder);
 // The settings file the design program reads at start and writes at exit:
 // that of SettingsFileToRead, except that for a program folder that cannot
-// be written the user's own file is made when it does not exist yet (its
-// folder with it, mode 0700), as a whole copy of the program folder's file
-// when there is one, whatever its size. Should the user's file be out of
-// reach as well, or the copy fail, the program folder's file (which the
+// be written the user's own file is made when it does not exist yet (the
+// folders that are not there with it, its own of mode 0700; a folder that
+// is there keeps its permissions), as a whole copy of the program folder's
+// file when there is one, whatever its size. Should the user's file be out
+// of reach as well, or the copy fail, the program folder's file (which the
 // start then names as one it cannot write).
-std::string SettingsFileToKeep(const std::string& programFolder);
+SettingsPlace SettingsFileToKeep(const std::string& programFolder);
 
 // The copy of a settings file that could not be read whole, kept beside it
 // before the exit writes the file anew.
@@ -58,11 +76,18 @@ struct DamagedCopy {
 // name taken while the copy was written (another start in the same second)
 // sends it to the next one. One copy of one content is enough: when a copy
 // of an earlier start, or of one running at the same time, holds the same
-// bytes, that copy is named and no other is kept.
+// bytes, that copy is named and no other is kept. Starts that keep copies of
+// one file take turns (a lock beside it, kCopyTurnWaitMs at most), so that a
+// start never looks for a copy of its bytes while another one is still
+// writing the copy it would find.
 DamagedCopy KeepDamagedSettings(const std::string& path);
+// How long a start waits for another start's copy of the same settings file
+// to be made before it makes its own regardless.
+inline constexpr int kCopyTurnWaitMs = 60000;
 // Removes what copies of the settings file at `path` that were cut short
 // (the process killed) left beside it: hidden temporary files of a copy's
-// name form whose process runs no more, nothing else.
+// name form whose process runs no more, and the lock of the copies' turn
+// that nobody holds any more; nothing else.
 void RemoveLeftoverSettingsCopies(const std::string& path);
 
 }  // namespace talvo

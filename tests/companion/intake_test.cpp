@@ -34,9 +34,14 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        // The user's own settings are the test's: the machine's (the
+        // home folder's, which a plain user may not even look into) would be
+        // taken before the program folder's.
+        ::setenv("XDG_CONFIG_HOME", (folder_ / "config-home").c_str(), 1);
         InitAllTables();
     }
     void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
         fs::remove_all(folder_);
         InitAllTables();
     }
@@ -223,6 +228,67 @@ TEST_F(IntakeTest, FileThatCannotBeReadIsNamed) {
         EXPECT_EQ(*got, "1|" + path +
                             " を読み取れません。\rアクセスが拒否されました。\r\r"
                             "この実行では、すべての設定に既定の値を使います。|D10");
+    }
+}
+
+// The engineer's own settings file that cannot be looked at (its folder lost
+// its search permission, or it is another user's folder, as a run under
+// sudo leaves it) is no missing file: the companion says so at its start,
+// naming that file, the folder it could not open and the tables it uses in
+// its place (the program folder's, or the built-in ones where it has none),
+// and takes those. Root may look into any folder, so this runs as a plain
+// user.
+TEST_F(IntakeTest, UsersFileOutOfSightIsNamedWithTheTablesUsed) {
+    const struct {
+        const char* name;
+        unsigned folderMode;  // the user's settings folder
+        bool anotherUsers;    // the folder and its file are root's
+        bool installedFile;   // the program folder has a settings file
+    } cases[] = {
+        {"folder 644", 0644, false, true},
+        {"folder 600", 0600, false, true},
+        {"folder 000", 0000, false, true},
+        {"another user's folder", 0700, true, true},
+        {"folder 000, no settings file in the program folder", 0000, false, false},
+    };
+    const fs::path config = folder_ / "config";
+    const std::string settingsFolder = (config / "Talvo-SI").string();
+    const std::string user = settingsFolder + "/Talvo-SI.ini";
+    const std::string installed = (folder_ / "Talvo-SI.ini").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::chmod(folder_.c_str(), 0755);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only root can leave a folder of another user's.
+        if (c.anotherUsers && ::geteuid() != 0) continue;
+        fs::remove_all(config);
+        fs::remove(installed);
+        fs::create_directories(settingsFolder);
+        fs::create_directories(folder_ / "nothing");
+        InitAllTables();
+        RebarSpecTable[0].Name = "利用者の鉄筋";
+        Write("config/Talvo-SI/Talvo-SI.ini", [](auto&) {});
+        RebarSpecTable[0].Name = "据付の鉄筋";
+        if (c.installedFile) Write("Talvo-SI.ini", [](auto&) {});
+        ::chmod(user.c_str(), 0600);
+        ::chmod(settingsFolder.c_str(), c.folderMode);
+        const auto got =
+            test::AsPlainUser((c.anotherUsers ? folder_ / "nothing" : config).string(), [&] {
+                Scribble();
+                std::string message;
+                const SettingsStatus status = ReadCompanionSettings(folder_.string(), &message);
+                return std::to_string(static_cast<int>(status)) + "|" + message + "|" +
+                       RebarSpecTable[0].Name;
+            });
+        ::chmod(settingsFolder.c_str(), 0700);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, std::to_string(static_cast<int>(
+                            c.installedFile ? SettingsStatus::Loaded : SettingsStatus::Missing)) +
+                            "|" + user + " を読み取れません。\rフォルダー " + settingsFolder +
+                            " を開けません。アクセスが拒否されました。\r\rこの実行では、" +
+                            (c.installedFile ? "代わりに " + installed + " の標準値を使います。"
+                                             : std::string("すべての設定に既定の値を使います。")) +
+                            "|" + (c.installedFile ? "据付の鉄筋" : "D10"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -482,6 +483,31 @@ TEST_F(SettingsFile, FileIsReadInTheFormItWasWrittenIn) {
             EXPECT_EQ(StandardName[2], "土木学会");
         }
     }
+}
+
+// A line of a code-page-932 file edited by hand with a tool that writes
+// UTF-8 (a name typed in it) reads as the name typed, without a word, and
+// the next write gives the whole file in code page 932 again. A name in code
+// page 932 whose bytes happen to be well-formed UTF-8 as well (half-width
+// katakana that read as Latin letters with marks) stays what it is.
+TEST_F(SettingsFile, LineTypedInUtf8IntoACodePage932FileReadsAsTyped) {
+    SetEditedState();
+    std::vector<std::string> lines = CrLfLines(SerializeSettings());
+    // Group 1 of the unit weights, rows 0 and 1: file lines 28 and 29.
+    ASSERT_EQ(lines[27], cp932::FromUtf8("\"重さ10\",\"0.5\""));
+    lines[27] = "\"試験土\",\"0.5\"";
+    lines[28] = cp932::FromUtf8("\"ﾃｽ\",\"1.5\"");
+    ASSERT_TRUE(cp932::IsUtf8(lines[28]));
+    SetEmptyState();
+    std::vector<SettingsPart> unread;
+    ASSERT_EQ(LoadSettingsFromBytes(JoinCrLf(lines), kScreenW, kScreenH, &unread),
+              SettingsStatus::Loaded);
+    EXPECT_TRUE(unread.empty());
+    EXPECT_EQ(UnitWeightTable[1][0].Name, "試験土");
+    EXPECT_EQ(UnitWeightTable[1][1].Name, "ﾃｽ");
+    EXPECT_EQ(UnitWeightTable[1][2].Name, "重さ12");
+    lines[27] = cp932::FromUtf8(lines[27]);
+    EXPECT_TRUE(SerializeSettings() == JoinCrLf(lines)) << "not written back in code page 932";
 }
 
 // A settings file that stands there but that its user may not read (no
@@ -1142,16 +1168,21 @@ TEST_F(SettingsFile, TwoStartsInOneSecondKeepOneCopyPerContent) {
                 other.earlier = said[0] == '1';
                 other.path = said.substr(1);
             };
-            // The second start runs to its end within the first one's copy:
-            // after its name was chosen and before it is taken.
+            // The second start begins within the first one's copy, after its
+            // name was chosen and before it is taken, and has time to look
+            // for a copy before the first one goes on.
             bool ran = false;
+            std::thread second;
             testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
                 if (!meanwhile || ran || moment != testhooks::ReplaceMoment::BeforeRename) return;
                 ran = true;
-                std::thread(secondStart).join();
+                second = std::thread(secondStart);
+                const struct timespec pause { 0, 300 * 1000 * 1000 };
+                ::nanosleep(&pause, nullptr);
             });
             const DamagedCopy one = KeepDamagedSettings(path);
             testhooks::SetReplaceHook(nullptr);
+            if (second.joinable()) second.join();
             if (!meanwhile) secondStart();
             ASSERT_FALSE(one.path.empty()) << one.error;
             ASSERT_FALSE(other.path.empty()) << other.error;
@@ -1162,6 +1193,81 @@ TEST_F(SettingsFile, TwoStartsInOneSecondKeepOneCopyPerContent) {
             EXPECT_EQ(one.earlier || other.earlier, same);
         }
     }
+}
+
+// Two starts a second apart on one large damaged file, the second looking
+// while the first still writes its copy: one copy, which both starts name.
+TEST_F(SettingsFile, AStartWhileAnotherCopiesTheSameFileKeepsNoSecondCopy) {
+    TempDir dir;
+    const std::string path = dir / "Talvo-SI.ini";
+    std::string bytes = "\"damaged\"\r\n";
+    for (int i = 0; bytes.size() < (8u << 20); ++i) bytes += std::to_string(i) + "\r\n";
+    WriteBytes(path, bytes);
+    // A start in a process of its own: what it kept comes back through a pipe
+    // as the path after "1" for a copy it found, "0" for one it made.
+    struct Start {
+        pid_t pid = -1;
+        int said = -1;
+    };
+    auto start = [&path](const std::function<void()>& before) {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        Start s;
+        s.pid = ::fork();
+        if (s.pid == 0) {
+            ::close(fds[0]);
+            before();
+            const DamagedCopy kept = KeepDamagedSettings(path);
+            const std::string said = (kept.earlier ? "1" : "0") + kept.path;
+            if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        s.said = fds[0];
+        return s;
+    };
+    auto result = [](const Start& s) {
+        std::string said;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(s.said, buf, sizeof buf)) > 0;) said.append(buf, n);
+        ::close(s.said);
+        ::waitpid(s.pid, nullptr, 0);
+        return said;
+    };
+    // The first start stops once its copy is written, before the copy takes
+    // its name, until it is let go on.
+    int copying[2], goOn[2];
+    ASSERT_EQ(::pipe(copying), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const Start first = start([&] {
+        testhooks::SetReplaceHook([&](testhooks::ReplaceMoment moment, const std::string&) {
+            if (moment != testhooks::ReplaceMoment::BeforeRename) return;
+            char c = 'c';
+            if (::write(copying[1], &c, 1) != 1 || ::read(goOn[0], &c, 1) != 1) ::_exit(2);
+        });
+    });
+    char c = 0;
+    ASSERT_EQ(::read(copying[0], &c, 1), 1);
+    // The second start a second later by the clock that names the copies,
+    // given time to look and copy before the first goes on.
+    const std::time_t then = std::time(nullptr);
+    while (std::time(nullptr) == then) {
+        const struct timespec pause { 0, 20 * 1000 * 1000 };
+        ::nanosleep(&pause, nullptr);
+    }
+    const Start second = start([] {});
+    const struct timespec look { 0, 500 * 1000 * 1000 };
+    ::nanosleep(&look, nullptr);
+    ASSERT_EQ(::write(goOn[1], "g", 1), 1);
+    const std::string one = result(first);
+    const std::string other = result(second);
+    for (const int fd : {copying[0], copying[1], goOn[0], goOn[1]}) ::close(fd);
+    ASSERT_EQ(CopiesIn(dir).size(), 1u) << one << "\n" << other;
+    const std::string copy = CopiesIn(dir)[0];
+    EXPECT_EQ(one, "0" + copy);
+    EXPECT_EQ(other, "1" + copy);
+    EXPECT_TRUE(ReadBytes(copy) == bytes);
+    EXPECT_EQ(dir.Names().size(), 2u);
 }
 
 // A recent file's path comes back from the settings file as the very path,
@@ -1574,7 +1680,7 @@ TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
     const ConfigHome home(dir / "config");
     const mode_t oldMask = ::umask(022);
     const auto got = test::AsPlainUser(dir.path(), [&] {
-        const std::string kept = SettingsFileToKeep(program);
+        const std::string kept = SettingsFileToKeep(program).file;
         return kept + "\n" + std::to_string(ModeOf(dir / "config/Talvo-SI"));
     });
     ::umask(oldMask);
@@ -1582,6 +1688,113 @@ TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
     if (!got) GTEST_SKIP() << "no other user to run as";
     EXPECT_EQ(*got, dir / "config/Talvo-SI/Talvo-SI.ini" + "\n" + std::to_string(0700));
     EXPECT_EQ(ReadBytes(dir / "config/Talvo-SI/Talvo-SI.ini"), installed);
+}
+
+// A folder of the user's that is there (made by hand, or by another tool)
+// and holds no settings file yet takes the copy of the installed file and
+// keeps its permissions: they are the engineer's.
+TEST(SettingsPlace, UsersFolderThatIsThereKeepsItsPermissions) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    const std::string installed = "\"installed\"\r\n";
+    WriteBytes(program + "/Talvo-SI.ini", installed);
+    fs::create_directories(dir / "config/Talvo-SI");
+    ::chmod(program.c_str(), 0555);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod((dir / "config/Talvo-SI").c_str(), 0750);
+    const ConfigHome home(dir / "config");
+    const auto got = test::AsPlainUser(dir / "config", [&] {
+        return SettingsFileToKeep(program).file + "|" + SettingsFileToKeep(program).outOfReach;
+    });
+    ::chmod(program.c_str(), 0755);
+    if (!got) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(*got, dir / "config/Talvo-SI/Talvo-SI.ini|");
+    EXPECT_EQ(ModeOf(dir / "config/Talvo-SI"), 0750u);
+    EXPECT_EQ(ReadBytes(dir / "config/Talvo-SI/Talvo-SI.ini"), installed);
+}
+
+// The user's own settings file that cannot be looked at is no missing file:
+// its folder, or the one above, lost its search permission (a restore with
+// wrong modes, chmod -R 644 ~/.config), or it is another user's folder (one
+// run under sudo makes it root's, mode 700). Whether the program folder may
+// be written or not, both programs take the program folder's file in its
+// place and name the user's file and the folder that could not be opened;
+// nothing is made, copied or written there or in the program folder, and
+// no folder's permissions change.
+TEST(SettingsPlace, UsersFileOutOfSightIsNeitherReplacedNorPassedOver) {
+    const struct {
+        const char* name;
+        unsigned configMode;  // the folder above the user's settings folder
+        unsigned folderMode;  // the user's settings folder
+        bool anotherUsers;    // the settings folder and its file are root's
+        bool programWritable;
+        const char* closed;  // the folder that cannot be opened
+    } cases[] = {
+        {"folder 644", 0755, 0644, false, false, "config/Talvo-SI"},
+        {"folder 600", 0755, 0600, false, false, "config/Talvo-SI"},
+        {"folder 000", 0755, 0000, false, false, "config/Talvo-SI"},
+        {"the folder above 644 as well", 0644, 0644, false, false, "config"},
+        {"another user's folder", 0755, 0700, true, false, "config/Talvo-SI"},
+        {"folder 644, a program folder the user may write", 0755, 0644, false, true,
+         "config/Talvo-SI"},
+        {"another user's folder, a program folder the user may write", 0755, 0700, true, true,
+         "config/Talvo-SI"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only root can leave a folder of another user's.
+        if (c.anotherUsers && ::geteuid() != 0) continue;
+        TempDir dir;
+        const std::string program = dir / "program";
+        const std::string config = dir / "config";
+        const std::string folder = config + "/Talvo-SI";
+        const std::string user = folder + "/Talvo-SI.ini";
+        fs::create_directory(program);
+        fs::create_directories(folder);
+        fs::create_directory(dir / "nothing");
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        const std::string installed = SerializeSettings();
+        StirrupDefaults.MaxSpacing = 240;
+        const std::string own = SerializeSettings();
+        InitAllTables();
+        WriteBytes(program + "/Talvo-SI.ini", installed);
+        WriteBytes(user, own);
+        ::chmod(user.c_str(), 0600);
+        ::chmod(dir.path().c_str(), 0755);
+        // Root's own folders are no user's to write; a plain user's are made
+        // read-only for an installed program.
+        ::chmod(program.c_str(), c.programWritable ? 0777 : (::geteuid() == 0 ? 0755 : 0555));
+        ::chmod(folder.c_str(), c.folderMode);
+        ::chmod(config.c_str(), c.configMode);
+        const ConfigHome home(config);
+        const auto got = test::AsPlainUser(c.anotherUsers ? dir / "nothing" : config, [&] {
+            std::string said;
+            for (const SettingsPlace& place :
+                 {SettingsFileToKeep(program), SettingsFileToRead(program)})
+                said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
+            return said;
+        });
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        const std::string expected = program + "/Talvo-SI.ini|" + user + "|フォルダー " +
+                                     dir / c.closed + " を開けません。アクセスが拒否されました。\n";
+        EXPECT_EQ(*got, expected + expected);
+        EXPECT_EQ(ModeOf(config), c.configMode);
+        EXPECT_EQ(ModeOf(folder), c.folderMode);
+        ::chmod(config.c_str(), 0755);
+        ::chmod(folder.c_str(), 0700);
+        ::chmod(program.c_str(), 0755);
+        EXPECT_TRUE(ReadBytes(user) == own) << "the user's file changed";
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
+        EXPECT_EQ(names, std::set<std::string>{"Talvo-SI.ini"});
+        names.clear();
+        for (const auto& e : fs::directory_iterator(program)) names.insert(e.path().filename());
+        EXPECT_EQ(names, std::set<std::string>{"Talvo-SI.ini"});
+        EXPECT_TRUE(ReadBytes(program + "/Talvo-SI.ini") == installed)
+            << "the installed file changed";
+    }
 }
 
 // The installed file reaches the user's own folder whole, however large
@@ -1602,7 +1815,8 @@ TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
     ::chmod(dir.path().c_str(), 0755);
     const ConfigHome home(dir / "config");
     fs::create_directory(dir / "config");
-    const auto got = test::AsPlainUser(dir / "config", [&] { return SettingsFileToKeep(program); });
+    const auto got =
+        test::AsPlainUser(dir / "config", [&] { return SettingsFileToKeep(program).file; });
     ::chmod(program.c_str(), 0755);
     InitAllTables();
     if (!got) GTEST_SKIP() << "no other user to run as";
@@ -1639,15 +1853,15 @@ TEST(SettingsPlace, DecidedWithoutWritingAndTheUsersFileKeptOnceItExists) {
         return st.st_mtim.tv_sec;
     };
 
-    EXPECT_EQ(SettingsFileToRead(program), own);
-    EXPECT_EQ(SettingsFileToKeep(program), own);
+    EXPECT_EQ(SettingsFileToRead(program).file, own);
+    EXPECT_EQ(SettingsFileToKeep(program).file, own);
     EXPECT_EQ(modified(), 1000000000);
     EXPECT_FALSE(fs::exists(dir / "config"));
 
     fs::create_directories(dir / "config/Talvo-SI");
     WriteBytes(user, "user");
-    EXPECT_EQ(SettingsFileToRead(program), user);
-    EXPECT_EQ(SettingsFileToKeep(program), user);
+    EXPECT_EQ(SettingsFileToRead(program).file, user);
+    EXPECT_EQ(SettingsFileToKeep(program).file, user);
     EXPECT_EQ(modified(), 1000000000);
     EXPECT_EQ(ReadBytes(own), "own");
     EXPECT_EQ(ReadBytes(user), "user");

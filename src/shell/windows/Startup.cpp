@@ -19,10 +19,14 @@
 namespace talvo {
 
 MainFrame* StartTalvo(const StartupEnvironment& env) {
-    IniPath = SettingsFileToKeep(env.programFolder);
+    const SettingsPlace place = SettingsFileToKeep(env.programFolder);
+    IniPath = place.file;
+    // The engineer's own file could not be looked at: the run takes the
+    // program folder's standard tables and keeps nothing anywhere.
+    const bool userFileOutOfReach = !place.outOfReach.empty();
     // A copy of a damaged file that a killed start left half made holds
     // room of the size of that file; no later copy would find it.
-    RemoveLeftoverSettingsCopies(IniPath);
+    if (!userFileOutOfReach) RemoveLeftoverSettingsCopies(IniPath);
     InitProgramValues();
     std::vector<SettingsPart> unread;
     std::string reason;
@@ -32,7 +36,23 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
         // No place is kept: the main window takes the size of a first start.
         StoreWindowRect(TwipsRect{});
     }
-    if (settings == SettingsStatus::Unreadable) {
+    if (userFileOutOfReach) {
+        // The engineer's own settings may well be there, unread: they are
+        // not written over with the tables of this run, and the engineer is
+        // told which tables the run has, rather than finding out from a
+        // design worked with them.
+        LeaveSettingsAsIs(IniPath);
+        const bool read = settings == SettingsStatus::Loaded;
+        MsgBox(OutOfReachSettingsMessage(place.outOfReach, place.reason,
+                                         read ? IniPath : std::string(), true),
+               MsgButtons::Ok, MsgIcon::Exclamation);
+        // Standard tables of the program folder that could not be read are
+        // named as well; nothing is written, so no copy is kept.
+        if (read && !unread.empty())
+            MsgBox(UnreadSettingsMessage(IniPath, unread, nullptr), MsgButtons::Ok,
+                   MsgIcon::Exclamation);
+        unread.clear();
+    } else if (settings == SettingsStatus::Unreadable) {
         // The engineer's settings are there but out of reach, or something
         // stands in the file's place: the run goes on with the defaults,
         // said now rather than found out later, and the exit leaves it as it
@@ -42,10 +62,10 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     }
     // What is read but cannot be written is said now as well: the engineer
     // would otherwise change a table for nothing.
-    const std::string refusal =
-        settings == SettingsStatus::Loaded || settings == SettingsStatus::Foreign
-            ? SettingsWriteRefusal(IniPath)
-            : std::string();
+    const std::string refusal = !userFileOutOfReach && (settings == SettingsStatus::Loaded ||
+                                                        settings == SettingsStatus::Foreign)
+                                    ? SettingsWriteRefusal(IniPath)
+                                    : std::string();
     if (!refusal.empty()) LeaveSettingsAsIs(IniPath);
     if (!unread.empty()) {
         // The standard tables are the engineer's data: the exit writes the

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,21 @@ protected:
         // tests before it left (a table without its values is damage, and
         // the start would say so).
         InitAllTables();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        // A start sets program-wide values that outlive its window: the help
+        // file it found (which F1 of any later window would open), the
+        // settings file and what was seen of it, the tables, the recent
+        // files and the window's place it read. None is left to the next
+        // test.
+        HelpPath.clear();
+        IniPath.clear();
+        ResetProgramState();
+        InitAllTables();
+        RecentCount = 0;
+        RecentFile = {};
+        WinLeft = WinTop = WinWidth = WinHeight = 0;
     }
     // Starts the program from the temporary program folder; with the help
     // file there unless told otherwise.
@@ -650,6 +666,108 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     EXPECT_EQ(ReadAll(program + "/Talvo-SI.ini"), installed);
     ASSERT_EQ(LoadSettings(userFile, 0, 0), SettingsStatus::Loaded);
     EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
+}
+
+// The engineer's own settings file that cannot be looked at (its folder lost
+// its search permission, or it is another user's folder, as a run under
+// sudo leaves it) is not replaced by the program folder's file: the start
+// names it and the folder that could not be opened, says which settings the
+// run uses in its place (the program folder's, or the defaults where it has
+// none) and that what the run changes is not kept; the exit writes nothing,
+// neither there nor in the program folder, even one the user may write.
+// Root may look into any folder, so the runs are made as a plain user.
+TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
+    const struct {
+        const char* name;
+        unsigned folderMode;  // the user's settings folder
+        bool anotherUsers;    // the folder and its file are root's
+        bool programWritable;
+        bool installedFile;  // the program folder has a settings file
+    } cases[] = {
+        {"folder 644", 0644, false, false, true},
+        {"folder 600", 0600, false, false, true},
+        {"folder 000", 0000, false, false, true},
+        {"another user's folder", 0700, true, false, true},
+        {"folder 644, a program folder the user may write", 0644, false, true, true},
+        {"folder 000, no settings file in the program folder", 0000, false, false, false},
+    };
+    ::chmod(folder.c_str(), 0755);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only root can leave a folder of another user's.
+        if (c.anotherUsers && ::geteuid() != 0) continue;
+        const std::string program = Path("program");
+        const std::string config = Path("config");
+        const std::string settingsFolder = config + "/Talvo-SI";
+        const std::string user = settingsFolder + "/Talvo-SI.ini";
+        const std::string installedPath = program + "/Talvo-SI.ini";
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(settingsFolder);
+        std::filesystem::create_directories(Path("nothing"));
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        if (c.installedFile) WriteAll(installedPath, SerializeSettings());
+        StirrupDefaults.MaxSpacing = 240;
+        RebarSpecTable[0].Name = "利用者の鉄筋";
+        WriteAll(user, SerializeSettings());
+        InitAllTables();
+        WriteAll(program + "/Talvo-SI.HLP", "help");
+        const std::string installed = ReadAll(installedPath);
+        const std::string own = ReadAll(user);
+        ::chmod(user.c_str(), 0600);
+        if (c.installedFile) ::chmod(installedPath.c_str(), c.programWritable ? 0666 : 0644);
+        ::chmod(program.c_str(), c.programWritable ? 0777 : (::geteuid() == 0 ? 0755 : 0555));
+        ::chmod(settingsFolder.c_str(), c.folderMode);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const std::string told =
+            user + " を読み取れません。\rフォルダー " + settingsFolder +
+            " を開けません。アクセスが拒否されました。\r\rこの実行では、" +
+            (c.installedFile ? "代わりに " + installedPath + " の標準値を使います。"
+                             : std::string("すべての設定に既定の値を使います。")) +
+            "\rこの実行で変えた設定は終了時に保存されません。";
+        const auto wrong = AsPlainUser(c.anotherUsers ? Path("nothing") : config, [&] {
+            std::string wrong;
+            auto check = [&wrong](bool ok, const std::string& what) {
+                if (!ok) wrong += what + "\n";
+            };
+            messages.Clear();
+            messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            StartupEnvironment env{program, {}, folder, ""};
+            main.reset(StartTalvo(env));
+            main->SetEndProcess([this] { ++ended; });
+            check(messages.AllShown(), "the start did not name the user's file");
+            check(StirrupDefaults.MaxSpacing == (c.installedFile ? 260 : 300),
+                  "the run does not use the tables it names");
+            check(RebarSpecTable[0].Name == "D10", "the bar table is not the standard one");
+            StirrupDefaults.MaxSpacing = 280;
+            Click("ID_タルヴォ－SI の終了");
+            check(main->Unloaded() && ended == 1, "the run did not end");
+            check(messages.Shown().size() == 1, "a message at exit");
+            main.reset();
+            return wrong;
+        });
+        ::unsetenv("XDG_CONFIG_HOME");
+        if (!wrong) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*wrong, "");
+        struct stat st {};
+        ASSERT_EQ(::stat(settingsFolder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.folderMode);
+        ::chmod(settingsFolder.c_str(), 0755);
+        ::chmod(program.c_str(), 0755);
+        EXPECT_TRUE(ReadAll(user) == own) << "the user's file changed";
+        EXPECT_TRUE(ReadAll(installedPath) == installed) << "the program folder's file changed";
+        std::vector<std::string> names;
+        for (const std::string& f : {settingsFolder, program})
+            for (const auto& e : std::filesystem::directory_iterator(f))
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        // The user's file, the help file and the installed one when there is one.
+        std::vector<std::string> expected = {"Talvo-SI.HLP", "Talvo-SI.ini"};
+        if (c.installedFile) expected.push_back("Talvo-SI.ini");
+        EXPECT_EQ(names, expected);
+    }
 }
 
 // A settings file that cannot be written is reported once; the program ends.
