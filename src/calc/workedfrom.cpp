@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -69,10 +70,60 @@ void ShearPosition(const D& d, int direction, FieldList& out) {
     if (mode == 1 || mode == 2) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
     if (mode == 2) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
 }
-void ShearPositions(const D& d, FieldList& out) {
-    ShearPosition(d, 0, out);
-    ShearPosition(d, 1, out);
+
+// The count `count` may be `n`: it is, or it is still to be given.
+bool MaybeCount(const std::string& count, int n) {
+    return !HoldsNumber(count) || std::round(NumVal(count)) == n;
 }
+
+constexpr char kYokoMmaxCalc[] = "CalcYokoMmax";
+constexpr char kYokoSmaxCalc[] = "CalcYokoSmax";
+constexpr char kRockMmaxCalc[] = "CalcRockMmax";
+constexpr char kRockSmaxCalc[] = "CalcRockSmax";
+
+// A force of one beam (direction 0 the vertical beam, 1 the horizontal) is
+// worked out in two parts, each from its own lengths: the spans' part by
+// the coefficient formulas and the overhangs' part as a cantilever, a shear
+// at the beam's check position. The design force is the larger of the two
+// and reads both: an overhang's part stands while the spans are still to be
+// given, the design force does not.
+template <const char* Calc, int Dir, bool Shear, void (*Spans)(const D&, FieldList&),
+          void (*Overhangs)(const D&, FieldList&)>
+struct BeamForce {
+    static const std::string* Part(const D& d, std::size_t k) {
+        return Shear ? &d.Smax[Dir][k] : &d.Mmax[Dir][k];
+    }
+    static void AtCheckPosition(const D& d, FieldList& o) {
+        if (Shear) Add(o, {OfType(d, Dir == 0 ? d.TateShearX : d.YokoShearX)});
+    }
+    static const std::string* Designed(const D& d) {
+        if (Shear) return OfType(d, Dir == 0 ? d.TateSmax : d.YokoSmax);
+        return OfType(d, Dir == 0 ? d.TateMmax : d.YokoMmax);
+    }
+    static inline const WorkedFrom spans = {
+        Calc,
+        [](const D& d, FieldList& o) {
+            Spans(d, o);
+            AtCheckPosition(d, o);
+        },
+        [](const D& d, FieldList& o) { Add(o, {Part(d, 0)}); },
+    };
+    static inline const WorkedFrom overhangs = {
+        Calc,
+        [](const D& d, FieldList& o) {
+            Overhangs(d, o);
+            AtCheckPosition(d, o);
+        },
+        [](const D& d, FieldList& o) { Add(o, {Part(d, 1)}); },
+    };
+    static inline const WorkedFrom design = {
+        Calc,
+        [](const D& d, FieldList& o) {
+            Add(o, {Part(d, 0), Part(d, 1)});
+        },
+        [](const D& d, FieldList& o) { Add(o, {Designed(d)}); },
+    };
+};
 
 // ---- The names of the values the file keeps beside the entries ----
 
@@ -185,13 +236,53 @@ void WedgeValues(const D& d, FieldList& o, bool entered) {
     for (int i = 0; i < 4; ++i)
         if (WedgeEnters(d, i) == entered) o.push_back(values[i]);
 }
-const WorkedFrom kWedgeShape = {
+// Of the two values the pattern leaves, the first follows from one entered
+// length and the slope alone (H = L1 sin θ0, L1 = H / sin θ0), so that it
+// stands while the other entry is still to be given; the second reads both
+// entries. From L2 and α both values read both.
+const std::string* WedgeFirst(const D& d) {
+    switch (d.KusabiInputMode) {
+        case 0:
+        case 1:
+            return &d.KusabiH;
+        case 2:
+        case 3:
+        case 4:
+            return &d.KusabiL1;
+        default:
+            return nullptr;
+    }
+}
+const std::string* WedgeFirstFrom(const D& d) {
+    return d.KusabiInputMode <= 1 ? &d.KusabiL1 : &d.KusabiH;
+}
+const WorkedFrom kWedgeFirst = {
+    "CalcKusabiKeijyou",
+    [](const D& d, FieldList& o) {
+        if (!WedgeFirst(d)) return;
+        if (d.KusabiInputMode == 4)
+            WedgeValues(d, o, true);
+        else
+            Add(o, {WedgeFirstFrom(d)});
+        Add(o, {&d.SlopeAngle});
+    },
+    [](const D& d, FieldList& o) {
+        if (const std::string* first = WedgeFirst(d)) Add(o, {first});
+    },
+    WedgeName,
+};
+const WorkedFrom kWedgeSecond = {
     "CalcKusabiKeijyou",
     [](const D& d, FieldList& o) {
         WedgeValues(d, o, true);
         Add(o, {&d.SlopeAngle});
     },
-    [](const D& d, FieldList& o) { WedgeValues(d, o, false); },
+    [](const D& d, FieldList& o) {
+        FieldList derived;
+        WedgeValues(d, derived, false);
+        for (const std::string* f : derived)
+            if (f != WedgeFirst(d)) o.push_back(f);
+    },
     WedgeName,
 };
 
@@ -431,15 +522,28 @@ const WorkedFrom kYokoInfill = {
         Add(o, {&d.SpanCountY});
     },
 };
+// The depth of snow taken follows from the gradient alone, whatever strip
+// carries it.
+const WorkedFrom kYokoSnowDepth = {
+    "CalcYokoKajyuu",
+    [](const D& d, FieldList& o) {
+        if (d.UseSnow == 1) Add(o, {&d.SlopeN, &d.SnowDepth});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoSnowDepth}); },
+};
+// A strip of no height down the slope carries no snow, whatever it weighs.
+bool FlatYokoStrip(const D& d) {
+    const std::string& y =
+        HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0 ? d.OverhangUpper : d.SpanY;
+    return HoldsNumber(d.SpanCountY) && HoldsNumber(y) && NumVal(y) == 0;
+}
 const WorkedFrom kYokoSnow = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
         YokoStrip(d, o);
-        SnowValues(d, o);
+        if (d.UseSnow == 1 && !FlatYokoStrip(d)) Add(o, {&d.YokoSnowDepth, &d.SnowGamma});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.YokoSnowDepth, &d.YokoWs});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
         if (d.UseSnow != 1) return YokoStrip(d, o);
@@ -462,18 +566,24 @@ const WorkedFrom kYokoLoad = {
         Add(o, {&d.YokoQ, &d.YokoLoadW});
     },
 };
-// The coefficient formulas of the horizontal beam: its spans and its
-// overhangs left and right.
-void YokoBeam(const D& d, FieldList& o) {
-    Add(o, {&d.YokoLoadW, &d.YokoQ, &d.SpanX, &d.SpanCountX, &d.OverhangLeft, &d.OverhangRight});
+// The horizontal beam's load per metre, and the span it is worked out over.
+void YokoLoad(const D& d, FieldList& o) {
+    Add(o, {&d.YokoLoadW, &d.YokoQ, &d.SpanX});
 }
-const WorkedFrom kYokoMoment = {
-    "CalcYokoMmax",
-    YokoBeam,
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Mmax[1][0], &d.Mmax[1][1], OfType(d, d.YokoMmax)});
-    },
-};
+// The spans' part of its forces: the spans across, and for a single span
+// the overhangs beyond its ends, which lower the moment within it.
+void YokoSpans(const D& d, FieldList& o) {
+    YokoLoad(d, o);
+    Add(o, {&d.SpanCountX});
+    if (MaybeCount(d.SpanCountX, 1)) Add(o, {&d.OverhangLeft, &d.OverhangRight});
+}
+// The overhangs' part: the longer of the two as a cantilever, however many
+// spans lie between them.
+void YokoOverhangs(const D& d, FieldList& o) {
+    YokoLoad(d, o);
+    Add(o, {&d.OverhangLeft, &d.OverhangRight});
+}
+using YokoMoment = BeamForce<kYokoMmaxCalc, 1, false, YokoSpans, YokoOverhangs>;
 // The check position is the beams' own, whatever load they carry.
 const WorkedFrom kYokoShearX = {
     "CalcYokoSmax",
@@ -481,16 +591,7 @@ const WorkedFrom kYokoShearX = {
     [](const D& d, FieldList& o) { Add(o, {OfType(d, d.YokoShearX)}); },
     ShearXName,
 };
-const WorkedFrom kYokoShear = {
-    "CalcYokoSmax",
-    [](const D& d, FieldList& o) {
-        YokoBeam(d, o);
-        Add(o, {OfType(d, d.YokoShearX)});
-    },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Smax[1][0], &d.Smax[1][1], OfType(d, d.YokoSmax)});
-    },
-};
+using YokoShear = BeamForce<kYokoSmaxCalc, 1, true, YokoSpans, YokoOverhangs>;
 const WorkedFrom kAnchorBar = {
     "CalcAncBarTauS",
     [](const D& d, FieldList& o) {
@@ -651,9 +752,10 @@ const WorkedFrom kAnchorLoad = {
     },
 };
 // ℓ1 and ℓ2, the lengths of beam one anchor's load is shared over: the
-// layout's alone, whatever the load. A count only stops them where its
-// direction takes the pitch.
-const WorkedFrom kShareLengths = {
+// layout's alone, whatever the load, each of its own direction. Either
+// count stops both; a count is a term only of its own direction's length
+// over the whole frame.
+const WorkedFrom kShareLengthY = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY, &d.AnchorCountX});
@@ -661,15 +763,25 @@ const WorkedFrom kShareLengths = {
         // One anchor down the slope shares by the whole length, whatever the
         // design held (steps/following.h): only more than one keeps a pitch.
         if (d.TateShareMode == 1) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
-        if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
-        if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.TateShareL, &d.YokoShareL});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.TateShareL}); },
     nullptr,
     [](const D& d, FieldList& o) {
         if (d.TateShareMode != 0) Add(o, {&d.AnchorCountY});
+        Add(o, {&d.AnchorCountX});
+    },
+};
+const WorkedFrom kShareLengthX = {
+    "CalcToubunpu",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.AnchorCountY, &d.AnchorCountX});
+        if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
+        if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.YokoShareL}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.AnchorCountY});
         if (d.YokoShareMode != 0) Add(o, {&d.AnchorCountX});
     },
 };
@@ -683,59 +795,51 @@ const WorkedFrom kSharing = {
         Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
     },
 };
-// The coefficient formulas of one direction of the anchored frame: its
-// anchors, their pitch and the overhangs beyond the outer ones.
-void AnchoredBeamY(const D& d, FieldList& o) {
-    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountY, &d.AnchorOverhangUpper,
-            &d.AnchorOverhangLower});
+// The loads per metre the anchors share out: the beams of both directions
+// carry them, or neither.
+void AnchoredLoads(const D& d, FieldList& o) {
+    Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
+}
+// The spans' part of the forces of one direction of the anchored frame: its
+// anchors and their pitch, and for a single span between two anchors the
+// overhangs beyond them.
+void AnchoredSpansY(const D& d, FieldList& o) {
+    AnchoredLoads(d, o);
+    Add(o, {&d.AnchorCountY});
     if (PitchesDown(d)) Add(o, {&d.PitchY});
+    if (MaybeCount(d.AnchorCountY, 2)) Add(o, {&d.AnchorOverhangUpper, &d.AnchorOverhangLower});
 }
-void AnchoredBeamX(const D& d, FieldList& o) {
-    Add(o, {&d.TateToubunpu, &d.YokoToubunpu, &d.AnchorCountX, &d.PitchX, &d.AnchorOverhangLeft,
-            &d.AnchorOverhangRight});
+void AnchoredSpansX(const D& d, FieldList& o) {
+    AnchoredLoads(d, o);
+    Add(o, {&d.AnchorCountX, &d.PitchX});
+    if (MaybeCount(d.AnchorCountX, 2)) Add(o, {&d.AnchorOverhangLeft, &d.AnchorOverhangRight});
 }
-const WorkedFrom kRockMomentY = {
-    "CalcRockMmax",
-    AnchoredBeamY,
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Mmax[0][0], &d.Mmax[0][1], OfType(d, d.TateMmax)});
-    },
-};
-const WorkedFrom kRockMomentX = {
-    "CalcRockMmax",
-    AnchoredBeamX,
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Mmax[1][0], &d.Mmax[1][1], OfType(d, d.YokoMmax)});
-    },
-};
-const WorkedFrom kRockShearX = {
+// The overhangs' part: the longer overhang beyond the outer anchors.
+void AnchoredOverhangsY(const D& d, FieldList& o) {
+    AnchoredLoads(d, o);
+    Add(o, {&d.AnchorOverhangUpper, &d.AnchorOverhangLower});
+}
+void AnchoredOverhangsX(const D& d, FieldList& o) {
+    AnchoredLoads(d, o);
+    Add(o, {&d.AnchorOverhangLeft, &d.AnchorOverhangRight});
+}
+using RockMomentY = BeamForce<kRockMmaxCalc, 0, false, AnchoredSpansY, AnchoredOverhangsY>;
+using RockMomentX = BeamForce<kRockMmaxCalc, 1, false, AnchoredSpansX, AnchoredOverhangsX>;
+// Each beam's check position is its own.
+const WorkedFrom kRockShearXY = {
     "CalcRockSmax",
-    ShearPositions,
-    [](const D& d, FieldList& o) {
-        Add(o, {OfType(d, d.TateShearX), OfType(d, d.YokoShearX)});
-    },
+    [](const D& d, FieldList& o) { ShearPosition(d, 0, o); },
+    [](const D& d, FieldList& o) { Add(o, {OfType(d, d.TateShearX)}); },
     ShearXName,
 };
-const WorkedFrom kRockShearY = {
+const WorkedFrom kRockShearXX = {
     "CalcRockSmax",
-    [](const D& d, FieldList& o) {
-        AnchoredBeamY(d, o);
-        Add(o, {OfType(d, d.TateShearX)});
-    },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Smax[0][0], &d.Smax[0][1], OfType(d, d.TateSmax)});
-    },
+    [](const D& d, FieldList& o) { ShearPosition(d, 1, o); },
+    [](const D& d, FieldList& o) { Add(o, {OfType(d, d.YokoShearX)}); },
+    ShearXName,
 };
-const WorkedFrom kRockShearXBeam = {
-    "CalcRockSmax",
-    [](const D& d, FieldList& o) {
-        AnchoredBeamX(d, o);
-        Add(o, {OfType(d, d.YokoShearX)});
-    },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.Smax[1][0], &d.Smax[1][1], OfType(d, d.YokoSmax)});
-    },
-};
+using RockShearY = BeamForce<kRockSmaxCalc, 0, true, AnchoredSpansY, AnchoredOverhangsY>;
+using RockShearX = BeamForce<kRockSmaxCalc, 1, true, AnchoredSpansX, AnchoredOverhangsX>;
 
 // ---- The anchorage (work types 3 and 4) ----
 
@@ -819,15 +923,18 @@ const WorkedFrom kBearingStress = {
     },
     [](const D& d, FieldList& o) { Add(o, {&d.SigmaB}); },
 };
-// Half the load at a quarter of the box-out of the beam under the plate.
+// Half the load, at a quarter of the box-out of the beam under the plate.
+const WorkedFrom kPlateHalfLoad = {
+    "CalcPrate",
+    [](const D& d, FieldList& o) { Add(o, {&d.Pt}); },
+    [](const D& d, FieldList& o) { Add(o, {&d.PlateHalfPt}); },
+};
 const WorkedFrom kPlateMoment = {
     "CalcPrate",
     [](const D& d, FieldList& o) {
-        Add(o, {&d.Pt, &d.SectionBx, &d.SectionBy});
+        Add(o, {&d.PlateHalfPt, &d.SectionBx, &d.SectionBy});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.PlateHalfPt, &d.PlateM});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.PlateM}); },
 };
 const WorkedFrom kPlateThickness = {
     "CalcPrate",
@@ -916,7 +1023,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &kGrid<&D::SpanCountX, &D::AnchorCountX>, &kGrid<&D::SpanX, &D::PitchX>,
              &kGrid<&D::OverhangLeft, &D::AnchorOverhangLeft>,
              &kGrid<&D::OverhangRight, &D::AnchorOverhangRight>});
-    add({&kTotalY, &kTotalX, &kSlopeForm, &kSlopeHeight, &kWedgeShape});
+    add({&kTotalY, &kTotalX, &kSlopeForm, &kSlopeHeight, &kWedgeFirst, &kWedgeSecond});
     if (t == 0)
         add({&kWedgeBeams, &kWedgeFrame, &kWedgeInfill, &kWedgeSoil, &kWedgeWeight, &kWedgeLoad,
              &kWedgeRestraint, &kWedgeForces});
@@ -924,8 +1031,9 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
         add({&kArcBeams, &kArcShape, &kArcSoil, &kArcInfill, &kArcWeight, &kArcLoad, &kArcRestraint,
              &kArcForces});
     if (!anchored)
-        add({&kYokoFrame, &kYokoInfill, &kYokoSnow, &kYokoWeight, &kYokoLoad, &kYokoMoment,
-             &kYokoShearX, &kYokoShear, &kAnchorBar});
+        add({&kYokoFrame, &kYokoInfill, &kYokoSnowDepth, &kYokoSnow, &kYokoWeight, &kYokoLoad,
+             &YokoMoment::spans, &YokoMoment::overhangs, &YokoMoment::design, &kYokoShearX,
+             &YokoShear::spans, &YokoShear::overhangs, &YokoShear::design, &kAnchorBar});
     if (anchored) {
         if (d.PtDirect != 0) {
             add({&kPtEntered});
@@ -937,12 +1045,18 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
             else
                 add({&kAnchorLoad});
         }
-        add({&kShareLengths, &kSharing, &kRockMomentY, &kRockMomentX, &kRockShearX, &kRockShearY,
-             &kRockShearXBeam, &kGroundBond, &kSteelBond, &kTotalLength});
+        add({&kShareLengthY, &kShareLengthX, &kSharing});
+        add({&RockMomentY::spans, &RockMomentY::overhangs, &RockMomentY::design});
+        add({&RockMomentX::spans, &RockMomentX::overhangs, &RockMomentX::design});
+        add({&kRockShearXY, &kRockShearXX});
+        add({&RockShearY::spans, &RockShearY::overhangs, &RockShearY::design});
+        add({&RockShearX::spans, &RockShearX::overhangs, &RockShearX::design});
+        add({&kGroundBond, &kSteelBond, &kTotalLength});
     }
     if (t == 4)
         add({&kBearingWidth, &kBearingArea, &kBearingRatio, &kBearingHalf, &kBearingAllowable,
-             &kBearingStress, &kPlateMoment, &kPlateThickness, &kTendonTensile, &kTendonYield});
+             &kBearingStress, &kPlateHalfLoad, &kPlateMoment, &kPlateThickness, &kTendonTensile,
+             &kTendonYield});
     if (t == 2 || d.SameSection != 0) add({&kDesignMoment, &kDesignShear});
     return rows;
 }

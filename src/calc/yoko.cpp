@@ -141,6 +141,15 @@ double CalcYokoKajyuu() {
     d.YokoWe.clear();
     d.YokoWs.clear();
     d.YokoW.clear();
+    // Snow slides off steep slopes: the depth taken falls with the gradient,
+    // and follows from it alone, whatever strip carries the snow.
+    if (d.UseSnow == 1) {
+        d.YokoSnowDepth.clear();
+        if (HoldsNumber(d.SnowDepth)) {
+            const double percent = SnowDepthPercent(NumVal(d.SlopeN), d.SnowClass);
+            Store(d.YokoSnowDepth, NumVal(d.SnowDepth) * percent / 100, "0.000");
+        }
+    }
     // The strip of slope one horizontal span carries: one vertical span, or
     // the upper overhang when the frame has a single row of horizontal beams.
     const double y = HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0
@@ -168,13 +177,11 @@ double CalcYokoKajyuu() {
         Store(d.YokoWe, (x - by) * (y - bx) * MmToM(d.InfillThick) * NumVal(d.InfillGamma), "0.00");
     }
 
-    if (d.UseSnow != 1) {
+    // A strip of no height carries no snow, whatever its depth and weight.
+    if (d.UseSnow != 1 || y == 0) {
         d.YokoWs = "0.00";
-    } else if (d.YokoSnowDepth.clear(); HoldsNumber(d.SnowGamma) && HoldsNumber(d.SnowDepth)) {
-        // Snow slides off steep slopes: the depth taken falls with the gradient.
-        const double percent = SnowDepthPercent(NumVal(d.SlopeN), d.SnowClass);
-        if (Store(d.YokoSnowDepth, NumVal(d.SnowDepth) * percent / 100, "0.000"))
-            Store(d.YokoWs, x * y * NumVal(d.YokoSnowDepth) * NumVal(d.SnowGamma), "0.00");
+    } else if (HoldsNumber(d.SnowGamma) && HoldsNumber(d.YokoSnowDepth)) {
+        Store(d.YokoWs, x * y * NumVal(d.YokoSnowDepth) * NumVal(d.SnowGamma), "0.00");
     }
 
     if (!HoldsNumber(d.YokoWc) || !HoldsNumber(d.YokoWe) || !HoldsNumber(d.YokoWs)) return 0;
@@ -197,8 +204,8 @@ void CalcYokoMmax() {
     d.Mmax[1][1].clear();
     if (wt >= 0) d.YokoMmax[wt].clear();
 
+    // Without a span across there is no load (CalcYokoKajyuu gives 0).
     const double x = NumVal(d.SpanX);
-    if (x == 0) return;
     if (!Store(d.YokoQ, CalcYokoKajyuu(), "0.00")) return;
     if (NumVal(d.YokoQ) == 0) {
         d.YokoQ.clear();

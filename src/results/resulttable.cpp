@@ -148,12 +148,11 @@ void EmptyRowResults(int set, int row) {
     if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
         !notGiven)
         return;
-    // Nothing was checked, so nothing is marked either; and the count fitted
-    // against allowables or forces not given is no count.
-    if (notGiven) {
+    // Nothing was checked, so nothing is marked either. The count fitted
+    // against allowables or forces not given stays as the fit left it: a set
+    // not worked out shows and prints no bars at all (ResultSetNotWorkedOut).
+    if (notGiven)
         for (int c = 1; c <= kResultColumns; ++c) CellColor(set, c, row) = 0;
-        d.KekkaBarCount[k].clear();
-    }
     d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();

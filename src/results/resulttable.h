@@ -103,9 +103,10 @@ ResultDisplays ResultDisplaysOf(int set);
 bool SetValueShownNotWorkedOut(int set, SetValue value);
 
 // A row without bars, or checked without a design moment or shear, or of a
-// set whose results rest on an entry not given, shows no results: its area, stresses and stirrups
-// are emptied (stirrup bar 99), and with an entry not given its bar count too. The ratios p, k, j,
-// m and the shear parts Sc and Ss stay as they are.
+// set whose results rest on an entry not given, shows no results: its area,
+// stresses and stirrups are emptied (stirrup bar 99), and with an entry not
+// given its colours too. The bar count, the ratios p, k, j, m and the shear
+// parts Sc and Ss stay as they are.
 void EmptyRowResults(int set, int row);
 
 }  // namespace talvo

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -127,8 +128,9 @@ std::vector<Row> AccountOf(const DesignData& d) {
 }
 
 // The values shown for a result set that the property compares, each by its
-// own reads: the required area, and the rows.
-constexpr SetValue kSetValues[] = {SetValue::RequiredAs, SetValue::Rows};
+// own reads: the design moment and shear, the required area, and the rows.
+constexpr SetValue kSetValues[] = {SetValue::Mmax, SetValue::Smax, SetValue::RequiredAs,
+                                   SetValue::Rows};
 const char* SetValueName(SetValue value) {
     switch (value) {
         case SetValue::Mmax:
@@ -200,11 +202,15 @@ std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title)
 
 // What the results window holds of one result set, by the value of the
 // account each part is shown for: each row's numbers, bars, stirrups and
-// colours, and the set's required area.
+// colours, the set's design forces as the window shows them, and its
+// required area.
 using SetParts = std::map<SetValue, std::vector<std::string>>;
 SetParts SetView(const DesignData& d, int set) {
     const auto s = static_cast<std::size_t>(set);
     SetParts parts;
+    const ResultDisplays shown = ResultDisplaysOf(set);
+    parts[SetValue::Mmax] = {SetMmax(set), shown.mmax};
+    parts[SetValue::Smax] = {SetSmax(set), shown.smax};
     std::vector<std::string>& v = parts[SetValue::Rows];
     for (std::size_t k = 6 * s; k < 6 * s + 6; ++k) {
         for (const auto* column :
@@ -426,6 +432,112 @@ DesignData EdgeDesign(std::int16_t type) {
     return AsWorked(d);
 }
 
+// The passing design of a work type one option or one count away from it,
+// for every branch along which the account lists what a calculation reads:
+// each read is then turned in every run, whatever designs its seed draws.
+struct Branch {
+    const char* what;
+    unsigned types;  // one bit per work type
+    void (*change)(DesignData& d);
+};
+constexpr unsigned kWedge = 0b00001, kFrameOnly = 0b00111, kAnchored = 0b11000, kAll = 0b11111;
+constexpr Branch kBranches[] = {
+    {"as filled", kAll, [](DesignData&) {}},
+    {"wedge entered as L1 and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 1; }},
+    {"wedge entered as H and L2", kWedge, [](DesignData& d) { d.KusabiInputMode = 2; }},
+    {"wedge entered as H and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 3; }},
+    {"wedge entered as L2 and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 4; }},
+    {"slope by its angle", kAll, [](DesignData& d) { d.SlopeInputMode = 0; }},
+    {"no infill", kAll, [](DesignData& d) { d.UseInfill = 0; }},
+    {"snow", kAll, [](DesignData& d) { d.UseSnow = 1; }},
+    {"two result sets", kAll, [](DesignData& d) { d.SameSection = 0; }},
+    {"shear positions entered", kAll,
+     [](DesignData& d) {
+         const auto t = static_cast<std::size_t>(d.WorkType);
+         d.ShearXMode[t] = 0;
+         d.ShearXInput[t] = "0.100";
+     }},
+    {"shear positions at b/2 + h/2", kAll,
+     [](DesignData& d) { d.ShearXMode[static_cast<std::size_t>(d.WorkType)] = 2; }},
+    // One row of horizontal beams: the upper overhang is the strip, and the
+    // anchors on the grid stand in one row.
+    {"no vertical span", kAll,
+     [](DesignData& d) {
+         d.SpanCountY = " 0";
+         d.SpanY.clear();
+     }},
+    // A strip of no height carries no snow.
+    {"snow on a strip of no height", kFrameOnly,
+     [](DesignData& d) {
+         d.UseSnow = 1;
+         d.SpanCountY = " 0";
+         d.SpanY.clear();
+         d.OverhangUpper = " 0.000";
+     }},
+    {"one span across", kFrameOnly, [](DesignData& d) { d.SpanCountX = " 1"; }},
+    {"friction as tan φ", kAnchored,
+     [](DesignData& d) {
+         d.FrictionInputMode = 1;
+         d.TanPhi = "0.57735";
+     }},
+    {"restraint by tightening", kAnchored, [](DesignData& d) { d.RestraintMode = 0; }},
+    {"restraint both ways, over PFs", kAnchored,
+     [](DesignData& d) {
+         d.RestraintMode = 2;
+         d.UsePlanFs = 1;
+     }},
+    // Two anchors each way span the frame (L_y 9.000, L_x 6.800): a single
+    // span between them, the overhangs beyond.
+    {"two anchors each way", kAnchored,
+     [](DesignData& d) {
+         d.AllGridPoints = 0;
+         d.AnchorCountY = " 2";
+         d.PitchY = " 8.000";
+         d.AnchorCountX = " 2";
+         d.PitchX = " 6.000";
+     }},
+    {"one anchor down the slope", kAnchored,
+     [](DesignData& d) {
+         d.AllGridPoints = 0;
+         d.AnchorCountY = " 1";
+         d.PitchY.clear();
+         d.AnchorOverhangUpper = d.AnchorOverhangLower = " 4.500";
+     }},
+    // Anchors every second span both ways, staggered to half the pitch.
+    {"staggered", kAnchored,
+     [](DesignData& d) {
+         d.AllGridPoints = 0;
+         d.Staggered = 1;
+         d.SpanCountX = " 4";
+         d.AnchorCountY = " 3";
+         d.PitchY = " 4.000";
+         d.AnchorCountX = " 3";
+         d.PitchX = " 4.000";
+     }},
+    {"shared by the pitches", kAnchored,
+     [](DesignData& d) {
+         d.TateShareMode = 1;
+         d.YokoShareMode = 1;
+     }},
+    {"sharing pattern 1", kAnchored, [](DesignData& d) { d.ToubunpuMode = 1; }},
+    {"sharing pattern 2", kAnchored, [](DesignData& d) { d.ToubunpuMode = 2; }},
+    {"sharing pattern 3", kAnchored, [](DesignData& d) { d.ToubunpuMode = 3; }},
+    {"tendon of the first kind", 0b10000, [](DesignData& d) { d.AnchorKind = 0; }},
+    {"tendon of the third kind", 0b10000, [](DesignData& d) { d.AnchorKind = 2; }},
+    {"Pt entered", kAnchored,
+     [](DesignData& d) {
+         d.PtDirect = 1;
+         d.PtInput = "  76.0";
+     }},
+};
+
+DesignData BranchDesign(std::int16_t type, const Branch& branch) {
+    PassingDesign(type);
+    DesignData d = Design;
+    branch.change(d);
+    return AsWorked(d);
+}
+
 // Whether the chain worked out the design forces of every set of the
 // worked design `w`.
 bool ForcesWorkedOut(const DesignData& w) {
@@ -576,8 +688,8 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
     for (int set = base.WorkType == 2 || base.SameSection != 0 ? 1 : 0; set < 2; ++set) {
         for (SetValue value : kSetValues) {
             if (!Holds(SetReads(base, set, value), entry)) continue;
-            static const char resultSets[2][2] = {};
-            const ReadKey key{&resultSets[set][value == SetValue::Rows], entry};
+            static const char resultSets[2][4] = {};
+            const ReadKey key{&resultSets[set][static_cast<std::size_t>(value)], entry};
             seen.where[key] =
                 std::string("the ") + SetValueName(value) + " of set " + std::to_string(set);
             seen.changed[key] =
@@ -635,21 +747,31 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
     const unsigned seed = SeedOfRun();
     const int designsPerType = 12;
     ReadsSeen seen;
+    constexpr int branches = static_cast<int>(std::size(kBranches));
     for (std::int16_t type = 0; type <= 4; ++type) {
-        for (int n = type <= 1 ? -1 : 0; n < designsPerType; ++n) {
+        // The branches first, each built; then for the failure types the
+        // edge design; then the random ones.
+        for (int n = -branches - 1; n < designsPerType; ++n) {
+            const Branch* branch = n < -1 ? &kBranches[n + branches + 1] : nullptr;
+            if (branch && !(branch->types & (1u << type))) continue;
+            if (n == -1 && type > 1) continue;
             std::seed_seq designSeed{seed, static_cast<unsigned>(type), static_cast<unsigned>(n)};
             SCOPED_TRACE("TALVO_ACCOUNT_SEED=" + std::to_string(seed) + ", work type " +
-                         std::to_string(type) + ", design " + std::to_string(n));
+                         std::to_string(type) + ", design " +
+                         (branch ? branch->what : std::to_string(n)));
             Rng rng{std::mt19937(designSeed)};
-            DesignData base = n < 0 ? EdgeDesign(type) : RandomDesign(type, rng);
+            DesignData base = branch  ? BranchDesign(type, *branch)
+                              : n < 0 ? EdgeDesign(type)
+                                      : RandomDesign(type, rng);
             // A design whose chain stops short shows little of the account:
             // past the first random one of a work type, one that works its
             // forces out is drawn where a few draws find one.
             for (int draw = 0; n > 0 && draw < 6 && !ForcesWorkedOut(base); ++draw)
                 base = RandomDesign(type, rng);
             SCOPED_TRACE(OptionsOf(base));
-            // Page 1 is filled for the first few designs of a work type.
-            const bool printed = n < 2;
+            // Page 1 is filled for the first few random designs of a work
+            // type.
+            const bool printed = n >= -1 && n < 2;
             const Worked was = WorkOut(base, nullptr, {}, printed);
             // The account as the judgement takes it: of the design with the
             // values that follow from the entries worked out.

@@ -11,9 +11,15 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "report/engine/layoutform.h"
+#include "report/pages/checks.h"
+#include "report/pages/failureshape.h"
+#include "report/pages/loads.h"
+#include "results/checked_designs.h"
 #include "results/designchecks.h"
 #include "results/rebuild.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -177,6 +183,115 @@ TEST(NotGiven, ATextWithoutANumberIsNamedAndErasesNothing) {
             EXPECT_FALSE(MissingEntriesLine().empty());
         }
     }
+}
+
+// A calculation that works out several values marks each by what it
+// reads: beside an entry not given or out of range, a value that does not
+// read it is worked out as with the entry given, and the pages print it.
+// The expected side is the same design with the entry given.
+TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
+    struct Shown {
+        const char* form;
+        void (*fill)(report::LayoutForm&);
+        const char* label;
+    };
+    using D = DesignData;
+    struct Case {
+        const char* what;
+        std::int16_t workType;
+        void (*design)(DesignData&);
+        Field field;
+        const char* given;
+        const char* lacking;                           // empty, or a number its box refuses
+        const std::string* (*value)(const D&);         // stands beside the entry lacking
+        const char* text;                              // as it stands
+        const std::string* (*notWorkedOut)(const D&);  // reads the entry: not worked out
+        Shown page;                                    // where a report prints the value
+    };
+    const Case cases[] = {
+        // H = 4.000 on a slope of 1 : 0.27: L1 = H / sin θ0 reads no α.
+        {"the wedge's L1 beside α",
+         0,
+         [](D& d) {
+             d.SlopeInputMode = 1;
+             d.SlopeN = "0.27";
+             d.KusabiInputMode = 3;
+             d.KusabiH = "  4.000";
+         },
+         &D::KusabiAlpha,
+         "  60.00",
+         "",
+         [](const D& d) { return &d.KusabiL1; },
+         "  4.143",
+         [](const D& d) { return &d.KusabiL2; },
+         {"InsHoukaiKusabi", report::SetInsHoukaiKusabi, "Lab1"}},
+        // The longer overhang across, 2.375 under w = 3.35 kN/m, as a
+        // cantilever: 3.35 · 2.375² / 2 = 9.45, however many spans lie
+        // between the overhangs; the design moment takes the spans too.
+        {"the overhangs' moment beside the span count across",
+         2,
+         [](D& d) { d.OverhangLeft = " 2.375"; },
+         &D::SpanCountX,
+         " 3",
+         "",
+         [](const D& d) { return &d.Mmax[1][1]; },
+         " 9.45",
+         [](const D& d) { return &d.YokoMmax[2]; },
+         {"InsMmtSdrHyou", report::SetInsMmtSdrHyou, "Label13"}},
+        // A single row of horizontal beams right at the top: the strip one
+        // horizontal beam carries has no height and no snow on it, whatever
+        // the snow weighs.
+        {"the load on a strip of no height beside γs",
+         2,
+         [](D& d) {
+             d.UseSnow = 1;
+             d.SpanCountY = " 0";
+             d.SpanY.clear();
+             d.OverhangUpper = " 0.000";
+         },
+         &D::SnowGamma,
+         " 3.0",
+         "100.0",
+         [](const D& d) { return &d.YokoQ; },
+         "0.76",
+         nullptr,
+         {"InsYokoKajyuu", report::SetInsYokoKajyuu, "Label12"}},
+    };
+    const auto printed = [](const Shown& page) {
+        const auto form = report::LoadForm(page.form);
+        page.fill(*form);
+        const report::FormLabel* label = form->Label(page.label);
+        return label ? label->caption : std::string("no label");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Seen {
+            std::string value, page, mmax, smax;
+        };
+        Seen seen[2];
+        for (int lacking = 0; lacking < 2; ++lacking) {
+            PassingDesign(c.workType);
+            c.design(Design);
+            Design.*c.field = lacking ? c.lacking : c.given;
+            SetAllRecalc(true);
+            RunResultsActivation();
+            EXPECT_EQ(CurrentJudgement().EntriesGiven(), lacking == 0);
+            seen[lacking] = {*c.value(Design), printed(c.page), ResultDisplaysOf(1).mmax,
+                             ResultDisplaysOf(1).smax};
+            EXPECT_EQ(*c.value(Design), c.text);
+            if (lacking && c.notWorkedOut) {
+                EXPECT_FALSE(HoldsNumber(*c.notWorkedOut(Design))) << *c.notWorkedOut(Design);
+            }
+        }
+        EXPECT_EQ(seen[1].page, seen[0].page);
+        EXPECT_TRUE(HoldsNumber(seen[1].page)) << seen[1].page;
+        // The results of a load that does not read the entry stand as well.
+        if (!c.notWorkedOut) {
+            EXPECT_EQ(seen[1].mmax, seen[0].mmax);
+            EXPECT_EQ(seen[1].smax, seen[0].smax);
+        }
+    }
+    ResetCalcState();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/formkit.h"
+#include "results/rebuild.h"
 #include "shell/codec.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -230,6 +231,11 @@ void N0select::OpenChain(bool results) {
     MainFrame* main = MainFrame::Instance();
     std::optional<MainFrame::Hourglass> busy;
     if (!results) busy.emplace();
+    // Another work type, or Pt entered or worked out, is another chain:
+    // what it works out of the design is worked out now, by the procedure
+    // the open and the results run, so that every step of it shows that
+    // from the first, not what the chain before left or nothing at all.
+    WorkOutDesign();
     Design.KekkaTab = FirstResultTab(Design);
     StepMode = 1;
     const std::int16_t kept = DataChanged;

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/grid.h"
 #include "platform/tabstrip.h"
 #include "report/engine/recorder.h"
 #include "report/windows/PrintCommand.h"
@@ -55,6 +57,29 @@ bool Prints(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)
         if (t.find(part) != std::string::npos) return true;
     return false;
+}
+
+// The texts printed on the line of the first text holding `part`, left to
+// right, each once.
+std::string LineOf(const PrintedReport& report, const std::string& part) {
+    for (const report::RecordedPage& page : report.document.pages) {
+        const report::TextOp* found = nullptr;
+        for (const report::DrawOp& op : page.ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op);
+                t && !found && t->text.find(part) != std::string::npos)
+                found = t;
+        if (!found) continue;
+        std::vector<std::pair<double, std::string>> line;
+        for (const report::DrawOp& op : page.ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && t->y == found->y)
+                line.emplace_back(t->x, t->text);
+        std::sort(line.begin(), line.end());
+        line.erase(std::unique(line.begin(), line.end()), line.end());
+        std::string joined;
+        for (const auto& [x, text] : line) joined += (joined.empty() ? "" : "|") + text;
+        return joined;
+    }
+    return "(not printed)";
 }
 
 // The first texts where two reports part.
@@ -139,7 +164,7 @@ protected:
     // The full report as the results window prints it, the first row of
     // each set in use ticked by mouse and the question before printing
     // answered Yes.
-    std::vector<std::string> FullReport() {
+    PrintedReport FullReport() {
         NNkekka* w = Results();
         EXPECT_NE(w, nullptr);
         if (!w) return {};
@@ -161,14 +186,13 @@ protected:
         QTest::mouseClick(w->cmdPrint[1], Qt::LeftButton);
         Settle();
         EXPECT_EQ(previews.shown.size(), 1u);
-        return previews.shown.empty() ? std::vector<std::string>{} : Texts(previews.shown.front());
+        return previews.shown.empty() ? PrintedReport{} : previews.shown.front();
     }
 };
 
-// The record and the results, and what the snow weight rests on.
+// The record and the results, and the snow weight.
 NamedValues Record(const DesignData& d) {
     NamedValues v = RecordAndComputed(d);
-    v.emplace_back("(shown) SnowClass", std::to_string(d.SnowClass));
     v.emplace_back("(shown) YokoWs", d.YokoWs);
     return v;
 }
@@ -216,7 +240,7 @@ TEST_F(RoadsTest, AnEntryEmptiedByKeysOrInTheFileGivesOneDesign) {
         ToResultsFromSelect();
         if (HasFatalFailure()) return;
         const NamedValues opened = Record(Design);
-        const std::vector<std::string> openedReport = FullReport();
+        const PrintedReport openedReport = FullReport();
         main.reset();
         Settle();
 
@@ -231,18 +255,63 @@ TEST_F(RoadsTest, AnEntryEmptiedByKeysOrInTheFileGivesOneDesign) {
         Settle();
         ASSERT_EQ(CurStep, Last());
         EXPECT_EQ(Differences(Record(Design), opened, "opened"), "");
-        const std::vector<std::string> typedReport = FullReport();
+        const PrintedReport typedReport = FullReport();
         main.reset();
         Settle();
 
-        EXPECT_EQ(Parting(typedReport, openedReport), "");
+        EXPECT_EQ(Parting(Texts(typedReport), Texts(openedReport)), "");
         for (const auto* report : {&openedReport, &typedReport}) {
-            EXPECT_TRUE(Prints(*report, "より、通常の積雪深の"));
-            EXPECT_TRUE(Prints(*report, "％ を考慮する。"));
-            EXPECT_FALSE(Prints(*report, "積雪の重量は考慮しない"));
+            EXPECT_EQ(LineOf(*report, "より、通常の積雪深の"),
+                      "のり勾配　1 :|1.20|より、通常の積雪深の|100|％ を考慮する。");
+            EXPECT_FALSE(Prints(Texts(*report), "積雪の重量は考慮しない"));
         }
         EXPECT_EQ(Differences(Record(Worked(lacking)), opened, "opened"), "");
     }
+}
+
+// A greening design under snow whose one row of horizontal beams sits right
+// at the top: the strip a beam carries has no height and no snow on it. Its
+// γs out of range (100.0, the box takes up to 99.9) is named as such, and
+// the results window shows the forces and the grid, and the full report
+// prints the load, as with γs given.
+TEST_F(RoadsTest, ALoadThatDoesNotReadAnEntryOutOfRangeIsShownAsWithItGiven) {
+    const auto design = [](const char* gamma) {
+        return [gamma](DesignData& d) {
+            d.UseSnow = 1;
+            d.SpanCountY = " 0";
+            d.SpanY.clear();
+            d.OverhangUpper = " 0.000";
+            d.SnowGamma = gamma;
+        };
+    };
+    struct Seen {
+        std::vector<std::string> results;
+        std::string load;
+    };
+    const auto seen = [this](const std::string& path) {
+        Seen out;
+        OpenFile(path);
+        if (HasFatalFailure()) return out;
+        ToResultsFromSelect();
+        if (HasFatalFailure()) return out;
+        NNkekka* w = Results();
+        for (int col = 1; col <= 2; ++col)
+            out.results.push_back(w->sprResult3->TextAt(col, 1).toStdString());
+        for (int row = 1; row <= kRowsPerSet; ++row)
+            for (int col = 1; col <= kResultColumns; ++col)
+                out.results.push_back(w->sprResult1[1]->TextAt(col, row).toStdString());
+        out.load = LineOf(FullReport(), "sinθ");
+        main.reset();
+        Settle();
+        return out;
+    };
+    const Seen given = seen(Variant("greening.kvd", design(" 3.5"), "given.kvd"));
+    const Seen outOfRange = seen(Variant("greening.kvd", design("100.0"), "out.kvd"));
+    ASSERT_FALSE(given.results.empty());
+    EXPECT_TRUE(HoldsNumber(given.results[0])) << given.results[0];
+    EXPECT_EQ(outOfRange.results, given.results);
+    EXPECT_NE(given.load, "(not printed)");
+    EXPECT_EQ(outOfRange.load, given.load);
 }
 
 // Entries typed into a step and the design saved at once, before anything

@@ -1,14 +1,18 @@
 // The work-type selection step inside the real main window: the work types,
 // the direct-Pt box, the 70-byte site names and the start and results actions.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "platform/stepform.h"
+#include "shell/numtext.h"
+#include "shell/stepchain.h"
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
+#include "support/filled_design.h"
 #include "support/qt/shots.h"
 
 namespace talvo::test {
@@ -294,6 +298,94 @@ TEST_F(N0selectTest, StartAndResultsActions) {
         EXPECT_EQ(shown->State(), WindowState::Normal);
         EXPECT_EQ(main->Caption(), "タルヴォ－ＳＩ" + TypeCaption[c.type] + "  ［" + path + "］");
         main.reset();
+    }
+}
+
+// A switch of work type brings the steps with it: a wedge design with its
+// frame filled (and the data of bolts or anchors a design may keep from
+// before), switched to rock bolts or ground anchors and started, shows on
+// every step what it shows once the results have been worked out: the
+// anchors following the frame, the spacing and the count along a vertical
+// beam, the design load and what follows from it.
+TEST_F(N0selectTest, ASwitchOfWorkTypeShowsWhatTheChainWorksOut) {
+    // Every text a step shows, by the names of its boxes and labels (the
+    // values, whatever blanks lead them).
+    const auto shown = [](const StepForm* step) {
+        std::vector<std::string> texts;
+        for (const QLabel* l : step->findChildren<QLabel*>())
+            texts.push_back(l->objectName().toStdString() + " " +
+                            l->text().trimmed().toStdString());
+        for (const QLineEdit* b : step->findChildren<QLineEdit*>())
+            texts.push_back(b->objectName().toStdString() + " " +
+                            b->text().trimmed().toStdString());
+        return texts;
+    };
+    const auto label = [](const StepForm* step, const char* name) {
+        const QLabel* l = step->findChild<QLabel*>(name);
+        return l ? l->text().toStdString() : std::string("no label ") + name;
+    };
+    for (int type : {3, 4}) {
+        SCOPED_TRACE(type);
+        FillDesign(static_cast<std::int16_t>(type));
+        DesignData anchored = Design;
+        FillDesign(0);
+        DesignData d = Design;
+        CopyStored(anchored, d);
+        // The wedge design's own choice and failure, with the anchors'
+        // layout left as an earlier type saved it: empty.
+        d.WorkType = 0;
+        d.KusabiInputMode = Design.KusabiInputMode;
+        for (std::string DesignData::*f :
+             {&DesignData::KusabiL1, &DesignData::KusabiL2, &DesignData::KusabiH,
+              &DesignData::KusabiAlpha, &DesignData::SoilGamma, &DesignData::DeltaFs})
+            d.*f = Design.*f;
+        for (std::string* f : {&d.AnchorCountY, &d.AnchorCountX, &d.PitchY, &d.PitchX,
+                               &d.HorizSpacing, &d.Pt, &d.PtCalc, &d.DeltaPr, &d.DeltaPrCalc})
+            f->clear();
+        d.AllGridPoints = 1;
+        const std::string path = SaveFile("wedge.kvd", InLine(d));
+        Open();
+        dialogs.Expect(1, path);
+        Click("ID_ファイルを開く");
+        ASSERT_NE(Select(), nullptr);
+        ClickOption(type);
+        QTest::mouseClick(Select()->cmdStart, Qt::LeftButton);
+        Pump();
+        ASSERT_TRUE(Steps()->ChainOpen());
+        const int count = Steps()->StepForms()->Count();
+        std::vector<std::vector<std::string>> before;
+        for (int i = 1; i < count; ++i) {
+            Click(StepIconId(i).c_str());
+            Pump();
+            before.push_back(shown(Steps()->Step(i)));
+        }
+        // The anchors follow the frame (5 × 4 at 2.000), the design load
+        // step has its spacing and count, and the load is worked out.
+        const auto number = [](const std::string& text) {
+            return HoldsNumber(text) ? NumVal(text) : -1.0;
+        };
+        const StepForm* layout = Steps()->Step(2);
+        EXPECT_EQ(number(layout->findChild<QLineEdit*>("Text11")->text().toStdString()), 5);
+        EXPECT_EQ(number(layout->findChild<QLineEdit*>("Text17")->text().toStdString()), 2);
+        EXPECT_EQ(number(label(Steps()->Step(5), "lblLevel")), 2);
+        EXPECT_EQ(number(label(Steps()->Step(5), "lblRockboltNum")), 5);
+        // ΔPr, S of a bolt, Pt.
+        for (const char* value : {"Label16", type == 3 ? "Label3" : "Label21", "Label21"})
+            EXPECT_GT(number(label(Steps()->Step(6), value)), 0) << value;
+        // What the results bring changes nothing a step shows.
+        Click(StepIconId(count).c_str());
+        Pump();
+        for (int i = 1; i < count; ++i) {
+            SCOPED_TRACE(Steps()->Step(i)->ClassName().toStdString());
+            Click(StepIconId(i).c_str());
+            Pump();
+            const std::vector<std::string> now = shown(Steps()->Step(i));
+            const std::vector<std::string>& was = before[static_cast<std::size_t>(i - 1)];
+            ASSERT_EQ(now.size(), was.size());
+            for (std::size_t k = 0; k < now.size(); ++k) EXPECT_EQ(now[k], was[k]);
+        }
+        main.reset();
+        Pump();
     }
 }
 
