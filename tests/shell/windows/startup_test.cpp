@@ -682,7 +682,8 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         unsigned folderMode;  // the user's settings folder
         bool anotherUsers;    // the folder and its file are root's
         bool programWritable;
-        bool installedFile;  // the program folder has a settings file
+        bool installedFile;    // the program folder has a settings file
+        bool damaged = false;  // its bar table cannot be read
     } cases[] = {
         {"folder 644", 0644, false, false, true},
         {"folder 600", 0600, false, false, true},
@@ -690,6 +691,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         {"another user's folder", 0700, true, false, true},
         {"folder 644, a program folder the user may write", 0644, false, true, true},
         {"folder 000, no settings file in the program folder", 0000, false, false, false},
+        {"folder 600, the program folder's file damaged", 0600, false, false, true, true},
     };
     ::chmod(folder.c_str(), 0755);
     for (const auto& c : cases) {
@@ -708,7 +710,9 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         std::filesystem::create_directories(Path("nothing"));
         InitAllTables();
         StirrupDefaults.MaxSpacing = 260;
-        if (c.installedFile) WriteAll(installedPath, SerializeSettings());
+        std::string standard = SerializeSettings();
+        if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        if (c.installedFile) WriteAll(installedPath, standard);
         StirrupDefaults.MaxSpacing = 240;
         RebarSpecTable[0].Name = "利用者の鉄筋";
         WriteAll(user, SerializeSettings());
@@ -734,6 +738,14 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
             };
             messages.Clear();
             messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            // The standard tables that could not be read are named as well,
+            // without a copy: nothing is written over.
+            if (c.damaged) {
+                messages.Expect(installedPath +
+                                    " の次の設定を読み取れなかったため、既定の値にしました。"
+                                    "\r\r・異形鉄筋の規格",
+                                MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            }
             StartupEnvironment env{program, {}, folder, ""};
             main.reset(StartTalvo(env));
             main->SetEndProcess([this] { ++ended; });
@@ -744,7 +756,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
             StirrupDefaults.MaxSpacing = 280;
             Click("ID_タルヴォ－SI の終了");
             check(main->Unloaded() && ended == 1, "the run did not end");
-            check(messages.Shown().size() == 1, "a message at exit");
+            check(messages.Shown().size() == (c.damaged ? 2u : 1u), "a message at exit");
             main.reset();
             return wrong;
         });
