@@ -24,36 +24,63 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <filesystem>
+#include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "calc/anchorload.h"
+#include "calc/recalc.h"
+#include "calc/wedge.h"
 #include "calc/workedfrom.h"
 #include "platform/desktop.h"
 #include "platform/entryboxes.h"
+#include "platform/printcontrol.h"
 #include "platform/qtmessagebox.h"
 #include "platform/stepform.h"
 #include "platform/tabstrip.h"
+#include "report/printcommand.h"
 #include "report/windows/PrintCommand.h"
+#include "report/windows/program_print.h"
+#include "report/windows/report_hook.h"
 #include "results/rebuild.h"
 #include "results/resulttable.h"
 #include "results/windows/results_chain.h"
 #include "shell/designfile.h"
 #include "shell/designinits.h"
+#include "shell/fileio_testhooks.h"
 #include "shell/globals.h"
+#include "shell/message.h"
+#include "shell/numtext.h"
 #include "shell/storedfields.h"
 #include "shell/tables.h"
 #include "shell/toolids.h"
 #include "standards/windows/SettingsDialogs.h"
+#include "steps/anchorbar.h"
+#include "steps/designload.h"
 #include "steps/entrytable.h"
+#include "steps/following.h"
+#include "steps/framelayout.h"
+#include "steps/gradient.h"
+#include "steps/loadsharing.h"
+#include "steps/plate.h"
 #include "steps/typedentry.h"
+#include "steps/weights.h"
+#include "steps/workselect.h"
 #include "support/any_answer.h"
 #include "support/held_design.h"
 #include "support/stored_record.h"
@@ -83,6 +110,58 @@ private:
     FileDialogSink* previous_;
 };
 
+// Every message shown as a real message box; the save question's answer
+// kept when it was No or Cancel, so that a file written on that road is a
+// fault (the steps forget it at the next step).
+class SaveAnswers : public MessageSink {
+public:
+    MsgResult Show(const MessageRequest& request) override {
+        const MsgResult answer = boxes_.Show(request);
+        if (request.text.find("を保存しますか") != std::string::npos &&
+            (answer == MsgResult::No || answer == MsgResult::Cancel))
+            refused = answer;
+        return answer;
+    }
+    std::optional<MsgResult> refused;
+
+private:
+    QtMessageSink boxes_;
+};
+
+// Where two reports part: the page count, then the first operations that
+// differ (text, place and kind; a page's footer is the program's own).
+std::string PagesParting(const PrintedReport& answer, const PrintedReport& shown) {
+    const auto describe = [](const report::DrawOp& op) -> std::string {
+        if (const auto* t = std::get_if<report::TextOp>(&op))
+            return "text " + std::to_string(static_cast<long>(t->x)) + "," +
+                   std::to_string(static_cast<long>(t->y)) + " \"" + t->text + "\"";
+        if (const auto* l = std::get_if<report::LineOp>(&op))
+            return "line " + std::to_string(l->x1) + "," + std::to_string(l->y1) + "-" +
+                   std::to_string(l->x2) + "," + std::to_string(l->y2);
+        if (const auto* r = std::get_if<report::RectOp>(&op))
+            return "box " + std::to_string(r->x1) + "," + std::to_string(r->y1) + "-" +
+                   std::to_string(r->x2) + "," + std::to_string(r->y2);
+        return "picture " + std::get<report::PictureOp>(op).name;
+    };
+    const auto& a = answer.document.pages;
+    const auto& b = shown.document.pages;
+    std::string out;
+    if (a.size() != b.size())
+        out +=
+            "pages: " + std::to_string(a.size()) + " (preview: " + std::to_string(b.size()) + ")\n";
+    int told = 0;
+    for (std::size_t p = 0; p < a.size() && p < b.size() && told < 6; ++p)
+        for (std::size_t i = 0; i < std::max(a[p].ops.size(), b[p].ops.size()) && told < 6; ++i) {
+            const std::string x = i < a[p].ops.size() ? describe(a[p].ops[i]) : "(none)";
+            const std::string y = i < b[p].ops.size() ? describe(b[p].ops[i]) : "(none)";
+            if (x == y) continue;
+            ++told;
+            out +=
+                "page " + std::to_string(p + 1) + ": answer " + x + "\n        preview " + y + "\n";
+        }
+    return out;
+}
+
 // Where a field lies in the design record, so that the same field of a copy
 // can be found: -1 for a field of no design record.
 std::ptrdiff_t PlaceOf(const DesignData& d, const void* field) {
@@ -94,6 +173,17 @@ std::ptrdiff_t PlaceOf(const DesignData& d, const void* field) {
 template <class T>
 T& SameField(DesignData& d, std::ptrdiff_t place) {
     return *reinterpret_cast<T*>(reinterpret_cast<char*>(&d) + place);
+}
+
+// The entry of a step box, with its step's name; null for any other box.
+const StepEntry* StepEntryOf(const QWidget* box, std::string* step = nullptr) {
+    const StepForm* form = nullptr;
+    for (const QWidget* w = box; w && !form; w = w->parentWidget())
+        form = qobject_cast<const StepForm*>(w);
+    if (!form || !qobject_cast<const QLineEdit*>(box)) return nullptr;
+    const std::string name = form->ClassName().toStdString();
+    if (step) *step = name;
+    return FindStepEntry(name, box->objectName().toStdString());
 }
 
 // Every numeric entry of every work type's steps, by its place.
@@ -111,104 +201,446 @@ const std::map<std::ptrdiff_t, const StepEntry*>& EntryPlaces() {
     return places;
 }
 
-// The answer the check holds: the design as read from its file, with every
-// entry the program's boxes took given to it as they were given, the
-// choices and names followed as the program holds them. An entry the
-// program itself has set otherwise (a choice that lays out the anchors by
-// the grid rule, works a value out into its box, or empties entries left
-// without meaning) is followed only with a value its box would take, or
-// emptied: a text the box refuses never enters the answer by any road.
+// The answer the check holds: the design as read from its file, with only
+// what the keys themselves typed and saw taken given to it through the
+// core's entry rules, and worked out by the core under the recalculation
+// flags those entries raise, never under the program's. An entry comes from
+// the text the keys typed into a step box (the whole text typed over it, or
+// the box's text as the keys left it), read as the core reads a typed
+// text, in whatever form the box shows it; it counts when the box was left
+// and asked nothing. The program's own stores decide nothing but when: its
+// note that a box took a value applies the keys' text at that moment.
+//
+// The program is followed only where it sets a value itself, each road by
+// name below: a value picked in a reference dialog or a standard section
+// (no key typed it), the choices and names as the engineer made them
+// (a choice may empty entries: EntryTyped), and what a step reruns at once
+// on an entry (StepRoads).
 class EntryAccount {
 public:
     explicit EntryAccount(RandomKeys& keys) : keys_(keys) {
         previous_ = SetEntryGivenHook(
             [this](std::string& field, const std::string& text) { Given(field, text); });
+        keys_.SetTypedHook(
+            [this](QLineEdit* box, const QString& text, bool whole) { Typed(box, text, whole); });
+        watch_.emplace(*this);
     }
-    ~EntryAccount() { SetEntryGivenHook(previous_); }
+    ~EntryAccount() {
+        keys_.SetTypedHook(nullptr);
+        SetEntryGivenHook(previous_);
+    }
     EntryAccount(const EntryAccount&) = delete;
     EntryAccount& operator=(const EntryAccount&) = delete;
 
-    // Starts again from `base` (a design read afresh, or the one the
-    // program holds after it replaced its design).
-    void Rebase(const DesignData& base) {
+    // Starts again from `base`: a design read afresh from its file, which
+    // every calculation is due for (`opened`), or a new design, which none is.
+    void Rebase(const DesignData& base, bool opened) {
         answer_ = base;
+        flags_.fill(opened ? 1 : 0);
+        typed_.clear();
+        shown_.clear();
         inits_ = DesignInits;
+    }
+    // The design the program holds now replaced the one before: a file
+    // read afresh, or the new design the start screen leaves.
+    void RebaseOnProgram() {
+        DesignData read;
+        const bool opened = CurrentFile != kUntitled && CurrentFile != kNoFile &&
+                            ReadDesignFile(CurrentFile, read) == DesignReadStatus::Ok;
+        Rebase(opened ? read : Design, opened);
     }
     // The program closed, opened or began a design since the answer began.
     bool Replaced() const { return inits_ != DesignInits; }
 
-    // The answer now, worked out by the core as a save works the program's
-    // design out: with the calculations due that the program has due (a
-    // value the engineer stepped stands until an entry it rests on changes).
-    DesignData Worked() {
-        Follow();
-        const HeldDesign held;
-        Design = answer_;
-        WorkOutDesign();
-        DesignData stored = answer_;
-        CopyStored(Design, stored);
-        return stored;
+    // The answer now, worked out by the core as a save works a design out
+    // (its flags lowered as the save lowers them).
+    const DesignData& Worked() {
+        Catch();
+        InAnswer([] { WorkOutDesign(); });
+        return answer_;
+    }
+    // Every entry the keys left is in the answer; the choices and names as
+    // the engineer left them.
+    void Catch() {
+        FollowChoicesAndNames();
+        for (auto at = typed_.begin(); at != typed_.end();) {
+            Typing& t = at->second;
+            if (t.box && QApplication::focusWidget() == t.box) {
+                ++at;
+                continue;
+            }
+            // Left: asked nothing, so the keys' text is the entry, whatever
+            // the program made of it; a box that asked keeps what it had.
+            if (t.box && ShownMessageCount() == t.messages && !t.picked) Apply(t);
+            at = typed_.erase(at);
+        }
+    }
+    // The step `step` ("N6kusabi") came up: what its activation runs of
+    // the calculations due, by the core's duty for it, runs on the answer
+    // under the answer's flags.
+    void Activated(const std::string& step) {
+        if (step == shown_) return;
+        shown_ = step;
+        static const std::map<std::string, void (*)()> duties = {
+            {"N6kusabi", RunKusabiOnActivation},    {"NCtatemoment", RunLoadOnActivation},
+            {"NDtatesendan", RunLoadOnActivation},  {"NEyokomoment", RunForceOnActivation},
+            {"NFyokosendan", RunForceOnActivation}, {"NHanchor", RunAnchorBarOnActivation},
+            {"NAgrand1", RunRockOnActivation},      {"NArock1", RunRockOnActivation},
+            {"NBgrand2", RunRockOnActivation},      {"NBrock2", RunRockOnActivation},
+            {"NIrockst", RunRockOnActivation},      {"NIrockpt", RunRockOnActivation},
+            {"NJrocktb", RunRockOnActivation},      {"NKrockmoment", RunRockOnActivation},
+            {"NLrocksendan", RunRockOnActivation},  {"NMprate", RunPlateOnActivation},
+            {"NMsiatu", RunBearingOnActivation},
+        };
+        if (const auto duty = duties.find(step); duty != duties.end()) {
+            FollowChoicesAndNames();
+            InAnswer([&] { duty->second(); });
+        }
     }
     int Given() const { return given_; }
     const DesignData& Raw() const { return answer_; }
 
 private:
+    // What the keys left in one step box.
+    struct Typing {
+        QPointer<QLineEdit> box;
+        std::string step;
+        const StepEntry* entry = nullptr;
+        std::string text;
+        unsigned long messages = 0;  // the messages shown before it was typed
+        bool picked = false;         // a reference dialog put its text there since
+    };
+
+    // A box of the program taking a text put there by a pick, not by keys.
+    class PickWatch : public QObject {
+    public:
+        explicit PickWatch(EntryAccount& account) : account_(account) {
+            qApp->installEventFilter(this);
+        }
+        ~PickWatch() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::DynamicPropertyChange &&
+                static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "talvoPickedText")
+                if (auto at = account_.typed_.find(o); at != account_.typed_.end())
+                    at->second.picked = true;
+            return false;
+        }
+
+    private:
+        EntryAccount& account_;
+    };
+
+    void Typed(QLineEdit* box, const QString& text, bool whole) {
+        std::string step;
+        const StepEntry* entry = StepEntryOf(box, &step);
+        if (!entry) return;
+        Typing& t = typed_[box];
+        if (!whole || !t.box) {
+            t.box = box;
+            t.step = step;
+            t.entry = entry;
+            t.messages = ShownMessageCount();
+            t.picked = false;
+        }
+        t.text = text.toStdString();
+    }
+
+    // The program noted that `field` took `text`: the keys' own text of
+    // that box, when they typed one; else a pick, followed as stored.
     void Given(std::string& field, const std::string& text) {
         if (Replaced()) {
             keys_.Note("[design replaced]");
-            Rebase(Design);
+            RebaseOnProgram();
+        }
+        FollowChoicesAndNames();
+        for (auto at = typed_.begin(); at != typed_.end(); ++at) {
+            Typing& t = at->second;
+            if (&t.entry->field(Design) != &field) continue;
+            if (!t.picked) {
+                Apply(t);
+                typed_.erase(at);
+                ++given_;
+                return;
+            }
+            typed_.erase(at);
+            break;
         }
         const std::ptrdiff_t place = PlaceOf(Design, &field);
-        if (place < 0) return;
-        Follow();
-        EntryTyped(answer_, SameField<std::string>(answer_, place), text);
+        const auto entry = EntryPlaces().find(place);
+        if (place < 0 || entry == EntryPlaces().end()) return;
+        // A value picked in a reference dialog, or the sizes of a standard
+        // section: no key typed it, so it is the pick as stored.
+        keys_.Note("[picked]");
+        InAnswer([&] {
+            std::string& mine = SameField<std::string>(Design, place);
+            if (SameValue(mine, text)) return;
+            EntryTyped(Design, mine, text);
+            Raise(*entry->second);
+        });
         ++given_;
     }
 
-    // The names and the values the program works out as the program holds
-    // them, then its choices, each made on the answer as the engineer made
-    // it (a choice may empty or derive entries).
-    void Follow() {
-        // A box of an entry may show a worked value instead: the wedge's two
-        // values its pattern does not enter are worked out into their boxes,
-        // whatever range those boxes keep for typing. A value worked out
-        // under the pattern the answer last followed stays the program's when
-        // the engineer has changed the pattern since (it is an entry now).
+    // The keys' text of a step box given to the answer as the box's rule
+    // reads a typed text: CheckValue, the rule with its pair, then stored in
+    // the box's form where it is another value.
+    void Apply(const Typing& t) {
+        Activated(t.step);
+        const StepEntry& e = *t.entry;
+        InAnswer([&] {
+            std::string& field = e.field(Design);
+            std::string text = TrimBlanks(t.text);
+            // Left with the design's own text: zeros closing it add none.
+            if (text == TrimBlanks(field)) text = WithoutClosingZeros(text);
+            if (CheckValueQuiet(text, e.min, e.max, e.decimals) != ValueFault::None) return;
+            if (e.pair && !e.pair(Design, text).empty()) return;
+            if (SameValue(text, field)) return;
+            EntryTyped(Design, field, FormatNum(text, e.places, e.decimals));
+            Raise(e);
+            StepRoads(t.step, field);
+        });
+    }
+
+    // What an entry raises by its row of the step's entry table.
+    static void Raise(const StepEntry& e) {
+        DataChanged = 1;
+        for (std::int16_t* flag : e.flags) *flag = 1;
+    }
+
+    // What a step reruns at once on an entry, beside the flags the entry
+    // raises; then what follows from the entries, as every step leaves it.
+    static void StepRoads(const std::string& step, std::string& field) {
+        if (step == "N3haiti" && Design.AllGridPoints == 1) {
+            // Under the grid rule a typed anchor value leads its frame value.
+            for (const GridFollower& f : GridRuleValues(Design))
+                if (&(Design.*f.field) == &field) FollowAnchorValue(Design, f.field);
+        } else if (step == "N5koubai") {
+            GradientChanged(Design.WorkType);
+        } else if (step == "N6kusabi") {
+            // The wedge's values its pattern does not enter, worked out into
+            // their boxes at once.
+            CalcKusabiKeijyou();
+        } else if (step == "NCtatemoment") {
+            RunFailureLoadCalculation();
+        } else if (step == "NFyokosendan") {
+            RunShearCalculation(ShearBeams::Horizontal);
+        } else if (step == "NLrocksendan") {
+            RunShearCalculation(ShearBeams::Anchored);
+        } else if (step == "NHanchor") {
+            UpdateAncBarTauS();
+        }
+        WorkOutFollowingValues();
+    }
+
+    // Runs `work` on the answer, under the answer's own flags, with the
+    // program's design and flags kept aside.
+    template <class F>
+    void InAnswer(F work) {
+        const HeldDesign held;
+        Design = answer_;
+        RecalcKusabi = flags_[0];
+        RecalcLoad = flags_[1];
+        RecalcForce = flags_[2];
+        RecalcAnchorBar = flags_[3];
+        RecalcResult = flags_[4];
+        work();
+        answer_ = Design;
+        flags_ = {RecalcKusabi, RecalcLoad, RecalcForce, RecalcAnchorBar, RecalcResult};
+    }
+
+    // The choices (option buttons, check boxes, lists) and names as the
+    // engineer left them: each choice made on the answer by the core's rule
+    // for it (it may empty entries or make a derived form the entry), and
+    // each text that is neither an entry nor a worked value, as it stands.
+    void FollowChoicesAndNames() {
+        if (Replaced()) return;
         std::set<std::ptrdiff_t> worked;
-        const DesignData* const designs[] = {&Design, &answer_};
-        for (const DesignData* d : designs) {
+        for (const DesignData* d :
+             {static_cast<const DesignData*>(&Design), &std::as_const(answer_)}) {
             FieldList written;
             for (const WorkedFrom* row : ChainCalculations(*d)) row->writes(*d, written);
             for (const std::string* field : written) worked.insert(PlaceOf(*d, field));
         }
-        struct Texts {
+        struct Names {
             DesignData& to;
             const std::set<std::ptrdiff_t>& worked;
             void Int(const std::int16_t&, int, int, const StoredName&) {}
             void Text(const std::string& t, const StoredName&) {
                 const std::ptrdiff_t place = PlaceOf(Design, &t);
-                std::string& mine = SameField<std::string>(to, place);
-                const auto entry = EntryPlaces().find(place);
-                if (entry == EntryPlaces().end() || t.empty() || worked.count(place) != 0 ||
-                    JudgeStoredEntry(*entry->second, Design) == EntryState::Given)
-                    mine = t;
+                if (EntryPlaces().count(place) == 0 && worked.count(place) == 0 &&
+                    !IsFollowingValue(place))
+                    SameField<std::string>(to, place) = t;
             }
-        } texts{answer_, worked};
-        VisitStored(static_cast<const DesignData&>(Design), texts);
+        } names{answer_, worked};
+        VisitStored(static_cast<const DesignData&>(Design), names);
+        std::vector<std::pair<std::ptrdiff_t, std::int16_t>> chosen;
         struct Choices {
-            DesignData& to;
+            const DesignData& mine;
+            std::vector<std::pair<std::ptrdiff_t, std::int16_t>>& chosen;
             void Int(const std::int16_t& v, int, int, const StoredName&) {
-                std::int16_t& mine = SameField<std::int16_t>(to, PlaceOf(Design, &v));
-                if (mine != v) EntryTyped(to, mine, v);
+                const std::ptrdiff_t place = PlaceOf(Design, &v);
+                if (SameField<std::int16_t>(const_cast<DesignData&>(mine), place) != v)
+                    chosen.emplace_back(place, v);
             }
             void Text(const std::string&, const StoredName&) {}
-        } choices{answer_};
+        } choices{answer_, chosen};
         VisitStored(static_cast<const DesignData&>(Design), choices);
+        if (chosen.empty()) return;
+        InAnswer([&] {
+            for (const auto& [place, v] : chosen) Choose(place, v);
+        });
+    }
+
+public:
+    // The dialogs over the program: a reference dialog's row picked stores
+    // its values in the design (no key typed them: they are followed as the
+    // pick stored them, each raising what its entry raises); a settings
+    // dialog closed with OK raises what its table's commit raises.
+    void WatchDialogs() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog || !dialog->isVisible() || !dialog->isModal() ||
+                qobject_cast<QMessageBox*>(dialog) || qobject_cast<PreviewDlg*>(dialog))
+                continue;
+            if (std::any_of(dialogs_.begin(), dialogs_.end(),
+                            [&](const OpenDialog& d) { return d.dialog == dialog; }))
+                continue;
+            OpenDialog& open = dialogs_.emplace_back();
+            open.dialog = dialog;
+            open.name = dialog->metaObject()->className();
+            open.before = Design;
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [o = &open](int result) { o->accepted = result != 0; });
+        }
+        for (auto at = dialogs_.begin(); at != dialogs_.end();) {
+            if (at->dialog && at->dialog->isVisible()) {
+                ++at;
+                continue;
+            }
+            Closed(*at);
+            at = dialogs_.erase(at);
+        }
+    }
+
+private:
+    struct OpenDialog {
+        QPointer<QDialog> dialog;
+        std::string name;
+        DesignData before;
+        bool accepted = false;
+    };
+    void Closed(OpenDialog& d) {
+        if (Replaced()) return;
+        FollowChoicesAndNames();
+        // The entries the dialog changed in the design: a row picked.
+        std::vector<std::pair<const StepEntry*, std::string>> picked;
+        for (const auto& [place, entry] : EntryPlaces()) {
+            const std::string& now = SameField<std::string>(Design, place);
+            if (SameField<std::string>(d.before, place) != now) picked.emplace_back(entry, now);
+        }
+        if (!picked.empty()) {
+            keys_.Note("[picked in " + d.name + "]");
+            InAnswer([&] {
+                for (const auto& [entry, text] : picked) {
+                    std::string& mine = entry->field(Design);
+                    if (mine == text) continue;
+                    EntryTyped(Design, mine, text);
+                    Raise(*entry);
+                }
+            });
+        }
+        if (!d.accepted) return;
+        std::vector<std::int16_t*> raised;
+        if (d.name == "talvo::FSekisetu" || d.name == "talvo::FSansyutu") {
+            raised = {&RecalcLoad, &RecalcForce};
+        } else if (d.name == "talvo::FStarrap" || d.name == "talvo::FSyutekkin") {
+            raised = {&RecalcResult};
+        } else if (d.name == "talvo::FKikaku") {
+            if (answer_.WorkType >= 0 && answer_.WorkType <= 2) raised.push_back(&RecalcAnchorBar);
+            if (answer_.WorkType == 3) raised.push_back(&RecalcLoad);
+            raised.push_back(&RecalcResult);
+        }
+        if (raised.empty()) return;
+        keys_.Note("[" + d.name + " committed]");
+        InAnswer([&] {
+            for (std::int16_t* flag : raised) *flag = 1;
+        });
+    }
+    std::list<OpenDialog> dialogs_;
+    // A choice made on the answer by its own rule: the core's where it has
+    // one, the step's road where the step reruns a calculation at once;
+    // any other by EntryTyped (which empties what the choice leaves
+    // without meaning).
+    static void Choose(std::ptrdiff_t place, std::int16_t v) {
+        DesignData& d = Design;
+        const auto is = [&](const std::int16_t& field) { return place == PlaceOf(d, &field); };
+        const auto t = static_cast<std::size_t>(d.WorkType);
+        if (is(d.WorkType)) {
+            ChooseWorkType(v, false);
+        } else if (is(d.PtDirect)) {
+            ChooseDirectLoad(v != 0);
+        } else if (t < d.ShearXMode.size() && is(d.ShearXMode[t])) {
+            ChangeShearPosition(t <= 2 ? ShearBeams::Horizontal : ShearBeams::Anchored, v);
+        } else if (is(d.RestraintMode)) {
+            ChooseRestraintMode(v);
+        } else if (is(d.UsePlanFs)) {
+            ChoosePlanFs(v != 0);
+        } else if (is(d.TateShareMode)) {
+            ChooseShareOption(ShareChoice::TateLength, v);
+        } else if (is(d.YokoShareMode)) {
+            ChooseShareOption(ShareChoice::YokoLength, v);
+        } else if (is(d.ToubunpuMode)) {
+            ChooseShareOption(ShareChoice::LoadPattern, v);
+        } else if (is(d.UseInfill) || is(d.UseSnow)) {
+            SetConsidered(SameField<std::int16_t>(d, place), v != 0);
+        } else if (is(d.AncBarIndex)) {
+            // The main anchor bar stepped: its τs at once.
+            d.AncBarIndex = v;
+            DataChanged = 1;
+            UpdateAncBarTauS();
+        } else if (is(d.RockBarIndex)) {
+            // The rock bolt's bar stepped: its stresses at once.
+            d.RockBarIndex = v;
+            DataChanged = 1;
+            CalcRockStress();
+        } else if (is(d.Staggered)) {
+            // Bolts staggered or not: the horizontal spacing at once, the
+            // load due.
+            d.Staggered = v;
+            CalcHorizSpacing();
+            RecalcLoad = 1;
+            DataChanged = 1;
+        } else if (is(d.ShearStressMode) || is(d.AllGridPoints)) {
+            EntryTyped(d, SameField<std::int16_t>(d, place), v);
+            RecalcResult = 1;
+            DataChanged = 1;
+        } else {
+            EntryTyped(d, SameField<std::int16_t>(d, place), v);
+        }
+    }
+
+    // The values the chain works out of the entries and keeps (the grid
+    // rule's anchors, the totals, the derived slope form and height).
+    static bool IsFollowingValue(std::ptrdiff_t place) {
+        static const std::set<std::ptrdiff_t> places = [] {
+            DesignData d;
+            std::set<std::ptrdiff_t> all;
+            for (const std::string* f :
+                 {&d.AnchorCountY, &d.AnchorCountX, &d.PitchY, &d.PitchX, &d.AnchorOverhangUpper,
+                  &d.AnchorOverhangLower, &d.AnchorOverhangLeft, &d.AnchorOverhangRight,
+                  &d.TotalLengthY, &d.TotalLengthX, &d.SlopeN, &d.SlopeAngle, &d.SlopeHeight})
+                all.insert(PlaceOf(d, f));
+            return all;
+        }();
+        return places.count(place) != 0;
     }
 
     RandomKeys& keys_;
     DesignData answer_;
+    std::array<std::int16_t, 5> flags_{};
+    std::map<const QObject*, Typing> typed_;
+    std::optional<PickWatch> watch_;
     std::uint64_t inits_ = 0;
+    std::string shown_;  // the step last brought up
     int given_ = 0;
     EntryGivenHook previous_;
 };
@@ -259,10 +691,12 @@ protected:
         } else {
             EXPECT_NE(Select(), nullptr);
             if (!Select()) return read;
+            // The new design as the start screen holds it: the type chosen
+            // next is a choice the answer follows by its own rule.
+            read = Design;
             QRadioButton* type = Select()->Option3D1[static_cast<std::size_t>(workType)];
             QTest::mouseClick(type, Qt::LeftButton, {}, QPoint(6, type->height() / 2));
             Settle();
-            read = Design;
         }
         EXPECT_NE(Select(), nullptr);
         if (!Select()) return read;
@@ -293,9 +727,79 @@ protected:
         return true;
     }
 
-    // Every design file of the folder written since it was last looked at
-    // is the answer; so is the design put into a preview.
+    // The tool `id` chosen from its menu (`fromBar` false) or its tool-bar
+    // button, clicked as a person clicks them.
+    void ChooseBy(RandomKeys& keys, const std::string& id, bool fromBar) {
+        QAction* tool = main ? Tools()->Tool(QString::fromStdString(id)) : nullptr;
+        if (!tool || !tool->isEnabled()) {
+            keys.Note("[" + id + " not offered]");
+            return;
+        }
+        for (QObject* o : tool->associatedObjects()) {
+            if (auto* button = qobject_cast<QToolButton*>(o); button && fromBar) {
+                if (!button->isVisible()) continue;
+                keys.Note("[" + id + " from the tool bar]");
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+            if (auto* menu = qobject_cast<QMenu*>(o); menu && !fromBar) {
+                keys.Note("[" + id + " from the menu]");
+                menu->popup(main->mapToGlobal(QPoint(20, 20)));
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tool).center());
+                return;
+            }
+        }
+        Choose(keys, id);
+    }
+
+    // A design file the program has just written (the save's own hook, with
+    // the design it wrote from still the program's): it must be the answer of
+    // that design, whichever road wrote it, and never follow a save question
+    // answered No or Cancel.
+    void CheckFile(RandomKeys& keys, EntryAccount& account, const std::string& path) {
+        if (std::filesystem::path(path).extension() != ".kvd") return;
+        ++checks;
+        if (answers && answers->refused) {
+            ++differed;
+            ADD_FAILURE() << path << " was written after the save question was answered "
+                          << (answers->refused == MsgResult::No ? "No" : "Cancel") << "\n"
+                          << RandomKeys::Log();
+        }
+        if (account.Replaced()) {
+            keys.Note("[design replaced]");
+            account.RebaseOnProgram();
+        }
+        DesignData saved;
+        if (ReadDesignFile(path, saved) != DesignReadStatus::Ok) {
+            ADD_FAILURE() << path << " was written unreadable\n" << RandomKeys::Log();
+            return;
+        }
+        std::error_code error;
+        written[path] = {std::filesystem::last_write_time(path, error),
+                         std::filesystem::file_size(path, error)};
+        keys.Note("[" + path + " checked]");
+        const std::string differs =
+            Differences(StoredValues(saved), StoredValues(account.Worked()), "answer");
+        if (!differs.empty()) ++differed;
+        EXPECT_EQ(differs, "") << path << "\nthe program holds:\n"
+                               << Differences(StoredValues(Design), StoredValues(account.Raw()),
+                                              "answer")
+                               << RandomKeys::Log();
+    }
+
+    // After every step: the entries the keys left go into the answer, a
+    // design file written by no save the hook saw is a fault, and the answer
+    // starts again from a design the program has since opened or begun.
     void CheckWritten(RandomKeys& keys, EntryAccount& account) {
+        if (answers) answers->refused.reset();
+        if (!account.Replaced()) {
+            account.WatchDialogs();
+            // The step in front, as the program last activated it.
+            if (StepMode == 1 && main && Steps() && CurStep >= 1 && CurStep <= Chain())
+                if (StepForm* form = Steps()->Step(CurStep); form && form->isVisible())
+                    account.Activated(form->ClassName().toStdString());
+            account.Catch();
+        }
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".kvd") continue;
             const std::string path = entry.path().string();
@@ -303,42 +807,46 @@ protected:
             auto [at, added] = written.try_emplace(path, stamp);
             if (!added && at->second == stamp) continue;
             at->second = stamp;
-            DesignData saved;
-            if (ReadDesignFile(path, saved) != DesignReadStatus::Ok) {
-                ADD_FAILURE() << path << " was written unreadable\n" << RandomKeys::Log();
-                continue;
-            }
-            const std::string differs =
-                Differences(StoredValues(saved), StoredValues(account.Worked()), "answer");
-            if (!differs.empty() && account.Replaced()) {
-                // Written after the program replaced its design in the same
-                // step: the answer of the design before says nothing of it.
-                keys.Note("[" + path + " written after the design was replaced]");
-                continue;
-            }
-            keys.Note("[" + path + " checked]");
-            ++checks;
-            if (!differs.empty()) ++differed;
-            EXPECT_EQ(differs, "") << path << "\nthe program holds:\n"
-                                   << Differences(StoredValues(Design), StoredValues(account.Raw()),
-                                                  "answer before working out")
-                                   << RandomKeys::Log();
+            ADD_FAILURE() << path << " was written by no save\n" << RandomKeys::Log();
         }
         if (account.Replaced()) {
             keys.Note("[design replaced]");
-            account.Rebase(Design);
+            account.RebaseOnProgram();
         }
     }
-    void CheckPrinted(RandomKeys& keys, EntryAccount& account) {
+
+    // A preview has come up: its pages must be the report of the answer,
+    // its results brought up to date by the core and the print rows the
+    // engineer ticked.
+    void CheckPrinted(RandomKeys& keys, EntryAccount& account, QWidget* window) {
+        auto* preview = qobject_cast<PreviewDlg*>(window);
+        if (!preview) return;
         if (account.Replaced()) {
             keys.Note("[design replaced]");
-            account.Rebase(Design);
-            return;
+            account.RebaseOnProgram();
         }
         keys.Note("[print checked]");
         ++checks;
-        const std::string differs =
-            Differences(StoredValues(Design), StoredValues(account.Worked()), "answer");
+        const PrintedReport shown = Printed(preview->Control());
+        const DesignData worked = account.Worked();
+        std::string differs;
+        for (int mode : {printMode, 1 - printMode}) {
+            const HeldDesign held;
+            const auto rows = Design.KekkaPrintRow;
+            Design = worked;
+            SetAllRecalc(false);
+            RecalcResult = 1;
+            RunResultsActivation();
+            Design.KekkaPrintRow = rows;
+            PrintControl control;
+            {
+                YesToAll yes;
+                PreparePrint();
+                DrawHookReport(control, mode);
+            }
+            differs = PagesParting(Printed(control), shown);
+            if (differs.empty()) break;
+        }
         if (!differs.empty()) ++differed;
         EXPECT_EQ(differs, "") << "in print\n" << RandomKeys::Log();
     }
@@ -357,17 +865,36 @@ protected:
         keys.Note(visit == Visit::Step      ? "[visit: step " + std::to_string(step) + "]"
                   : visit == Visit::Preview ? "[visit: preview]"
                                             : "[visit: settings]");
+        // Nothing of the visit before is due: the flags and the design's
+        // state are the program's start's.
+        ResetProgramState();
         const DesignData read = Start(file, workType);
         if (HasFatalFailure() || !main) return;
         EntryAccount account(keys);
-        account.Rebase(read);
+        account.Rebase(read, file != nullptr);
         LookAtFolder();
-        QtMessageSink boxes;
+        // The step boxes' limits are typed on purpose now and then; Return
+        // leaves no step box, so it seldom ends an entry there.
+        keys.SetLimits([](QLineEdit* box, double& min, double& max, int& decimals) {
+            const StepEntry* e = StepEntryOf(box);
+            if (!e) return false;
+            min = e->min;
+            max = e->max;
+            decimals = e->decimals;
+            return true;
+        });
+        keys.SetReturnLeaves([](QWidget* w) { return StepEntryOf(w) == nullptr; });
+        SaveAnswers boxes;
         MessageSink* previous = SetMessageSink(&boxes);
+        answers = &boxes;
+        const testhooks::ReplaceHook previousWrite =
+            testhooks::SetReplaceHook([&](testhooks::ReplaceMoment at, const std::string& target) {
+                if (at == testhooks::ReplaceMoment::AfterRename) CheckFile(keys, account, target);
+            });
         RandomFiles files(keys.rng, folder, openable,
                           [&keys](const std::string& s) { keys.Note(s); });
         keys.SetChecks([&] { CheckWritten(keys, account); },
-                       [&](QWidget*) { CheckPrinted(keys, account); });
+                       [&](QWidget* preview) { CheckPrinted(keys, account, preview); });
         std::string aim;
         bool gone = false;
         const auto run = [&](const std::function<void()>& open, int n) {
@@ -419,6 +946,18 @@ protected:
             }
             run(bringUp, steps / 3);
             keys.TakeMostly(false);
+            // Printed at once from the menu or the tool bar, the results
+            // window not visited: the print brings the results up to date
+            // itself. Its question, if it asks one, answered Yes.
+            const bool full = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 1;
+            const bool fromBar = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 1;
+            run(
+                [&] {
+                    keys.AcceptNext(1);
+                    ChooseBy(keys, full ? kToolPrintFull : kToolPrintShort, fromBar);
+                    keys.AcceptNext(0);
+                },
+                3);
         } else if (visit == Visit::Preview) {
             aim = PreviewDlg::staticMetaObject.className();
             // The rows to print ticked on the results window, as a print
@@ -443,6 +982,7 @@ protected:
                     // The print's question, if it asks one, answered Yes: the
                     // preview is the window this visit is for.
                     keys.AcceptNext(1);
+                    printMode = step;
                     Choose(keys, step == 0 ? kToolPrintShort : kToolPrintFull);
                     keys.AcceptNext(0);
                 },
@@ -457,6 +997,8 @@ protected:
         }
         saveAs();
         keys.SetChecks(nullptr, nullptr);
+        testhooks::SetReplaceHook(previousWrite);
+        answers = nullptr;
         SetMessageSink(previous);
         main.reset();
         Settle();
@@ -541,6 +1083,8 @@ protected:
     int checks = 0;
     int differed = 0;
     int saves = 0;
+    int printMode = 0;
+    SaveAnswers* answers = nullptr;
 };
 
 // A seed replays: the same keys, clicks and answers, step for step, from the

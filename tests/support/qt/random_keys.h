@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -350,6 +351,17 @@ public:
     // engineer changing the design, not trying its limits); false goes back
     // to the usual mix.
     void TakeMostly(bool on) { takeMostly_ = on; }
+    // From now on a value taken may also be typed into the chosen cell of a
+    // grid, not only into a box.
+    void TakeInCells(bool on) { takeInCells_ = on; }
+    // From now on `share` in a hundred leaves of an entry in `button`'s
+    // window press that button, the entry still open (the engineer who types
+    // a value and calculates at once); a share of 0 goes back to the usual
+    // leaves.
+    void LeaveBy(QAbstractButton* button, int share) {
+        leaveButton_ = button;
+        leaveShare_ = share;
+    }
     // The checks of Options::afterStep and Options::onPreview from now on.
     void SetChecks(std::function<void()> afterStep, std::function<void(QWidget*)> onPreview) {
         options_.afterStep = std::move(afterStep);
@@ -360,6 +372,22 @@ public:
     void AcceptNext(int n) { accept_ = n; }
     // Keys, clicks and input-method texts sent since the start.
     long Presses() const { return presses_; }
+    // What is typed into a box, after every key or input-method text sent
+    // to one: its text as the keys left it (`whole` false), and once more
+    // the whole text typed over a box emptied first (`whole` true: the keys
+    // typed exactly that, whatever form the box shows it in).
+    using TypedHook = std::function<void(QLineEdit* box, const QString& text, bool whole)>;
+    void SetTypedHook(TypedHook hook) { typed_ = std::move(hook); }
+    // The range and decimals of a box, where the test knows them (false
+    // where it does not): a value the box takes is then now and then one at
+    // its limits (a bound itself, or one step past it), typed on purpose.
+    using LimitsOf = std::function<bool(QLineEdit* box, double& min, double& max, int& decimals)>;
+    void SetLimits(LimitsOf limits) { limits_ = std::move(limits); }
+    // The boxes that Return does not leave (false: Tab, a click or a button
+    // leaves them, Return and Enter only a few times in a hundred).
+    void SetReturnLeaves(std::function<bool(QWidget* box)> leaves) {
+        returnLeaves_ = std::move(leaves);
+    }
     // Keys and input-method texts sent since the start with the focus in a
     // window, by the window's class (a step of a workspace by the class of
     // the step's own window).
@@ -552,6 +580,26 @@ private:
                 }
             }
         }
+        // A question with a No (the save question) gets each of its answers
+        // by a set share: Yes, No and Cancel a click each in about three
+        // tries, Return and Esc now and then.
+        QAbstractButton* no = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::NoRole) no = b;
+        if (no) {
+            const int how = Pick(10);
+            if (how < 8) {
+                const QMessageBox::ButtonRole role = how < 3   ? QMessageBox::YesRole
+                                                     : how < 6 ? QMessageBox::NoRole
+                                                               : QMessageBox::RejectRole;
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == role) {
+                        Note("msg:click:" + b->text().toStdString());
+                        Click(b, QPoint(b->width() / 2, b->height() / 2));
+                        return;
+                    }
+            }
+        }
         switch (Pick(3)) {
             case 0:
                 Note("msg:Return");
@@ -682,6 +730,34 @@ private:
     // another box or cell, a button of the window; now and then the window
     // is closed with the entry still being typed.
     void Leave(QWidget* top, QWidget* at) {
+        if (leaveButton_ && leaveShare_ > 0 && leaveButton_->window() == top &&
+            leaveButton_->isVisible() && leaveButton_->isEnabled() && Pick(100) < leaveShare_) {
+            QAbstractButton* b = leaveButton_;
+            Note("click:" + Name(b));
+            Click(b, QPoint(b->width() / 2, b->height() / 2));
+            return;
+        }
+        if (returnLeaves_ && !returnLeaves_(at)) {
+            // Return leaves nothing here: the focus is moved out as a person
+            // moves it, Return and Enter only now and then.
+            const int how = Pick(100);
+            if (how < 3) {
+                const Qt::Key k = how < 2 ? Qt::Key_Return : Qt::Key_Enter;
+                Note(QKeySequence(k).toString().toStdString());
+                Key(at, k);
+            } else if (how < 48) {
+                const Qt::Key k = how < 35 ? Qt::Key_Tab : Qt::Key_Backtab;
+                Note(QKeySequence(k).toString().toStdString());
+                Key(at, k);
+            } else if (how < 72) {
+                ClickSomething(top, Aim::Entries);
+            } else if (how < 97) {
+                ClickSomething(top, Aim::Buttons);
+            } else {
+                CloseByWindowManager(top);
+            }
+            return;
+        }
         const int how = Pick(20);
         if (how < 9) {
             static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter};
@@ -721,6 +797,7 @@ private:
         Key(box, Qt::Key_A, Qt::ControlModifier);
         box = KeyTarget(top);
         if (!box) return;
+        const QPointer<QWidget> typedInto(box);
         const QString text = QString::fromUtf8(refused[Pick(static_cast<int>(std::size(refused)))]);
         if (text.isEmpty()) {
             Note("Delete");
@@ -737,6 +814,7 @@ private:
             }
         }
         box = KeyTarget(top);
+        if (box && box == typedInto) TypedWhole(qobject_cast<QLineEdit*>(box.data()), text);
         if (box) Leave(top, box);
     }
 
@@ -749,13 +827,24 @@ private:
             ClickSomething(top, Aim::Entries);
             at = KeyTarget(top);
         }
+        if (auto* view = qobject_cast<QAbstractItemView*>(at); view && takeInCells_) {
+            TakenInCell(top, view);
+            return;
+        }
         auto* box = qobject_cast<QLineEdit*>(at);
         if (!box) return;
         const QString shown = box->text().trimmed();
         bool number = false;
         const double value = shown.toDouble(&number);
         QString text;
-        if (!number || value == 0.0) {
+        double min = 0.0, max = 0.0;
+        int decimals = 0;
+        if (limits_ && limits_(box, min, max, decimals) && Pick(4) == 0) {
+            // A limit, or one step of the box's decimals past it.
+            const double step = std::pow(10.0, -decimals);
+            const double near[] = {min, max, max + step, min - step};
+            text = QString::number(near[Pick(4)], 'f', decimals);
+        } else if (!number || value == 0.0) {
             // An empty box gets a value of the sizes most entries take.
             static const char* const usual[] = {"1", "2", "5", "10", "25", "100", "0.5", "1.5"};
             text = QString::fromLatin1(usual[Pick(static_cast<int>(std::size(usual)))]);
@@ -776,6 +865,38 @@ private:
             Key(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
         }
         target = KeyTarget(top);
+        if (target == box) TypedWhole(box, text);
+        if (target) Leave(top, target);
+    }
+
+    // A value taken typed into the chosen cell of a grid: its number made a
+    // little larger or smaller in the same form (an empty cell: a usual
+    // size), typed over it (the first key opens the cell's editor), then
+    // left.
+    void TakenInCell(QWidget* top, QAbstractItemView* view) {
+        const QModelIndex cell = view->currentIndex();
+        if (!cell.isValid() || !(view->model()->flags(cell) & Qt::ItemIsEditable)) return;
+        const QString shown = view->model()->data(cell).toString().trimmed();
+        bool number = false;
+        const double value = shown.toDouble(&number);
+        QString text;
+        if (!number || value == 0.0) {
+            static const char* const usual[] = {"1", "2", "5", "10", "25", "100", "0.5", "1.5"};
+            text = QString::fromLatin1(usual[Pick(static_cast<int>(std::size(usual)))]);
+        } else {
+            const int dot = static_cast<int>(shown.indexOf(QLatin1Char('.')));
+            const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size()) - dot - 1;
+            static const double factors[] = {0.5, 0.8, 0.9, 0.95, 1.05, 1.1, 1.25, 2.0};
+            const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
+            text = QString::number(changed, 'f', decimals);
+        }
+        QPointer<QWidget> target(view);
+        for (const QChar c : text) {
+            if (!target) return;
+            Note(std::string(1, static_cast<char>(c.unicode())));
+            Key(target, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            target = KeyTarget(top);
+        }
         if (target) Leave(top, target);
     }
 
@@ -982,6 +1103,7 @@ private:
         if (!mayAnimate_) downBefore_ = ButtonsDown();
         mayAnimate_ = mayAnimate_ || mods == Qt::AltModifier;
         QPointer<QWidget> at(w);
+        QPointer<QLineEdit> box(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         if (text.isEmpty()) {
             QTest::keyPress(w, key, mods);
             if (at) QTest::keyRelease(at, key, mods);
@@ -989,6 +1111,14 @@ private:
             QTest::sendKeyEvent(QTest::Press, w, key, text, mods);
             if (at) QTest::sendKeyEvent(QTest::Release, at, key, text, mods);
         }
+        TypedSoFar(box);
+    }
+    // The text a box holds after keys of this run went to it.
+    void TypedSoFar(QLineEdit* box) {
+        if (typed_ && box && QApplication::focusWidget() == box) typed_(box, box->text(), false);
+    }
+    void TypedWhole(QLineEdit* box, const QString& text) {
+        if (typed_ && box) typed_(box, text, true);
     }
     void Click(QWidget* w, QPoint p) {
         ++presses_;
@@ -1001,15 +1131,21 @@ private:
         ++presses_;
         ++keysIn_[FocusWindow()];
         QPointer<QWidget> at(w);
+        QPointer<QLineEdit> box(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QInputMethodEvent compose(text, {});
         QApplication::sendEvent(w, &compose);
-        if (!at) return;
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(at, &commit);
+        if (at) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(at, &commit);
+        }
+        TypedSoFar(box);
     }
 
     Options options_;
+    TypedHook typed_;
+    LimitsOf limits_;
+    std::function<bool(QWidget*)> returnLeaves_;
     int steps_ = 0;
     int taken_ = 0;
     int closing_ = 0;
@@ -1021,6 +1157,9 @@ private:
     int accept_ = 0;
     bool done_ = true;
     bool takeMostly_ = false;
+    QPointer<QAbstractButton> leaveButton_;
+    int leaveShare_ = 0;
+    bool takeInCells_ = false;
     bool closedAll_ = true;
     std::function<void()> finish_;
     std::function<void()> opening_;
