@@ -1,7 +1,13 @@
 #include "platform/qtfiledialog.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStandardPaths>
 
 namespace talvo {
 
@@ -28,6 +34,35 @@ QStringList QtNameFilters(const std::string& filter) {
     return result;
 }
 
+namespace {
+
+// A dialog picks a name and makes at most a folder: its Delete key, F2, a
+// click on a chosen name and its menu would otherwise delete a file for good
+// (no waste bin here) or rename it, and a design lost so cannot be got back.
+// The menu's items are hidden rather than disabled, as the menu enables them
+// afresh each time it opens; the new folder's name is still typed in, as
+// the dialog opens that box itself.
+void KeepFilesAsTheyAre(QFileDialog* dialog) {
+    for (const char* name : {"qt_delete_action", "qt_rename_action"})
+        if (auto* action = dialog->findChild<QAction*>(QLatin1String(name))) {
+            action->setEnabled(false);
+            action->setVisible(false);
+        }
+    for (QShortcut* key : dialog->findChildren<QShortcut*>())
+        if (key->key() == QKeySequence(QKeySequence::Delete)) key->setEnabled(false);
+    for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>())
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+}  // namespace
+
+std::string DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    const QString home = QDir::homePath();
+    return QFileInfo(home).isDir() ? home.toStdString() : std::string();
+}
+
 QFileDialog* QtFileDialogSink::Build(const FileDialogRequest& request, QWidget* parent) {
     auto* dialog = new QFileDialog(parent, QString::fromStdString(request.title),
                                    QString::fromStdString(request.folder));
@@ -49,11 +84,14 @@ QFileDialog* QtFileDialogSink::Build(const FileDialogRequest& request, QWidget* 
         if (index < 0 || index >= filters.size()) index = 0;
         dialog->selectNameFilter(filters[index]);
     }
-    // A dialog picks a name and nothing more: its Delete key and its menu
-    // would otherwise delete a file for good (no waste bin here) or rename
-    // it, and a design lost so cannot be got back. Read-only also takes the
-    // new-folder button, which would leave a folder that cannot be named.
-    dialog->setOption(QFileDialog::ReadOnly, true);
+    // The toolkit's own dialog everywhere: the rules below hold for it, and a
+    // desktop's dialog may delete or rename from its menu.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    // An open dialog changes nothing on the disk. A save dialog makes a new
+    // folder, as an engineer saving a new project's design or report needs
+    // one, and names it there; that is all it changes.
+    dialog->setOption(QFileDialog::ReadOnly, !save);
+    KeepFilesAsTheyAre(dialog);
     dialog->setDefaultSuffix(QString::fromStdString(request.defaultExt));
     if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
     return dialog;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 #include "platform/qtmessagebox.h"
 #include "shell/filedialog.h"
@@ -47,6 +48,11 @@ private:
     MessageSink* previousMessages_ = nullptr;
     FileDialogSink* previousFiles_ = nullptr;
 };
+
+// Where a user keeps documents, for a dialog with no folder of its own to
+// open in: the desktop's documents folder when it is there, else the home
+// folder ("" when neither is).
+std::string DocumentsFolder();
 
 // The "Description|pattern|..." filter as Qt name filters:
 // "Talvo-SI FILE (*.kvd)|*.kvd|All Files (*.*)|*.*|" gives

@@ -54,7 +54,7 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& programFolder,
+DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& documentsFolder,
                               const std::string& ext) {
     DialogPlace place;
     const bool named = !currentFile.empty() && currentFile != kUntitled && currentFile != kNoFile;
@@ -68,7 +68,7 @@ DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string&
     }
     if (RecentEntries() > 0)
         folders.push_back(std::filesystem::path(RecentFile[1]).parent_path().string());
-    folders.push_back(programFolder);
+    folders.push_back(documentsFolder);
     for (const std::string& folder : folders)
         if (IsFolder(folder)) {
             place.folder = folder;

@@ -35,10 +35,12 @@ struct DialogPlace {
 // For the design `currentFile` (CurrentFile): a design with a file opens in
 // that file's folder and proposes its name, with its extension replaced by
 // `ext` when one is given ("pdf" for its report). An untitled design
-// proposes no name and opens in the folder of the newest recent file (the
-// last one opened or saved, in this run or an earlier one), else in
-// `programFolder`. A folder that is no longer there is passed over.
-DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& programFolder,
+// proposes no name and opens in the last folder used: that of the newest
+// recent file (the last one opened or saved, in this run or an earlier
+// one); else in `documentsFolder`, where the engineer keeps documents (never
+// the program's own folder, which is no place for designs). A folder that
+// is no longer there is passed over.
+DialogPlace DesignDialogPlace(const std::string& currentFile, const std::string& documentsFolder,
                               const std::string& ext = "");
 
 // Puts `path` at the top of RecentFile[1..4], absolute and without "." or

@@ -4,13 +4,13 @@
 // reported and leaves nothing half done.
 #include "report/windows/PrintCommand.h"
 
-#include <QCoreApplication>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "platform/previewdlg.h"
 #include "platform/printcontrol.h"
+#include "platform/qtfiledialog.h"
 #include "report/chapters/sequencer.h"
 #include "report/printcommand.h"
 #include "shell/design.h"
@@ -53,8 +53,7 @@ void InsReport(int insFlg) {
     PreviewDlg dlg(control, draw, PreviewProgram::Main, MainFrame::Instance());
     // The report is saved beside its design, under the design's name and
     // the report's kind.
-    const DialogPlace place =
-        DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString(), "pdf");
+    const DialogPlace place = DesignDialogPlace(CurrentFile, DocumentsFolder(), "pdf");
     dlg.SetPdfPlace(place.folder, ReportPdfName(place.fileName, insFlg));
     dlg.exec();
 }

@@ -23,6 +23,7 @@
 #include "platform/entryboxes.h"
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
+#include "platform/qtfiledialog.h"
 #include "platform/stepform.h"
 #include "platform/toolbarmenu.h"
 #include "shell/design.h"
@@ -545,17 +546,14 @@ void MainFrame::ResetStepPosition() {
 }
 
 FileChoice MainFrame::RunFileDialog(int action) {
-    CMDialog1.InitDir = "";
-    CMDialog1.FileName = "";
-    if (action == 2) {
-        // A save opens where the design is kept and proposes its name, also
-        // after a restart, when the current folder is wherever the program
-        // was started from.
-        const DialogPlace place =
-            DesignDialogPlace(CurrentFile, QCoreApplication::applicationDirPath().toStdString());
-        CMDialog1.InitDir = place.folder;
-        CMDialog1.FileName = place.fileName;
-    }
+    // Both dialogs open where the design is kept, or for an untitled one
+    // where the engineer last kept one or keeps documents, also after a
+    // restart, when the current folder is wherever the program was started
+    // from (the program's own folder, from a desktop's menu). A save
+    // proposes the design's name.
+    const DialogPlace place = DesignDialogPlace(CurrentFile, DocumentsFolder());
+    CMDialog1.InitDir = place.folder;
+    CMDialog1.FileName = action == 2 ? place.fileName : "";
     CMDialog1.DefaultExt = kDesignExt;
     CMDialog1.Filter = kDesignFilter;
     CMDialog1.FilterIndex = 1;

@@ -2,13 +2,12 @@
 // the design and proposes the design's name with the report's kind and
 // ".pdf", one name for the short report and another for the full one,
 // whatever the current folder is (after a restart it is where the program
-// was started from); for an untitled design it opens in the program's
-// folder.
+// was started from); for an untitled design, with no design opened or saved
+// before, it opens in the home folder's documents folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "shell/toolids.h"
 #include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/home_at.h"
 
 namespace talvo::test {
 namespace {
@@ -34,7 +34,9 @@ class PdfPlaceTest : public ResultsChainTest {};
 TEST_F(PdfPlaceTest, PdfOpensBesideTheDesignUnderItsName) {
     std::filesystem::create_directories(Path("site"));
     std::filesystem::create_directories(Path("started"));
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const HomeAt home(Path("home"));
+    std::filesystem::create_directories(Path("home/Documents"));
+    const std::string documents = Path("home/Documents");
     const struct {
         const char* what;
         std::string file;  // CurrentFile
@@ -45,8 +47,8 @@ TEST_F(PdfPlaceTest, PdfOpensBesideTheDesignUnderItsName) {
         {"a design's short report", Path("site/現場 A.kvd"), Path("site"), 0,
          "現場 A_簡易印刷.pdf"},
         {"a design's full report", Path("site/現場 A.kvd"), Path("site"), 1, "現場 A_全項印刷.pdf"},
-        {"an untitled design's short report", kUntitled, programFolder, 0, ""},
-        {"an untitled design's full report", kUntitled, programFolder, 1, ""},
+        {"an untitled design's short report", kUntitled, documents, 0, ""},
+        {"an untitled design's full report", kUntitled, documents, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,6 +28,7 @@
 #include "shell/settings.h"
 #include "shell/windows/shell_fixture.h"
 #include "support/filled_design.h"
+#include "support/home_at.h"
 #include "support/odd_targets.h"
 #include "support/qt/clicks.h"
 #include "support/qt/shots.h"
@@ -380,36 +381,44 @@ TEST_F(FileCommandsTest, SaveWritesTheOwnFileAndAsksOnlyForANewOne) {
     EXPECT_EQ(dialogs.shown.back().flags, CommonDialog::kHideReadOnly);
 }
 
-// 名前を付けて保存 opens beside the design and proposes its name, wherever
-// the current folder is (after a restart, where the program was started
-// from); an untitled design proposes no name and opens in the folder of the
-// newest recent file, or in the program's folder while the list is empty.
-TEST_F(FileCommandsTest, SaveAsOpensBesideTheDesignWithItsName) {
+// The open and save dialogs open beside the design, and a save proposes its
+// name, wherever the current folder is (after a restart, where the program
+// was started from: its own folder, from a desktop's menu). An untitled
+// design's dialogs open in the last folder used, that of the newest recent
+// file; with none, in the home folder's documents folder, else in the home
+// folder, and never in the program's folder.
+TEST_F(FileCommandsTest, DialogsOpenBesideTheDesignOrWhereDocumentsAreKept) {
+    const HomeAt home(Path("home"));
     std::filesystem::create_directories(Path("site/a"));
-    std::filesystem::create_directories(Path("started"));
     const std::string own = SaveFile("site/a/現場 A.kvd", Sample(1, "元"));
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     Open();
     const auto asked = [&](const char* what, const std::string& folder, const std::string& name) {
         SCOPED_TRACE(what);
-        std::filesystem::current_path(Path("started"));
-        dialogs.Expect(2, std::nullopt);
-        Click("ID_名前を付けて保存");
-        ASSERT_FALSE(dialogs.shown.empty());
-        EXPECT_EQ(dialogs.shown.back().folder, folder);
-        EXPECT_EQ(dialogs.shown.back().fileName, name);
+        for (int action : {2, 1}) {
+            SCOPED_TRACE(action);
+            std::filesystem::current_path(programFolder);
+            dialogs.Expect(action, std::nullopt);
+            Click(action == 2 ? "ID_名前を付けて保存" : "ID_ファイルを開く");
+            ASSERT_FALSE(dialogs.shown.empty());
+            EXPECT_EQ(dialogs.shown.back().folder, folder);
+            EXPECT_EQ(dialogs.shown.back().fileName, action == 2 ? name : "");
+        }
     };
-    Change();
-    asked("untitled, nothing recent", programFolder, "");
-    messages.Expect(SaveQuestion(kUntitled), MsgResult::No);
+    std::filesystem::create_directories(Path("home/Documents"));
+    asked("untitled, nothing recent", Path("home/Documents"), "");
+    std::filesystem::remove(Path("home/Documents"));
+    asked("untitled, nothing recent, no documents folder", Path("home"), "");
+    std::filesystem::create_directories(Path("home/Documents"));
     OpenThroughDialog(own);
     ASSERT_EQ(CurrentFile, own);
     asked("opened", Path("site/a"), "現場 A.kvd");
     Change();
     messages.Expect(SaveQuestion(own), MsgResult::No);
     Click("ID_新規作成");
-    Change();
     asked("untitled after it", Path("site/a"), "");
+    std::filesystem::remove_all(Path("site"));
+    asked("untitled, the last folder gone", Path("home/Documents"), "");
     EXPECT_TRUE(messages.AllShown());
 }
 

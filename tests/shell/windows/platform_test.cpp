@@ -518,6 +518,8 @@ TEST(PlatformFileDialog, NoDialogDeletesOrRenamesAFile) {
         {"the menu's delete in the open dialog", 1, By::MenuDelete},
         {"the menu's rename in the open dialog", 1, By::MenuRename},
         {"Delete in the save dialog", 2, By::DeleteKey},
+        {"F2 in the save dialog", 2, By::RenameKey},
+        {"the menu's delete in the save dialog", 2, By::MenuDelete},
         {"the menu's rename in the save dialog", 2, By::MenuRename},
     };
     for (const auto& c : cases) {
