@@ -303,7 +303,8 @@ TEST_F(FailedChecks, StudyTableRowsShowWhatAFailedCheckCompared) {
         } rows[] = {{c.workType == 3 ? "Label66" : "Label65", "Label22", "Cmp22"},
                     {c.workType == 3 ? "Label71" : "Label68", "Label25", "Cmp25"}};
         for (const auto& r : rows) {
-            ASSERT_NE(form->Label(r.compared), nullptr) << r.compared;
+            for (const char* name : {r.item, r.allowable, r.compared})
+                ASSERT_NE(form->Label(name), nullptr) << name;
             const FormLabel& item = *form->Label(r.item);
             const FormLabel& compared = *form->Label(r.compared);
             if (compared.caption.empty()) continue;
@@ -427,7 +428,9 @@ TEST_F(FailedChecks, ASetNotWorkedOutKeepsTheRequiredAreaThatIs) {
     EXPECT_FALSE(PrintsText(page, "本使用する。"));
     EXPECT_EQ(RedTexts(page), (Texts{"枠の照査に用いる入力値が未入力または範囲外のため、",
                                      "鉄筋量と応力度を照査できない。・・・ 算出不可"}));
-    EXPECT_GT(FirstRed(page)->y, requiredY);
+    const TextOp* red = FirstRed(page);
+    ASSERT_NE(red, nullptr);
+    EXPECT_GT(red->y, requiredY);
     test::ResetCalcState();
 }
 
@@ -575,7 +578,9 @@ TEST_F(FailedChecks, PlateThinnerThanRequiredPrintsARedLine) {
     const TextOp* adoption = Find(passing, kPlateAdoption);
     ASSERT_NE(adoption, nullptr);
     const double adoptionY = adoption->y;
-    const double requiredY = Find(passing, "  8.5")->y;
+    const TextOp* required = Find(passing, "  8.5");
+    ASSERT_NE(required, nullptr);
+    const double requiredY = required->y;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::PassingDesign(4);
@@ -587,7 +592,9 @@ TEST_F(FailedChecks, PlateThinnerThanRequiredPrintsARedLine) {
         // adoption, or of the missing required thickness above it.
         EXPECT_EQ(PrintsText(printed, kPlateAdoption), c.red.empty());
         if (c.red.empty()) continue;
-        EXPECT_EQ(FirstRed(printed)->y, c.required[0] ? adoptionY : requiredY);
+        const TextOp* red = FirstRed(printed);
+        ASSERT_NE(red, nullptr);
+        EXPECT_EQ(red->y, c.required[0] ? adoptionY : requiredY);
     }
 }
 
@@ -661,7 +668,9 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
         EXPECT_EQ(PrintsText(printed, adoptionOf(c.form)), c.red.empty());
         EXPECT_EQ(PrintsText(printed, "とする。"), c.red.empty());
         if (!c.red.empty()) {
-            EXPECT_EQ(FirstRed(printed)->y, y);
+            const TextOp* red = FirstRed(printed);
+            ASSERT_NE(red, nullptr);
+            EXPECT_EQ(red->y, y);
         }
     }
 }
@@ -798,7 +807,9 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
         // The comparison keeps its row, marked where it was not made.
         EXPECT_TRUE(PrintsText(printed, "・・・"));
         if (!c.red.empty()) {
-            EXPECT_EQ(FirstRed(printed)->y, checkY);
+            const TextOp* red = FirstRed(printed);
+            ASSERT_NE(red, nullptr);
+            EXPECT_EQ(red->y, checkY);
         }
     }
 }
@@ -830,6 +841,8 @@ TEST_F(FailedChecks, ProvidedRebarShortOfTheRequiredArea) {
         PrintCaseTate = 0;
         auto form = LoadForm("InsTekkinRyo");
         SetInsTekkinRyo(*form, 0);
+        for (const char* name : {"Label63", "Label21"})
+            ASSERT_NE(form->Label(name), nullptr) << name;
         const int asLeft = form->Label("Label63")->left;
         const int barLeft = form->Label("Label21")->left;
         const std::vector<TextOp> printed = Printed(std::move(form));
