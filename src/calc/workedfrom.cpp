@@ -325,21 +325,56 @@ const WorkedFrom kWedgeBeams = {
         Add(o, {&d.KusabiL2});
     },
 };
-const WorkedFrom kWedgeFrame = {
+// The frame's weight in two parts: the vertical beam's over its length and
+// the horizontal beams' over their spans. The taller beam carries the
+// blocks where the two cross, so the vertical beam's part reads the
+// horizontal beams only where they are the taller.
+bool VerticalBeamTaller(const D& d) {
+    return std::round(NumVal(d.SectionHy)) >= std::round(NumVal(d.SectionHx));
+}
+void VerticalBeamWeight(const D& d, FieldList& o) {
+    Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionHx, &d.FrameGamma});
+    if (!VerticalBeamTaller(d)) Add(o, {&d.SectionBx});
+}
+void HorizontalBeamWeight(const D& d, FieldList& o) {
+    Sections(d, o);
+    Add(o, {&d.SpanX, &d.FrameGamma});
+}
+void FailureFrameStops(const D& d, FieldList& o) {
+    FailureStops(d, o);
+    Add(o, {&d.KusabiL2});
+}
+const WorkedFrom kWedgeFrameY = {
     "CalcHoukaiKusabi",
     [](const D& d, FieldList& o) {
         WedgeBase(d, o);
-        Sections(d, o);
-        Add(o, {&d.HoukaiN, &d.SpanX, &d.FrameGamma});
+        VerticalBeamWeight(d, o);
+        if (!VerticalBeamTaller(d)) Add(o, {&d.HoukaiN});
     },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWcy}); },
+    nullptr,
+    FailureFrameStops,
+};
+const WorkedFrom kWedgeFrameX = {
+    "CalcHoukaiKusabi",
     [](const D& d, FieldList& o) {
-        Add(o, {&d.HoukaiWcy, &d.HoukaiWcx, &d.HoukaiWc});
+        WedgeBase(d, o);
+        HorizontalBeamWeight(d, o);
+        Add(o, {&d.HoukaiN});
     },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWcx}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        FailureStops(d, o);
-        Add(o, {&d.KusabiL2});
+        FailureFrameStops(d, o);
+        Add(o, {&d.KusabiL1});
     },
+};
+const WorkedFrom kWedgeFrame = {
+    "CalcHoukaiKusabi",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.HoukaiWcy, &d.HoukaiWcx});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.HoukaiWc}); },
 };
 const WorkedFrom kWedgeInfill = {
     "CalcHoukaiKusabi",
@@ -652,18 +687,43 @@ const WorkedFrom kStripCountY = {
         Add(o, {&d.SpanX, &d.PlanFs, &d.HorizSpacing, &d.RowCount, &d.TotalLengthY});
     },
 };
-const WorkedFrom kStripFrame = {
+// The frame's weight of one strip, in the two parts of the failure's: the
+// vertical beam's over the frame's length, the horizontal beams' over the
+// span across.
+const WorkedFrom kStripFrameY = {
     "CalcSekkeiJyuuryo",
     [](const D& d, FieldList& o) {
         StripBase(d, o);
-        Sections(d, o);
-        Add(o, {&d.FrameGamma, &d.YokoCount});
+        VerticalBeamWeight(d, o);
+        if (!VerticalBeamTaller(d)) Add(o, {&d.YokoCount});
     },
-    [](const D& d, FieldList& o) {
-        Add(o, {&d.SekkeiWcy, &d.SekkeiWcx, &d.SekkeiWc});
-    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWcy}); },
     nullptr,
-    StripStops,
+    [](const D& d, FieldList& o) {
+        StripStops(d, o);
+        Add(o, {&d.SpanX});
+    },
+};
+const WorkedFrom kStripFrameX = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        StripBase(d, o);
+        HorizontalBeamWeight(d, o);
+        Add(o, {&d.YokoCount});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWcx}); },
+    nullptr,
+    [](const D& d, FieldList& o) {
+        StripStops(d, o);
+        Add(o, {&d.TotalLengthY});
+    },
+};
+const WorkedFrom kStripFrame = {
+    "CalcSekkeiJyuuryo",
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SekkeiWcy, &d.SekkeiWcx});
+    },
+    [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWc}); },
 };
 const WorkedFrom kStripInfill = {
     "CalcSekkeiJyuuryo",
@@ -888,7 +948,10 @@ const WorkedFrom kBearingWidth = {
     [](const D& d, FieldList& o) {
         Add(o, {&d.SectionBx, &d.SectionBy});
     },
-    [](const D& d, FieldList& o) { Add(o, {&d.SiatuA}); },
+    // The narrower beam under the plate, its box-out and its square.
+    [](const D& d, FieldList& o) {
+        Add(o, {&d.SiatuFrameB, &d.BoxOutD, &d.SiatuA});
+    },
 };
 const WorkedFrom kBearingArea = {
     "CalcSiatu",
@@ -980,30 +1043,99 @@ const WorkedFrom kDesignShear = {
 
 // ---- The checks ----
 
+// When the design makes each check.
+bool StressTateMade(const D& d) {
+    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection != 1;
+}
+bool StressSharedMade(const D& d) {
+    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection == 1;
+}
+bool StressYokoMade(const D& d) {
+    return d.WorkType >= 0 && d.WorkType <= 4 && !StressSharedMade(d);
+}
+bool FrameWithoutAnchors(const D& d) {
+    return d.WorkType >= 0 && d.WorkType <= 2;
+}
+// The bolt and tendon checks and the anchorage length need a worked Pt: a Pt
+// entered directly skips their steps.
+bool RockBoltWorked(const D& d) {
+    return d.WorkType == 3 && d.PtDirect == 0;
+}
+bool GroundAnchorWorked(const D& d) {
+    return d.WorkType == 4 && d.PtDirect == 0;
+}
+bool GroundAnchor(const D& d) {
+    return d.WorkType == 4;
+}
+
+// What each check compares, and how.
 void AnchorBarCompares(const D& d, FieldList& o) {
     Add(o, {&d.AncBarTauS, &d.AncBarTauSa});
+}
+void AnchorBarComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&d.AncBarTauS, &d.AncBarTauSa, Relation::AtMost});
 }
 void RockSteelCompares(const D& d, FieldList& o) {
     Add(o, {&d.RockTau, &d.RockTauSa, &d.RockSigma, &d.RockSigmaSa});
 }
-// The anchorage length against both bond lengths.
+// The shear stress first, then the tensile stress.
+void RockSteelComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&d.RockTau, &d.RockTauSa, Relation::AtMost});
+    o.push_back({&d.RockSigma, &d.RockSigmaSa, Relation::AtMost});
+}
+const std::string& AnchorageLa(const D& d) {
+    return d.WorkType == 3 ? d.RockLa : d.AnchorLa;
+}
+// The anchorage length against both bond lengths raised to the next 0.1 m.
 void AnchorageCompares(const D& d, FieldList& o) {
-    Add(o, {d.WorkType == 3 ? &d.RockLa : &d.AnchorLa, &d.BondLa1Up, &d.BondLa2Up});
+    Add(o, {&AnchorageLa(d), &d.BondLa1Up, &d.BondLa2Up});
+}
+void AnchorageComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&AnchorageLa(d), &d.BondLa1Up, Relation::AtLeast});
+    o.push_back({&AnchorageLa(d), &d.BondLa2Up, Relation::AtLeast});
 }
 void TendonCompares(const D& d, FieldList& o) {
     Add(o, {&d.Pt, &d.TusAllow, &d.TysAllow});
 }
+// Pt against the allowable tensile load first, then the allowable yield load.
+void TendonComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&d.Pt, &d.TusAllow, Relation::AtMost});
+    o.push_back({&d.Pt, &d.TysAllow, Relation::AtMost});
+}
 void BearingCompares(const D& d, FieldList& o) {
     Add(o, {&d.SigmaB, &d.SigmaBa});
+}
+void BearingComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&d.SigmaB, &d.SigmaBa, Relation::AtMost});
 }
 void PlateCompares(const D& d, FieldList& o) {
     Add(o, {&d.PlateT, &d.PlateTReq});
 }
-void TateStress(const D& d, FieldList& o) {
-    ResultSetReads(d, 0, o);
+// The adopted thickness at least the required one.
+void PlateComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&d.PlateT, &d.PlateTReq, Relation::AtLeast});
 }
-void YokoStress(const D& d, FieldList& o) {
-    ResultSetReads(d, 1, o);
+// A result set's stress checks compare its rows with the allowable
+// stresses; they are made once its design forces are worked out, and the
+// rows of the results grid judge them one by one.
+const std::string& SetForce(const D& d, int set, bool moment) {
+    const auto k = static_cast<std::size_t>(d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0);
+    if (d.SameSection != 0) return moment ? d.DesignMmax : d.DesignSmax;
+    if (set == 0) return moment ? d.TateMmax[k] : d.TateSmax[k];
+    return moment ? d.YokoMmax[k] : d.YokoSmax[k];
+}
+template <int Set>
+void StressCompares(const D& d, FieldList& o) {
+    ResultSetReads(d, Set, o);
+}
+template <int Set>
+void StressComparisons(const D& d, std::vector<Compared>& o) {
+    o.push_back({&SetForce(d, Set, true), nullptr, Relation::Worked});
+    o.push_back({&SetForce(d, Set, false), nullptr, Relation::Worked});
+}
+
+bool Among(const FieldList& list, const std::string* field) {
+    return std::find(list.begin(), list.end(), field) != list.end();
 }
 
 }  // namespace
@@ -1025,8 +1157,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &kGrid<&D::OverhangRight, &D::AnchorOverhangRight>});
     add({&kTotalY, &kTotalX, &kSlopeForm, &kSlopeHeight, &kWedgeFirst, &kWedgeSecond});
     if (t == 0)
-        add({&kWedgeBeams, &kWedgeFrame, &kWedgeInfill, &kWedgeSoil, &kWedgeWeight, &kWedgeLoad,
-             &kWedgeRestraint, &kWedgeForces});
+        add({&kWedgeBeams, &kWedgeFrameY, &kWedgeFrameX, &kWedgeFrame, &kWedgeInfill, &kWedgeSoil,
+             &kWedgeWeight, &kWedgeLoad, &kWedgeRestraint, &kWedgeForces});
     if (t == 1)
         add({&kArcBeams, &kArcShape, &kArcSoil, &kArcInfill, &kArcWeight, &kArcLoad, &kArcRestraint,
              &kArcForces});
@@ -1038,8 +1170,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
         if (d.PtDirect != 0) {
             add({&kPtEntered});
         } else {
-            add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrame, &kStripInfill, &kStripSnow,
-                 &kStripWeight, &kDeltaPr});
+            add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrameY, &kStripFrameX,
+                 &kStripFrame, &kStripInfill, &kStripSnow, &kStripWeight, &kDeltaPr});
             if (t == 3)
                 add({&kRockShear, &kRockLoad});
             else
@@ -1107,34 +1239,74 @@ void ResultSetReads(const DesignData& d, int set, FieldList& o) {
     SetValueReads(d, set, SetValue::Rows, o);
 }
 
+const std::vector<CheckedFrom>& CheckTable() {
+    static const std::vector<CheckedFrom> table = {
+        {kSectionStressTate, StressCompares<0>, StressTateMade, StressComparisons<0>},
+        {kSectionStressShared, StressCompares<1>, StressSharedMade, StressComparisons<1>},
+        {kSectionStressYoko, StressCompares<1>, StressYokoMade, StressComparisons<1>},
+        {kSectionAnchorBar, AnchorBarCompares, FrameWithoutAnchors, AnchorBarComparisons},
+        {kSectionRockSteel, RockSteelCompares, RockBoltWorked, RockSteelComparisons},
+        {kSectionRockLength, AnchorageCompares, RockBoltWorked, AnchorageComparisons},
+        {kSectionTendon, TendonCompares, GroundAnchorWorked, TendonComparisons},
+        {kSectionAnchorLength, AnchorageCompares, GroundAnchorWorked, AnchorageComparisons},
+        {kSectionBearing, BearingCompares, GroundAnchor, BearingComparisons},
+        {kSectionPlate, PlateCompares, GroundAnchor, PlateComparisons},
+    };
+    return table;
+}
+
+const CheckedFrom* CheckTitled(std::string_view title) {
+    for (const CheckedFrom& c : CheckTable())
+        if (title == c.title) return &c;
+    return nullptr;
+}
+
 std::vector<CheckedFrom> ChainChecks(const DesignData& d) {
     std::vector<CheckedFrom> checks;
-    const int t = d.WorkType;
-    if (t < 0 || t > 4) return checks;
-    const bool single = t == 2 || d.SameSection == 1;
-    if (!single) checks.push_back({kSectionStressTate, TateStress});
-    checks.push_back(
-        {d.SameSection == 1 && t != 2 ? kSectionStressShared : kSectionStressYoko, YokoStress});
-    if (t <= 2) checks.push_back({kSectionAnchorBar, AnchorBarCompares});
-    if (t == 3 && d.PtDirect == 0) {
-        checks.push_back({kSectionRockSteel, RockSteelCompares});
-        checks.push_back({kSectionRockLength, AnchorageCompares});
-    }
-    if (t == 4 && d.PtDirect == 0) {
-        checks.push_back({kSectionTendon, TendonCompares});
-        checks.push_back({kSectionAnchorLength, AnchorageCompares});
-    }
-    if (t == 4) {
-        checks.push_back({kSectionBearing, BearingCompares});
-        checks.push_back({kSectionPlate, PlateCompares});
-    }
+    for (const CheckedFrom& c : CheckTable())
+        if (c.made(d)) checks.push_back(c);
     return checks;
 }
 
 void CheckComparesOf(const DesignData& d, const char* title, FieldList& out) {
-    const std::string_view wanted(title);
-    for (const CheckedFrom& c : ChainChecks(d))
-        if (wanted == c.title) c.compares(d, out);
+    const CheckedFrom* c = CheckTitled(title);
+    if (c && c->made(d)) c->compares(d, out);
+}
+
+std::vector<Compared> ComparisonsOf(const DesignData& d, std::string_view title) {
+    std::vector<Compared> out;
+    if (const CheckedFrom* c = CheckTitled(title)) c->comparisons(d, out);
+    return out;
+}
+
+Verdict Compare(const Compared& c, const FieldList& notGiven) {
+    for (const std::string* f : {c.value, c.limit}) {
+        if (!f) continue;
+        if (Among(notGiven, f) || !HoldsNumber(*f)) return Verdict::NotMade;
+    }
+    if (c.relation == Relation::Worked || !c.limit) return Verdict::Holds;
+    const double value = NumVal(*c.value);
+    const double limit = NumVal(*c.limit);
+    const bool holds = c.relation == Relation::AtMost ? value <= limit : value >= limit;
+    return holds ? Verdict::Holds : Verdict::Fails;
+}
+
+Verdict JudgeCheck(const DesignData& d, const CheckedFrom& check, const FieldList& notGiven) {
+    // The one rule for every surface: a check resting on an entry not given
+    // was never made, whatever a value worked out without it says.
+    FieldList compared;
+    check.compares(d, compared);
+    for (const std::string* f : compared)
+        if (Among(notGiven, f)) return Verdict::NotMade;
+    std::vector<Compared> comparisons;
+    check.comparisons(d, comparisons);
+    bool unmade = false;
+    for (const Compared& c : comparisons) {
+        const Verdict v = Compare(c, notGiven);
+        if (v == Verdict::Fails) return Verdict::Fails;
+        unmade = unmade || v == Verdict::NotMade;
+    }
+    return unmade ? Verdict::NotMade : Verdict::Holds;
 }
 
 void ChainInputs(const DesignData& d, FieldList& out) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/design.h"
@@ -88,25 +89,77 @@ inline constexpr const char* kSectionStressTate = "応力の検討（縦枠）";
 inline constexpr const char* kSectionStressYoko = "応力の検討（横枠）";
 inline constexpr const char* kSectionStressShared = "応力の検討（縦横）";
 
-// One check of the design: the worked values it compares and the entries or
-// worked allowables it compares them with, with the design's options as they
-// stand. A check any of whose fields rests on an entry not given, or out of
-// its box's range, is not made.
+// How the value a check compares must stand to what it is held against for
+// the comparison to hold: at most it, at least it, or only worked out (the
+// design forces a result set's rows are checked with, which the rows of the
+// results grid then judge one by one).
+enum class Relation { AtMost, AtLeast, Worked };
+
+// One comparison of a check: the worked value, and the entry or worked
+// allowable it is held against (none for Relation::Worked). Both point into
+// the design.
+struct Compared {
+    const std::string* value;
+    const std::string* limit;
+    Relation relation;
+};
+
+// What a check, or one comparison of it, found. A check is not made when a
+// value or an allowable it compares rests on an entry not given or out of
+// its box's range, or holds no number (a value the chain could not work
+// out): it neither holds nor fails.
+enum class Verdict { NotMade, Holds, Fails };
+
+// One check of the design: its title, when the design makes it, the worked
+// values it compares and the entries or worked allowables it compares them
+// with (`compares`, with the design's options as they stand), and how it
+// compares them (`comparisons`, in the order the steps and the pages show
+// them). A check any of whose compared fields rests on an entry not given,
+// or out of its box's range, is not made.
 struct CheckedFrom {
     const char* title;  // one of the titles above
     void (*compares)(const DesignData& d, FieldList& out);
+    bool (*made)(const DesignData& d) = nullptr;
+    void (*comparisons)(const DesignData& d, std::vector<Compared>& out) = nullptr;
 };
 
-// The checks the design `d` makes beside its results grid and per result
-// set, in the order the results line names them: the stress checks of each
-// result set shown, then the main anchor bar (work types 0 to 2), the bolt
-// steel and its length (3, with Pt worked out), the tendon and the anchor
-// length (4, with Pt worked out), the bearing and the plate (4).
+// The one table of the checks, in the order the results line names them:
+// the stress checks of each result set, then the main anchor bar (work types
+// 0 to 2), the bolt steel and its length (3, with Pt worked out), the tendon
+// and the anchor length (4, with Pt worked out), the bearing and the plate
+// (4). The results line, the question before printing, the pages, the steps
+// and the account of what the design must be given all read it.
+const std::vector<CheckedFrom>& CheckTable();
+
+// The row of the table titled `title`; null for none.
+const CheckedFrom* CheckTitled(std::string_view title);
+
+// The checks the design `d` makes (the rows of CheckTable whose `made`
+// holds for it), in the table's order.
 std::vector<CheckedFrom> ChainChecks(const DesignData& d);
 
 // The fields the check titled `title` compares in the design `d`, added to
 // `out`; none for a check the design does not make.
 void CheckComparesOf(const DesignData& d, const char* title, FieldList& out);
+
+// The comparisons of the check titled `title` in the design `d`, whether the
+// design makes it or not; none for a title not in the table.
+std::vector<Compared> ComparisonsOf(const DesignData& d, std::string_view title);
+
+// One comparison, with `notGiven` the fields that hold no value for the
+// calculations (the required entries not given or out of range and every
+// value resting on one): not made when either side is among them or holds no
+// number; otherwise whether the value stands to its limit as it must. A tie
+// holds.
+Verdict Compare(const Compared& c, const FieldList& notGiven);
+
+// The whole check `check` of the design `d`, the same way: not made when any
+// field it compares is among `notGiven`, whatever its comparisons would say
+// (a check resting on an entry not given never fails, so the line names the
+// entry and not the check); otherwise failed when a comparison that can be
+// made fails, not made when one cannot be made, and held when every one
+// holds.
+Verdict JudgeCheck(const DesignData& d, const CheckedFrom& check, const FieldList& notGiven);
 
 // The fields the chain of the design `d` reads that none of its
 // calculations writes: what the design must be given. They are what its

@@ -1,94 +1,91 @@
 #include "results/designchecks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
-#include "steps/anchorbar.h"
-#include "steps/groundanchor.h"
-#include "steps/plate.h"
-#include "steps/rockbolt.h"
 
 namespace talvo {
 
+Verdict CheckVerdict(const Judgement& judged, std::string_view title) {
+    const CheckedFrom* check = CheckTitled(title);
+    if (!check || !check->made(Design)) return Verdict::NotMade;
+    return JudgeCheck(Design, *check, judged.notGiven);
+}
+
+Verdict CheckVerdict(std::string_view title) {
+    return CheckVerdict(CurrentJudgement(), title);
+}
+
+Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index) {
+    const std::vector<Compared> comparisons = ComparisonsOf(Design, title);
+    if (index >= comparisons.size()) return Verdict::NotMade;
+    return Compare(comparisons[index], judged.notGiven);
+}
+
+Verdict ComparisonVerdict(std::string_view title, std::size_t index) {
+    return ComparisonVerdict(CurrentJudgement(), title, index);
+}
+
 namespace {
 
-// Both values were computed or entered, neither rests on an entry not given
-// or out of its box's range (an allowable its box would refuse is no
-// allowable), and the step's comparison does not fail them.
-bool Holds(const std::string& a, const std::string& b, bool out) {
-    const Judgement& judged = CurrentJudgement();
-    return HoldsNumber(a) && HoldsNumber(b) && !judged.RestsOnEntryNotGiven(a) &&
-           !judged.RestsOnEntryNotGiven(b) && !out;
-}
-
-bool TendonHolds(const std::string& allowable) {
-    const std::string& pt = Design.Pt;
-    return Holds(allowable, pt, JudgeTendon(allowable, pt, allowable, pt).out);
-}
-
-bool BoltStressHolds(const std::string& stress, const std::string& allowable) {
-    return Holds(stress, allowable, StressVerdict(stress, allowable) == kVerdictOut);
+bool ComparisonHolds(std::string_view title, std::size_t index) {
+    return ComparisonVerdict(title, index) == Verdict::Holds;
 }
 
 }  // namespace
 
 bool TendonTensileHolds() {
-    return TendonHolds(Design.TusAllow);
+    return ComparisonHolds(kSectionTendon, 0);
 }
 
 bool TendonYieldHolds() {
-    return TendonHolds(Design.TysAllow);
+    return ComparisonHolds(kSectionTendon, 1);
 }
 
 bool RockShearHolds() {
-    return BoltStressHolds(Design.RockTau, Design.RockTauSa);
+    return ComparisonHolds(kSectionRockSteel, 0);
 }
 
 bool RockTensileHolds() {
-    return BoltStressHolds(Design.RockSigma, Design.RockSigmaSa);
+    return ComparisonHolds(kSectionRockSteel, 1);
 }
 
 AnchorageVerdict JudgeAnchorage() {
-    const DesignData& d = Design;
-    const bool rockBolt = d.WorkType == 3;
-    const std::string& la = rockBolt ? d.RockLa : d.AnchorLa;
-    const std::string& up1 = d.BondLa1Up;
-    const std::string& up2 = d.BondLa2Up;
-    // The two steps word the rule apart; the bond part is the same.
-    const bool shortOfBond = rockBolt ? AnchorageLengthShort(la, up1, up2)
-                                      : JudgeAnchorLa(la, up1, up2) == LengthVerdict::BelowBond;
+    const char* title = Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength;
+    const Judgement& judged = CurrentJudgement();
     AnchorageVerdict v;
-    // Lengths resting on an entry not given are compared with nothing.
-    if (CheckRestsOnEntryNotGiven(rockBolt ? kSectionRockLength : kSectionAnchorLength)) return v;
-    v.holds = HoldsNumber(la) && !shortOfBond;
-    if (v.holds || !HoldsNumber(la)) return v;
-    for (const std::string* up : {&up1, &up2}) {
-        if (!HoldsNumber(*up) || NumVal(la) >= NumVal(*up)) continue;
-        if (v.governing.empty() || NumVal(*up) > NumVal(v.governing)) v.governing = *up;
+    const CheckedFrom* check = CheckTitled(title);
+    if (!check) return v;
+    // Judged whether the design prints it or not, as the pages ask.
+    const Verdict verdict = JudgeCheck(Design, *check, judged.notGiven);
+    v.holds = verdict == Verdict::Holds;
+    if (verdict != Verdict::Fails) return v;
+    for (const Compared& c : ComparisonsOf(Design, title)) {
+        if (Compare(c, judged.notGiven) != Verdict::Fails) continue;
+        if (v.governing.empty() || NumVal(*c.limit) > NumVal(v.governing)) v.governing = *c.limit;
     }
     return v;
 }
 
 bool BearingHolds() {
-    const DesignData& d = Design;
-    return Holds(d.SigmaB, d.SigmaBa, JudgeBearing(d.SigmaB, d.SigmaBa).out);
+    return ComparisonHolds(kSectionBearing, 0);
 }
 
 bool PlateThickEnough() {
-    const DesignData& d = Design;
-    return Holds(d.PlateT, d.PlateTReq, PlateTooThin(d.PlateTReq, d.PlateT));
+    return ComparisonHolds(kSectionPlate, 0);
 }
 
 bool AnchorBarHolds() {
-    const DesignData& d = Design;
-    return Holds(d.AncBarTauS, d.AncBarTauSa, JudgeAnchorBar(d.AncBarTauSa, d.AncBarTauS).out);
+    return ComparisonHolds(kSectionAnchorBar, 0);
 }
 
 const char* StressCheckTitle(int set) {
@@ -115,52 +112,51 @@ bool ResultSetNotWorkedOut(int set) {
 
 namespace {
 
-bool FrameWithoutAnchors() {
-    return Design.WorkType >= 0 && Design.WorkType <= 2;
-}
-// The bolt and tendon checks and the anchorage length need a computed Pt:
-// a Pt entered directly skips their steps.
-bool RockBoltComputed() {
-    return Design.WorkType == 3 && Design.PtDirect == 0;
-}
-bool GroundAnchorComputed() {
-    return Design.WorkType == 4 && Design.PtDirect == 0;
-}
-bool GroundAnchor() {
-    return Design.WorkType == 4;
-}
 bool Always() {
     return true;
 }
 bool EntriesGiven() {
     return CurrentJudgement().EntriesGiven();
 }
-bool RockSteelHolds() {
-    return RockShearHolds() && RockTensileHolds();
+
+// The rows of the check table seen by the line: printed while the design
+// makes the check, holding while the table's verdict does.
+template <std::size_t Row>
+const CheckedFrom& RowOf() {
+    return CheckTable()[Row];
 }
-bool TendonHolds() {
-    return TendonTensileHolds() && TendonYieldHolds();
+template <std::size_t Row>
+bool RowMade() {
+    return RowOf<Row>().made(Design);
 }
-bool AnchorageHolds() {
-    return JudgeAnchorage().holds;
+template <std::size_t Row>
+bool RowHolds() {
+    return JudgeCheck(Design, RowOf<Row>(), CurrentJudgement().notGiven) == Verdict::Holds;
 }
-// Each stress-check row stands for one title of the full report: the
-// vertical frame's, the horizontal frame's or the shared section's.
-bool TateShown() {
-    return !SingleSetMode();
+// A stress check that could not be made stands on the line only while every
+// entry is given: with one missing or out of range its forces wait for it,
+// and the line names the entry instead.
+template <std::size_t Row>
+bool StressRowHolds() {
+    return RowHolds<Row>() || !EntriesGiven();
 }
-bool YokoShown() {
-    return Design.SameSection != 1 || Design.WorkType == 2;
+
+template <std::size_t... Rows>
+std::vector<DesignCheck> TableRows(std::index_sequence<Rows...>) {
+    std::vector<DesignCheck> rows = {{kMissingEntriesTitle, Always, EntriesGiven, true}};
+    const auto stress = [](std::string_view title) {
+        return title == kSectionStressTate || title == kSectionStressShared ||
+               title == kSectionStressYoko;
+    };
+    (rows.push_back(
+         stress(RowOf<Rows>().title)
+             ? DesignCheck{RowOf<Rows>().title, RowMade<Rows>, StressRowHolds<Rows>, false, true}
+             : DesignCheck{RowOf<Rows>().title, RowMade<Rows>, RowHolds<Rows>}),
+     ...);
+    return rows;
 }
-bool SharedShown() {
-    return !YokoShown();
-}
-bool TateStressMade() {
-    return !StressChecksUnmade(0);
-}
-bool YokoStressMade() {
-    return !StressChecksUnmade(1);
-}
+
+constexpr std::size_t kTableRows = 10;
 
 void Join(std::string& line, const std::string& name) {
     if (!line.empty()) line += "、";
@@ -170,19 +166,11 @@ void Join(std::string& line, const std::string& name) {
 }  // namespace
 
 const std::vector<DesignCheck>& DesignCheckTable() {
-    static const std::vector<DesignCheck> table = {
-        {kMissingEntriesTitle, Always, EntriesGiven, true},
-        {kSectionStressTate, TateShown, TateStressMade, false, true},
-        {kSectionStressShared, SharedShown, YokoStressMade, false, true},
-        {kSectionStressYoko, YokoShown, YokoStressMade, false, true},
-        {kSectionAnchorBar, FrameWithoutAnchors, AnchorBarHolds},
-        {kSectionRockSteel, RockBoltComputed, RockSteelHolds},
-        {kSectionRockLength, RockBoltComputed, AnchorageHolds},
-        {kSectionTendon, GroundAnchorComputed, TendonHolds},
-        {kSectionAnchorLength, GroundAnchorComputed, AnchorageHolds},
-        {kSectionBearing, GroundAnchor, BearingHolds},
-        {kSectionPlate, GroundAnchor, PlateThickEnough},
-    };
+    static const std::vector<DesignCheck> table = [] {
+        // Every row of the one table of checks, after the required entries.
+        if (CheckTable().size() != kTableRows) std::abort();
+        return TableRows(std::make_index_sequence<kTableRows>());
+    }();
     return table;
 }
 

@@ -1,22 +1,21 @@
-// The checks of a design that stand beside the results grid: the tendon of a
-// ground anchor, the stresses of a rock bolt, the anchorage length against
-// the bond lengths, the bearing stress and the thickness of the anchor
-// plate, and the shear stress of the main anchor bar of the frames without
-// anchors; and, as one more row, the required entries a design must have
-// (requiredentries.h). The report pages mark a failed one in red and the
-// question before printing asks about any of them through these predicates
-// and the one table below alone, so the screen, the paper and the question
-// never tell two stories.
+// The checks of a design as the results line, the question before printing,
+// the pages and the steps see them: views of the one table of checks
+// (calc/workedfrom.h, CheckTable), judged with the judgement of the design's
+// entries (requiredentries.h). The tendon of a ground anchor, the stresses
+// of a rock bolt, the anchorage length against the bond lengths, the bearing
+// stress and the thickness of the anchor plate, the shear stress of the main
+// anchor bar of the frames without anchors and the stress checks of each
+// result set; and, as one more row, the required entries a design must have.
+// The screen, the paper and the question never tell two stories.
 //
-// Each compares the values stored in the design the way its step window
-// compares them. A check whose values or allowables rest on an entry not
-// given, or out of its box's range, was not made (the account of what each
-// check compares, calc/workedfrom.h, says which it reads): it does not hold,
-// and the line names the entry, not the check. Where a step waits for a
-// value not worked out and shows no verdict, a check here does not hold
-// either: a report never passes what nobody could check.
+// A check whose values or allowables rest on an entry not given, or out of
+// its box's range, was not made: it neither holds nor fails, and the line
+// names the entry, not the check. A check whose value holds no number for
+// another reason was not made either: it does not hold, so a report never
+// passes what nobody could check.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +24,21 @@
 #include "calc/workedfrom.h"
 
 namespace talvo {
+
+struct Judgement;
+
+// The verdict of the check titled `title` of the program's design (Design)
+// by the one table, with the judgement `judged` of its entries: not made
+// also for a check the design does not make.
+Verdict CheckVerdict(const Judgement& judged, std::string_view title);
+Verdict CheckVerdict(std::string_view title);
+
+// The verdict of the comparison `index` of that check alone (in the table's
+// order: the bolt's shear before its tension, the tendon's tensile load
+// before its yield load, the anchorage against La1 before La2), as a step
+// shows it on its own line.
+Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index);
+Verdict ComparisonVerdict(std::string_view title, std::size_t index);
 
 // The tendon's allowable tensile load (TusAllow) and allowable yield load
 // (TysAllow) each carry the design load Pt (a tie holds).

@@ -69,6 +69,12 @@ AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tau
     return {"out", true};
 }
 
+AnchorBarVerdict AnchorBarMark(Verdict verdict) {
+    if (verdict == Verdict::Holds) return {"ok", false};
+    if (verdict == Verdict::Fails) return {"out", true};
+    return {};
+}
+
 std::string AnchorBarTauSMissing() {
     if (!HoldsNumber(Design.YokoQ)) return kNoLoadQ;
     const int index = Design.AncBarIndex;

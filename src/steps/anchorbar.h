@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/workedfrom.h"
+
 namespace talvo {
 
 // The bar-name box: three blanks and the name of the bar (table row
@@ -53,6 +55,9 @@ struct AnchorBarVerdict {
     bool out = false;
 };
 AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS);
+// The mark of the check's verdict as the results judge it: "ok", "out" (red),
+// "" for a check not made.
+AnchorBarVerdict AnchorBarMark(Verdict verdict);
 
 // Why the design holds no τs, in the words the step shows in its verdict
 // place: no load Q (no horizontal span, or no load on it), no bar of known

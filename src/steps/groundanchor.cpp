@@ -41,6 +41,12 @@ TendonMark JudgeTendon(const std::string& allowStored, const std::string& ptStor
     return m;
 }
 
+TendonMark TendonMarkOf(Verdict verdict) {
+    if (verdict == Verdict::Holds) return {"≧", "ok", false};
+    if (verdict == Verdict::Fails) return {"＜", "out", true};
+    return {};
+}
+
 namespace {
 
 // The standard range of the anchorage length, 3 to 10 m inclusive.

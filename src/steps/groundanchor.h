@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/workedfrom.h"
+
 namespace talvo {
 
 // ---- The tendon ----
@@ -54,6 +56,9 @@ struct TendonMark {
 // allowable as shown against Pt as shown: at least Pt passes.
 TendonMark JudgeTendon(const std::string& allowStored, const std::string& ptStored,
                        const std::string& allowShown, const std::string& ptShown);
+// The mark of a row's verdict as the results judge it; none for a check not
+// made.
+TendonMark TendonMarkOf(Verdict verdict);
 
 // ---- The anchorage and free lengths ----
 

@@ -17,6 +17,18 @@ BearingVerdict JudgeBearing(const std::string& sigmaB, const std::string& sigmaB
     return {"＞", "･･･out", true};
 }
 
+BearingVerdict BearingMark(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Holds:
+            return {"≦", "･･･ok", false};
+        case Verdict::Fails:
+            return {"＞", "･･･out", true};
+        case Verdict::NotMade:
+            break;
+    }
+    return {"", "･･･", true, true};
+}
+
 PlateWidthFault JudgePlateWidth(const std::string& plateU, const std::string& boxOutD,
                                 const std::string& frameB) {
     if (!HoldsNumber(plateU)) return PlateWidthFault::None;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "calc/workedfrom.h"
+
 namespace talvo {
 
 // ---- Bearing pressure ----
@@ -20,11 +22,16 @@ void RunBearingOnActivation();
 // texts the step shows: the relation sign and the mark after it. A tie
 // passes. Without either value there is nothing to judge: no sign, "･･･".
 struct BearingVerdict {
-    std::string sign;  // "≦", "＞" or ""
-    std::string mark;  // "･･･ok", "･･･out" or "･･･"
-    bool out = false;  // the mark is red
+    std::string sign;      // "≦", "＞" or ""
+    std::string mark;      // "･･･ok", "･･･out" or "･･･"
+    bool out = false;      // the mark is red
+    bool notMade = false;  // the check was not made: "･･･" is followed by 算出不可
 };
 BearingVerdict JudgeBearing(const std::string& sigmaB, const std::string& sigmaBa);
+// The same for the verdict of the check as the results judge it: a check
+// not made has no sign and is marked notMade, its mark in red: the step
+// reads 算出不可 after the "･･･", as the pages print it.
+BearingVerdict BearingMark(Verdict verdict);
 
 // What is wrong with an entered plate width u: a plate narrower than the
 // box-out D of the anchor head covers no concrete; one wider than the beam b

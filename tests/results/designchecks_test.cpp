@@ -71,6 +71,82 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
     }
 }
 
+// Each check of the one table holds, fails, or was not made; one resting on
+// an entry not given, or out of its box's range, is not made whatever its
+// numbers say, and the line names the entry, never the check.
+TEST(CheckVerdict, HoldsFailsOrWasNotMade) {
+    struct Case {
+        const char* name;
+        std::function<void()> design;
+        const char* check;
+        Verdict verdict;
+        const char* line;
+    };
+    const auto rework = [] {
+        SetAllRecalc(true);
+        RunResultsActivation();
+    };
+    const Case cases[] = {
+        {"the bearing as passed", [] { PassingDesign(4); }, kSectionBearing, Verdict::Holds, ""},
+        // σba = 0.5 · 1 = 0.50 under σb 0.66.
+        {"the bearing under a weak concrete",
+         [&] {
+             PassingDesign(4);
+             Design.SigmaCk = "  1";
+             rework();
+         },
+         kSectionBearing, Verdict::Fails, "ＯＵＴ：支圧応力度の検討"},
+        // σck 100 gives σba 50.00, far over σb: still no check.
+        {"the bearing on a σck its box refuses",
+         [&] {
+             PassingDesign(4);
+             Design.SigmaCk = "100";
+             rework();
+         },
+         kSectionBearing, Verdict::NotMade, "範囲外：σck"},
+        {"the anchorage short of both bond lengths", [] { ShortAnchorage(); }, kSectionAnchorLength,
+         Verdict::Fails, "ＯＵＴ：アンカー長"},
+        // La 2.5 is short of La2 3.3 too, which does not read τ: the check
+        // rests on τ all the same, and is not made.
+        {"the short anchorage without τ",
+         [&] {
+             ShortAnchorage();
+             Design.AnchorTauG = "";
+             rework();
+         },
+         kSectionAnchorLength, Verdict::NotMade, "未入力：τ"},
+        {"τs over τsa",
+         [] {
+             PassingDesign(0);
+             Design.AncBarTauSa = "   20";
+         },
+         kSectionAnchorBar, Verdict::Fails, "ＯＵＴ：主アンカーの検討"},
+        {"τs of an Fs its box refuses",
+         [&] {
+             PassingDesign(0);
+             Design.AncBarFs = " 10.0";
+             rework();
+         },
+         kSectionAnchorBar, Verdict::NotMade, "範囲外：Fs"},
+        {"a plate too thin", [] { ThinPlateDirectAnchor(); }, kSectionPlate, Verdict::Fails,
+         "ＯＵＴ：アンカープレートの検討"},
+        {"a plate thickness its box refuses",
+         [] {
+             ThinPlateDirectAnchor();
+             Design.PlateT = " 12.5";
+         },
+         kSectionPlate, Verdict::NotMade, "範囲外：t"},
+        {"a check the design does not make", [] { PassingDesign(0); }, kSectionPlate,
+         Verdict::NotMade, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.design();
+        EXPECT_EQ(CheckVerdict(c.check), c.verdict);
+        EXPECT_EQ(FailedChecksLine(), c.line);
+    }
+}
+
 // A failure longer than the frame leaves a set without its moment and shear:
 // its stress checks were not made, and that reads as failed on the line,
 // in the question before printing, on page 1 of the full report and under

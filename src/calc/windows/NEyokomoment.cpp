@@ -86,8 +86,11 @@ NEyokomoment::NEyokomoment(QWidget* parent) : StepForm("NEyokomoment", kNavAll, 
 void NEyokomoment::PartClick(int part) {
     const int row = FrameCoefficientRow(part);
     Label24->setText(part == 0 ? "(スパン長)" : "(張出し長)");
-    Label9->setText(NumText(std::to_string(SpanCoefficients.MmaxNum[row]), 2, 0));
-    Label8->setText(NumText(std::to_string(SpanCoefficients.MmaxDen[row]), 2, 0));
+    // The span part's coefficients follow the span count: 算出不可 while it is
+    // not given or out of its box's range.
+    const bool unworked = part == 0 && RestsOnEntryNotGiven(Design.SpanCountX);
+    ShowWorkedText(Label9, NumText(std::to_string(SpanCoefficients.MmaxNum[row]), 2, 0), unworked);
+    ShowWorkedText(Label8, NumText(std::to_string(SpanCoefficients.MmaxDen[row]), 2, 0), unworked);
     ShowWorkedValue(Label12, Design.Mmax[1][part], NotWorkedOut(Design.Mmax[1][part]));
 }
 

@@ -105,8 +105,11 @@ void NFyokosendan::PartClick(int part) {
     shownPart_ = part;
     const int row = FrameCoefficientRow(part);
     Label21->setText(part == 0 ? "スパン長" : "張出し長");
-    Label6->setText(NumText(std::to_string(SpanCoefficients.SmaxNum[row]), 2, 0));
-    Label5->setText(NumText(std::to_string(SpanCoefficients.SmaxDen[row]), 2, 0));
+    // The span part's coefficients follow the span count: 算出不可 while it is
+    // not given or out of its box's range.
+    const bool unworked = part == 0 && RestsOnEntryNotGiven(Design.SpanCountX);
+    ShowWorkedText(Label6, NumText(std::to_string(SpanCoefficients.SmaxNum[row]), 2, 0), unworked);
+    ShowWorkedText(Label5, NumText(std::to_string(SpanCoefficients.SmaxDen[row]), 2, 0), unworked);
     ShowSmax();
 }
 

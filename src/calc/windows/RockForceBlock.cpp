@@ -87,8 +87,12 @@ void RockForceBlock::ShowPart(int part) {
     for (QWidget* w : expression_) w->show();
     const std::int16_t num = shear_ ? SpanCoefficients.SmaxNum[i] : SpanCoefficients.MmaxNum[i];
     const std::int16_t den = shear_ ? SpanCoefficients.SmaxDen[i] : SpanCoefficients.MmaxDen[i];
-    Numerator->setText(NumText(std::to_string(num), 2, 0));
-    Denominator->setText(NumText(std::to_string(den), 2, 0));
+    // The span part's coefficients follow the direction's anchor count:
+    // 算出不可 while it is not given or out of its box's range.
+    const bool unworked = part == 0 && RestsOnEntryNotGiven(direction_ == 0 ? Design.AnchorCountY
+                                                                            : Design.AnchorCountX);
+    ShowWorkedText(Numerator, NumText(std::to_string(num), 2, 0), unworked);
+    ShowWorkedText(Denominator, NumText(std::to_string(den), 2, 0), unworked);
     shownPart_ = part;
     RefreshValue();
 }

@@ -141,7 +141,10 @@ void DesignLoadStep::OnLoad() {
 
 void DesignLoadStep::OnActivate() {
     RunRockOnActivation();
-    DeltaPrUnit->setText(QStr(DeltaPrUnitNote(Design.DeltaPrCalc)));
+    // The note of a negative increase names a number: none while it rests on
+    // an entry not given.
+    DeltaPrUnit->setText(QStr(
+        DeltaPrUnitNote(NotWorkedOut(Design.DeltaPrCalc) ? std::string() : Design.DeltaPrCalc)));
     ShowValues();
 }
 

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <string>
 
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -122,20 +124,21 @@ N5koubai::N5koubai(QWidget* parent) : StepForm(QStringLiteral("N5koubai"), kNavA
 
     NumBox* ratio = Entries()->Rule(Text9);
     ratio->onChanged = [this] { RatioChanged(); };
-    ratio->onAccepted = [this] { Label9->setText(Text9->text()); };
+    ratio->onAccepted = [this] { ShowWorkedText(Label9, Text9->text(), false); };
     // A refused entry selects its mode again, which shows its label's value.
     ratio->onRefused = [this] { SelectMode(1); };
     NumBox* angle = Entries()->Rule(Text6);
     angle->onChanged = [this] { AngleChanged(); };
-    angle->onAccepted = [this] { Label6->setText(Text6->text()); };
+    angle->onAccepted = [this] { ShowWorkedText(Label6, Text6->text(), false); };
     angle->onRefused = [this] { SelectMode(0); };
 }
 
 void N5koubai::OnLoad() {
     // The form the mode does not take shows as the results work it out from
     // the entered one, both in their boxes' form; loading stores neither.
-    Label6->setText(NumText(WorkedSlopeAngle(Design), 3, 2));
-    Label9->setText(NumText(WorkedSlopeRatio(Design), 3, 2));
+    ShowWorkedText(Label6, NumText(WorkedSlopeAngle(Design), 3, 2),
+                   NotWorkedOut(Design.SlopeAngle));
+    ShowWorkedText(Label9, NumText(WorkedSlopeRatio(Design), 3, 2), NotWorkedOut(Design.SlopeN));
     // Selecting an option runs its click handling as the engineer's click.
     if (Design.SlopeInputMode == 0 || Design.SlopeInputMode == 1) SelectMode(Design.SlopeInputMode);
 }
@@ -167,18 +170,18 @@ void N5koubai::ModeChosen(int mode) {
     box->show();
     (mode == 1 ? Text6 : Text9)->hide();
     Entries()->ShowStored(box);
-    (mode == 1 ? Label9 : Label6)->setText(box->text());
+    ShowWorkedText(mode == 1 ? Label9 : Label6, box->text(), false);
 }
 
 void N5koubai::RatioChanged() {
-    Label9->setText(Text9->text());
-    Design.SlopeN = StdStr(Label9->text());
+    ShowWorkedText(Label9, Text9->text(), false);
+    Design.SlopeN = StdStr(Text9->text());
     GradientEntered();
 }
 
 void N5koubai::AngleChanged() {
-    Label6->setText(Text6->text());
-    Design.SlopeAngle = StdStr(Label6->text());
+    ShowWorkedText(Label6, Text6->text(), false);
+    Design.SlopeAngle = StdStr(Text6->text());
     GradientEntered();
 }
 
@@ -187,14 +190,17 @@ void N5koubai::GradientEntered() {
     // The other form and the slope height are the chain's: the step stores
     // the entry alone and shows what follows from it.
     WorkOutFollowingValues();
-    (Design.SlopeInputMode == 1 ? Label6 : Label9)
-        ->setText(QStr(Design.SlopeInputMode == 1 ? Design.SlopeAngle : Design.SlopeN));
+    const std::string& derived = Design.SlopeInputMode == 1 ? Design.SlopeAngle : Design.SlopeN;
+    ShowWorkedText(Design.SlopeInputMode == 1 ? Label6 : Label9, QStr(derived),
+                   NotWorkedOut(derived));
     ShowSlope();
 }
 
 void N5koubai::ShowSlope() {
-    Label1->setText(NumText(WorkedTotalY(Design), 3, 3));
-    Label3->setText(QStr(WorkedSlopeHeight(Design)));
+    // Each as the results window and the pages show it: 算出不可 while it
+    // rests on an entry not given or out of its box's range.
+    ShowWorkedText(Label1, NumText(WorkedTotalY(Design), 3, 3), NotWorkedOut(Design.TotalLengthY));
+    ShowWorkedText(Label3, QStr(WorkedSlopeHeight(Design)), NotWorkedOut(Design.SlopeHeight));
 }
 
 void N5koubai::OnActivate() {

@@ -19,7 +19,9 @@
 
 #include "calc/recalc.h"
 #include "calc/wedge.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/angles.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -176,6 +178,25 @@ void SetLabelColor(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::All, QPalette::WindowText, c);
     l->setPalette(p);
+}
+
+const std::string& FieldOf(WedgeValue v) {
+    const DesignData& d = Design;
+    return v == WedgeValue::L1   ? d.KusabiL1
+           : v == WedgeValue::L2 ? d.KusabiL2
+           : v == WedgeValue::H  ? d.KusabiH
+                                 : d.KusabiAlpha;
+}
+
+// The two values the input pattern derives rest on the two it takes: while
+// either of those is not given or out of its box's range, they read 算出不可
+// in red, as the results window and the pages show them.
+bool DerivedUnworked(WedgeValue v) {
+    return WedgeDerived(Design.KusabiInputMode, v) && NotWorkedOut(FieldOf(v));
+}
+
+void MarkUnworked(QLabel* label, WedgeValue v) {
+    if (DerivedUnworked(v)) ShowWorkedText(label, QString(), true);
 }
 
 }  // namespace
@@ -344,6 +365,7 @@ void N6kusabi::OnActivate() {
     // and stays red here too.
     MarkLength();
     MarkAngle();
+    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), v);
 }
 
 void N6kusabi::OptionClick(int i) {
@@ -366,6 +388,7 @@ void N6kusabi::HoukaiKeijyou() {
             LabelOf(v)->setText(EntryText("N6kusabi", BoxOf(v)->objectName().toStdString()));
     MarkLength();
     MarkAngle();
+    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), v);
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "calc/anchorload.h"
+#include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/message.h"
@@ -246,9 +248,10 @@ void N8yokusi::BardClick(bool checked) {
     Design.Staggered = checked ? 1 : 0;
     picTidori->SetShape19Visible(!checked);
     CalcHorizSpacing();
-    lblLevel->setText(NumVal(Design.HorizSpacing) != 0
-                          ? QStr(EntryForm(Design, Design.HorizSpacing))
-                          : QString());
+    ShowWorkedText(
+        lblLevel,
+        NumVal(Design.HorizSpacing) != 0 ? QStr(EntryForm(Design, Design.HorizSpacing)) : QString(),
+        NotWorkedOut(Design.HorizSpacing));
     RecalcLoad = 1;
     DataChanged = 1;
 }
@@ -299,7 +302,8 @@ void N8yokusi::OnActivate() {
     StaggerTest();
     // In the form the spacing's calculation writes, as the pages print it,
     // whatever form the file keeps it in.
-    lblLevel->setText(QStr(EntryForm(Design, Design.HorizSpacing)));
+    ShowWorkedText(lblLevel, QStr(EntryForm(Design, Design.HorizSpacing)),
+                   NotWorkedOut(Design.HorizSpacing));
     lblRockboltNum->setText(NumText(Design.AnchorCountY, 5, 0));
     ColorRows();
 }

@@ -12,6 +12,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -341,21 +342,31 @@ bool NAgrand1::PtUnworked() {
 
 void NAgrand1::MarkRow(int i) {
     const Row r = RowOf(i);
-    // A load worked out of an entry not given is judged against nothing.
-    const TendonMark m =
-        PtUnworked() || NotWorkedOut(*r.allowField)
-            ? TendonMark{}
-            : JudgeTendon(*r.allowField, Design.Pt, StdStr(r.allow->text()), StdStr(r.pt->text()));
+    // The row's comparison of the one table of checks, on the values the
+    // design holds: a load or an allowable worked out of an entry not given
+    // is judged against nothing, and the row says the check was not made.
+    const Verdict v = ComparisonVerdict(kSectionTendon, static_cast<std::size_t>(i));
+    const TendonMark m = TendonMarkOf(v);
     r.sign->setText(QStr(m.sign));
+    if (v == Verdict::NotMade) {
+        ShowWorkedText(r.verdict, QString(), true);
+        return;
+    }
     r.verdict->setText(QStr(m.verdict));
     SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
 }
 
 void NAgrand1::ShowRequired(int i) {
+    // Pt ÷ the factor of the kind in force, from the values the design
+    // holds, Pt in the form the row shows it.
+    // Without a load there is none to need.
     const Row r = RowOf(i);
-    r.need->setText(PtUnworked()
-                        ? QString()
-                        : QStr(TendonRequired(StdStr(r.pt->text()), StdStr(r.factor->text()))));
+    const int kind = AnchorKindInUse(Design.AnchorKind);
+    const std::string need = HoldsNumber(Design.Pt)
+                                 ? TendonRequired(StdStr(NumText(Design.Pt, 4, 1)),
+                                                  (*r.factors)[static_cast<std::size_t>(kind)])
+                                 : std::string();
+    ShowWorkedText(r.need, QStr(need), PtUnworked());
 }
 
 }  // namespace talvo

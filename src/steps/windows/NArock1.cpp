@@ -14,6 +14,7 @@
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
 #include "platform/updown.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -70,17 +71,20 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
     return l;
 }
 
-void ShowVerdict(QLabel* label, const std::string& stress, const std::string& allowable) {
-    // A stress worked out of an entry not given is no stress, and an
-    // allowable not given, or one its box would refuse, is no allowable:
-    // either way the check is not made, and says so as the pages do.
-    if (RestsOnEntryNotGiven(stress) || RestsOnEntryNotGiven(allowable)) {
+// The verdict of one comparison of the bolt steel's check as the results
+// judge it. A stress worked out of an entry not given is no stress, and an
+// allowable not given, or one its box would refuse, is no allowable: either
+// way, as with a stress not worked out, the check is not made, and says so
+// as the pages do.
+void ShowVerdict(QLabel* label, std::size_t comparison) {
+    const Verdict v = ComparisonVerdict(kSectionRockSteel, comparison);
+    if (v == Verdict::NotMade) {
         ShowWorkedText(label, QString(), true);
+        SetForeColor(label, kRedText);
         return;
     }
-    const std::string verdict = StressVerdict(stress, allowable);
-    label->setText(QStr(verdict));
-    SetForeColor(label, verdict == kVerdictOut ? kRedText : kBlackText);
+    label->setText(QStr(v == Verdict::Holds ? kVerdictOk : kVerdictOut));
+    SetForeColor(label, v == Verdict::Fails ? kRedText : kBlackText);
 }
 
 }  // namespace
@@ -226,8 +230,8 @@ void NArock1::ShowStresses() {
 }
 
 void NArock1::MarkVerdicts() {
-    ShowVerdict(Label25, Design.RockTau, Design.RockTauSa);
-    ShowVerdict(Label26, Design.RockSigma, Design.RockSigmaSa);
+    ShowVerdict(Label25, 0);
+    ShowVerdict(Label26, 1);
 }
 
 void NArock1::StepBar(int step) {

@@ -196,7 +196,9 @@ void NBgrand2::ShowBondLengths() {
 }
 
 void NBgrand2::ShowLength() {
-    lblLanc->setText(NumText(Design.AnchorLength, 5, 1));
+    // La + Lf: 算出不可 while either is not given or out of its box's range,
+    // whatever the sum of the box's text would give.
+    ShowWorkedValue(lblLanc, Design.AnchorLength, NotWorkedOut(Design.AnchorLength), 5, 1);
 }
 
 void NBgrand2::JudgeLa(bool warn) {

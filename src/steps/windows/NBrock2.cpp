@@ -170,7 +170,9 @@ void NBrock2::ShowBondLengths() {
 }
 
 void NBrock2::ShowLength() {
-    Label17->setText(NumText(Design.RockLength, 5, 1));
+    // La + Lf: 算出不可 while either is not given or out of its box's range,
+    // whatever the sum of the box's text would give.
+    ShowWorkedValue(Label17, Design.RockLength, NotWorkedOut(Design.RockLength), 5, 1);
 }
 
 void NBrock2::BondChanged() {

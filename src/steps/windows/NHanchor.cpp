@@ -13,6 +13,7 @@
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
 #include "platform/updown.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
@@ -223,35 +224,26 @@ void NHanchor::ShowBar() {
 }
 
 void NHanchor::ShowTauS() {
-    // A τs worked out of an entry not given is no result, and gets no
-    // verdict either.
-    const bool unworked = NotWorkedOut(Design.AncBarTauS);
-    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), unworked);
-    if (unworked && HoldsNumber(Design.AncBarTauS)) {
-        Label20->clear();
-        return;
-    }
+    // A τs worked out of an entry not given is no result.
+    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), NotWorkedOut(Design.AncBarTauS));
     ShowVerdict();
 }
 
 void NHanchor::ShowVerdict() {
-    // No τs is no pass: the verdict place tells what is missing, in red.
-    const std::string missing =
-        HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
-    if (!missing.empty()) {
-        Label20->setText(QStr(missing));
-        SetLabelForeColor(Label20, kRedText);
+    const Verdict v = ComparisonVerdict(kSectionAnchorBar, 0);
+    if (v == Verdict::NotMade) {
+        // No τs is no pass: the verdict place tells what is missing, in red;
+        // a check resting on an entry not given, or with nothing else
+        // missing, says it was not made, as the pages do.
+        const std::string missing =
+            HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
+        ShowWorkedText(Label20, QStr(missing), missing.empty());
+        if (!missing.empty()) SetLabelForeColor(Label20, kRedText);
         return;
     }
-    // An allowable not given, or one its box would refuse, is no allowable:
-    // the check is not made, and says so as the pages do.
-    if (RestsOnEntryNotGiven(Design.AncBarTauSa)) {
-        ShowWorkedText(Label20, QString(), true);
-        return;
-    }
-    const AnchorBarVerdict v = JudgeAnchorBar(Design.AncBarTauSa, Design.AncBarTauS);
-    Label20->setText(QStr(v.mark));
-    SetLabelForeColor(Label20, v.out ? kRedText : kBlackText);
+    const AnchorBarVerdict mark = AnchorBarMark(v);
+    Label20->setText(QStr(mark.mark));
+    SetLabelForeColor(Label20, mark.out ? kRedText : kBlackText);
 }
 
 void NHanchor::ReferClicked() {

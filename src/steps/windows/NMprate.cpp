@@ -9,6 +9,7 @@
 #include "calc/anchorage.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/message.h"
@@ -197,7 +198,7 @@ void NMprate::OnActivate() {
     if (!txtPlateThick->hasFocus()) Entries()->ShowStored(txtPlateThick);
     ColorThickness();
     lblPlateWidth->setText(NumText(Design.PlateU, 6, 0));
-    lblDiameter->setText(NumText(Design.BoxOutD, 6, 0));
+    ShowWorkedValue(lblDiameter, Design.BoxOutD, NotWorkedOut(Design.BoxOutD), 6, 0);
     ShowWorkedValue(lblMoment, Design.PlateM, NotWorkedOut(Design.PlateM), 8, 0);
     ShowThickness();
 }
@@ -228,7 +229,9 @@ void NMprate::StressChanged() {
 }
 
 bool NMprate::ColorThickness() {
-    const bool thin = PlateTooThin(Design.PlateTReq, Design.PlateT);
+    // The plate's check of the one table: a required thickness worked out of
+    // an entry not given makes no plate too thin.
+    const bool thin = ComparisonVerdict(kSectionPlate, 0) == Verdict::Fails;
     SetForeColor(txtPlateThick, thin ? kRedText : kBlackText);
     return thin;
 }

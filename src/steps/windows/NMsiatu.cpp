@@ -7,7 +7,9 @@
 #include "calc/anchorage.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/message.h"
 #include "shell/windows/StepManager.h"
@@ -136,27 +138,31 @@ NMsiatu::NMsiatu(QWidget* parent) : StepForm(QStringLiteral("NMsiatu"), kNavAll,
 
 void NMsiatu::OnActivate() {
     RunBearingOnActivation();
+    // The design strength as entered; what follows from it and from the
+    // plate, as the results window and the pages show it: 算出不可 while it
+    // rests on an entry not given or out of its box's range.
     Label3->setText(NumText(Design.SigmaCk, 7, 0));
     // A box being edited keeps what is typed in it: its own check follows.
     if (!Text1->hasFocus()) Entries()->ShowStored(Text1);
-    Label4->setText(NumText(Design.BoxOutD, 7, 0));
-    Label5->setText(NumText(Design.SiatuFrameB, 7, 0));
-    Label6->setText(NumText(Design.SiatuA, 7, 0));
+    ShowWorkedValue(Label4, Design.BoxOutD, NotWorkedOut(Design.BoxOutD), 7, 0);
+    ShowWorkedValue(Label5, Design.SiatuFrameB, NotWorkedOut(Design.SiatuFrameB), 7, 0);
+    ShowWorkedValue(Label6, Design.SiatuA, NotWorkedOut(Design.SiatuA), 7, 0);
     ShowCheck();
     ColorPlateWidth();
 }
 
 void NMsiatu::ShowCheck() {
-    Label7->setText(NumText(Design.Ap, 7, 0));
-    Label9->setText(NumText(Design.SigmaBa, 5, 2));
+    ShowWorkedValue(Label7, Design.Ap, NotWorkedOut(Design.Ap), 7, 0);
+    ShowWorkedValue(Label9, Design.SigmaBa, NotWorkedOut(Design.SigmaBa), 5, 2);
     ShowWorkedValue(Label8, Design.SigmaB, NotWorkedOut(Design.SigmaB), 5, 2);
     ShowVerdict();
 }
 
 void NMsiatu::ShowVerdict() {
-    const BearingVerdict v = JudgeBearing(StdStr(Label8->text()), StdStr(Label9->text()));
+    // The check of the one table, on the values the design holds.
+    const BearingVerdict v = BearingMark(ComparisonVerdict(kSectionBearing, 0));
     Label22->setText(QStr(v.sign));
-    Label20->setText(QStr(v.mark));
+    Label20->setText(QStr(v.notMade ? v.mark + kNotWorkedOut : v.mark));
     SetLabelForeColor(Label20, v.out ? kRedText : kBlackText);
 }
 

@@ -97,7 +97,8 @@ TEST_F(AnchorLengthTest, ANewDesignShowsNothing) {
         EXPECT_EQ(S(l), "算出不可") << Str(l->objectName());
         EXPECT_EQ(Colour(l), "red") << Str(l->objectName());
     }
-    EXPECT_EQ(S(w->lblLanc), "");
+    // La + Lf waits for both: not worked out, as the pages print it.
+    EXPECT_EQ(S(w->lblLanc), "算出不可");
     EXPECT_EQ(Colour(w->txtLa), "black");
     EXPECT_EQ(Colour(w->txtLf), "black");
     EXPECT_EQ(Flags(), "00000");
@@ -161,7 +162,7 @@ TEST_F(AnchorLengthTest, WorkedExampleTypedIn) {
     Type(w->txtLa, QStringLiteral("3.0"));
     EXPECT_TRUE(messages.AllShown());
     EXPECT_EQ(Colour(w->txtLa), "red");
-    EXPECT_EQ(S(w->lblLanc), "");  // no Lf yet
+    EXPECT_EQ(S(w->lblLanc), "算出不可");  // no Lf yet
 
     Type(w->txtLa, QStringLiteral("3.2"));
     EXPECT_EQ(Colour(w->txtLa), "black");
@@ -264,7 +265,8 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Colour(w->txtLa), c.colour);
         EXPECT_EQ(Flags(), "10000");
-        EXPECT_EQ(S(w->lblLanc), *c.typed ? FormatNum(NumStr(NumVal(c.typed) + 5), 5, 1) : "");
+        EXPECT_EQ(S(w->lblLanc),
+                  *c.typed ? FormatNum(NumStr(NumVal(c.typed) + 5), 5, 1) : "算出不可");
         // Left again without a key typed: nothing is judged, so no warning
         // comes again; the verdict's colour stays.
         const std::string stored = Design.AnchorLa;
@@ -578,7 +580,8 @@ TEST_F(AnchorLengthTest, ClearingALengthEmptiesTheAnchorLength) {
         QLineEdit* box = la ? w->txtLa : w->txtLf;
         Type(box, QString());
         EXPECT_EQ(Colour(box), "black");
-        EXPECT_EQ(S(w->lblLanc), "");
+        EXPECT_EQ(S(w->lblLanc), "算出不可");
+        EXPECT_EQ(Colour(w->lblLanc), "red");
         EXPECT_EQ(Design.AnchorLength, "");
     }
 }

@@ -108,20 +108,22 @@ TEST_F(BearingTest, ANewDesign) {
     NMsiatu* w = Load<NMsiatu>();
     EXPECT_EQ(S(w->Label3), "");
     EXPECT_EQ(Str(w->Text1->text()), "");
-    // No beams yet: width class 0 with its box-out, and no area.
-    EXPECT_EQ(S(w->Label4), "    150");
-    EXPECT_EQ(S(w->Label5), "");
-    EXPECT_EQ(S(w->Label6), "      0");
-    // σb rests on the entries still to come: not worked out, no verdict.
-    EXPECT_EQ(Check(w), (std::vector<std::string>{"", "算出不可", "", "", "･･･"}));
+    // No beams yet: the beam under the plate, its box-out, every area and
+    // stress rest on the entries still to come, and the check is not made.
+    EXPECT_EQ(S(w->Label4), "算出不可");
+    EXPECT_EQ(S(w->Label5), "算出不可");
+    EXPECT_EQ(S(w->Label6), "算出不可");
+    EXPECT_EQ(Check(w),
+              (std::vector<std::string>{"算出不可", "算出不可", "算出不可", "", "･･･算出不可"}));
     EXPECT_EQ(Ink(w->Label8), kRed);
+    EXPECT_EQ(Ink(w->Label20), kRed);
     EXPECT_EQ(Fore(w->Text1), kBlack);
     EXPECT_EQ(Flags(), "00000");
 }
 
 // σb worked out from a load that rests on an entry not given (Pr, the
-// frame's unit weight) is no result: 算出不可 in red and no verdict, though the
-// stored load and the plate give a number.
+// frame's unit weight) is no result: 算出不可 in red, and the check reads not
+// made, though the stored load and the plate give a number.
 TEST_F(BearingTest, ABearingStressRestingOnAnEntryNotGivenIsNotWorkedOut) {
     for (std::string* entry : {&Design.Pr, &Design.FrameGamma}) {
         NMsiatu* w = OpenExample();
@@ -131,7 +133,8 @@ TEST_F(BearingTest, ABearingStressRestingOnAnEntryNotGivenIsNotWorkedOut) {
         EXPECT_EQ(S(w->Label8), "算出不可");
         EXPECT_EQ(Ink(w->Label8), kRed);
         EXPECT_EQ(S(w->Label22), "");
-        EXPECT_EQ(S(w->Label20), "･･･");
+        EXPECT_EQ(S(w->Label20), "･･･算出不可");
+        EXPECT_EQ(Ink(w->Label20), kRed);
     }
 }
 
@@ -162,7 +165,7 @@ TEST_F(BearingTest, VerdictAtEqualityAndOneStepPast) {
     const Case cases[] = {
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},
         {"131.9", "    9.01", "＞", "･･･out", kRed},
-        {"", "", "", "･･･", kBlack},                  // no load yet: no stress, no verdict
+        {"", "", "", "･･･算出不可", kRed},            // no load yet: no stress, not made
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},  // red does not stay
     };
     NMsiatu* w = OpenExample();
@@ -201,9 +204,11 @@ TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
         std::string flags;
         std::vector<std::string> check;
     };
-    const std::vector<std::string> none = {"", "", "", "", "･･･"};
-    // With u emptied σb rests on an entry not given.
-    const std::vector<std::string> unworked = {"", "算出不可", "", "", "･･･"};
+    // A plate narrower than the box-out bears nothing: no check is made.
+    const std::vector<std::string> none = {"", "", "", "", "･･･算出不可"};
+    // With u emptied Ap, σba and σb rest on an entry not given.
+    const std::vector<std::string> unworked = {"算出不可", "算出不可", "算出不可", "",
+                                               "･･･算出不可"};
     const Case cases[] = {
         {"149", kUnderBoxOut.c_str(), kRed, "10000", none},
         {"149", nullptr, kRed, "00000", none},    // unchanged: told already

@@ -35,14 +35,17 @@ protected:
     // The slope length L_y as the frame gives it (no vertical span, the whole
     // of it one upper overhang), stored beside it as the total; "" leaves
     // the vertical frame not entered at all.
+    // The slope length as two overhangs of half of it each, without spans:
+    // every entry in its box's range.
     static void SetSlopeLength(const char* total) {
         DesignData& d = Design;
         const bool given = *total != '\0';
+        const std::string half = given ? FormatPattern(NumVal(total) / 2, "0.000") : "";
         d.TotalLengthY = total;
         d.SpanCountY = given ? "0" : "";
         d.SpanY = "";
-        d.OverhangLower = given ? "0.000" : "";
-        d.OverhangUpper = TrimBlanks(total);
+        d.OverhangLower = half;
+        d.OverhangUpper = half;
     }
     static std::string S(const QLabel* l) { return Str(l->text()); }
     static std::string S(const QLineEdit* t) { return Str(t->text()); }
@@ -173,7 +176,11 @@ TEST_F(KoubaiTest, ClearingTheBoxClearsTheOtherFormAndTheHeight) {
         SCOPED_TRACE(mode);
         N5koubai* w = Open(0, [&] { Design.SlopeInputMode = static_cast<std::int16_t>(mode); });
         Type(mode == 1 ? w->Text9 : w->Text6, "");
-        for (QLabel* l : {w->Label9, w->Label6, w->Label3}) EXPECT_EQ(S(l), "");
+        // The entry shows as it stands; what follows from it is not worked
+        // out.
+        EXPECT_EQ(S(mode == 1 ? w->Label9 : w->Label6), "");
+        for (QLabel* l : {mode == 1 ? w->Label6 : w->Label9, w->Label3})
+            EXPECT_EQ(S(l), "算出不可");
         EXPECT_EQ(Design.SlopeN, "");
         EXPECT_EQ(Design.SlopeAngle, "");
         EXPECT_EQ(Design.SlopeHeight, "");
@@ -188,14 +195,17 @@ TEST_F(KoubaiTest, HeightAfterAnEntryWithoutOrWithAZeroSlopeLength) {
     for (const char* length : {"", "0"}) {
         SCOPED_TRACE(std::string("L '") + length + "'");
         N5koubai* w = Open(1, [length] { SetSlopeLength(length); });
-        EXPECT_EQ(S(w->Label1), *length ? "  0.000" : "");
-        EXPECT_EQ(S(w->Label3), "");
+        // A length not given leaves both not worked out; one of 0 has no
+        // height.
+        const char* height = *length ? "" : "算出不可";
+        EXPECT_EQ(S(w->Label1), *length ? "  0.000" : "算出不可");
+        EXPECT_EQ(S(w->Label3), height);
         Design.SlopeHeight = "  1.234";
         w->Label3->setText("  1.234");
         Type(w->Text9, "2");
         EXPECT_EQ(S(w->Label6), " 26.57");
         EXPECT_EQ(Design.SlopeAngle, " 26.57");
-        EXPECT_EQ(S(w->Label3), "");
+        EXPECT_EQ(S(w->Label3), height);
         EXPECT_EQ(Design.SlopeHeight, "");
     }
 }
@@ -212,11 +222,11 @@ TEST_F(KoubaiTest, ActivationFollowsTheSlopeLength) {
     w->HandleActivate();
     EXPECT_EQ(S(w->Label3), "  8.485");
     EXPECT_EQ(Design.SlopeHeight, "stale");
-    // Without a ratio there is no height.
+    // Without a ratio there is no height: it is not worked out.
     SetSlopeLength(" 9.000");
     Design.SlopeN = "";
     w->HandleActivate();
-    EXPECT_EQ(S(w->Label3), "");
+    EXPECT_EQ(S(w->Label3), "算出不可");
     EXPECT_EQ(Design.SlopeHeight, "stale");
     EXPECT_EQ(Flags(), "00000");
 }

@@ -98,9 +98,9 @@ TEST_F(PlateThicknessTest, ANewDesign) {
     Design.WorkType = 4;
     LowerFlags();
     NMprate* w = Load<NMprate>();
-    // No load: no Pt/2, and M and the thickness rest on the entries still to
-    // come (never a 0 that would pass).
-    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "   150", "算出不可", "算出不可"}));
+    // No load: no Pt/2; the box-out, M and the thickness rest on the entries
+    // still to come (never a 0 that would pass).
+    EXPECT_EQ(Shown(w), (std::vector<std::string>{"", "算出不可", "算出不可", "算出不可"}));
     EXPECT_EQ(Str(w->txtStress->text()), "");
     EXPECT_EQ(Str(w->txtPlateThick->text()), "");
     EXPECT_EQ(Fore(w->txtPlateThick), kBlack);

@@ -129,8 +129,8 @@ TEST_F(RockLengthTest, ANewDesign) {
         for (QLineEdit* b : {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text7})
             EXPECT_EQ(S(b), "") << Str(b->objectName());
         EXPECT_EQ(S(w->Label14), "   25.4");
-        // The bond lengths rest on the entries still to come.
-        ExpectLengths(w, "算出不可", "算出不可", "");
+        // The bond lengths and La + Lf rest on the entries still to come.
+        ExpectLengths(w, "算出不可", "算出不可", "算出不可");
         EXPECT_EQ(Fore(w->Text5), kBlack);
         EXPECT_EQ(Flags(), recalcLoad ? "00001" : "00000");
         if (!recalcLoad) SaveShot(w, "nbrock2_new");
@@ -354,7 +354,8 @@ TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadIsNotJudged) {
         Design.Pt = "";
         Design.RockLa = "";
     });
-    ExpectLengths(w, "", "", "");
+    // La is not given: the bolt's length is not worked out.
+    ExpectLengths(w, "", "", "算出不可");
     EXPECT_EQ(Fore(w->Text5), kBlack);
     Type(w->Text5, "3");
     EXPECT_EQ(Fore(w->Text5), kBlack);
@@ -364,12 +365,12 @@ TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadIsNotJudged) {
     EXPECT_EQ(Fore(w->Text5), kBlack);
     w->HandleActivate();
     EXPECT_EQ(Fore(w->Text5), kBlack);
-    // Emptied: judged no more, and no bolt length.
+    // Emptied: judged no more, and the bolt's length not worked out.
     Type(w->Text5, "");
     EXPECT_EQ(Fore(w->Text5), kBlack);
     EXPECT_EQ(Design.RockLa, "");
     EXPECT_EQ(Design.RockLength, "");
-    EXPECT_EQ(S(w->Label17), "");
+    EXPECT_EQ(S(w->Label17), "算出不可");
 }
 
 TEST_F(RockLengthTest, TheDistanceToTheSlipSurfaceChangesOnlyTheBoltLength) {
@@ -382,7 +383,7 @@ TEST_F(RockLengthTest, TheDistanceToTheSlipSurfaceChangesOnlyTheBoltLength) {
     EXPECT_EQ(S(w->Label17), "    5.9");
     EXPECT_EQ(Fore(w->Text5), kRed);
     Type(w->Text7, "");
-    EXPECT_EQ(S(w->Label17), "");
+    EXPECT_EQ(S(w->Label17), "算出不可");
     EXPECT_EQ(Design.RockLf, "");
     EXPECT_EQ(Flags(), "10000");
 }

@@ -152,8 +152,9 @@ TEST_F(RockSteelTest, VerdictsAtEqualityAndOneStepPast) {
     const Case cases[] = {
         {"40.5", "81.07", "    80.0", "ok", "   160.0", "ok"},
         {"40.55", "81.1", "    80.1", "out", "   160.1", "out"},
-        {"40.55", "", "    80.1", "out", "", ""},
-        {"", "81.07", "", "", "   160.0", "ok"},
+        // A stress not worked out leaves its check not made, in red.
+        {"40.55", "", "    80.1", "out", "", "算出不可"},
+        {"", "81.07", "", "算出不可", "   160.0", "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s) + " " + c.pt);
@@ -162,8 +163,9 @@ TEST_F(RockSteelTest, VerdictsAtEqualityAndOneStepPast) {
             Design.Pt = c.pt;
         });
         ExpectShown(w, "   D25", "506.7", c.tau, c.tauVerdict, c.sigma, c.sigmaVerdict);
-        EXPECT_EQ(Fore(w->Label25), std::string(c.tauVerdict) == "out" ? kRed : kBlack);
-        EXPECT_EQ(Fore(w->Label26), std::string(c.sigmaVerdict) == "out" ? kRed : kBlack);
+        const auto ink = [](const std::string& verdict) { return verdict == "ok" ? kBlack : kRed; };
+        EXPECT_EQ(Fore(w->Label25), ink(c.tauVerdict));
+        EXPECT_EQ(Fore(w->Label26), ink(c.sigmaVerdict));
         if (std::string(c.tauVerdict) == "out") SaveShot(w, "narock1_out");
     }
 }

@@ -59,7 +59,7 @@ protected:
 
 // A load worked out while an entry it rests on is still to come (here Pr) is
 // no load: it reads as not worked out, in red, and no row is judged or sized
-// by it, though the tendon's own values are all there.
+// by it (each reads not made), though the tendon's own values are all there.
 // The load may still be held from before, or already cleared, as a design
 // opened from a file holds it.
 TEST_F(TendonTest, ALoadRestingOnAnEntryNotGivenIsNeitherJudgedNorDivided) {
@@ -75,10 +75,10 @@ TEST_F(TendonTest, ALoadRestingOnAnEntryNotGivenIsNeitherJudgedNorDivided) {
             EXPECT_EQ(S(pt), "算出不可");
             EXPECT_EQ(LabelFore(pt), kRed);
         }
-        EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
-        EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
-        EXPECT_EQ(S(w->lblNeedTus), "");
-        EXPECT_EQ(S(w->lblNeedTys), "");
+        EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
+        EXPECT_EQ(Mark(w->Label18, w->Label26), " 算出不可 red");
+        EXPECT_EQ(S(w->lblNeedTus), "算出不可");
+        EXPECT_EQ(S(w->lblNeedTys), "算出不可");
     }
 }
 
@@ -101,8 +101,8 @@ TEST_F(TendonTest, FirstActivationOfANewDesign) {
     EXPECT_EQ(S(w->lblAncTys), "算出不可");
     EXPECT_EQ(S(w->lblPtTus), " 100.0");
     EXPECT_EQ(S(w->lblPtTys), " 100.0");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), " 算出不可 red");
     EXPECT_EQ(S(w->lblNeedTus), "  153.8");  // 100 ÷ 0.65 = 153.846…
     EXPECT_EQ(S(w->lblNeedTys), "  125.0");
     EXPECT_EQ(Design.AnchorKind, 0);
@@ -169,11 +169,12 @@ TEST_F(TendonTest, AFilledDesignWithTheLoadRecalculatedOrNot) {
     EXPECT_EQ(S(w->lblNeedTus), "  183.0");
     Design.Pt = "";
     w->HandleActivate();
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), " 算出不可 red");
     EXPECT_EQ(S(w->lblPtTus), "");
-    EXPECT_EQ(S(w->lblNeedTus), "    0.0");
-    EXPECT_EQ(S(w->lblNeedTys), "    0.0");
+    // No load, no load the tendon needs: never a 0.0 of nothing.
+    EXPECT_EQ(S(w->lblNeedTus), "");
+    EXPECT_EQ(S(w->lblNeedTys), "");
     EXPECT_EQ(Flags(), "00000");
 }
 
@@ -196,8 +197,8 @@ TEST_F(TendonTest, NoAllowableIsWorkedOutOfLoadsOutOfRange) {
     EXPECT_EQ(S(w->lblAncTys), "算出不可");
     EXPECT_EQ(Design.TusAllow, "");
     EXPECT_EQ(Design.TysAllow, "");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), "  black");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), " 算出不可 red");
 }
 
 // A file may keep an allowable in a short form of the very number the step
@@ -357,7 +358,7 @@ TEST_F(TendonTest, LoadsAtTheirLimits) {
     // The emptied loads give no allowable, and no row is judged.
     EXPECT_EQ(S(w->lblAncTus), "算出不可");
     EXPECT_EQ(S(w->lblAncTys), "算出不可");
-    EXPECT_EQ(Mark(w->Label17, w->Label25), "  black");
+    EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
 
     Type(w->txtTus, QStringLiteral("9999"));
     EXPECT_EQ(S(w->lblAncTus), "6499.35");

@@ -132,8 +132,10 @@ TEST_F(YokusiTest, LoadFromANewDesign) {
     for (QLineEdit* b :
          {w->txtSafety, w->txtDeter, w->txtSlope, w->txtStep, w->txtRockboltAngle, w->txtAngle})
         EXPECT_EQ(S(b), "") << Str(b->objectName());
-    for (QLabel* l : {w->lblLevel, w->lblRockboltNum, w->lblAngle, w->lblTanFai})
+    for (QLabel* l : {w->lblRockboltNum, w->lblAngle, w->lblTanFai})
         EXPECT_EQ(S(l), "") << Str(l->objectName());
+    // The spacing rests on the layout still to come.
+    EXPECT_EQ(S(w->lblLevel), "算出不可");
     EXPECT_FALSE(w->chkBard->isEnabled());
     EXPECT_EQ(Design.HorizSpacing, "");
     EXPECT_EQ(Fore(w->txtRockboltAngle), kBlack);
@@ -227,6 +229,9 @@ struct StaggerCase {
     const char* pitchY;
     bool possible;
     const char* spacing;  // HorizSpacing and lblLevel, the box unticked
+    // lblLevel where it differs: 算出不可 while the spacing rests on an entry
+    // not given or out of its box's range, whatever number it holds.
+    const char* shown = nullptr;
 };
 
 TEST_F(YokusiTest, StaggeringTestAndSpacingAtActivation) {
@@ -239,9 +244,9 @@ TEST_F(YokusiTest, StaggeringTestAndSpacingAtActivation) {
         {" 1.500", " 1.500", " 3.000", " 2.000", false, "    3.000"},
         {" 1.500", "", " 3.000", " 3.000", false, "    3.000"},
         {" 1.500", " 1.500", " 3.000", "", false, "    3.000"},
-        {"", " 1.500", " 3.000", " 3.000", false, ""},
+        {"", " 1.500", " 3.000", " 3.000", false, "", "算出不可"},
         {" 1.500", " 1.500", "", " 3.000", false, ""},
-        {"0", " 1.500", " 3.000", " 3.000", false, "    3.000"},  // a damaged file
+        {"0", " 1.500", " 3.000", " 3.000", false, "    3.000", "算出不可"},  // a damaged file
     };
     for (const StaggerCase& c : cases) {
         SCOPED_TRACE(std::string(c.spanX) + "/" + c.spanY + "/" + c.pitchX + "/" + c.pitchY);
@@ -253,7 +258,7 @@ TEST_F(YokusiTest, StaggeringTestAndSpacingAtActivation) {
         });
         EXPECT_EQ(w->chkBard->isEnabled(), c.possible);
         EXPECT_EQ(Design.HorizSpacing, c.spacing);
-        EXPECT_EQ(S(w->lblLevel), c.spacing);
+        EXPECT_EQ(S(w->lblLevel), c.shown ? c.shown : c.spacing);
         EXPECT_EQ(Flags(), "00000");
     }
 }

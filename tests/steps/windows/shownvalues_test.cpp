@@ -1,0 +1,395 @@
+// Every step of a design shows each worked value and each verdict as the
+// results window does. The design of each work type is walked step by step
+// with its next button, once as given and once with one entry not given or
+// out of its box's range, each entry in turn: a value that moves when the
+// entry takes another number in its range reads 算出不可, every other value
+// reads as with the entry given, no verdict place of a check not made reads
+// ok, and a verdict place reads out exactly where the results window's line
+// names its check after ＯＵＴ. What a value rests on is read off the same
+// design worked with two numbers of the entry, never off the program's
+// account of what it reads.
+#include <QLabel>
+#include <QRadioButton>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/workedfrom.h"
+#include "results/checked_designs.h"
+#include "results/requiredentries.h"
+#include "results/windows/NNkekka.h"
+#include "steps/entrytable.h"
+#include "steps/windows/walk_fixture.h"
+
+namespace talvo::test {
+namespace {
+
+const std::string kUnworked = "算出不可";
+
+// A verdict place of a step: its label, the check whose comparison it shows,
+// the labels of the values it compares on the same step and the entry it
+// compares them with, if any.
+struct VerdictPlace {
+    const char* step;
+    const char* label;
+    const char* sign;  // the relation sign before the allowable, if any
+    const char* check;
+    std::vector<const char*> compared;
+    std::string DesignData::*allowable;
+};
+
+const std::vector<VerdictPlace>& Places() {
+    static const std::vector<VerdictPlace> places = {
+        {"NHanchor", "Label20", "", kSectionAnchorBar, {"Label11"}, &DesignData::AncBarTauSa},
+        {"NArock1", "Label25", "", kSectionRockSteel, {"Label23"}, &DesignData::RockTauSa},
+        {"NArock1", "Label26", "", kSectionRockSteel, {"Label24"}, &DesignData::RockSigmaSa},
+        {"NAgrand1", "Label25", "Label17", kSectionTendon, {"lblAncTus", "lblPtTus"}, nullptr},
+        {"NAgrand1", "Label26", "Label18", kSectionTendon, {"lblAncTys", "lblPtTys"}, nullptr},
+        {"NMsiatu", "Label20", "Label22", kSectionBearing, {"Label8", "Label9"}, nullptr},
+    };
+    return places;
+}
+
+bool IsPlace(const std::string& step, const std::string& label) {
+    for (const VerdictPlace& p : Places())
+        if (step == p.step && (label == p.label || label == p.sign)) return true;
+    return false;
+}
+
+std::string Where(const std::string& step, const std::string& label) {
+    return step + "/" + label;
+}
+
+std::string Trimmed(std::string s) {
+    const auto blank = [](char c) { return c == ' '; };
+    while (!s.empty() && blank(s.back())) s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && blank(s[i])) ++i;
+    return s.substr(i);
+}
+
+// A verdict as its words: "ok", "out", 算出不可 or why it is missing, with the
+// leader "･･･" some steps print before it dropped.
+std::string VerdictWords(std::string text) {
+    const std::string leader = "･･･";
+    if (text.rfind(leader, 0) == 0) text = text.substr(leader.size());
+    return Trimmed(text);
+}
+
+// What one walk through the steps saw.
+struct Walk {
+    std::map<std::string, std::string> values;    // step/label → text
+    std::map<std::string, std::string> verdicts;  // step/label → words
+    std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
+    std::string line;
+};
+
+class ShownValues : public ChainWalkTest {
+protected:
+    // The design as it stands walked from its first step to the results
+    // window by the next buttons, every flag raised as after opening it.
+    Walk WalkSteps(int workType, int ptDirect) {
+        Walk walk;
+        SetAllRecalc(true);
+        DataChanged = 0;
+        host->OpenChain(workType, ptDirect);
+        host->manager->ShowStep(1);
+        PumpEvents();
+        int step = CurStep;
+        for (;;) {
+            StepForm* w = host->manager->Step(step);
+            if (!w) break;
+            if (auto* results = dynamic_cast<NNkekka*>(w)) {
+                walk.line = results->lblOut->isVisible() ? Str(results->lblOut->text()) : "";
+                break;
+            }
+            const std::string name = w->ClassName().toStdString();
+            // A force step shows the formula of the part it chose: its
+            // labels compare with the same part's alone.
+            const auto* span = w->findChild<QRadioButton*>(QStringLiteral("SSOption1"));
+            const auto* overhang = w->findChild<QRadioButton*>(QStringLiteral("SSOption2"));
+            const std::string part = span && span->isChecked()           ? "@span"
+                                     : overhang && overhang->isChecked() ? "@overhang"
+                                                                         : "@none";
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                std::string label = l->objectName().toStdString();
+                if (label.empty() || !l->isVisibleTo(w)) continue;
+                if (span && l->parent() == span->parent()) label += part;
+                if (IsPlace(name, label))
+                    walk.verdicts[Where(name, label)] = VerdictWords(Str(l->text()));
+                else
+                    walk.values[Where(name, label)] = Str(l->text());
+            }
+            QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+            PumpEvents();
+            if (CurStep != step + 1) {
+                ADD_FAILURE() << "the next button of " << name << " stayed";
+                break;
+            }
+            step = CurStep;
+        }
+        host->manager->CloseSteps();
+        PumpEvents();
+        // "ＯＵＴ：" and the names after it, parted by "、", to the end.
+        std::string line = walk.line;
+        for (const char* mark : {"\n", "<br>"}) {
+            for (std::size_t at; (at = line.find(mark)) != std::string::npos;)
+                line.erase(at, std::string(mark).size());
+        }
+        const std::string head = "ＯＵＴ：";
+        const std::size_t at = line.find(head);
+        if (at != std::string::npos) {
+            std::string rest = line.substr(at + head.size());
+            for (std::size_t comma; (comma = rest.find("、")) != std::string::npos;) {
+                walk.out.push_back(rest.substr(0, comma));
+                rest = rest.substr(comma + std::string("、").size());
+            }
+            walk.out.push_back(rest);
+        }
+        return walk;
+    }
+
+    static bool Names(const Walk& w, const std::string& check) {
+        for (const std::string& c : w.out)
+            if (c == check) return true;
+        return false;
+    }
+
+    // Each verdict place against the line of its own walk: out exactly where
+    // the line names its check, and a check named there out on some place.
+    static void ExpectVerdictsAsTheLine(const Walk& w) {
+        std::map<std::string, bool> someOut;
+        for (const VerdictPlace& p : Places()) {
+            const auto it = w.verdicts.find(Where(p.step, p.label));
+            if (it == w.verdicts.end()) continue;
+            someOut[p.check] = someOut[p.check] || it->second == "out";
+            if (it->second == "out") {
+                EXPECT_TRUE(Names(w, p.check))
+                    << Where(p.step, p.label) << " reads out; " << w.line;
+            }
+        }
+        for (const auto& [check, out] : someOut) {
+            if (Names(w, check)) {
+                EXPECT_TRUE(out) << check << " is out on the line alone";
+            }
+        }
+    }
+};
+
+// A number of the entry's decimals.
+std::string NumberText(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The entry's text judged as its box would judge it, in the design as it
+// stands.
+EntryState Judged(const StepEntry& e, const std::string& text) {
+    std::string& field = e.field(Design);
+    const std::string kept = field;
+    field = text;
+    const EntryState state = JudgeStoredEntry(e, Design);
+    field = kept;
+    return state;
+}
+
+// Another number in the entry's range, well apart from the given one; none
+// when the box takes none (a pair rule that holds it to one number).
+std::string OtherNumber(const StepEntry& e, const std::string& given) {
+    const double step = std::pow(10.0, -e.decimals);
+    const double v = HoldsNumber(given) ? NumVal(given) : e.min;
+    const double apart = std::max(step, std::round(std::fabs(v) * 0.2 / step) * step);
+    for (double other : {v + apart, v - apart, e.max, e.min, (e.min + e.max) / 2}) {
+        const std::string text = NumberText(other, e.decimals);
+        if (NumVal(text) != v && Judged(e, text) == EntryState::Given) return text;
+    }
+    return {};
+}
+
+// A number the box refuses for its range; none when every number of the
+// entry's form is in range.
+std::string OutOfRangeNumber(const StepEntry& e) {
+    const double step = std::pow(10.0, -e.decimals);
+    for (double v : {e.max + step, e.min - step}) {
+        const std::string text = NumberText(v, e.decimals);
+        if (Judged(e, text) == EntryState::OutOfRange) return text;
+    }
+    return {};
+}
+
+struct Chain {
+    int workType;
+    int ptDirect;
+};
+
+class EveryEntryInTurn : public ShownValues, public ::testing::WithParamInterface<Chain> {};
+
+TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsThem) {
+    const Chain chain = GetParam();
+    PassingDesign(static_cast<std::int16_t>(chain.workType));
+    Design.PtDirect = static_cast<std::int16_t>(chain.ptDirect);
+    if (chain.ptDirect != 0) {
+        Design.PtInput = "  30.0";
+        RunResultsActivation();
+    }
+    const DesignData base = Design;
+    const Walk given = WalkSteps(chain.workType, chain.ptDirect);
+    ASSERT_FALSE(given.values.empty());
+    // Every check holds as given: the line is empty, and every verdict
+    // place of the chain reads ok.
+    EXPECT_EQ(given.line, "");
+    std::size_t places = 0;
+    for (const VerdictPlace& p : Places()) {
+        const auto it = given.verdicts.find(Where(p.step, p.label));
+        if (it == given.verdicts.end()) continue;
+        ++places;
+        EXPECT_EQ(it->second, "ok") << Where(p.step, p.label);
+    }
+    const std::size_t expected = chain.workType <= 2   ? 1u
+                                 : chain.workType == 3 ? (chain.ptDirect == 0 ? 2u : 0u)
+                                                       : (chain.ptDirect == 0 ? 3u : 1u);
+    EXPECT_EQ(places, expected);
+
+    Design = base;
+    const std::vector<ChainEntry> entries = RequiredEntries();
+    ASSERT_FALSE(entries.empty());
+    for (const ChainEntry& c : entries) {
+        const StepEntry& e = *c.entry;
+        Design = base;
+        const std::string* field = &e.field(Design);
+        const std::string givenText = *field;
+        const std::string other = OtherNumber(e, givenText);
+        const std::string outOfRange = OutOfRangeNumber(e);
+        Walk moved;
+        if (!other.empty()) {
+            Design = base;
+            e.field(Design) = other;
+            moved = WalkSteps(chain.workType, chain.ptDirect);
+        }
+        std::vector<std::string> refusals = {""};
+        if (!outOfRange.empty()) refusals.push_back(outOfRange);
+        for (const std::string& refused : refusals) {
+            SCOPED_TRACE(std::string(c.step) + " " + e.name + " \"" + refused + "\"");
+            Design = base;
+            e.field(Design) = refused;
+            const Walk now = WalkSteps(chain.workType, chain.ptDirect);
+            ExpectVerdictsAsTheLine(now);
+            for (const auto& [key, text] : now.values) {
+                const auto was = given.values.find(key);
+                if (was == given.values.end()) continue;
+                const auto alt = moved.values.find(key);
+                const bool shown = alt != moved.values.end();
+                // A caption or a note, which holds no number either way.
+                if (!HoldsNumber(was->second) && !(shown && HoldsNumber(alt->second)) &&
+                    !HoldsNumber(text))
+                    continue;
+                // The entry itself, shown as it stands.
+                const bool entryShown =
+                    HoldsNumber(was->second) && NumVal(was->second) == NumVal(givenText) && shown &&
+                    HoldsNumber(alt->second) && NumVal(alt->second) == NumVal(other);
+                if (entryShown) {
+                    EXPECT_EQ(HoldsNumber(text) ? NumVal(text) : -1.0,
+                              HoldsNumber(refused) ? NumVal(refused) : -1.0)
+                        << key << " shows the entry as \"" << text << "\"";
+                    continue;
+                }
+                if (shown && alt->second != was->second) {
+                    EXPECT_EQ(text, kUnworked) << key << " moves with the entry (\"" << was->second
+                                               << "\", \"" << alt->second << "\")";
+                } else if (text != was->second) {
+                    EXPECT_EQ(text, kUnworked) << key << " was \"" << was->second << "\"";
+                }
+            }
+            for (const VerdictPlace& p : Places()) {
+                const std::string key = Where(p.step, p.label);
+                const auto it = now.verdicts.find(key);
+                if (it == now.verdicts.end()) continue;
+                const std::string& words = it->second;
+                bool unmade = p.allowable && &(Design.*p.allowable) == field;
+                bool asGiven = !unmade;
+                // A compared value that moves with the entry, or reads
+                // otherwise than as given, rests on it (or holds none): the
+                // check is not made, whatever number the value shows.
+                for (const char* label : p.compared) {
+                    const std::string at = Where(p.step, label);
+                    const auto v = now.values.find(at);
+                    if (v == now.values.end()) continue;
+                    const auto was = given.values.find(at);
+                    const auto alt = moved.values.find(at);
+                    const bool same = was != given.values.end() && v->second == was->second;
+                    const bool moves = was != given.values.end() && alt != moved.values.end() &&
+                                       alt->second != was->second;
+                    unmade = unmade || !same || moves || Trimmed(v->second).empty();
+                    asGiven = asGiven && same && !moves;
+                }
+                if (unmade && *p.sign) {
+                    const auto sign = now.verdicts.find(Where(p.step, p.sign));
+                    if (sign != now.verdicts.end()) {
+                        EXPECT_EQ(sign->second, "") << key << " compares what was not made";
+                    }
+                }
+                if (unmade) {
+                    EXPECT_NE(words, "ok") << key << " passes a check not made";
+                    EXPECT_NE(words, "out") << key << " fails a check not made";
+                    EXPECT_NE(words, "") << key << " is blank for a check not made";
+                } else if (asGiven) {
+                    EXPECT_EQ(words, given.verdicts.at(key)) << key;
+                }
+            }
+        }
+    }
+}
+
+// Designs whose check fails on one verdict place: the place reads out, the
+// line names its check after ＯＵＴ, and every other place reads as the line.
+TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
+    struct Case {
+        int workType, ptDirect;
+        std::function<void()> breakIt;
+        const char* step;
+        const char* place;
+        const char* check;
+    };
+    const Case cases[] = {
+        {0, 0, [] { Design.AncBarTauSa = "   10"; }, "NHanchor", "Label20", kSectionAnchorBar},
+        {3, 0, [] { Design.RockTauSa = "    5"; }, "NArock1", "Label25", kSectionRockSteel},
+        {3, 0, [] { Design.RockSigmaSa = "    5"; }, "NArock1", "Label26", kSectionRockSteel},
+        {4, 0,
+         [] {
+             Design.Tus = "    10";
+             Design.Tys = "    10";
+         },
+         "NAgrand1", "Label25", kSectionTendon},
+        {4, 1,
+         [] {
+             Design.PtInput = "  76.0";
+             Design.PlateU = " 150";
+         },
+         "NMsiatu", "Label20", kSectionBearing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + "/" + c.place);
+        PassingDesign(static_cast<std::int16_t>(c.workType));
+        Design.PtDirect = static_cast<std::int16_t>(c.ptDirect);
+        c.breakIt();
+        const Walk now = WalkSteps(c.workType, c.ptDirect);
+        EXPECT_EQ(now.verdicts.at(Where(c.step, c.place)), "out");
+        EXPECT_TRUE(Names(now, c.check)) << now.line;
+        ExpectVerdictsAsTheLine(now);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkTypes, EveryEntryInTurn,
+                         ::testing::Values(Chain{0, 0}, Chain{1, 0}, Chain{2, 0}, Chain{3, 0},
+                                           Chain{4, 0}, Chain{4, 1}),
+                         [](const ::testing::TestParamInfo<Chain>& info) {
+                             return "Type" + std::to_string(info.param.workType) +
+                                    (info.param.ptDirect ? "PtEntered" : "");
+                         });
+
+}  // namespace
+}  // namespace talvo::test
