@@ -68,6 +68,7 @@ AnchorageVerdict JudgeAnchorage() {
     // Judged whether the design prints it or not, as the pages ask.
     const Verdict verdict = JudgeCheck(Design, *check, judged.notGiven);
     v.holds = verdict == Verdict::Holds;
+    v.notGiven = verdict == Verdict::NotMade && judged.CheckNotMade(title);
     if (verdict != Verdict::Fails) return v;
     for (const Compared& c : ComparisonsOf(Design, title)) {
         if (Compare(c, judged.notGiven) != Verdict::Fails) continue;

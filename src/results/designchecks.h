@@ -56,9 +56,13 @@ bool RockTensileHolds();
 // `governing` is the longer such length (the one La would have to reach);
 // otherwise (no La, or a bond length that could not be computed) it is
 // empty: there is nothing to compare La with.
+// A check resting on an entry not given or out of range (`notGiven`) was
+// never made, whatever a bond length worked out without it says: it
+// neither holds nor names a governing length.
 struct AnchorageVerdict {
     bool holds = false;
     std::string governing;
+    bool notGiven = false;
 };
 AnchorageVerdict JudgeAnchorage();
 

@@ -99,12 +99,10 @@ void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view 
     const int top = Need(form, adoption).top;
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
-    // A check resting on an entry not given was never made, whatever a bond
-    // length worked out without it says: page 1 reads 算出不可 for it too.
-    const bool notGiven =
-        CheckRestsOnEntryNotGiven(Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength);
-    if (v.governing.empty() || notGiven) {
-        PutOutLine(form, {UncheckedLine(kAnchorageUnchecked, notGiven)});
+    // A check resting on an entry not given was never made: it names no bond
+    // length, and page 1 reads 算出不可 for it too.
+    if (v.governing.empty()) {
+        PutOutLine(form, {UncheckedLine(kAnchorageUnchecked, v.notGiven)});
         return;
     }
     PutOutLine(form, {"L", "a", "＝", PadEntry(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),

@@ -383,6 +383,113 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
     }
 }
 
+// Designs opened with an entry their box refuses or without it, each step
+// reached in its chain: the values and verdicts that rest on the entry read
+// 算出不可, never a number worked out of it, a blank or an ok.
+TEST_F(ShownValues, StepsOfDesignsWithAnEntryRefusedOrNotGiven) {
+    struct Case {
+        const char* what;
+        int workType;
+        std::function<void()> change;
+        const char* step;
+        std::vector<std::pair<const char*, const char*>> shown;  // label, text
+    };
+    const auto steps = [](int workType, const std::function<void()>& change) {
+        PassingDesign(static_cast<std::int16_t>(workType));
+        change();
+    };
+    const char* const unworked = "算出不可";
+    const std::string notMade = "･･･" + std::string(unworked);
+    const Case cases[] = {
+        // σba would be 50.00 of σck 100, passing σb 0.66.
+        {"σck 100",
+         4,
+         [] { Design.SigmaCk = "100"; },
+         "NMsiatu",
+         {{"Label9", unworked}, {"Label22", ""}, {"Label20", notMade.c_str()}}},
+        {"σck not given",
+         4,
+         [] { Design.SigmaCk = ""; },
+         "NMsiatu",
+         {{"Label9", unworked}, {"Label20", notMade.c_str()}}},
+        // Ap would be 982329 and σba 6.30 of u 1000.
+        {"u 1000",
+         4,
+         [] { Design.PlateU = "1000"; },
+         "NMsiatu",
+         {{"Label7", unworked}, {"Label9", unworked}, {"Label20", notMade.c_str()}}},
+        {"u not given",
+         4,
+         [] { Design.PlateU = ""; },
+         "NMsiatu",
+         {{"Label7", unworked}, {"Label9", unworked}, {"Label20", notMade.c_str()}}},
+        // のり高 10.000 and n 0.00 of θ0 90.00.
+        {"θ0 90.00",
+         4,
+         [] {
+             Design.SlopeInputMode = 0;
+             Design.SlopeAngle = "90.00";
+         },
+         "N5koubai",
+         {{"Label3", unworked}, {"Label9", unworked}}},
+        // La + Lf would be 107.0 and 103.5.
+        {"La 100.0", 4, [] { Design.AnchorLa = "100.0"; }, "NBgrand2", {{"lblLanc", unworked}}},
+        {"La not given", 4, [] { Design.AnchorLa = ""; }, "NBgrand2", {{"lblLanc", unworked}}},
+        {"Lf not given", 4, [] { Design.AnchorLf = ""; }, "NBgrand2", {{"lblLanc", unworked}}},
+        {"the bolt's Lf 100.0",
+         3,
+         [] { Design.RockLf = "100.0"; },
+         "NBrock2",
+         {{"Label17", unworked}}},
+        {"the bolt's La not given",
+         3,
+         [] { Design.RockLa = ""; },
+         "NBrock2",
+         {{"Label17", unworked}}},
+        {"Fs 10.0",
+         0,
+         [] { Design.AncBarFs = " 10.0"; },
+         "NHanchor",
+         {{"Label11", unworked}, {"Label20", unworked}}},
+        // ΔPr reads no Pr: it stays.
+        {"the bolt's load without Pr",
+         3,
+         [] { Design.Pr = ""; },
+         "NIrockst",
+         {{"Label16", "     2.2"}, {"Label3", unworked}, {"Label21", unworked}}},
+        {"the anchor's load without Pr",
+         4,
+         [] { Design.Pr = ""; },
+         "NIrockpt",
+         {{"Label16", "     2.2"}, {"Label21", unworked}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps(c.workType, c.change);
+        SetAllRecalc(true);
+        DataChanged = 0;
+        host->OpenChain(c.workType);
+        StepForm* w = nullptr;
+        for (int i = 1; host->manager->Step(i); ++i)
+            if (host->manager->Step(i)->ClassName() == QString::fromLatin1(c.step)) {
+                host->manager->ShowStep(i);
+                PumpEvents();
+                w = host->manager->Step(i);
+            }
+        ASSERT_NE(w, nullptr);
+        for (const auto& [label, text] : c.shown) {
+            auto* l = w->findChild<QLabel*>(QString::fromLatin1(label));
+            ASSERT_NE(l, nullptr) << label;
+            EXPECT_EQ(Str(l->text()), text) << label;
+            if (std::string(text).find(unworked) != std::string::npos) {
+                EXPECT_EQ(l->palette().color(QPalette::WindowText), kRed) << label;
+            }
+        }
+        host->manager->CloseSteps();
+        PumpEvents();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WorkTypes, EveryEntryInTurn,
                          ::testing::Values(Chain{0, 0}, Chain{1, 0}, Chain{2, 0}, Chain{3, 0},
                                            Chain{4, 0}, Chain{4, 1}),
