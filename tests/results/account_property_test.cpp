@@ -10,11 +10,14 @@
 //   beside them) must rest on that entry by the account, and a changed
 //   worked value's own calculation must read the entry or a value that
 //   changed too: a read the account leaves out fails.
-// - What the account says a calculation reads, a value of a result set
-//   reads or a check compares with must change its values or its verdict
-//   for some two numbers of the entry in some design of the run, unless the
-//   account marks the read as one that only guards: a read listed for
-//   nothing fails.
+// - What the account says a calculation reads must change each value it
+//   writes, and what a value of a result set reads or a check compares with
+//   that value or the verdict, for some two numbers of the entry in some
+//   design of the run, unless the account marks the read as one that only
+//   guards: a read listed for nothing fails, and so does one listed for a
+//   value that does not read it beside one that does. The run takes, beside
+//   its random designs, one built for every branch along which the account
+//   lists its reads.
 // - With the entry not given, what does not rest on it stays as with it, and
 //   page 1 of the reports prints it as with it.
 //
@@ -32,6 +35,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -435,6 +439,10 @@ DesignData EdgeDesign(std::int16_t type) {
 // The passing design of a work type one option or one count away from it,
 // for every branch along which the account lists what a calculation reads:
 // each read is then turned in every run, whatever designs its seed draws.
+void WedgeByAngle(DesignData& d, std::int16_t pattern) {
+    d.KusabiInputMode = pattern;
+    d.SlopeInputMode = 0;
+}
 struct Branch {
     const char* what;
     unsigned types;  // one bit per work type
@@ -443,10 +451,15 @@ struct Branch {
 constexpr unsigned kWedge = 0b00001, kFrameOnly = 0b00111, kAnchored = 0b11000, kAll = 0b11111;
 constexpr Branch kBranches[] = {
     {"as filled", kAll, [](DesignData&) {}},
-    {"wedge entered as L1 and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 1; }},
-    {"wedge entered as H and L2", kWedge, [](DesignData& d) { d.KusabiInputMode = 2; }},
-    {"wedge entered as H and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 3; }},
-    {"wedge entered as L2 and α", kWedge, [](DesignData& d) { d.KusabiInputMode = 4; }},
+    // The wedge by each pattern, on a slope entered by its angle, which the
+    // wedge reads.
+    {"wedge entered as L1 and α", kWedge, [](DesignData& d) { WedgeByAngle(d, 1); }},
+    {"wedge entered as H and L2", kWedge, [](DesignData& d) { WedgeByAngle(d, 2); }},
+    {"wedge entered as H and α", kWedge, [](DesignData& d) { WedgeByAngle(d, 3); }},
+    {"wedge entered as L2 and α", kWedge, [](DesignData& d) { WedgeByAngle(d, 4); }},
+    // The horizontal beams taller than the vertical one carry the crossings.
+    {"horizontal beams the taller", kWedge | kAnchored,
+     [](DesignData& d) { d.SectionHx = " 300"; }},
     {"slope by its angle", kAll, [](DesignData& d) { d.SlopeInputMode = 0; }},
     {"no infill", kAll, [](DesignData& d) { d.UseInfill = 0; }},
     {"snow", kAll, [](DesignData& d) { d.UseSnow = 1; }},
@@ -584,9 +597,10 @@ bool WaitsForEntries(const std::string& title, const Worked& was, const Worked& 
     return false;
 }
 
-// What the run found of each read of the account: (calculation, read) →
-// whether some two numbers of it gave two values.
-using ReadKey = std::pair<const void*, Offset>;
+// What the run found of each read of the account: (calculation, read, value
+// written; 0 for a check or a value of a result set) → whether some two
+// numbers of it gave two values.
+using ReadKey = std::tuple<const void*, Offset, Offset>;
 struct ReadsSeen {
     std::map<ReadKey, bool> changed;
     std::map<ReadKey, std::string> where;  // the calculation's name, for the message
@@ -653,21 +667,20 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
             << title << " went from '" << verdict << "' to '" << now.checks.at(title) << "'";
     }
 
-    // The reads of the base's account that are this entry.
-    const auto changedAny = [&](const std::vector<Offset>& fields) {
-        return std::any_of(fields.begin(), fields.end(), differs);
-    };
+    // The reads of the base's account that are this entry, each value they
+    // are listed for.
+    //
     // An entry the chain works out itself here (the anchor layout under the
     // grid rule) is a worked value: it may never change.
     for (const Row& row : rows)
         if (Holds(row.writes, entry)) return;
     for (const Row& row : rows) {
         if (!Holds(row.reads, entry) || Holds(row.guards, entry)) continue;
-        bool& changed = seen.changed[{row.calc, entry}];
-        seen.where[{row.calc, entry}] =
-            std::string(row.calc->calc) +
-            (row.writes.empty() ? "" : " (writing " + NameOf(row.writes.front()) + ")");
-        changed = changed || changedAny(row.writes);
+        for (Offset value : row.writes) {
+            const ReadKey key{row.calc, entry, value};
+            seen.where[key] = std::string(row.calc->calc) + " writing " + NameOf(value);
+            seen.changed[key] = seen.changed[key] || differs(value);
+        }
     }
     // An entry a check compares with must turn its verdict for some two
     // numbers of it; a stress check compares with the rows of its set.
@@ -677,7 +690,7 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
         const int set = title == kSectionStressTate ? 0 : 1;
         const bool stress = title == kSectionStressTate || title == kSectionStressYoko ||
                             title == kSectionStressShared;
-        const ReadKey key{check.title, entry};
+        const ReadKey key{check.title, entry, 0};
         seen.where[key] = "the check " + title;
         seen.changed[key] =
             seen.changed[key] ||
@@ -689,7 +702,7 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
         for (SetValue value : kSetValues) {
             if (!Holds(SetReads(base, set, value), entry)) continue;
             static const char resultSets[2][4] = {};
-            const ReadKey key{&resultSets[set][static_cast<std::size_t>(value)], entry};
+            const ReadKey key{&resultSets[set][static_cast<std::size_t>(value)], entry, 0};
             seen.where[key] =
                 std::string("the ") + SetValueName(value) + " of set " + std::to_string(set);
             seen.changed[key] =
@@ -808,7 +821,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
         }
     }
     for (const auto& [key, changed] : seen.changed)
-        EXPECT_TRUE(changed) << seen.where[key] << " reads or compares " << NameOf(key.second)
+        EXPECT_TRUE(changed) << seen.where[key] << " reads or compares " << NameOf(std::get<1>(key))
                              << " (seed " << seed << "), and no two numbers of it gave two values";
     ResetCalcState();
 }
