@@ -4,6 +4,9 @@
 // ("300" left as "qj" by a slip of the Alt key).
 #pragma once
 
+class QAbstractButton;
+class QWidget;
+
 namespace talvo {
 
 // From now on, a key pressed with Alt (without Ctrl, which with Alt is
@@ -13,5 +16,14 @@ namespace talvo {
 // the key; an open menu still takes its letters. Installing twice installs
 // once. Both programs call it at their start, and the window tests too.
 void KeepAltKeysFromTyping();
+
+// The mnemonic of `choice`, an input choice that opens `box` (an option
+// button choosing which box takes the value), chooses it and puts the focus
+// in that box, so that the digits typed next go where the value belongs
+// rather than to the choice, which takes no text and loses them. The box
+// held before is left first, as any move of the focus leaves it: when it
+// refuses its entry and keeps the focus, nothing is chosen. A click still
+// leaves the focus on the choice, as on the desktop the programs come from.
+void MnemonicEntersBox(QAbstractButton* choice, QWidget* box);
 
 }  // namespace talvo

@@ -24,6 +24,7 @@
 #include "companion/ui/frmResult.h"
 #include "companion/ui/frmVolume.h"
 #include "companion/ui/messageBox.h"
+#include "platform/altkeys.h"
 #include "platform/desktop.h"
 #include "platform/formkit.h"
 #include "platform/mdichild.h"
@@ -222,6 +223,10 @@ FrmCondition::FrmCondition(QWidget* parent) : QDialog(parent) {
     // The two slope options are one stop, entered at the one chosen; the
     // arrow keys choose between them.
     OneTabStop({optSlope[0], optSlope[1]});
+    // Alt+P and Alt+S choose the slope's input and go on into its box, where
+    // the digits typed next belong.
+    MnemonicEntersBox(optSlope[0], box[Ratio]);
+    MnemonicEntersBox(optSlope[1], box[Angle]);
     // No button is the default: Return in a box goes on to the next box
     // (ReturnTarget), and a button is pressed by its own key, Space or
     // Return while it holds the focus.

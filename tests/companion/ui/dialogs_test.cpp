@@ -804,6 +804,62 @@ TEST_F(DialogTest, ConditionsReturnGoesOnToTheNextBox) {
     dlg.reject();
 }
 
+// 条件設定's slope input by its letters: Alt+S chooses the angle and Alt+P
+// the ratio, each going on into the box it opens, so that the digits typed
+// next are that box's entry, checked and converted when Return leaves it.
+// An entry refused on the way keeps its box and the input as it was.
+TEST_F(DialogTest, ConditionsSlopeLettersGoIntoTheBoxTheyOpen) {
+    struct Case {
+        const char* what;
+        int slopeMode;          // the input the dialog opens with
+        const char* before;     // typed into the box with the focus first ("" none)
+        Qt::Key letter;         // pressed with Alt
+        const char* typed;      // then typed
+        const char* stored;     // as the box's entry keeps it
+        const char* focus;      // the box that holds the focus after the letter
+        int mode;               // the input chosen after it
+        const char* message;    // the refusal shown on the way ("" none)
+        const char* converted;  // the other entry, worked out of the one typed
+    };
+    const Case cases[] = {
+        {"Alt+S in the ratio box", 0, "", Qt::Key_S, "45", "45", "txtAngle", 1, "", "1.00"},
+        {"Alt+P in the angle box", 1, "", Qt::Key_P, "1.5", "1.50", "txtRatio", 0, "", "33.69"},
+        {"Alt+S past a refused ratio", 0, "99999", Qt::Key_S, "", "", "txtRatio", 0,
+         "値が有効範囲にありません。\r有効範囲（0.01～9.99）", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlopeInputMode = static_cast<std::int16_t>(c.slopeMode);
+        FrmCondition dlg(window_.get());
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(FocusArrives(&dlg));
+        if (*c.before) QTest::keyClicks(QApplication::focusWidget(), c.before);
+        {
+            ScriptedMessages messages;
+            if (*c.message) messages.Expect(c.message);
+            QTest::keyClick(dlg.windowHandle(), c.letter, Qt::AltModifier);
+            QTest::qWait(150);  // no pressed look to wait for, nor a click behind it
+            QApplication::processEvents();
+            EXPECT_TRUE(messages.AllShown());
+        }
+        EXPECT_EQ(Focused(), c.focus);
+        EXPECT_EQ(EditSlopeInputMode, c.mode);
+        if (*c.typed) {
+            ScriptedMessages none;
+            QTest::keyClicks(QApplication::focusWidget(), c.typed);
+            Key(Qt::Key_Return);
+            EXPECT_EQ(Focused(), "txtSafety");
+            const int typedBox = c.mode == 1 ? FrmCondition::Angle : FrmCondition::Ratio;
+            EXPECT_EQ(ConditionPending(typedBox), c.stored);
+            EXPECT_EQ(c.mode == 1 ? EditSlopeRatio : EditSlopeAngle, c.converted);
+        }
+        dlg.reject();
+    }
+    SlopeInputMode = 0;
+}
+
 // OK is pressed by its own keys: Tab to it, then Space or Return, and it
 // shows when it has the focus. From the last box, Tab, Tab and the key
 // commit the entries and leave the infill as it was.
