@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "results/checked_designs.h"
 #include "results/rebuild.h"
@@ -90,6 +91,43 @@ inline void ArcLongerThanFrame() {
     Design.EnkoL1 = " 99.999";
     SetAllRecalc(true);
     RunResultsActivation();
+}
+
+// The circular-arc design with a failure 4.000 m deep on its chord of
+// 6.000 m: deeper than half the chord, so no circle through the chord's ends
+// makes it a segment, and nothing of the failure is worked out.
+inline void ArcDeeperThanHalfItsChord() {
+    PassingDesign(1);
+    Design.EnkoL2 = " 4.000";
+    SetAllRecalc(true);
+    RunResultsActivation();
+}
+
+// The passing design of the work type on beams 100 mm wide both ways: no
+// bar of the results' larger sizes fits across them, so those rows have no
+// bars and their stresses are not worked out.
+inline void NoBarFitsTheFrame(std::int16_t workType) {
+    PassingDesign(workType);
+    Design.SectionBy = " 100";
+    Design.SectionBx = " 100";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    if (workType == 4) DeriveTendonAllowables();
+}
+
+// The passing anchored design of the work type with one row of anchors down
+// the slope and no anchor overhang above or below it: the vertical frame
+// has neither a span between anchors nor an overhang, so no moment or shear
+// of it is worked out.
+inline void OneRowWithoutOverhangs(std::int16_t workType) {
+    PassingDesign(workType);
+    Design.AllGridPoints = 0;
+    Design.AnchorCountY = " 1";
+    Design.AnchorOverhangUpper = " 0.000";
+    Design.AnchorOverhangLower = " 0.000";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    if (workType == 4) DeriveTendonAllowables();
 }
 
 }  // namespace talvo::test

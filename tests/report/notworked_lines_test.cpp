@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +18,10 @@
 #include "report/chapters/sequencer.h"
 #include "report/engine/headings.h"
 #include "report/engine/recorder.h"
+#include "report/failing_designs.h"
 #include "results/checked_designs.h"
 #include "results/rebuild.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -26,10 +29,14 @@
 namespace talvo::report {
 namespace {
 
-// A text as drawn, with the room it takes on its row (twips).
+// A text as drawn, with the room it takes on its row (twips). A rule drawn
+// across a row (a fraction's bar) stands in it as a placed text of its own,
+// empty and marked.
 struct Placed {
     double left = 0, right = 0, y = 0;
     std::string text;
+    bool rule = false;
+    bool script = false;  // a sub- or superscript
 };
 
 // Characters of one byte are half as wide as the rest in the report's
@@ -54,8 +61,10 @@ using Line = std::vector<Placed>;
 
 // The rows of every page: texts whose tops lie within a superscript's rise
 // of the row's first, left to right. The results print row `printRow` of
-// each set.
-std::vector<Line> Lines(std::int16_t insFlg, std::int16_t printRow = 1) {
+// each set. With `rules`, each horizontal line short of a table's width
+// stands in the row of the texts it lies under as a fraction's bar lies
+// under the ＝ before it.
+std::vector<Line> Lines(std::int16_t insFlg, std::int16_t printRow = 1, bool rules = false) {
     ResetHeadingNumbers();
     Design.KekkaPrintRow = {printRow, printRow};
     PrintCaseTate = static_cast<std::int16_t>(printRow - 1);
@@ -73,20 +82,39 @@ std::vector<Line> Lines(std::int16_t insFlg, std::int16_t printRow = 1) {
             const double left = t->align == TextAlign::Left    ? t->x
                                 : t->align == TextAlign::Right ? t->x - w
                                                                : t->x - w / 2;
-            texts.push_back({left, left + w, t->y, t->text});
+            texts.push_back({left, left + w, t->y, t->text, false, t->font.size < 8});
         }
         std::stable_sort(texts.begin(), texts.end(),
                          [](const Placed& a, const Placed& b) { return a.y < b.y; });
+        const std::size_t first = lines.size();
         for (std::size_t i = 0; i < texts.size();) {
             std::size_t j = i;
             while (j < texts.size() && texts[j].y - texts[i].y <= 90) ++j;
-            Line line(texts.begin() + static_cast<std::ptrdiff_t>(i),
-                      texts.begin() + static_cast<std::ptrdiff_t>(j));
-            std::stable_sort(line.begin(), line.end(),
-                             [](const Placed& a, const Placed& b) { return a.left < b.left; });
-            lines.push_back(std::move(line));
+            lines.emplace_back(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                               texts.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
+        for (const DrawOp& op : page.ops) {
+            const auto* l = std::get_if<LineOp>(&op);
+            if (!rules || !l || l->y1 != l->y2 || std::abs(l->x2 - l->x1) > 5000) continue;
+            // A bar sits 117 twips below the tops of its row's texts.
+            std::size_t row = lines.size();
+            double nearest = 60;
+            for (std::size_t k = first; k < lines.size(); ++k) {
+                for (const Placed& p : lines[k]) {
+                    if (p.rule || p.script || std::abs(l->y1 - 117 - p.y) >= nearest) continue;
+                    nearest = std::abs(l->y1 - 117 - p.y);
+                    row = k;
+                }
+            }
+            if (row == lines.size()) continue;
+            lines[row].push_back({static_cast<double>(std::min(l->x1, l->x2)),
+                                  static_cast<double>(std::max(l->x1, l->x2)),
+                                  static_cast<double>(l->y1), "", true});
+        }
+        for (std::size_t k = first; k < lines.size(); ++k)
+            std::stable_sort(lines[k].begin(), lines[k].end(),
+                             [](const Placed& a, const Placed& b) { return a.left < b.left; });
     }
     return lines;
 }
@@ -190,7 +218,7 @@ std::vector<std::string> Faults(const std::vector<Line>& lines) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i].text.find(kNotWorkedOut) == std::string::npos) continue;
             for (std::size_t j = 0; j < line.size(); ++j) {
-                if (j == i) continue;
+                if (j == i || line[j].rule) continue;
                 const double overlap =
                     std::min(line[i].right, line[j].right) - std::max(line[i].left, line[j].left);
                 if (overlap > 40)
@@ -606,6 +634,136 @@ TEST(NotWorkedOutLines, ARowWithoutABarPrintsItsAreaAndNoStress) {
     }
     for (const char* head : {"p＝", "j＝", "m＝"})
         EXPECT_EQ(ResultOf(FractionEnd(lines, head)), kNotWorkedOut) << head;
+    test::ResetCalcState();
+}
+
+// The rows where a value is left blank, for designs whose entries are all
+// given (an entry not given prints as it stands, empty). After a ＝: nothing,
+// another ＝, a sign that compares, the dots before a verdict, or a unit (a
+// bracket holding no number and no arithmetic); a fraction's bar right after
+// the ＝ is its value, drawn above and below. In the arithmetic: an operator
+// with no operand before or after it.
+std::vector<std::string> EmptyResults(const std::vector<Line>& lines) {
+    constexpr std::string_view kBar = "\x01";
+    std::vector<std::string> faults;
+    std::string formula;  // the row the formula starts on
+    for (const Line& line : lines) {
+        if (!StartsWith(Joined(line), kEq)) formula = Joined(line);
+        std::string s;
+        for (const Placed& p : line) s += p.rule ? std::string(kBar) : p.text;
+        for (std::size_t at = s.find(kEq); at != std::string::npos; at = s.find(kEq, at + 1)) {
+            std::string_view rest = std::string_view(s).substr(at + kEq.size());
+            while (rest.starts_with(" ") || rest.starts_with("　"))
+                rest.remove_prefix(rest.starts_with(" ") ? 1 : std::string_view("　").size());
+            bool empty = rest.empty();
+            for (std::string_view sign : {"＝", "≦", "＞", "≧", "＜", "・・・"})
+                empty = empty || rest.starts_with(sign);
+            for (const auto& [open, close] :
+                 {std::pair<std::string_view, std::string_view>{"(", ")"}, {"（", "）"}}) {
+                if (!rest.starts_with(open) || rest.find(close) == std::string_view::npos) continue;
+                std::string_view in = rest.substr(open.size(), rest.find(close) - open.size());
+                while (in.starts_with(" ")) in.remove_prefix(1);
+                // A unit may carry its power (mm², drawn as mm and a raised 2).
+                const bool number = !in.empty() && in.front() >= '0' && in.front() <= '9';
+                empty = empty || (!number && !HasOperator(in) &&
+                                  in.find(kNotWorkedOut) == std::string_view::npos &&
+                                  in.find(kBar) == std::string_view::npos);
+            }
+            if (empty) {
+                faults.push_back(formula == Joined(line) ? formula
+                                                         : formula + " … " + Joined(line));
+                break;
+            }
+        }
+        // Nor an operand left blank in the arithmetic: an operator right
+        // after ＝ or after another, or one before a closing bracket.
+        std::string bare;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] != ' ') bare += s[i];
+        for (std::string_view op : {"×", "＋"}) {
+            for (std::string_view before : {"＝", "×", "＋", "(", "（", "{"}) {
+                if (bare.find(std::string(before) + std::string(op)) != std::string::npos)
+                    faults.push_back("blank before " + std::string(op) + ": " + Joined(line));
+            }
+            for (std::string_view after : {")", "）", "}"}) {
+                if (bare.find(std::string(op) + std::string(after)) != std::string::npos)
+                    faults.push_back("blank after " + std::string(op) + ": " + Joined(line));
+            }
+        }
+    }
+    return faults;
+}
+
+// The rows where a text stands over a fraction's bar: the fraction kept its
+// place while what stands before it on the row moved right.
+std::vector<std::string> TextsOverBars(const std::vector<Line>& lines) {
+    std::vector<std::string> faults;
+    for (const Line& line : lines) {
+        for (const Placed& bar : line) {
+            if (!bar.rule) continue;
+            for (const Placed& p : line) {
+                if (!p.rule && !p.script &&
+                    std::min(p.right, bar.right) - std::max(p.left, bar.left) > 40)
+                    faults.push_back("'" + p.text + "' over a bar: " + Joined(line));
+            }
+        }
+    }
+    return faults;
+}
+
+// Designs with every entry given and in its range whose values are not
+// worked out all the same, one kind of reason at a time: no value of any
+// page of either report is left blank after its ＝ or printed as a number
+// beside 算出不可, and a failure part that could not be worked out reads
+// 算出不可 in each place of its values that is not a formula's.
+TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
+    // The rows (by the text they hold) that end in 算出不可 in both reports:
+    // the failure part's count of horizontal beams on the shape table.
+    const std::vector<const char*> failureRows = {"崩壊部分に含まれる横枠本数"};
+    const struct {
+        const char* what;
+        void (*make)();
+        std::vector<const char*> rows;
+        // The full report's table of member forces: the failure part's
+        // moment and shear, each 算出不可.
+        bool failurePart = false;
+    } designs[] = {
+        {"the wedge longer than its frame", test::WedgeLongerThanFrame, failureRows, true},
+        {"the arc longer than its frame", test::ArcLongerThanFrame, failureRows, true},
+        {"the arc deeper than half its chord", test::ArcDeeperThanHalfItsChord, failureRows, true},
+        {"the wedge on 100 mm beams", [] { test::NoBarFitsTheFrame(0); }, {}},
+        {"the arc on 100 mm beams", [] { test::NoBarFitsTheFrame(1); }, {}},
+        {"the greening on 100 mm beams", [] { test::NoBarFitsTheFrame(2); }, {}},
+        {"the rock bolt on 100 mm beams", [] { test::NoBarFitsTheFrame(3); }, {}},
+        {"the ground anchor on 100 mm beams", [] { test::NoBarFitsTheFrame(4); }, {}},
+        {"the rock bolts in one row", [] { test::OneRowWithoutOverhangs(3); }, {}},
+        {"the ground anchors in one row", [] { test::OneRowWithoutOverhangs(4); }, {}},
+    };
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.what);
+        design.make();
+        ASSERT_TRUE(MissingEntryNames().empty());
+        ASSERT_TRUE(OutOfRangeEntryNames().empty());
+        for (const std::int16_t insFlg : {0, 1}) {
+            // The first row of the results, and the last: the largest bar.
+            for (const std::int16_t printRow : {1, 6}) {
+                SCOPED_TRACE(testing::Message() << "report " << insFlg << ", row " << printRow);
+                const std::vector<Line> lines = Lines(insFlg, printRow, true);
+                for (const std::string& line : EmptyResults(lines)) ADD_FAILURE() << line;
+                for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
+                for (const std::string& fault : TextsOverBars(lines)) ADD_FAILURE() << fault;
+                for (const char* row : design.rows) {
+                    const std::string line = LineHolding(lines, row);
+                    EXPECT_TRUE(line.ends_with(kNotWorkedOut)) << row << ": " << line;
+                }
+                if (insFlg == 1 && design.failurePart) {
+                    const std::string line =
+                        LineHolding(lines, "崩壊部" + std::string(kNotWorkedOut));
+                    EXPECT_EQ(Count(line, kNotWorkedOut), 2u) << line;
+                }
+            }
+        }
+    }
     test::ResetCalcState();
 }
 

@@ -279,8 +279,16 @@ void SetInsMmtSdrHyou(LayoutForm& form) {
         Put(form, "Label3(0)", SpanPart(x.AnchorCountY, 2));
         Put(form, "Label3(2)", SpanPart(x.AnchorCountX, 2));
     }
-    Put(form, "Label4", Cell(x.Mmax[0][0]));
-    Put(form, "Label5", Cell(x.Smax[0][0]));
+    // The failure part of the wedge and the arc is always there: a force of
+    // it without a number was not worked out, not left out as a part the
+    // frame has not.
+    const bool failurePart = x.WorkType == 0 || x.WorkType == 1;
+    for (const auto& [label, value] :
+         {std::pair<const char*, const std::string*>{"Label4", &x.Mmax[0][0]},
+          {"Label5", &x.Smax[0][0]}}) {
+        Put(form, label,
+            failurePart && !HoldsNumber(*value) ? std::string(kNotWorkedOut) : Cell(*value));
+    }
     Put(form, "Label6", Cell(x.Mmax[1][0]));
     Put(form, "Label7", Cell(x.Smax[1][0]));
     Put(form, "Label11", Cell(x.Mmax[0][1]));

@@ -43,7 +43,7 @@ void SetInsHoukaiKusabi(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Lab1", PadEntry(d.KusabiL1, kShapeWidth));
     Put(form, "Lab2", PadEntry(d.KusabiL2, kShapeWidth));
-    Put(form, "Lab3", PadDecimal(Worked(d.HoukaiN), kShapeWidth));
+    PutWorked(form, "Lab3", d.HoukaiN, kShapeWidth);
     Put(form, "Lab4", PadEntry(d.KusabiH, kShapeWidth));
     Put(form, "Lab5", PadEntry(d.KusabiAlpha, kShapeWidth));
     Put(form, "Lab6", PadEntry(d.SlopeAngle, kShapeWidth));
@@ -53,7 +53,7 @@ void SetInsHoukaiEnko(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Lab1", PadEntry(d.EnkoL1, kShapeWidth));
     Put(form, "Lab2", PadEntry(d.EnkoL2, kShapeWidth));
-    Put(form, "Lab3", PadDecimal(Worked(d.HoukaiN), kShapeWidth));
+    PutWorked(form, "Lab3", d.HoukaiN, kShapeWidth);
     Put(form, "Lab4", PadEntry(d.EnkoL3, kShapeWidth));
     Put(form, "Lab5", PadEntry(d.SlopeAngle, kShapeWidth));
 }

@@ -38,6 +38,16 @@ std::string Worked(const std::string& field) {
     return NotWorkedOut(field) ? std::string(kNotWorkedOut) : field;
 }
 
+std::string WorkedValue(const std::string& field) {
+    std::string text = Form(field);
+    if (!HoldsNumber(text)) text = kNotWorkedOut;
+    return text;
+}
+
+void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width) {
+    Put(form, name, PadDecimal(WorkedValue(field), width));
+}
+
 std::string UncheckedLine(std::string_view line, bool notGiven) {
     static constexpr std::string_view kOut = "ＯＵＴ";
     std::string text(line);
@@ -159,27 +169,52 @@ void MakeRoomForNotWorkedOut(LayoutForm& form) {
         // In a fraction, of the rows above and below its own only what
         // stands after the bar: the other part of the fraction stays.
         const int barEnd = bar ? std::max(bar->x1, bar->x2) : after;
-        const auto follows = [m, after, from, to, barEnd](const FormLabel& l) {
-            if (&l == m || l.top < from || l.top > to) return false;
+        // A fraction after the mark on its own row moves with the row: its
+        // bar lies below the row's top, its numerator above and its
+        // denominator below, out of the row's own band.
+        // A rule of a table is no such bar: only one that a label stands on
+        // or under is.
+        std::vector<const FormLine*> laterBars;
+        if (!bar) {
+            for (const FormItem& item : form.items) {
+                const auto* l = std::get_if<FormLabel>(&item);
+                const FormLine* line = l ? BarOf(form, *l) : nullptr;
+                if (line && std::min(line->x1, line->x2) >= after && line->y1 > m->top &&
+                    line->y1 <= m->top + 300 &&
+                    std::find(laterBars.begin(), laterBars.end(), line) == laterBars.end())
+                    laterBars.push_back(line);
+            }
+        }
+        const auto inLaterFraction = [&form, &laterBars](const FormLabel& l) {
+            if (laterBars.empty()) return false;
+            const FormLine* under = BarOf(form, l);
+            return under && std::find(laterBars.begin(), laterBars.end(), under) != laterBars.end();
+        };
+        const auto follows = [m, after, from, to, barEnd, &inLaterFraction](const FormLabel& l) {
+            if (&l == m) return false;
+            if (l.top < from || l.top > to) return l.left >= after && inLaterFraction(l);
             const bool ownRow = l.top >= m->top - kSuperscriptRise && l.top <= m->top + 90;
             return l.left >= (ownRow ? after : std::max(after, barEnd - 30));
         };
+        // Known before anything moves: a label finds its bar by its place.
+        std::vector<FormLabel*> movers;
+        for (FormItem& item : form.items)
+            if (auto* l = std::get_if<FormLabel>(&item); l && follows(*l)) movers.push_back(l);
         int next = end;
-        for (const FormItem& item : form.items)
-            if (const auto* l = std::get_if<FormLabel>(&item);
-                l && follows(*l) && !l->caption.empty())
-                next = std::min(next, l->left);
+        for (const FormLabel* l : movers)
+            if (!l->caption.empty()) next = std::min(next, l->left);
+        for (const FormLine* line : laterBars) next = std::min(next, std::min(line->x1, line->x2));
         m->width = need;
         if (next < end) {
             // What follows moves right as far as the mark runs over it.
             const int shift = end - next + 30;
+            for (FormLabel* l : movers) l->left += shift;
             for (FormItem& item : form.items) {
-                if (auto* l = std::get_if<FormLabel>(&item); l && follows(*l)) {
-                    l->left += shift;
-                } else if (auto* line = std::get_if<FormLine>(&item);
-                           line && line != bar && std::min(line->y1, line->y2) >= from &&
-                           std::max(line->y1, line->y2) <= to &&
-                           std::min(line->x1, line->x2) >= after) {
+                if (auto* line = std::get_if<FormLine>(&item);
+                    line && line != bar &&
+                    ((std::min(line->y1, line->y2) >= from && std::max(line->y1, line->y2) <= to &&
+                      std::min(line->x1, line->x2) >= after) ||
+                     std::find(laterBars.begin(), laterBars.end(), line) != laterBars.end())) {
                     line->x1 += shift;
                     line->x2 += shift;
                 }

@@ -35,6 +35,18 @@ std::string Form(const std::string& field);
 // and otherwise the field's text as it stands.
 std::string Worked(const std::string& field);
 
+// A value the design works out, as every page prints it: Form(field), and
+// kNotWorkedOut wherever it holds no number, whatever kept the calculation
+// from it (an entry not given, or a design it cannot work out: a failure
+// longer than its frame, an arc that no circle of its chord makes). A blank
+// in its place would read as a value left out of the arithmetic. Not for an
+// entry, which prints as it stands.
+std::string WorkedValue(const std::string& field);
+
+// Sets the caption to WorkedValue(field) through PadDecimal with `width`
+// integer places; a missing label throws FormError.
+void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width);
+
 // A red line that a check could not be made, ending in its verdict "ＯＵＴ":
 // where the check rests on an entry not given it was never made, and the
 // verdict reads kNotWorkedOut instead.

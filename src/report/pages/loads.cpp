@@ -50,21 +50,21 @@ void SetWedgeInfillAndSoil(LayoutForm& form) {
     const Infill infill = InfillPair("0.00");
     PutNum(form, "Label39", d.KusabiL1, 2);
     PutNum(form, "Label40", MetreText(d.SectionBx), 1);
-    PutNum(form, "Label41", d.HoukaiN, 2);
+    PutWorked(form, "Label41", d.HoukaiN, 2);
     PutNum(form, "Label47", d.SpanX, 2);
     PutNum(form, "Label48", MetreText(d.SectionBy), 1);
     PutNum(form, "Label52", infill.thick, 1);
     PutNum(form, "Label53", infill.gamma, 2);
-    PutNum(form, "Label44", d.HoukaiWe, 4);
+    PutWorked(form, "Label44", d.HoukaiWe, 4);
     PutNum(form, "Label58", d.KusabiL2, 2);
     PutNum(form, "Label63", d.KusabiH, 2);
     PutNum(form, "Label57", d.SpanX, 2);
     PutNum(form, "Label56", d.SoilGamma, 2);
-    PutNum(form, "Label55", d.HoukaiWt, 4);
-    PutNum(form, "Label64", d.HoukaiWc, 4);
-    PutNum(form, "Label65", d.HoukaiWe, 4);
-    PutNum(form, "Label66", d.HoukaiWt, 4);
-    PutNum(form, "Label37", d.HoukaiW, 4);
+    PutWorked(form, "Label55", d.HoukaiWt, 4);
+    PutWorked(form, "Label64", d.HoukaiWc, 4);
+    PutWorked(form, "Label65", d.HoukaiWe, 4);
+    PutWorked(form, "Label66", d.HoukaiWt, 4);
+    PutWorked(form, "Label37", d.HoukaiW, 4);
 }
 
 void WeightHeadings(LayoutForm& form, std::string_view chapter, std::string_view chapterLabel,
@@ -93,22 +93,22 @@ void WedgeFrameWeight(LayoutForm& form, bool horizontalThrough) {
     WeightHeadings(form, "作用荷重の算出（縦枠）", "Label1", "Label2", 3);
     const std::string by = MetreText(d.SectionBy);
     const std::string bx = MetreText(d.SectionBx);
-    if (horizontalThrough) PutNum(form, "Label14", d.HoukaiN, 2);
+    if (horizontalThrough) PutWorked(form, "Label14", d.HoukaiN, 2);
     PutNum(form, "Label15", by, 1);
     PutNum(form, "Label16", MetreText(d.SectionHy), 1);
     PutNum(form, "Label17", d.KusabiL1, 2);
     PutNum(form, "Label18", d.FrameGamma, 2);
-    PutNum(form, "Label19", d.HoukaiWcy, 4);
+    PutWorked(form, "Label19", d.HoukaiWcy, 4);
     PutNum(form, "Label23", bx, 1);
     PutNum(form, "Label24", MetreText(d.SectionHx), 1);
     PutNum(form, "Label25", d.SpanX, 2);
     PutNum(form, "Label26", horizontalThrough ? bx : by, 1);
-    PutNum(form, "Label27", d.HoukaiN, 2);
+    PutWorked(form, "Label27", d.HoukaiN, 2);
     PutNum(form, "Label33", d.FrameGamma, 2);
-    PutNum(form, "Label28", d.HoukaiWcx, 4);
-    PutNum(form, "Label29", d.HoukaiWcy, 4);
-    PutNum(form, "Label30", d.HoukaiWcx, 4);
-    PutNum(form, "Label31", d.HoukaiWc, 4);
+    PutWorked(form, "Label28", d.HoukaiWcx, 4);
+    PutWorked(form, "Label29", d.HoukaiWcy, 4);
+    PutWorked(form, "Label30", d.HoukaiWcx, 4);
+    PutWorked(form, "Label31", d.HoukaiWc, 4);
     SetWedgeInfillAndSoil(form);
 }
 
@@ -159,14 +159,14 @@ void SetInsKusabiJyuuryoY(LayoutForm& form) {
 void SetInsKusabiKajyuu(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
-    PutNum(form, "Label27", d.HoukaiW, 4);
+    PutWorked(form, "Label27", d.HoukaiW, 4);
     PutNum(form, "Label37", d.DeltaFs, 1);
     PutNum(form, "Label39", d.KusabiAlpha, 2);
-    PutNum(form, "Label41", d.HoukaiP, 4);
-    PutNum(form, "Label49", d.HoukaiP, 4);
+    PutWorked(form, "Label41", d.HoukaiP, 4);
+    PutWorked(form, "Label49", d.HoukaiP, 4);
     PutNum(form, "Label51", d.SlopeAngle, 2);
     PutNum(form, "Label52", d.KusabiAlpha, 2);
-    PutNum(form, "Label53", d.HoukaiPr, 4);
+    PutWorked(form, "Label53", d.HoukaiPr, 4);
 }
 
 void SetInsEnkoJyuuryo(LayoutForm& form) {
@@ -175,44 +175,44 @@ void SetInsEnkoJyuuryo(LayoutForm& form) {
     const Infill infill = InfillPair("0.0");
     PutNum(form, "Label39", d.EnkoL1, 2);
     PutNum(form, "Label40", MetreText(d.SectionBx), 1);
-    PutNum(form, "Label41", d.HoukaiN, 2);
+    PutWorked(form, "Label41", d.HoukaiN, 2);
     PutNum(form, "Label47", d.SpanX, 2);
     PutNum(form, "Label48", MetreText(d.SectionBy), 1);
     PutNum(form, "Label52", infill.thick, 1);
     PutNum(form, "Label53", infill.gamma, 2);
-    PutNum(form, "Label44", d.HoukaiWe, 4);
+    PutWorked(form, "Label44", d.HoukaiWe, 4);
     PutNum(form, "Label27", d.EnkoL2, 2);
     PutNum(form, "Label28", d.EnkoL1, 2);
     PutNum(form, "Label29", d.EnkoL2, 2);
-    PutNum(form, "Label30", d.EnkoRadius, 3);
+    PutWorked(form, "Label30", d.EnkoRadius, 3);
     PutNum(form, "Label33", d.EnkoL1, 2);
-    PutNum(form, "Label32", d.EnkoRadius, 3);
-    PutNum(form, "Label49", d.EnkoAngle, 3);
+    PutWorked(form, "Label32", d.EnkoRadius, 3);
+    PutWorked(form, "Label49", d.EnkoAngle, 3);
     // The numerator over "360" keeps its place: a two-digit angle one
     // leading space, a one-digit angle one as well.
-    PutNum(form, "Label56", d.EnkoAngle, NumVal(d.EnkoAngle) >= 10 ? 3 : 2);
-    PutNum(form, "Label57", d.EnkoRadius, 3);
+    PutWorked(form, "Label56", d.EnkoAngle, NumVal(d.EnkoAngle) >= 10 ? 3 : 2);
+    PutWorked(form, "Label57", d.EnkoRadius, 3);
     PutNum(form, "Label58", d.EnkoL1, 2);
-    PutNum(form, "Label59", d.EnkoRadius, 3);
+    PutWorked(form, "Label59", d.EnkoRadius, 3);
     PutNum(form, "Label60", d.EnkoL2, 2);
     PutNum(form, "Label61", d.SpanX, 2);
     PutNum(form, "Label62", d.SoilGamma, 2);
-    PutNum(form, "Label63", d.HoukaiWt, 4);
-    PutNum(form, "Label64", d.HoukaiWe, 4);
-    PutNum(form, "Label65", d.HoukaiWt, 4);
-    PutNum(form, "Label66", d.HoukaiW, 4);
+    PutWorked(form, "Label63", d.HoukaiWt, 4);
+    PutWorked(form, "Label64", d.HoukaiWe, 4);
+    PutWorked(form, "Label65", d.HoukaiWt, 4);
+    PutWorked(form, "Label66", d.HoukaiW, 4);
 }
 
 void SetInsEnkoKajyuu(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
-    PutNum(form, "Label5", d.HoukaiW, 4);
+    PutWorked(form, "Label5", d.HoukaiW, 4);
     PutNum(form, "Label8", d.DeltaFs, 1);
     PutNum(form, "Label13", d.SlopeAngle, 2);
-    PutNum(form, "Label14", d.HoukaiP, 4);
-    PutNum(form, "Label15", d.HoukaiP, 4);
-    PutNum(form, "Label17", d.EnkoAngle, 1);
-    PutNum(form, "Label20", d.HoukaiPr, 3);
+    PutWorked(form, "Label14", d.HoukaiP, 4);
+    PutWorked(form, "Label15", d.HoukaiP, 4);
+    PutWorked(form, "Label17", d.EnkoAngle, 1);
+    PutWorked(form, "Label20", d.HoukaiPr, 3);
 }
 
 // ---- horizontal frame

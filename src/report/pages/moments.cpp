@@ -341,21 +341,21 @@ void SetInsKusabiMmaxSmax(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
-    Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
+    PutWorked(form, "Label8", d.HoukaiPr, 3);
     Put(form, "Label9", PadEntry(d.KusabiL1, 2));
-    Put(form, "Label10", PadEntry(ByWorkType(d.TateMmax), 3));
-    Put(form, "Label12", PadEntry(ByWorkType(d.TateSmax), 3));
+    PutWorked(form, "Label10", ByWorkType(d.TateMmax), 3);
+    PutWorked(form, "Label12", ByWorkType(d.TateSmax), 3);
 }
 
 void SetInsEnkoMmaxSmax(LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label16", SectionTitle(kFailurePart));
-    Put(form, "Label8", PadDecimal(Worked(d.HoukaiPr), 3));
+    PutWorked(form, "Label8", d.HoukaiPr, 3);
     Put(form, "Label9", PadEntry(d.EnkoL1, 2));
-    Put(form, "Label10", PadEntry(ByWorkType(d.TateMmax), 3));
-    Put(form, "Label12", PadDecimal(Worked(d.HoukaiPr), 3));
-    Put(form, "Label15", PadEntry(ByWorkType(d.TateSmax), 3));
+    PutWorked(form, "Label10", ByWorkType(d.TateMmax), 3);
+    PutWorked(form, "Label12", d.HoukaiPr, 3);
+    PutWorked(form, "Label15", ByWorkType(d.TateSmax), 3);
 }
 
 }  // namespace talvo::report
