@@ -20,6 +20,28 @@ inline void EnterConditions() {
     SigmaSa = "180";
 }
 
+// The program as it starts, whatever a test before left: the tables and the
+// record, and what the record's initialiser leaves alone (the reference
+// dialogs' choices, the conditions dialog's pending copies, the help file).
+inline void StartAfresh() {
+    InitAllTables();
+    InitCompanion();
+    UnitWeightGroup = 0;
+    StandardChoice = 0;
+    HelpPath.clear();
+    EditSoilWeight.clear();
+    EditFrameWeight.clear();
+    EditInfillWeight.clear();
+    EditSlopeRatio.clear();
+    EditSlopeAngle.clear();
+    EditDeltaFs.clear();
+    EditArcTopDistance.clear();
+    EditSigmaCa.clear();
+    EditSigmaSa.clear();
+    EditInfillMode = 1;
+    EditSlopeInputMode = 0;
+}
+
 inline void SetUpStudy() {
     InitAllTables();
     InitCompanion();

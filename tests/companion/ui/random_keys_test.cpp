@@ -1,26 +1,41 @@
 // The companion driven by random keys and clicks where nobody listed a road:
 // its main window, 条件設定 with its reference dialogs, 標準枠スパン and the
 // preview, every message a real message box answered at random. No key
-// ends the program or stalls it, and afterwards every cell shows what the
-// study holds, in its cell's form.
+// ends the program or stalls it, and after every 計算 and at the end the
+// window shows the study that the keys typed, worked out by the core.
 #include "support/qt/random_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "companion/checks.h"
 #include "companion/fixture.h"
+#include "companion/search.h"
 #include "companion/study.h"
+#include "companion/ui/frmCondition.h"
 #include "companion/ui/frmResult.h"
+#include "companion/ui/frmStandardSpan.h"
 #include "platform/desktop.h"
 #include "platform/grid.h"
 #include "platform/qtmessagebox.h"
+#include "platform/updown.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 
 namespace talvo::companion {
@@ -32,37 +47,460 @@ std::string Trimmed(const QString& s) {
     return s.trimmed().toStdString();
 }
 
-// Where a cell of the window shows another text than the study holds.
-std::string ShownOtherwise(FrmResult& w) {
-    std::string out;
-    const auto expect = [&out](const std::string& where, const std::string& held,
-                               const QString& shown) {
-        if (QString::fromStdString(held).trimmed() != shown.trimmed())
-            out += "  " + where + ": shows \"" + Trimmed(shown) + "\", holds \"" + held + "\"\n";
-    };
-    for (int p = 0; p < 2; ++p) {
-        const std::string pat = "pattern " + std::to_string(p + 1) + " row ";
-        for (int r = 1; r <= 9; ++r) {
-            if (r == 8 || (r == 7 && InfillMode != 1)) continue;
-            expect(pat + std::to_string(r), FrameCellShown(p, r), w.sprFrame->TextAt(p + 1, r));
-        }
-        expect(pat + "8", RebarSpecTable[static_cast<std::size_t>(PatBarIndex[p])].Name,
-               w.sprFrame->TextAt(p + 1, 8));
-    }
-    for (int j = 0; j < 4; ++j)
-        expect("depth " + std::to_string(j + 1), DepthShown(FailDepth[static_cast<std::size_t>(j)]),
-               w.sprDeep->TextAt(1, j + 1));
-    const std::size_t shape = ShapeMode != 0 ? 1 : 0;
-    for (int j = 0; j < 4; ++j) {
-        const auto row = static_cast<std::size_t>(j);
-        const std::string at = " of depth " + std::to_string(j + 1);
-        expect("L1" + at, KekkaL[2 * shape][row], w.sprLength->TextAt(1, j + 1));
-        expect("H1" + at, KekkaH[2 * shape][row], w.sprLength->TextAt(2, j + 1));
-        expect("L2" + at, KekkaL[2 * shape + 1][row], w.sprLength->TextAt(3, j + 1));
-        expect("H2" + at, KekkaH[2 * shape + 1][row], w.sprLength->TextAt(4, j + 1));
-    }
-    return out;
+// Every field of the study record that the calculation and the cells read or
+// write: the study the keys typed is worked out in the program's place, and
+// the program's own record is put back afterwards.
+struct Record {
+    std::int32_t shape = 0;
+    std::string soil, frame, infill;
+    std::int16_t infillMode = 1;
+    std::string ratio, angle;
+    std::int16_t slopeMode = 0;
+    std::string deltaFs, arcTop, sigmaCa, sigmaSa;
+    PatText spanYoko, spanTate, overhang, width, height, effHeight, infillThick;
+    PatInt barIndex{};
+    std::array<double, 3> barArea{};
+    PatText barCount;
+    PatInt usable{};
+    std::array<std::string, 5> depth;
+    ResultTable lengths, heights;
+    double trialL = 0, trialD = 0;
+    std::string trialH, slip, demand;
+    PatText ratioP, axisK, armJ, resist, beams, frameW, infillW, soilW, totalW, radius, arc, force,
+        load;
+};
+
+template <class R, class F>
+void EachField(R& r, F&& f) {
+    f(r.shape, ShapeMode);
+    f(r.soil, SoilWeight);
+    f(r.frame, FrameWeight);
+    f(r.infill, InfillWeight);
+    f(r.infillMode, InfillMode);
+    f(r.ratio, SlopeRatio);
+    f(r.angle, SlopeAngle);
+    f(r.slopeMode, SlopeInputMode);
+    f(r.deltaFs, DeltaFs);
+    f(r.arcTop, ArcTopDistance);
+    f(r.sigmaCa, SigmaCa);
+    f(r.sigmaSa, SigmaSa);
+    f(r.spanYoko, PatSpanYoko);
+    f(r.spanTate, PatSpanTate);
+    f(r.overhang, PatOverhang);
+    f(r.width, PatWidth);
+    f(r.height, PatHeight);
+    f(r.effHeight, PatEffHeight);
+    f(r.infillThick, PatInfillThick);
+    f(r.barIndex, PatBarIndex);
+    f(r.barArea, PatBarArea);
+    f(r.barCount, PatBarCount);
+    f(r.usable, PatUsable);
+    f(r.depth, FailDepth);
+    f(r.lengths, KekkaL);
+    f(r.heights, KekkaH);
+    f(r.trialL, TrialL);
+    f(r.trialD, TrialD);
+    f(r.trialH, TrialH);
+    f(r.slip, SlipAngle);
+    f(r.demand, DemandMoment);
+    f(r.ratioP, RebarRatioP);
+    f(r.axisK, NeutralAxisK);
+    f(r.armJ, LeverArmJ);
+    f(r.resist, ResistMoment);
+    f(r.beams, YokoBeamCount);
+    f(r.frameW, FrameLoadW);
+    f(r.infillW, InfillLoadW);
+    f(r.soilW, SoilMassW);
+    f(r.totalW, TotalLoadW);
+    f(r.radius, ArcRadius);
+    f(r.arc, ArcAngle);
+    f(r.force, RestraintForce);
+    f(r.load, FrameLoadP);
 }
+
+Record ProgramRecord() {
+    Record r;
+    EachField(r, [](auto& mine, const auto& held) { mine = held; });
+    return r;
+}
+
+void PutRecord(const Record& r) {
+    EachField(r, [](const auto& mine, auto& held) { held = mine; });
+}
+
+// The program's record, held while another study stands in its place. Only
+// the silent core runs meanwhile: the checks, marks, displays and the
+// search, never a clearing that would reach the window's grid.
+class InPlaceOfTheProgram {
+public:
+    explicit InPlaceOfTheProgram(const Record& study) : held_(ProgramRecord()) { PutRecord(study); }
+    ~InPlaceOfTheProgram() { PutRecord(held_); }
+    InPlaceOfTheProgram(const InPlaceOfTheProgram&) = delete;
+    InPlaceOfTheProgram& operator=(const InPlaceOfTheProgram&) = delete;
+
+private:
+    Record held_;
+};
+
+// The study the keys typed, kept beside the program: every text typed into a
+// cell of the results window and left there goes into it as the core reads
+// and checks that text; 計算 works it out through the core's check and
+// search; and after each 計算 the window must show it. The property follows
+// the program only where the program sets values itself, each such road
+// named below.
+class Answer : public QObject {
+public:
+    explicit Answer(FrmResult& w) : w_(w), study_(ProgramRecord()) {
+        for (Grid* grid : {w.sprFrame, w.sprDeep}) {
+            connect(
+                grid, &Grid::CellEditMode, this,
+                [this, grid](int col, int row, int mode, bool) { CellEdit(grid, col, row, mode); });
+            connect(grid, &QTableWidget::itemChanged, this,
+                    [this, grid](QTableWidgetItem* item) { Changed(grid, item); });
+            grid->installEventFilter(this);
+        }
+        for (int i = 0; i < 2; ++i) {
+            UpDown* bar = w.UpDown1[static_cast<std::size_t>(i)];
+            for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+                connect(arrow, &QAbstractButton::pressed, this, [this] { pressed_ = serial_; });
+            connect(bar, &UpDown::UpClick, this, [this, i] { StepBar(i, true); });
+            connect(bar, &UpDown::DownClick, this, [this, i] { StepBar(i, false); });
+        }
+        connect(w.cmdCalculate, &QAbstractButton::pressed, this, [this] { pressed_ = serial_; });
+        connect(w.cmdCalculate, &QAbstractButton::clicked, this, [this] { Calculated(); });
+    }
+
+    // Before every step: the dialogs that came up are followed, and what one
+    // step pressed is not taken for the next one's.
+    void AfterStep() {
+        deleteOn_ = -1;
+        pressed_ = serial_;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("talvoAnswerFollows").toBool()) return;
+        modal->setProperty("talvoAnswerFollows", true);
+        if (auto* spans = qobject_cast<FrmStandardSpan*>(modal)) {
+            for (int p = 0; p < 2; ++p)
+                connect(spans->cmdPattern[static_cast<std::size_t>(p)], &QAbstractButton::clicked,
+                        this, [this, spans, p] {
+                            if (spans->result() == QDialog::Accepted)
+                                FollowAssignment(p, spans->chkSame->isChecked());
+                        });
+        } else if (auto* conditions = qobject_cast<FrmCondition*>(modal)) {
+            connect(conditions->Command1, &QAbstractButton::clicked, this, [this, conditions] {
+                if (conditions->result() == QDialog::Accepted) FollowConditions();
+            });
+        }
+    }
+
+    // Where the window shows another text than the study the keys typed:
+    // its cells, the bar names and the results of the shape it shows.
+    std::string Differences() const {
+        std::string out;
+        const auto expect = [&out](const std::string& where, const std::string& held,
+                                   const QString& shown) {
+            if (QString::fromStdString(held).trimmed() != shown.trimmed())
+                out += "  " + where + ": shows \"" + Trimmed(shown) + "\", the keys typed \"" +
+                       held + "\"\n";
+        };
+        const InPlaceOfTheProgram in(study_);
+        for (int p = 0; p < 2; ++p) {
+            const std::string pat = "pattern " + std::to_string(p + 1) + " row ";
+            for (int r = 1; r <= 9; ++r) {
+                if (r == 8 || (r == 7 && InfillMode != 1)) continue;
+                expect(pat + std::to_string(r), FrameCellShown(p, r),
+                       w_.sprFrame->TextAt(p + 1, r));
+            }
+            expect(pat + "8", RebarSpecTable[static_cast<std::size_t>(PatBarIndex[p])].Name,
+                   w_.sprFrame->TextAt(p + 1, 8));
+        }
+        for (int j = 0; j < 4; ++j)
+            expect("depth " + std::to_string(j + 1),
+                   DepthShown(FailDepth[static_cast<std::size_t>(j)]),
+                   w_.sprDeep->TextAt(1, j + 1));
+        // The shape the engineer chose.
+        const std::size_t shape = w_.optShape[1]->isChecked() ? 1 : 0;
+        for (int j = 0; j < 4; ++j) {
+            const auto row = static_cast<std::size_t>(j);
+            const std::string at = " of depth " + std::to_string(j + 1);
+            expect("L1" + at, KekkaL[2 * shape][row], w_.sprLength->TextAt(1, j + 1));
+            expect("H1" + at, KekkaH[2 * shape][row], w_.sprLength->TextAt(2, j + 1));
+            expect("L2" + at, KekkaL[2 * shape + 1][row], w_.sprLength->TextAt(3, j + 1));
+            expect("H2" + at, KekkaH[2 * shape + 1][row], w_.sprLength->TextAt(4, j + 1));
+        }
+        return out;
+    }
+
+    // The first 計算 after which the window showed another study, with what
+    // it showed; empty while none did.
+    const std::string& Mismatch() const { return mismatch_; }
+    int Calculations() const { return calculations_; }
+
+protected:
+    // Delete on a cell that is not being typed into empties it, as typing it
+    // empty would: the key reaches the grid before the grid acts on it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* grid = qobject_cast<Grid*>(watched);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            deleteOn_ = -1;
+            if (grid && key->key() == Qt::Key_Delete &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                !grid->indexWidget(grid->currentIndex()))
+                deleteOn_ = Key(grid, grid->currentColumn() + 1, grid->currentRow() + 1);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The limits of a cell of the pattern grid, by row (row 8, the bar
+    // names, takes no entry).
+    struct CellRule {
+        PatText Record::*field;
+        double min, max;
+    };
+    static const CellRule* RuleOf(int row) {
+        static const CellRule rules[9] = {
+            {&Record::spanYoko, 1, 10},      {&Record::spanTate, 0, 10},
+            {&Record::overhang, 0, 10},      {&Record::width, 100, 1000},
+            {&Record::height, 100, 1000},    {&Record::effHeight, 50, 1000},
+            {&Record::infillThick, 0, 1000}, {nullptr, 0, 0},
+            {&Record::barCount, 1, 10},
+        };
+        return row >= 1 && row <= 9 && rules[row - 1].field ? &rules[row - 1] : nullptr;
+    }
+
+    int Key(Grid* grid, int col, int row) const {
+        return (grid == w_.sprFrame ? 0 : 100) + 10 * row + col;
+    }
+
+    // An entry is open from the cell's start of editing to its report. What
+    // the keys typed is the editor's text as the grid takes it in (the
+    // cell's first change while the editor is still on it); the window's
+    // own writes come once the editor is gone.
+    struct Entry {
+        bool typed = false;
+        std::string text;
+    };
+
+    void CellEdit(Grid* grid, int col, int row, int mode) {
+        const int key = Key(grid, col, row);
+        if (mode != 0) {
+            Entry& e = open_[key];
+            e = Entry{};
+            if (deleteOn_ == key) e = Entry{true, std::string()};
+            deleteOn_ = -1;
+            return;
+        }
+        const auto it = open_.find(key);
+        const Entry e = it == open_.end() ? Entry{} : it->second;
+        if (it != open_.end()) open_.erase(it);
+        if (grid == w_.sprFrame)
+            LeaveFrameCell(col - 1, row, e);
+        else if (col == 1)
+            LeaveDepthCell(row - 1, e);
+    }
+
+    void Changed(Grid* grid, QTableWidgetItem* item) {
+        const auto it = open_.find(Key(grid, item->column() + 1, item->row() + 1));
+        if (it == open_.end() || it->second.typed) return;
+        if (auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->indexFromItem(item))))
+            it->second = Entry{true, editor->text().toStdString()};
+    }
+
+    // A cell left with `typed` in it (nothing typed: what it holds), as the
+    // core checks it: the text stored as typed when it passes.
+    bool Take(const Entry& e, std::string& stored, double min, double max) {
+        ++serial_;
+        const std::string typed = e.typed ? e.text : stored;
+        if (CellCheck(typed, min, max, 2, 3) != 0) {
+            refused_ = serial_;
+            return false;
+        }
+        stored = TrimBlanks(typed).empty() ? std::string() : typed;
+        return true;
+    }
+
+    void LeaveFrameCell(int p, int row, const Entry& e) {
+        const CellRule* rule = RuleOf(row);
+        if (!rule || p < 0 || p > 1) return;
+        // The infill's cell is locked while the infill is not considered.
+        if (row == 7 && study_.infillMode != 1) return;
+        std::string& stored = (study_.*(rule->field))[static_cast<std::size_t>(p)];
+        const std::string before = stored;
+        if (!Take(e, stored, rule->min, rule->max)) return;
+        // Road followed: a whole-number row whose format drops the typed
+        // decimals keeps the number it shows.
+        if (row == 5 || row == 6 || row == 7 || row == 9) {
+            const std::string shown = FormatKeta(stored, 12, 0);
+            if (NumVal(shown) != NumVal(stored)) stored = shown;
+        }
+        if (!SameValue(stored, before)) Clear(p);
+        // The section rules the entry runs colour the rows that exclude the
+        // pattern from 計算.
+        const bool barCells = HoldsNumber(study_.width[static_cast<std::size_t>(p)]) &&
+                              HoldsNumber(study_.barCount[static_cast<std::size_t>(p)]);
+        std::vector<SectionMark> marks;
+        {
+            const InPlaceOfTheProgram in(study_);
+            marks = MarksAfterEntry(p, row, barCells);
+        }
+        for (const SectionMark& m : marks) Paint(p, m);
+    }
+
+    void LeaveDepthCell(int i, const Entry& e) {
+        if (i < 0 || i > 3) return;
+        std::string& stored = study_.depth[static_cast<std::size_t>(i)];
+        const std::string before = stored;
+        if (Take(e, stored, 0.1, 9.9) && !SameValue(stored, before)) Clear(2);
+    }
+
+    // A bar size stepped, unless the entry it ended was refused.
+    void StepBar(int i, bool up) {
+        if (refused_ > pressed_) return;
+        auto& index = study_.barIndex[static_cast<std::size_t>(i)];
+        if (up ? index >= 11 : index <= 0) return;
+        index = static_cast<std::int16_t>(index + (up ? 1 : -1));
+        if (HoldsNumber(study_.width[static_cast<std::size_t>(i)]) &&
+            HoldsNumber(study_.barCount[static_cast<std::size_t>(i)])) {
+            SectionMark mark;
+            {
+                const InPlaceOfTheProgram in(study_);
+                mark = BarFitMark(i);
+            }
+            Paint(i, mark);
+        }
+        Clear(i);
+    }
+
+    void Paint(int p, const SectionMark& mark) {
+        for (int r : mark.rows)
+            red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)] = mark.inError;
+    }
+
+    // Results never outlive the entries they came from: pattern 0, 1 or (2)
+    // both, of both shapes.
+    void Clear(int which) {
+        for (int p = 0; p < 2; ++p) {
+            if (which != 2 && which != p) continue;
+            for (int s = 0; s < 2; ++s)
+                for (int i = 0; i < 4; ++i) {
+                    study_.lengths[static_cast<std::size_t>(p + 2 * s)][static_cast<std::size_t>(i)]
+                        .clear();
+                    study_.heights[static_cast<std::size_t>(p + 2 * s)][static_cast<std::size_t>(i)]
+                        .clear();
+                }
+        }
+    }
+
+    // Road followed: a standard row assigned to a pattern gives it the row's
+    // section, spans and bars (and, asked, the infill thickness), as the
+    // dialog assigns them; a pattern that changes loses its results, and the
+    // marks of the old section go.
+    void FollowAssignment(int p, bool sameInfill) {
+        const auto at = static_cast<std::size_t>(p);
+        const Record now = ProgramRecord();
+        const auto differ = [](const std::string& a, const std::string& b) {
+            return NumVal(a) != NumVal(b);
+        };
+        const bool changed =
+            differ(now.width[at], study_.width[at]) || differ(now.height[at], study_.height[at]) ||
+            differ(now.effHeight[at], study_.effHeight[at]) ||
+            differ(now.spanYoko[at], study_.spanYoko[at]) ||
+            differ(now.spanTate[at], study_.spanTate[at]) ||
+            (sameInfill && differ(now.infillThick[at], study_.infillThick[at])) ||
+            now.barIndex[at] != study_.barIndex[at] || now.barCount[at] != study_.barCount[at];
+        if (changed) Clear(p);
+        study_.width[at] = now.width[at];
+        study_.height[at] = now.height[at];
+        study_.effHeight[at] = now.effHeight[at];
+        study_.spanYoko[at] = now.spanYoko[at];
+        study_.spanTate[at] = now.spanTate[at];
+        study_.barIndex[at] = now.barIndex[at];
+        study_.barCount[at] = now.barCount[at];
+        if (sameInfill) study_.infillThick[at] = study_.height[at];
+        auto& red = red_[at];
+        red[5] = red[6] = red[9] = false;
+        red[7] = !sameInfill && NumVal(study_.infillThick[at]) > NumVal(study_.height[at]);
+    }
+
+    // Road followed: the conditions as the conditions dialog commits them
+    // (its boxes, picks and conversions are its own tests'); a condition
+    // that changes clears the results of both patterns.
+    void FollowConditions() {
+        const Record now = ProgramRecord();
+        const auto differ = [](const std::string& a, const std::string& b) {
+            return !SameValue(a, b);
+        };
+        const bool changed =
+            differ(now.soil, study_.soil) || now.infillMode != study_.infillMode ||
+            differ(now.infill, study_.infill) || differ(now.frame, study_.frame) ||
+            (study_.slopeMode == 0 && differ(now.ratio, study_.ratio)) ||
+            (study_.slopeMode == 1 && differ(now.angle, study_.angle)) ||
+            now.slopeMode != study_.slopeMode || differ(now.deltaFs, study_.deltaFs) ||
+            differ(now.sigmaCa, study_.sigmaCa) || differ(now.sigmaSa, study_.sigmaSa) ||
+            differ(now.arcTop, study_.arcTop);
+        if (changed) Clear(2);
+        study_.soil = now.soil;
+        study_.infill = now.infill;
+        study_.infillMode = now.infillMode;
+        study_.frame = now.frame;
+        study_.ratio = now.ratio;
+        study_.angle = now.angle;
+        study_.slopeMode = now.slopeMode;
+        study_.deltaFs = now.deltaFs;
+        study_.sigmaCa = now.sigmaCa;
+        study_.sigmaSa = now.sigmaSa;
+        study_.arcTop = now.arcTop;
+    }
+
+    // 計算, unless the entry it ended was refused: the core's check of the
+    // whole study, the red rows leaving their pattern out, and the search
+    // of both shapes of every pattern left in (one left out loses its
+    // results). Then the window must show the study so worked out.
+    void Calculated() {
+        if (refused_ > pressed_) return;
+        ++calculations_;
+        {
+            const InPlaceOfTheProgram in(study_);
+            if (DataCheck()) {
+                for (int p = 0; p < 2; ++p)
+                    for (int r : {6, 5, 7, 9})
+                        if (red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)])
+                            PatUsable[p] = 0;
+                for (int p = 0; p < 2; ++p) {
+                    for (int s = 0; s < 2; ++s) {
+                        ShapeMode = s;
+                        if (PatUsable[p] == 1) {
+                            YokusiKeisan(p);
+                        } else {
+                            for (int i = 0; i < 4; ++i) {
+                                KekkaL[p + 2 * s][static_cast<std::size_t>(i)].clear();
+                                KekkaH[p + 2 * s][static_cast<std::size_t>(i)].clear();
+                            }
+                        }
+                    }
+                }
+                study_.lengths = KekkaL;
+                study_.heights = KekkaH;
+            }
+        }
+        if (!mismatch_.empty()) return;
+        const std::string differences = Differences();
+        if (!differences.empty())
+            mismatch_ = "after 計算 " + std::to_string(calculations_) + ":\n" + differences;
+    }
+
+    FrmResult& w_;
+    Record study_;
+    std::array<std::array<bool, 10>, 2> red_{};
+    std::map<int, Entry> open_;
+    int deleteOn_ = -1;
+    // Cells left so far, the last one refused, and their count when the
+    // present press began.
+    long serial_ = 0, refused_ = 0, pressed_ = 0;
+    int calculations_ = 0;
+    std::string mismatch_;
+};
 
 class RandomKeysTest : public ::testing::Test {
 protected:
@@ -84,17 +522,45 @@ protected:
     UrlOpener previousOpener;
 };
 
-// The study a run starts from: a new one, or one filled and calculated.
+// The study a run starts from: a new one, or one with its conditions
+// entered (calculated once the answer is there to follow it).
 std::unique_ptr<FrmResult> Begin(bool filled) {
-    InitAllTables();
-    InitCompanion();
+    test::StartAfresh();
     if (filled) test::EnterConditions();
     auto window = std::make_unique<FrmResult>();
     window->show();
     window->activateWindow();
     QApplication::processEvents();
-    if (filled) window->cmdCalculate->click();
     return window;
+}
+
+// The engineer sets the study's conditions: 条件, each box typed over and
+// left for the next, then OK. The boxes of a switch the keys turned off are
+// passed by.
+void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) {
+    keys.Note("[conditions typed]");
+    QTimer::singleShot(0, &window, [&answer] {
+        auto* dialog = qobject_cast<FrmCondition*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        // The answer follows the dialog's OK; the dialog comes to the front
+        // as it does on a desktop, so that the boxes take the focus.
+        answer.AfterStep();
+        dialog->activateWindow();
+        QApplication::processEvents();
+
+        const QPointer<FrmCondition> alive(dialog);
+        static const std::array<const char*, FrmCondition::kBoxes> typed = {
+            "1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
+        for (int i = 0; i < FrmCondition::kBoxes && alive; ++i) {
+            QLineEdit* box = dialog->box[static_cast<std::size_t>(i)];
+            if (!box->isEnabled()) continue;
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::fromLatin1(typed[static_cast<std::size_t>(i)]));
+        }
+        if (alive) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.cmdCondition, Qt::LeftButton);
 }
 
 // Takes every one of `steps` steps over `window`, showing it again whenever
@@ -116,7 +582,8 @@ void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
 }
 
 // Runs of random keys over the window of a new study and of one filled and
-// calculated, each from its seed.
+// calculated, each from its seed: after every 計算 and at the end the
+// window shows the study the keys typed, as the core works it out.
 TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
     talvo::test::KeysGuard guard(60);
     const int steps = talvo::test::KeysSteps(1000);
@@ -128,15 +595,36 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         QGuiApplication::clipboard()->clear();
         const bool filled = seed % 2 == 1;
         std::unique_ptr<FrmResult> window = Begin(filled);
-        RandomKeys keys(
-            seed,
-            {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), steps, {}, {}});
+        Answer answer(*window);
+        if (filled) window->cmdCalculate->click();
+        RandomKeys keys(seed, {[&window]() -> QWidget* { return window.get(); },
+                               false,
+                               dir.path(),
+                               steps,
+                               [&answer] { answer.AfterStep(); },
+                               {}});
         keys.Note(filled ? "filled study:" : "new study:");
-        RunAll(keys, *window, steps);
+        // A share of the entries is ended by 計算 itself, as an engineer
+        // types a value and calculates at once.
+        keys.LeaveBy(window->cmdCalculate, 15);
+        // The first half tries the limits of the study as it stands (a new
+        // one without its conditions); then the conditions are typed in and
+        // the engineer changes the study, calculating as they go.
+        RunAll(keys, *window, steps / 2);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(ShownOtherwise(*window), "") << RandomKeys::Log();
+        if (!window->isVisible()) window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+        EnterConditionsByKeys(*window, keys, answer);
+        keys.TakeMostly(true);
+        keys.TakeInCells(true);
+        RunAll(keys, *window, steps - steps / 2);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(answer.Mismatch(), "") << RandomKeys::Log();
+        EXPECT_EQ(answer.Differences(), "") << RandomKeys::Log();
         std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
-                           std::to_string(keys.Presses()) + " keys and clicks; keys by window:";
+                           std::to_string(keys.Presses()) + " keys and clicks, " +
+                           std::to_string(answer.Calculations()) + " 計算; keys by window:";
         for (const auto& [name, n] : keys.KeysIn())
             line += " " + (name.empty() ? std::string("(none)") : name) + " " + std::to_string(n);
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -151,6 +639,7 @@ TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
     std::string logs[2];
     for (std::string& log : logs) {
         std::unique_ptr<FrmResult> window = Begin(true);
+        window->cmdCalculate->click();
         RandomKeys keys(
             10005,
             {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), 600, {}, {}});
