@@ -323,7 +323,19 @@ TEST_F(WorkspaceTest, RestoringAStepFromItsIconMinimisesTheStepShown) {
 // left the focus in takes it again when the step comes back; a navigation
 // button does not.
 TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
-    enum How { kStart, kNext, kBack, kMenu, kClickInto, kType, kCtrlTab, kCtrlShiftTab, kCtrlF6 };
+    enum How {
+        kStart,
+        kNext,
+        kBack,
+        kAltN,
+        kAltB,
+        kMenu,
+        kClickInto,
+        kType,
+        kCtrlTab,
+        kCtrlShiftTab,
+        kCtrlF6
+    };
     struct Act {
         How how;
         int step;           // the step reached (kMenu), or clicked into (kClickInto)
@@ -356,7 +368,11 @@ TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
           {kNext, 5, "Text2"},
           {kCtrlShiftTab, 4, "Text9"},  // left by its next button
           {kBack, 3, "txtName(0)"},
-          {kCtrlF6, 4, "Text9"}}},  // left by its back button
+          {kCtrlF6, 4, "Text9"},  // left by its back button
+          {kAltN, 5, "Text2"},
+          {kAltN, 6, "Text1"},
+          {kAltB, 5, "Text2"},
+          {kAltB, 4, "Text9"}}},
         {4,
          {{kStart, 1, "txtWidth(0)"},
           {kMenu, 2, "Text1"},
@@ -383,6 +399,13 @@ TEST_F(WorkspaceTest, AStepOpensWithTheFocusInItsFirstEntryBox) {
                     break;
                 case kBack:
                     ClickButton(Step(CurStep)->cmdBack);
+                    break;
+                case kAltN:
+                case kAltB:
+                    QTest::keyClick(QApplication::focusWidget(),
+                                    act.how == kAltN ? Qt::Key_N : Qt::Key_B, Qt::AltModifier);
+                    QTest::qWait(200);
+                    Pump();
                     break;
                 case kMenu:
                     Tools()->Click(QString::fromUtf8(StepIconId(act.step).c_str()));
@@ -469,6 +492,18 @@ TEST_F(WorkspaceTest, TheFocusedButtonTakesReturnOnce) {
     Step(11)->cmdBack->setFocus(Qt::TabFocusReason);
     pressReturn(false);
     EXPECT_EQ(CurStep, 10);
+    // The step before opens as its buttons open it: on its next button, as
+    // it has no box; Space on 前画面へ from there reaches step 8 in its box.
+    EXPECT_EQ(QApplication::focusWidget(), Step(10)->cmdNext);
+    Step(10)->cmdBack->setFocus(Qt::TabFocusReason);
+    pressReturn(false);
+    EXPECT_EQ(CurStep, 9);
+    EXPECT_EQ(QApplication::focusWidget(), Step(9)->cmdNext);
+    Step(9)->cmdBack->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Pump();
+    EXPECT_EQ(CurStep, 8);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtds");
 }
 
 // The keys that move among the windows never leave the keyboard without a
