@@ -103,6 +103,17 @@ inline void ArcDeeperThanHalfItsChord() {
     RunResultsActivation();
 }
 
+// The wedge design entered by L1 and α (input pattern 1) with a slip plane
+// of 50.00° under a slope of 45.00°: no wedge leaves the face, so L2 is not
+// derived and nothing of the failure is worked out.
+inline void WedgeSteeperThanSlope() {
+    PassingDesign(0);
+    Design.KusabiInputMode = 1;
+    Design.KusabiAlpha = " 50.00";
+    SetAllRecalc(true);
+    RunResultsActivation();
+}
+
 // The passing design of the work type on beams 100 mm wide both ways: no
 // bar of the results' larger sizes fits across them, so those rows have no
 // bars and their stresses are not worked out.

@@ -676,8 +676,9 @@ std::vector<std::string> EmptyResults(const std::vector<Line>& lines) {
             }
         }
         // Nor an operand left blank in the arithmetic: an operator right
-        // after ＝ or after another, or one before a closing bracket.
-        std::string bare;
+        // after ＝ or after another, or one before a closing bracket; or
+        // one that opens a row (the numerator of a fraction).
+        std::string bare = "＝";
         for (std::size_t i = 0; i < s.size(); ++i)
             if (s[i] != ' ') bare += s[i];
         for (std::string_view op : {"×", "＋"}) {
@@ -731,6 +732,11 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
         {"the wedge longer than its frame", test::WedgeLongerThanFrame, failureRows, true},
         {"the arc longer than its frame", test::ArcLongerThanFrame, failureRows, true},
         {"the arc deeper than half its chord", test::ArcDeeperThanHalfItsChord, failureRows, true},
+        // L2, which the pattern derives, reads 算出不可 on the shape table.
+        {"the wedge's slip plane steeper than the slope",
+         test::WedgeSteeperThanSlope,
+         {"崩壊部分に含まれる横枠本数", "崩壊の深さ"},
+         true},
         {"the wedge on 100 mm beams", [] { test::NoBarFitsTheFrame(0); }, {}},
         {"the arc on 100 mm beams", [] { test::NoBarFitsTheFrame(1); }, {}},
         {"the greening on 100 mm beams", [] { test::NoBarFitsTheFrame(2); }, {}},

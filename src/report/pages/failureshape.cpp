@@ -41,11 +41,11 @@ int Twips(double value) {
 
 void SetInsHoukaiKusabi(LayoutForm& form) {
     const DesignData& d = Design;
-    Put(form, "Lab1", PadEntry(d.KusabiL1, kShapeWidth));
-    Put(form, "Lab2", PadEntry(d.KusabiL2, kShapeWidth));
+    Put(form, "Lab1", PadDecimal(WedgeShapeText(d.KusabiL1), kShapeWidth));
+    Put(form, "Lab2", PadDecimal(WedgeShapeText(d.KusabiL2), kShapeWidth));
     PutWorked(form, "Lab3", d.HoukaiN, kShapeWidth);
-    Put(form, "Lab4", PadEntry(d.KusabiH, kShapeWidth));
-    Put(form, "Lab5", PadEntry(d.KusabiAlpha, kShapeWidth));
+    Put(form, "Lab4", PadDecimal(WedgeShapeText(d.KusabiH), kShapeWidth));
+    Put(form, "Lab5", PadDecimal(WedgeShapeText(d.KusabiAlpha), kShapeWidth));
     Put(form, "Lab6", PadEntry(d.SlopeAngle, kShapeWidth));
 }
 

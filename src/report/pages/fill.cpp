@@ -12,6 +12,7 @@
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
+#include "steps/wedgeshape.h"
 
 namespace talvo::report {
 
@@ -46,6 +47,19 @@ std::string WorkedValue(const std::string& field) {
 
 void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width) {
     Put(form, name, PadDecimal(WorkedValue(field), width));
+}
+
+std::string WedgeShapeText(const std::string& field) {
+    const DesignData& d = Design;
+    const std::pair<const std::string*, WedgeValue> values[] = {
+        {&d.KusabiL1, WedgeValue::L1},
+        {&d.KusabiL2, WedgeValue::L2},
+        {&d.KusabiH, WedgeValue::H},
+        {&d.KusabiAlpha, WedgeValue::Alpha}};
+    for (const auto& [stored, value] : values)
+        if (stored == &field && WedgeDerived(WedgePattern(d.KusabiInputMode), value))
+            return WorkedValue(field);
+    return Form(field);
 }
 
 std::string UncheckedLine(std::string_view line, bool notGiven) {

@@ -47,6 +47,12 @@ std::string WorkedValue(const std::string& field);
 // integer places; a missing label throws FormError.
 void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width);
 
+// One of the wedge's four shape values (Design.KusabiL1, KusabiL2, KusabiH,
+// KusabiAlpha) as the pages print it: the pair its input pattern enters as
+// entries (Form), the two it derives as worked values (WorkedValue), which
+// it cannot derive from every pair (no slip plane as steep as the slope).
+std::string WedgeShapeText(const std::string& field);
+
 // A red line that a check could not be made, ending in its verdict "ＯＵＴ":
 // where the check rests on an entry not given it was never made, and the
 // verdict reads kNotWorkedOut instead.

@@ -48,7 +48,7 @@ VerticalLength VerticalSpan() {
 void SetWedgeInfillAndSoil(LayoutForm& form) {
     const DesignData& d = Design;
     const Infill infill = InfillPair("0.00");
-    PutNum(form, "Label39", d.KusabiL1, 2);
+    Put(form, "Label39", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
     PutNum(form, "Label40", MetreText(d.SectionBx), 1);
     PutWorked(form, "Label41", d.HoukaiN, 2);
     PutNum(form, "Label47", d.SpanX, 2);
@@ -56,8 +56,8 @@ void SetWedgeInfillAndSoil(LayoutForm& form) {
     PutNum(form, "Label52", infill.thick, 1);
     PutNum(form, "Label53", infill.gamma, 2);
     PutWorked(form, "Label44", d.HoukaiWe, 4);
-    PutNum(form, "Label58", d.KusabiL2, 2);
-    PutNum(form, "Label63", d.KusabiH, 2);
+    Put(form, "Label58", PadDecimal(WedgeShapeText(d.KusabiL2), 2));
+    Put(form, "Label63", PadDecimal(WedgeShapeText(d.KusabiH), 2));
     PutNum(form, "Label57", d.SpanX, 2);
     PutNum(form, "Label56", d.SoilGamma, 2);
     PutWorked(form, "Label55", d.HoukaiWt, 4);
@@ -96,7 +96,7 @@ void WedgeFrameWeight(LayoutForm& form, bool horizontalThrough) {
     if (horizontalThrough) PutWorked(form, "Label14", d.HoukaiN, 2);
     PutNum(form, "Label15", by, 1);
     PutNum(form, "Label16", MetreText(d.SectionHy), 1);
-    PutNum(form, "Label17", d.KusabiL1, 2);
+    Put(form, "Label17", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
     PutNum(form, "Label18", d.FrameGamma, 2);
     PutWorked(form, "Label19", d.HoukaiWcy, 4);
     PutNum(form, "Label23", bx, 1);
@@ -161,11 +161,11 @@ void SetInsKusabiKajyuu(LayoutForm& form) {
     Put(form, "Label55", SectionTitle("作用重量"));
     PutWorked(form, "Label27", d.HoukaiW, 4);
     PutNum(form, "Label37", d.DeltaFs, 1);
-    PutNum(form, "Label39", d.KusabiAlpha, 2);
+    Put(form, "Label39", PadDecimal(WedgeShapeText(d.KusabiAlpha), 2));
     PutWorked(form, "Label41", d.HoukaiP, 4);
     PutWorked(form, "Label49", d.HoukaiP, 4);
     PutNum(form, "Label51", d.SlopeAngle, 2);
-    PutNum(form, "Label52", d.KusabiAlpha, 2);
+    Put(form, "Label52", PadDecimal(WedgeShapeText(d.KusabiAlpha), 2));
     PutWorked(form, "Label53", d.HoukaiPr, 4);
 }
 

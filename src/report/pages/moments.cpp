@@ -342,7 +342,7 @@ void SetInsKusabiMmaxSmax(LayoutForm& form) {
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
     PutWorked(form, "Label8", d.HoukaiPr, 3);
-    Put(form, "Label9", PadEntry(d.KusabiL1, 2));
+    Put(form, "Label9", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
     PutWorked(form, "Label10", ByWorkType(d.TateMmax), 3);
     PutWorked(form, "Label12", ByWorkType(d.TateSmax), 3);
 }
