@@ -87,8 +87,12 @@ Judgement JudgeDesign(const DesignData& d);
 
 // The owner of the judgement of the program's design (Design): it holds the
 // judgement with the entries and options it was made from, and makes it
-// again (JudgeDesign) when they changed. The results chain, the checks, the
-// report and the windows take the judgement from it.
+// again (JudgeDesign) when they changed. The results chain, the results
+// line, the question before printing and the report take the judgement
+// from it. The step windows do not: each makes the judgement where the
+// design changes under it (its activation, an entry or option it takes) and
+// hands it to what it shows, values and verdicts alike (the overloads of
+// designchecks.h that take a judgement).
 class DesignJudge {
 public:
     const Judgement& Now();

@@ -54,6 +54,15 @@ void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int
 // The same for a value already in its text form.
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked);
 
+struct Judgement;
+
+// The worked value `field` of the design (its own field, never a copy) in its
+// form, judged by `judged`, the judgement of the design's entries made where
+// they last changed: 算出不可 in red while it rests on an entry not given or
+// out of its box's range.
+void ShowWorkedValue(QLabel* label, const Judgement& judged, const std::string& field,
+                     int places = 5, int decimals = 2);
+
 // The two part options "スパン部" and "張出し部" with the "最大" panels left
 // of them. Clicking an option (or selecting it from the program) calls
 // `onPart` with 0 for the span part, 1 for the overhang part, which fills the

@@ -141,23 +141,24 @@ void DesignLoadStep::OnLoad() {
 
 void DesignLoadStep::OnActivate() {
     RunRockOnActivation();
+    const Judgement judged = JudgeDesign(Design);
     // The note of a negative increase names a number: none while it rests on
     // an entry not given.
-    DeltaPrUnit->setText(QStr(
-        DeltaPrUnitNote(NotWorkedOut(Design.DeltaPrCalc) ? std::string() : Design.DeltaPrCalc)));
-    ShowValues();
+    DeltaPrUnit->setText(QStr(DeltaPrUnitNote(
+        judged.NotWorkedOut(Design.DeltaPrCalc) ? std::string() : Design.DeltaPrCalc)));
+    ShowValues(judged);
 }
 
 void DesignLoadStep::OptionClick(int mode) {
     if (!ChooseRestraintMode(mode)) return;
     ShowRestraintTerm();
-    ShowValues();
+    ShowValues(JudgeDesign(Design));
 }
 
 void DesignLoadStep::CheckClick(bool checked) {
     if (!ChoosePlanFs(checked)) return;
     ShowRestraintTerm();
-    ShowValues();
+    ShowValues(JudgeDesign(Design));
 }
 
 void DesignLoadStep::ShowRestraintTerm() {
@@ -165,13 +166,15 @@ void DesignLoadStep::ShowRestraintTerm() {
     Check1->setEnabled(PlanFsOptionOpen(Design.RestraintMode));
 }
 
-void DesignLoadStep::ShowValues() {
+void DesignLoadStep::ShowValues(const Judgement& judged) {
     // The loads read as not worked out while they rest on an entry not given.
     // Each by what it reads.
     if (Label3)
-        ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), NotWorkedOut(Design.RockS));
-    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), NotWorkedOut(Design.DeltaPr));
-    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), NotWorkedOut(Design.Pt));
+        ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)),
+                       judged.NotWorkedOut(Design.RockS));
+    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)),
+                   judged.NotWorkedOut(Design.DeltaPr));
+    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), judged.NotWorkedOut(Design.Pt));
 }
 
 }  // namespace talvo

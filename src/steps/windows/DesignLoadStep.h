@@ -20,6 +20,8 @@ class QRadioButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class DesignLoadStep : public StepForm {
     Q_OBJECT
 public:
@@ -52,7 +54,8 @@ private:
     // Label19 and the planned-safety-factor box for the stored choices.
     void ShowRestraintTerm();
     // S (rock bolts), ΔPr and Pt as stored.
-    void ShowValues();
+    // By the judgement of the entries made where they last changed.
+    void ShowValues(const Judgement& judged);
 
     DesignLoadKind kind_;
     QButtonGroup* options_ = nullptr;

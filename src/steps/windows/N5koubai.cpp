@@ -136,9 +136,11 @@ N5koubai::N5koubai(QWidget* parent) : StepForm(QStringLiteral("N5koubai"), kNavA
 void N5koubai::OnLoad() {
     // The form the mode does not take shows as the results work it out from
     // the entered one, both in their boxes' form; loading stores neither.
+    const Judgement judged = JudgeDesign(Design);
     ShowWorkedText(Label6, NumText(WorkedSlopeAngle(Design), 3, 2),
-                   NotWorkedOut(Design.SlopeAngle));
-    ShowWorkedText(Label9, NumText(WorkedSlopeRatio(Design), 3, 2), NotWorkedOut(Design.SlopeN));
+                   judged.NotWorkedOut(Design.SlopeAngle));
+    ShowWorkedText(Label9, NumText(WorkedSlopeRatio(Design), 3, 2),
+                   judged.NotWorkedOut(Design.SlopeN));
     // Selecting an option runs its click handling as the engineer's click.
     if (Design.SlopeInputMode == 0 || Design.SlopeInputMode == 1) SelectMode(Design.SlopeInputMode);
 }
@@ -191,22 +193,25 @@ void N5koubai::GradientEntered() {
     // the entry alone and shows what follows from it.
     WorkOutFollowingValues();
     const std::string& derived = Design.SlopeInputMode == 1 ? Design.SlopeAngle : Design.SlopeN;
+    const Judgement judged = JudgeDesign(Design);
     ShowWorkedText(Design.SlopeInputMode == 1 ? Label6 : Label9, QStr(derived),
-                   NotWorkedOut(derived));
-    ShowSlope();
+                   judged.NotWorkedOut(derived));
+    ShowSlope(judged);
 }
 
-void N5koubai::ShowSlope() {
+void N5koubai::ShowSlope(const Judgement& judged) {
     // Each as the results window and the pages show it: 算出不可 while it
     // rests on an entry not given or out of its box's range.
-    ShowWorkedText(Label1, NumText(WorkedTotalY(Design), 3, 3), NotWorkedOut(Design.TotalLengthY));
-    ShowWorkedText(Label3, QStr(WorkedSlopeHeight(Design)), NotWorkedOut(Design.SlopeHeight));
+    ShowWorkedText(Label1, NumText(WorkedTotalY(Design), 3, 3),
+                   judged.NotWorkedOut(Design.TotalLengthY));
+    ShowWorkedText(Label3, QStr(WorkedSlopeHeight(Design)),
+                   judged.NotWorkedOut(Design.SlopeHeight));
 }
 
 void N5koubai::OnActivate() {
     // The slope length and height as the results work them out from the
     // entries; showing the step stores neither.
-    ShowSlope();
+    ShowSlope(JudgeDesign(Design));
 }
 
 }  // namespace talvo

@@ -14,6 +14,8 @@ class QRadioButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class GradientTriangle;
 class SlopeSectionFigure;
 
@@ -57,7 +59,8 @@ private:
     // which the step shows.
     void GradientEntered();
     // The slope length L and height H as the chain keeps them.
-    void ShowSlope();
+    // By the judgement of the entries made where they last changed.
+    void ShowSlope(const Judgement& judged);
 
     QButtonGroup* options_ = nullptr;
 };

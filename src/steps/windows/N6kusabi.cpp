@@ -191,12 +191,12 @@ const std::string& FieldOf(WedgeValue v) {
 // The two values the input pattern derives rest on the two it takes: while
 // either of those is not given or out of its box's range, they read 算出不可
 // in red, as the results window and the pages show them.
-bool DerivedUnworked(WedgeValue v) {
-    return WedgeDerived(Design.KusabiInputMode, v) && NotWorkedOut(FieldOf(v));
+bool DerivedUnworked(const Judgement& judged, WedgeValue v) {
+    return WedgeDerived(Design.KusabiInputMode, v) && judged.NotWorkedOut(FieldOf(v));
 }
 
-void MarkUnworked(QLabel* label, WedgeValue v) {
-    if (DerivedUnworked(v)) ShowWorkedText(label, QString(), true);
+void MarkUnworked(QLabel* label, const Judgement& judged, WedgeValue v) {
+    if (DerivedUnworked(judged, v)) ShowWorkedText(label, QString(), true);
 }
 
 }  // namespace
@@ -365,7 +365,8 @@ void N6kusabi::OnActivate() {
     // and stays red here too.
     MarkLength();
     MarkAngle();
-    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), v);
+    const Judgement judged = JudgeDesign(Design);
+    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), judged, v);
 }
 
 void N6kusabi::OptionClick(int i) {
@@ -388,7 +389,8 @@ void N6kusabi::HoukaiKeijyou() {
             LabelOf(v)->setText(EntryText("N6kusabi", BoxOf(v)->objectName().toStdString()));
     MarkLength();
     MarkAngle();
-    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), v);
+    const Judgement judged = JudgeDesign(Design);
+    for (WedgeValue v : kWedgeValues) MarkUnworked(LabelOf(v), judged, v);
 }
 
 namespace {

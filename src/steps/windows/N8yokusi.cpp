@@ -251,7 +251,7 @@ void N8yokusi::BardClick(bool checked) {
     ShowWorkedText(
         lblLevel,
         NumVal(Design.HorizSpacing) != 0 ? QStr(EntryForm(Design, Design.HorizSpacing)) : QString(),
-        NotWorkedOut(Design.HorizSpacing));
+        JudgeDesign(Design).NotWorkedOut(Design.HorizSpacing));
     RecalcLoad = 1;
     DataChanged = 1;
 }
@@ -303,7 +303,7 @@ void N8yokusi::OnActivate() {
     // In the form the spacing's calculation writes, as the pages print it,
     // whatever form the file keeps it in.
     ShowWorkedText(lblLevel, QStr(EntryForm(Design, Design.HorizSpacing)),
-                   NotWorkedOut(Design.HorizSpacing));
+                   JudgeDesign(Design).NotWorkedOut(Design.HorizSpacing));
     lblRockboltNum->setText(NumText(Design.AnchorCountY, 5, 0));
     ColorRows();
 }

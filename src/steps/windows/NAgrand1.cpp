@@ -160,8 +160,8 @@ NAgrand1::NAgrand1(QWidget* parent) : StepForm(QStringLiteral("NAgrand1"), kNavA
     for (QLineEdit* box : {txtTus, txtTys})
         connect(box, &QLineEdit::returnPressed, this, [this] { Entries()->CommitPending(); });
     // A new load gives a new allowable; no calculation reads the loads.
-    Entries()->Rule(txtTus)->onChanged = [this] { ShowAllowable(0); };
-    Entries()->Rule(txtTys)->onChanged = [this] { ShowAllowable(1); };
+    Entries()->Rule(txtTus)->onChanged = [this] { ShowAllowable(0, JudgeDesign(Design)); };
+    Entries()->Rule(txtTys)->onChanged = [this] { ShowAllowable(1, JudgeDesign(Design)); };
 
     // ---- The anchor kind and the checked rows ----
     lblSelectHeader = Named(AddHeaderLabel(this, QStringLiteral("許容引張力の選択"), kAreaLeft,
@@ -253,8 +253,9 @@ NAgrand1::Row NAgrand1::RowOf(int i) const {
 void NAgrand1::OnActivate() {
     repaint();
     RunRockOnActivation();
+    const Judgement judged = JudgeDesign(Design);
     // The allowables as the results hold them, from the loads stored.
-    WorkOutAllowables();
+    WorkOutAllowables(judged);
 
     // The record as it stands is no edit of the engineer's: the names are
     // shown without their change signal, which would mark the design changed.
@@ -273,16 +274,16 @@ void NAgrand1::OnActivate() {
     const int kind = AnchorKindInUse(Design.AnchorKind);
     if (kind != kindShown_) {
         optAnchorSelect[static_cast<std::size_t>(kind)]->setChecked(true);
-        ApplyKind(kind);
+        ApplyKind(kind, judged);
     }
 
     for (int i = 0; i < 2; ++i) {
         const Row r = RowOf(i);
         r.factor->setText(QStr((*r.factors)[static_cast<std::size_t>(kind)]));
-        ShowWorkedValue(r.pt, Design.Pt, NotWorkedOut(Design.Pt), 4, 1);
-        ShowWorkedText(r.allow, NumText(*r.allowField, 4, 2), NotWorkedOut(*r.allowField));
-        MarkRow(i);
-        ShowRequired(i);
+        ShowWorkedValue(r.pt, judged, Design.Pt, 4, 1);
+        ShowWorkedText(r.allow, NumText(*r.allowField, 4, 2), judged.NotWorkedOut(*r.allowField));
+        MarkRow(i, judged);
+        ShowRequired(i, judged);
     }
 }
 
@@ -290,18 +291,18 @@ void NAgrand1::OptionClick(int kind) {
     // The kind already chosen is chosen again: nothing changes.
     if (kind == Design.AnchorKind && kind == kindShown_) return;
     DataChanged = 1;
-    ApplyKind(kind);
+    ApplyKind(kind, JudgeDesign(Design));
 }
 
-void NAgrand1::ApplyKind(int kind) {
+void NAgrand1::ApplyKind(int kind, const Judgement& judged) {
     const auto k = static_cast<std::size_t>(kind);
     Label1->setText(QStr(Design.TusCoef[k]));
     Label2->setText(QStr(Design.TysCoef[k]));
     Design.AnchorKind = static_cast<std::int16_t>(kind);
     kindShown_ = kind;
     for (int i = 0; i < 2; ++i) {
-        ShowAllowable(i);
-        ShowRequired(i);
+        ShowAllowable(i, judged);
+        ShowRequired(i, judged);
     }
 }
 
@@ -315,37 +316,38 @@ void NAgrand1::KeepKindInForce() {
     kindOptions_->setExclusive(true);
 }
 
-void NAgrand1::ShowAllowable(int i) {
+void NAgrand1::ShowAllowable(int i, const Judgement& judged) {
     // From the stored load and factor: a load of more decimals than the box
     // shows is taken as stored. The allowable shows in the form its
     // calculation writes, as the pages print it, whatever form the file
     // keeps it in (a stored "329.4" stays as it is until it changes).
-    WorkOutAllowables();
+    WorkOutAllowables(judged);
     const Row r = RowOf(i);
-    ShowWorkedText(r.allow, QStr(EntryForm(Design, *r.allowField)), NotWorkedOut(*r.allowField));
-    MarkRow(i);
+    ShowWorkedText(r.allow, QStr(EntryForm(Design, *r.allowField)),
+                   judged.NotWorkedOut(*r.allowField));
+    MarkRow(i, judged);
 }
 
-void NAgrand1::WorkOutAllowables() {
+void NAgrand1::WorkOutAllowables(const Judgement& judged) {
     CalcTendonAllowables();
     // An allowable of a load not given, or out of its box's range, is none:
     // never the 0.00 of a load read as 0.
     for (std::string* allow : {&Design.TusAllow, &Design.TysAllow})
-        if (NotWorkedOut(*allow)) allow->clear();
+        if (judged.NotWorkedOut(*allow)) allow->clear();
 }
 
-bool NAgrand1::PtUnworked() {
+bool NAgrand1::PtUnworked(const Judgement& judged) {
     // Held from before or already cleared alike: the box then reads
     // 算出不可, which is no load to divide.
-    return NotWorkedOut(Design.Pt);
+    return judged.NotWorkedOut(Design.Pt);
 }
 
-void NAgrand1::MarkRow(int i) {
+void NAgrand1::MarkRow(int i, const Judgement& judged) {
     const Row r = RowOf(i);
     // The row's comparison of the one table of checks, on the values the
     // design holds: a load or an allowable worked out of an entry not given
     // is judged against nothing, and the row says the check was not made.
-    const Verdict v = ComparisonVerdict(kSectionTendon, static_cast<std::size_t>(i));
+    const Verdict v = ComparisonVerdict(judged, kSectionTendon, static_cast<std::size_t>(i));
     const TendonMark m = TendonMarkOf(v);
     r.sign->setText(QStr(m.sign));
     if (v == Verdict::NotMade) {
@@ -356,7 +358,7 @@ void NAgrand1::MarkRow(int i) {
     SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
 }
 
-void NAgrand1::ShowRequired(int i) {
+void NAgrand1::ShowRequired(int i, const Judgement& judged) {
     // Pt ÷ the factor of the kind in force, from the values the design
     // holds, Pt in the form the row shows it.
     // Without a load there is none to need.
@@ -366,7 +368,7 @@ void NAgrand1::ShowRequired(int i) {
                                  ? TendonRequired(StdStr(NumText(Design.Pt, 4, 1)),
                                                   (*r.factors)[static_cast<std::size_t>(kind)])
                                  : std::string();
-    ShowWorkedText(r.need, QStr(need), PtUnworked());
+    ShowWorkedText(r.need, QStr(need), PtUnworked(judged));
 }
 
 }  // namespace talvo

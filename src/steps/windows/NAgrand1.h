@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class NAgrand1 : public StepForm {
     Q_OBJECT
 public:
@@ -69,19 +71,21 @@ private:
     void OptionClick(int kind);
     // The factors of `kind` shown, the kind stored and both allowables
     // recomputed from the loads.
-    void ApplyKind(int kind);
+    void ApplyKind(int kind, const Judgement& judged);
     // Shows the option of the kind in force again (a refused click).
     void KeepKindInForce();
     // The allowable of the row as factor × load, stored as shown.
-    void ShowAllowable(int i);
+    // Each shows by `judged`, the judgement of the entries made where they
+    // last changed.
+    void ShowAllowable(int i, const Judgement& judged);
     // The allowables from the loads stored, none from a load not given.
-    static void WorkOutAllowables();
+    static void WorkOutAllowables(const Judgement& judged);
     // The sign and verdict of the row.
-    void MarkRow(int i);
+    void MarkRow(int i, const Judgement& judged);
     // The load stands on an entry not given: it is shown as not worked out
     // and neither judged nor divided.
-    static bool PtUnworked();
-    void ShowRequired(int i);
+    static bool PtUnworked(const Judgement& judged);
+    void ShowRequired(int i, const Judgement& judged);
 
     QButtonGroup* kindOptions_ = nullptr;
     // The kind whose option shows as chosen; -1 until the first activation.

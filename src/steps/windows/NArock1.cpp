@@ -76,8 +76,8 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
 // allowable not given, or one its box would refuse, is no allowable: either
 // way, as with a stress not worked out, the check is not made, and says so
 // as the pages do.
-void ShowVerdict(QLabel* label, std::size_t comparison) {
-    const Verdict v = ComparisonVerdict(kSectionRockSteel, comparison);
+void ShowVerdict(QLabel* label, const Judgement& judged, std::size_t comparison) {
+    const Verdict v = ComparisonVerdict(judged, kSectionRockSteel, comparison);
     if (v == Verdict::NotMade) {
         ShowWorkedText(label, QString(), true);
         SetForeColor(label, kRedText);
@@ -115,8 +115,8 @@ NArock1::NArock1(QWidget* parent) : StepForm(QStringLiteral("NArock1"), kNavAll,
     const std::vector<QLineEdit*> boxes = Entries()->AddNumbers(allow, table);
     Text1 = boxes[0];
     Text2 = boxes[1];
-    Entries()->Rule(Text1)->onChanged = [this] { MarkVerdicts(); };
-    Entries()->Rule(Text2)->onChanged = [this] { MarkVerdicts(); };
+    Entries()->Rule(Text1)->onChanged = [this] { MarkVerdicts(JudgeDesign(Design)); };
+    Entries()->Rule(Text2)->onChanged = [this] { MarkVerdicts(JudgeDesign(Design)); };
 
     cmdRefer = new QPushButton(QStringLiteral("参考値..."), allow);
     cmdRefer->setObjectName(QStringLiteral("cmdRefer"));
@@ -204,7 +204,7 @@ void NArock1::OnActivate() {
     Entries()->ShowAllStored();
     ShowBar();
     RecomputeStresses();
-    ShowStresses();
+    ShowStresses(JudgeDesign(Design));
 }
 
 void NArock1::ShowBar() {
@@ -223,15 +223,15 @@ void NArock1::RecomputeStresses() {
     if (Design.RockTau != tau || Design.RockSigma != sigma) DataChanged = 1;
 }
 
-void NArock1::ShowStresses() {
-    ShowWorkedValue(Label23, Design.RockTau, NotWorkedOut(Design.RockTau), 6, 1);
-    ShowWorkedValue(Label24, Design.RockSigma, NotWorkedOut(Design.RockSigma), 6, 1);
-    MarkVerdicts();
+void NArock1::ShowStresses(const Judgement& judged) {
+    ShowWorkedValue(Label23, judged, Design.RockTau, 6, 1);
+    ShowWorkedValue(Label24, judged, Design.RockSigma, 6, 1);
+    MarkVerdicts(judged);
 }
 
-void NArock1::MarkVerdicts() {
-    ShowVerdict(Label25, 0);
-    ShowVerdict(Label26, 1);
+void NArock1::MarkVerdicts(const Judgement& judged) {
+    ShowVerdict(Label25, judged, 0);
+    ShowVerdict(Label26, judged, 1);
 }
 
 void NArock1::StepBar(int step) {
@@ -241,7 +241,7 @@ void NArock1::StepBar(int step) {
     DataChanged = 1;
     ShowBar();
     RecomputeStresses();
-    ShowStresses();
+    ShowStresses(JudgeDesign(Design));
 }
 
 bool NArock1::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class UpDown;
 
 class NArock1 : public StepForm {
@@ -45,8 +47,10 @@ private:
     // The stresses again from S, Pt and the bar; a stored text that changes
     // marks the design changed.
     void RecomputeStresses();
-    void ShowStresses();
-    void MarkVerdicts();
+    // The stresses and their verdicts, by the judgement of the entries made
+    // where they last changed.
+    void ShowStresses(const Judgement& judged);
+    void MarkVerdicts(const Judgement& judged);
     void ReferClick();
 };
 

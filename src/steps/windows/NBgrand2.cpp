@@ -122,7 +122,7 @@ NBgrand2::NBgrand2(QWidget* parent) : StepForm(QStringLiteral("NBgrand2"), kNavA
     // La is judged on every accepted entry; its warning is told once for
     // the values it names, so leaving an unchanged La that is still short
     // tells nothing more.
-    Entries()->Rule(txtLa)->onAccepted = [this] { JudgeLa(true); };
+    Entries()->Rule(txtLa)->onAccepted = [this] { JudgeLa(true, JudgeDesign(Design)); };
     Entries()->Rule(txtLf)->onChanged = [this] {
         LengthChanged();
         JudgeLf(true);
@@ -164,10 +164,11 @@ void NBgrand2::OnActivate() {
     EnableRefer(true);
     RunRockOnActivation();
     CalcTeityaku();
-    ShowBondLengths();
+    const Judgement judged = JudgeDesign(Design);
+    ShowBondLengths(judged);
     CalcZentyou();
-    ShowLength();
-    JudgeLa(false);
+    ShowLength(judged);
+    JudgeLa(false, judged);
     JudgeLf(false);
 }
 
@@ -181,32 +182,33 @@ void NBgrand2::OnResized(bool minimised) {
 
 void NBgrand2::BondChanged() {
     CalcTeityaku();
-    ShowBondLengths();
-    JudgeLa(true);
+    const Judgement judged = JudgeDesign(Design);
+    ShowBondLengths(judged);
+    JudgeLa(true, judged);
 }
 
 void NBgrand2::LengthChanged() {
     CalcZentyou();
-    ShowLength();
+    ShowLength(JudgeDesign(Design));
 }
 
-void NBgrand2::ShowBondLengths() {
-    ShowWorkedValue(lblLa1, Design.BondLa1Up, NotWorkedOut(Design.BondLa1Up), 5, 1);
-    ShowWorkedValue(lblLa2, Design.BondLa2Up, NotWorkedOut(Design.BondLa2Up), 5, 1);
+void NBgrand2::ShowBondLengths(const Judgement& judged) {
+    ShowWorkedValue(lblLa1, judged, Design.BondLa1Up, 5, 1);
+    ShowWorkedValue(lblLa2, judged, Design.BondLa2Up, 5, 1);
 }
 
-void NBgrand2::ShowLength() {
+void NBgrand2::ShowLength(const Judgement& judged) {
     // La + Lf: 算出不可 while either is not given or out of its box's range,
     // whatever the sum of the box's text would give.
-    ShowWorkedValue(lblLanc, Design.AnchorLength, NotWorkedOut(Design.AnchorLength), 5, 1);
+    ShowWorkedValue(lblLanc, judged, Design.AnchorLength, 5, 1);
 }
 
-void NBgrand2::JudgeLa(bool warn) {
+void NBgrand2::JudgeLa(bool warn, const Judgement& judged) {
     // A bond length resting on an entry not given is no length to hold La
     // against, whatever number the calculation left (the step shows
     // 算出不可 for it): La is judged as if it were not worked out.
-    const std::string la1 = WorkedValueOrEmpty(Design.BondLa1Up);
-    const std::string la2 = WorkedValueOrEmpty(Design.BondLa2Up);
+    const std::string la1 = judged.NotWorkedOut(Design.BondLa1Up) ? "" : Design.BondLa1Up;
+    const std::string la2 = judged.NotWorkedOut(Design.BondLa2Up) ? "" : Design.BondLa2Up;
     const LengthVerdict v = JudgeAnchorLa(Design.AnchorLa, la1, la2, Design.Pt);
     SetForeColor(txtLa, v == LengthVerdict::Ok ? kBlackText : kRedText);
     // The message names the values it is about, so it is told again only

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class NBgrand2 : public StepForm {
     Q_OBJECT
 public:
@@ -46,13 +48,14 @@ protected:
 
 private:
     // The bond lengths, or "算出不可" while they rest on an entry not given.
-    void ShowBondLengths();
-    void ShowLength();
+    // Each by the judgement of the entries made where they last changed.
+    void ShowBondLengths(const Judgement& judged);
+    void ShowLength(const Judgement& judged);
     void BondChanged();
     void LengthChanged();
     // The verdicts colour their box; with `warn` a verdict that is not Ok
     // also shows its message, once for the lengths it is about.
-    void JudgeLa(bool warn);
+    void JudgeLa(bool warn, const Judgement& judged);
     void JudgeLf(bool warn);
     void EnableRefer(bool on);
 

@@ -158,32 +158,33 @@ void NBrock2::OnActivate() {
     Label14->setText(NumText(BarDiameterText(Design.RockBarIndex), 5, 1));
     RunRockOnActivation();
     CalcTeityaku();
-    ShowBondLengths();
+    const Judgement judged = JudgeDesign(Design);
+    ShowBondLengths(judged);
     CalcZentyou();
-    ShowLength();
+    ShowLength(judged);
     ColorLength();
 }
 
-void NBrock2::ShowBondLengths() {
-    ShowWorkedValue(Label15, Design.BondLa1Up, NotWorkedOut(Design.BondLa1Up), 5, 1);
-    ShowWorkedValue(Label16, Design.BondLa2Up, NotWorkedOut(Design.BondLa2Up), 5, 1);
+void NBrock2::ShowBondLengths(const Judgement& judged) {
+    ShowWorkedValue(Label15, judged, Design.BondLa1Up, 5, 1);
+    ShowWorkedValue(Label16, judged, Design.BondLa2Up, 5, 1);
 }
 
-void NBrock2::ShowLength() {
+void NBrock2::ShowLength(const Judgement& judged) {
     // La + Lf: 算出不可 while either is not given or out of its box's range,
     // whatever the sum of the box's text would give.
-    ShowWorkedValue(Label17, Design.RockLength, NotWorkedOut(Design.RockLength), 5, 1);
+    ShowWorkedValue(Label17, judged, Design.RockLength, 5, 1);
 }
 
 void NBrock2::BondChanged() {
     CalcTeityaku();
-    ShowBondLengths();
+    ShowBondLengths(JudgeDesign(Design));
     ColorLength();
 }
 
 void NBrock2::LengthChanged() {
     CalcZentyou();
-    ShowLength();
+    ShowLength(JudgeDesign(Design));
 }
 
 bool NBrock2::ColorLength() {
@@ -199,8 +200,9 @@ void NBrock2::LengthCheck() {
     // and is told once for that text: leaving the box again, another window
     // taking the focus, or a bond entry that moves no length it names tells
     // nothing more while the box stays red.
-    const std::string la1 = WorkedValueOrEmpty(Design.BondLa1Up);
-    const std::string la2 = WorkedValueOrEmpty(Design.BondLa2Up);
+    const Judgement judged = JudgeDesign(Design);
+    const std::string la1 = judged.NotWorkedOut(Design.BondLa1Up) ? "" : Design.BondLa1Up;
+    const std::string la2 = judged.NotWorkedOut(Design.BondLa2Up) ? "" : Design.BondLa2Up;
     shortWarning_.Judge(
         ColorLength() ? LaMessage(LengthVerdict::BelowBond, Design.RockLa, la1, la2) : "", {});
 }

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class NBrock2 : public StepForm {
     Q_OBJECT
 public:
@@ -46,8 +48,9 @@ private:
     void BondChanged();
     // The bolt length again after a change of La or Lf.
     void LengthChanged();
-    void ShowBondLengths();
-    void ShowLength();
+    // Each by the judgement of the entries made where they last changed.
+    void ShowBondLengths(const Judgement& judged);
+    void ShowLength(const Judgement& judged);
     // Colours the anchorage length by its check; returns whether it is short.
     bool ColorLength();
     // After every accepted anchorage length: the colour, and the warning

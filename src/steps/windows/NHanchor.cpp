@@ -165,9 +165,9 @@ NHanchor::NHanchor(QWidget* parent) : StepForm(QStringLiteral("NHanchor"), kNavA
     for (QLineEdit* box : {Text3, Text1}) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Entries()->Rule(Text3)->onChanged = [this] {
         UpdateAncBarTauS();
-        ShowTauS();
+        ShowTauS(JudgeDesign(Design));
     };
-    Entries()->Rule(Text1)->onChanged = [this] { ShowVerdict(); };
+    Entries()->Rule(Text1)->onChanged = [this] { ShowVerdict(JudgeDesign(Design)); };
 
     // The Tab key follows the screen: the bar on the top line, Fs, τsa and
     // its reference button, the buttons; the sink sends it round to the bar.
@@ -184,7 +184,7 @@ void NHanchor::OnLoad() {
     Entries()->ShowAllStored();
     Text7->setText(QStr(AnchorBarName(Design.AncBarIndex)));
     Label14->setText(QStr(AnchorBarArea(Design.AncBarIndex)));
-    ShowTauS();
+    ShowTauS(JudgeDesign(Design));
 }
 
 QWidget* NHanchor::OpeningFocus() const {
@@ -220,17 +220,18 @@ void NHanchor::StepBar(int step) {
 void NHanchor::ShowBar() {
     Text7->setText(QStr(AnchorBarName(Design.AncBarIndex)));
     Label14->setText(QStr(AnchorBarArea(Design.AncBarIndex)));
-    ShowTauS();
+    ShowTauS(JudgeDesign(Design));
 }
 
-void NHanchor::ShowTauS() {
+void NHanchor::ShowTauS(const Judgement& judged) {
     // A τs worked out of an entry not given is no result.
-    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), NotWorkedOut(Design.AncBarTauS));
-    ShowVerdict();
+    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)),
+                   judged.NotWorkedOut(Design.AncBarTauS));
+    ShowVerdict(judged);
 }
 
-void NHanchor::ShowVerdict() {
-    const Verdict v = ComparisonVerdict(kSectionAnchorBar, 0);
+void NHanchor::ShowVerdict(const Judgement& judged) {
+    const Verdict v = ComparisonVerdict(judged, kSectionAnchorBar, 0);
     if (v == Verdict::NotMade) {
         // No τs is no pass: the verdict place tells what is missing, in red;
         // a check resting on an entry not given, or with nothing else

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class UpDown;
 
 class NHanchor : public StepForm {
@@ -43,8 +45,10 @@ private:
     void ReferClicked();
     void StepBar(int step);
     void ShowBar();
-    void ShowTauS();
-    void ShowVerdict();
+    // τs and its verdict, by the judgement of the entries made where they
+    // last changed.
+    void ShowTauS(const Judgement& judged);
+    void ShowVerdict(const Judgement& judged);
 };
 
 }  // namespace talvo

@@ -286,7 +286,8 @@ void NJrocktb::OnLoad() {
 void NJrocktb::OnActivate() {
     for (Group& g : groups_) SelectStored(g);
     RunRockOnActivation();
-    ShowWorkedText(lblPt, QStr(ShareLoadText(Design.PtCalc)), NotWorkedOut(Design.PtCalc));
+    ShowWorkedText(lblPt, QStr(ShareLoadText(Design.PtCalc)),
+                   JudgeDesign(Design).NotWorkedOut(Design.PtCalc));
 
     // With one bolt or anchor down the slope there is no vertical pitch.
     const bool single = SingleAnchorRow(Design.AnchorCountY);

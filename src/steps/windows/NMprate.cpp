@@ -178,7 +178,7 @@ NMprate::NMprate(QWidget* parent) : StepForm(QStringLiteral("NMprate"), kNavAll,
     txtPlateThick = boxes[1];
     for (QLineEdit* box : boxes) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Entries()->Rule(txtStress)->onChanged = [this] { StressChanged(); };
-    Entries()->Rule(txtStress)->onAccepted = [this] { ColorThickness(); };
+    Entries()->Rule(txtStress)->onAccepted = [this] { ColorThickness(JudgeDesign(Design)); };
     Entries()->Rule(txtPlateThick)->onAccepted = [this] { ThicknessAccepted(); };
 
     Text3 = FocusSink;
@@ -196,11 +196,12 @@ void NMprate::OnActivate() {
     // A box being edited keeps what is typed in it: its own check follows.
     if (!txtStress->hasFocus()) Entries()->ShowStored(txtStress);
     if (!txtPlateThick->hasFocus()) Entries()->ShowStored(txtPlateThick);
-    ColorThickness();
+    const Judgement judged = JudgeDesign(Design);
+    ColorThickness(judged);
     lblPlateWidth->setText(NumText(Design.PlateU, 6, 0));
-    ShowWorkedValue(lblDiameter, Design.BoxOutD, NotWorkedOut(Design.BoxOutD), 6, 0);
-    ShowWorkedValue(lblMoment, Design.PlateM, NotWorkedOut(Design.PlateM), 8, 0);
-    ShowThickness();
+    ShowWorkedValue(lblDiameter, judged, Design.BoxOutD, 6, 0);
+    ShowWorkedValue(lblMoment, judged, Design.PlateM, 8, 0);
+    ShowThickness(judged);
 }
 
 void NMprate::OnDeactivate() {
@@ -224,14 +225,14 @@ void NMprate::ReferClicked() {
 
 void NMprate::StressChanged() {
     CalcPrate();
-    ShowThickness();
+    ShowThickness(JudgeDesign(Design));
     if (!txtPlateThick->hasFocus()) Entries()->ShowStored(txtPlateThick);
 }
 
-bool NMprate::ColorThickness() {
+bool NMprate::ColorThickness(const Judgement& judged) {
     // The plate's check of the one table: a required thickness worked out of
     // an entry not given makes no plate too thin.
-    const bool thin = ComparisonVerdict(kSectionPlate, 0) == Verdict::Fails;
+    const bool thin = ComparisonVerdict(judged, kSectionPlate, 0) == Verdict::Fails;
     SetForeColor(txtPlateThick, thin ? kRedText : kBlackText);
     return thin;
 }
@@ -239,12 +240,12 @@ bool NMprate::ColorThickness() {
 void NMprate::ThicknessAccepted() {
     // Told once for the thicknesses it compares, not at each exit; the
     // thickness stays.
-    thinWarning_.Judge(ColorThickness() ? kPlateTooThinWarning : "",
+    thinWarning_.Judge(ColorThickness(JudgeDesign(Design)) ? kPlateTooThinWarning : "",
                        {Design.PlateTReq, Design.PlateT});
 }
 
-void NMprate::ShowThickness() {
-    ShowWorkedValue(lblThick, Design.PlateTReq, NotWorkedOut(Design.PlateTReq), 8, 1);
+void NMprate::ShowThickness(const Judgement& judged) {
+    ShowWorkedValue(lblThick, judged, Design.PlateTReq, 8, 1);
 }
 
 }  // namespace talvo

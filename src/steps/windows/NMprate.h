@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace talvo {
 
+struct Judgement;
+
 class NMprate : public StepForm {
     Q_OBJECT
 public:
@@ -34,13 +36,14 @@ protected:
 private:
     // The thickness the plate needs, or "算出不可" while it rests on an
     // entry not given.
-    void ShowThickness();
+    // By the judgement of the entries made where they last changed.
+    void ShowThickness(const Judgement& judged);
     void SetReferEnabled(bool on);
     void ReferClicked();
     void StressChanged();
     void ThicknessAccepted();
     // The thickness box's colour by its rule; returns whether it is red.
-    bool ColorThickness();
+    bool ColorThickness(const Judgement& judged);
     // Told once for the thicknesses it compares.
     ValueWarning thinWarning_;
 };

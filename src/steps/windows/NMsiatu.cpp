@@ -138,29 +138,30 @@ NMsiatu::NMsiatu(QWidget* parent) : StepForm(QStringLiteral("NMsiatu"), kNavAll,
 
 void NMsiatu::OnActivate() {
     RunBearingOnActivation();
+    const Judgement judged = JudgeDesign(Design);
     // The design strength as entered; what follows from it and from the
     // plate, as the results window and the pages show it: 算出不可 while it
     // rests on an entry not given or out of its box's range.
     Label3->setText(NumText(Design.SigmaCk, 7, 0));
     // A box being edited keeps what is typed in it: its own check follows.
     if (!Text1->hasFocus()) Entries()->ShowStored(Text1);
-    ShowWorkedValue(Label4, Design.BoxOutD, NotWorkedOut(Design.BoxOutD), 7, 0);
-    ShowWorkedValue(Label5, Design.SiatuFrameB, NotWorkedOut(Design.SiatuFrameB), 7, 0);
-    ShowWorkedValue(Label6, Design.SiatuA, NotWorkedOut(Design.SiatuA), 7, 0);
-    ShowCheck();
+    ShowWorkedValue(Label4, judged, Design.BoxOutD, 7, 0);
+    ShowWorkedValue(Label5, judged, Design.SiatuFrameB, 7, 0);
+    ShowWorkedValue(Label6, judged, Design.SiatuA, 7, 0);
+    ShowCheck(judged);
     ColorPlateWidth();
 }
 
-void NMsiatu::ShowCheck() {
-    ShowWorkedValue(Label7, Design.Ap, NotWorkedOut(Design.Ap), 7, 0);
-    ShowWorkedValue(Label9, Design.SigmaBa, NotWorkedOut(Design.SigmaBa), 5, 2);
-    ShowWorkedValue(Label8, Design.SigmaB, NotWorkedOut(Design.SigmaB), 5, 2);
-    ShowVerdict();
+void NMsiatu::ShowCheck(const Judgement& judged) {
+    ShowWorkedValue(Label7, judged, Design.Ap, 7, 0);
+    ShowWorkedValue(Label9, judged, Design.SigmaBa, 5, 2);
+    ShowWorkedValue(Label8, judged, Design.SigmaB, 5, 2);
+    ShowVerdict(judged);
 }
 
-void NMsiatu::ShowVerdict() {
+void NMsiatu::ShowVerdict(const Judgement& judged) {
     // The check of the one table, on the values the design holds.
-    const BearingVerdict v = BearingMark(ComparisonVerdict(kSectionBearing, 0));
+    const BearingVerdict v = BearingMark(ComparisonVerdict(judged, kSectionBearing, 0));
     Label22->setText(QStr(v.sign));
     Label20->setText(QStr(v.notMade ? v.mark + kNotWorkedOut : v.mark));
     SetLabelForeColor(Label20, v.out ? kRedText : kBlackText);
@@ -175,7 +176,8 @@ PlateWidthFault NMsiatu::ColorPlateWidth() {
 
 void NMsiatu::PlateWidthChanged() {
     CalcSiatu();
-    ShowCheck();
+    // The width changed: the judgement is made anew for what shows it.
+    ShowCheck(JudgeDesign(Design));
 }
 
 void NMsiatu::PlateWidthAccepted() {

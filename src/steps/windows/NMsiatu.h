@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace talvo {
 
+struct Judgement;
+
 class NMsiatu : public StepForm {
     Q_OBJECT
 public:
@@ -35,8 +37,10 @@ protected:
 private:
     void PlateWidthChanged();
     void PlateWidthAccepted();
-    void ShowCheck();
-    void ShowVerdict();
+    // The check's values and verdict, by the judgement of the entries made
+    // where they last changed.
+    void ShowCheck(const Judgement& judged);
+    void ShowVerdict(const Judgement& judged);
     // The plate width's colour by its rule; returns the fault found.
     PlateWidthFault ColorPlateWidth();
     // Told once for the values it is about.
