@@ -13,12 +13,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -537,30 +539,53 @@ std::unique_ptr<FrmResult> Begin(bool filled) {
 // The engineer sets the study's conditions: 条件, each box typed over and
 // left for the next, then OK. The boxes of a switch the keys turned off are
 // passed by.
+void TypeConditions(FrmCondition* dialog, Answer& answer) {
+    // The answer follows the dialog's OK; the dialog comes to the front as
+    // it does on a desktop, so that the boxes take the focus.
+    answer.AfterStep();
+    dialog->activateWindow();
+    QApplication::processEvents();
+    const QPointer<FrmCondition> alive(dialog);
+    static const std::array<const char*, FrmCondition::kBoxes> typed = {
+        "1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
+    for (int i = 0; i < FrmCondition::kBoxes && alive; ++i) {
+        QLineEdit* box = dialog->box[static_cast<std::size_t>(i)];
+        if (!box->isEnabled()) continue;
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(typed[static_cast<std::size_t>(i)]));
+    }
+    if (alive) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+}
+
 void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) {
     keys.Note("[conditions typed]");
-    QTimer::singleShot(0, &window, [&answer] {
-        auto* dialog = qobject_cast<FrmCondition*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        // The answer follows the dialog's OK; the dialog comes to the front
-        // as it does on a desktop, so that the boxes take the focus.
-        answer.AfterStep();
-        dialog->activateWindow();
-        QApplication::processEvents();
-
-        const QPointer<FrmCondition> alive(dialog);
-        static const std::array<const char*, FrmCondition::kBoxes> typed = {
-            "1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
-        for (int i = 0; i < FrmCondition::kBoxes && alive; ++i) {
-            QLineEdit* box = dialog->box[static_cast<std::size_t>(i)];
-            if (!box->isEnabled()) continue;
-            box->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QString::fromLatin1(typed[static_cast<std::size_t>(i)]));
-        }
-        if (alive) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(window.cmdCondition, Qt::LeftButton);
+    // The click on 条件 ends the entry left open first: a message it brings
+    // (the entry refused, a section rule broken) is read and closed, and 条件
+    // clicked again once the entry is settled.
+    auto done = std::make_shared<bool>(false);
+    for (int attempt = 0; attempt < 3 && !*done; ++attempt) {
+        auto waiting = std::make_shared<bool>(true);
+        auto answerWhatComesUp = std::make_shared<std::function<void()>>();
+        *answerWhatComesUp = [&answer, done, waiting, answerWhatComesUp] {
+            if (!*waiting) return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<FrmCondition*>(modal)) {
+                *waiting = false;
+                *done = true;
+                TypeConditions(dialog, answer);
+            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                QTimer::singleShot(0, qApp, *answerWhatComesUp);
+                if (QAbstractButton* b = message->buttons().value(0))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        };
+        QTimer::singleShot(0, qApp, *answerWhatComesUp);
+        QTest::mouseClick(window.cmdCondition, Qt::LeftButton);
+        *waiting = false;
+        // The lambda holds itself while it waits; nothing waits now.
+        *answerWhatComesUp = nullptr;
+    }
 }
 
 // Takes every one of `steps` steps over `window`, showing it again whenever
