@@ -663,16 +663,24 @@ QMargins MainFrame::FrameMargins() const {
 
 void MainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The frame too is brought inside the screen, once, as soon as the
-    // desktop has drawn it: with its title bar, which the engineer moves
-    // the window by. A window manager frames the window only a moment after
-    // it is shown (a place kept on a larger screen would otherwise keep its
-    // title bar above this one, and be saved so); a desktop without frames
-    // has none to wait for.
-    if (placedWithFrame_) return;
-    if (PlaceWithFrame()) return;
-    for (int ms : {20, 100, 300, 1000, 2000})
+    // The frame too is brought inside the screen as soon as the desktop has
+    // drawn it: the title bar, which the engineer moves the window by, and
+    // the bottom edge, which he sizes it by. A window manager frames the
+    // window only a moment after it is shown, may give its frame in steps
+    // and may move the window once more on its own (a place kept on a larger
+    // screen would otherwise keep an edge off this one, and be saved so):
+    // the place is looked at again for a few seconds, and brought back in
+    // whenever the frame stands out. A desktop without frames has none to
+    // wait for; after those seconds the engineer's own moves are his.
+    if (placedWithFrame_ || placingWithFrame_) return;
+    placingWithFrame_ = true;
+    PlaceWithFrame();
+    for (int ms : {20, 100, 300, 600, 1000, 2000, 3000})
         QTimer::singleShot(ms, this, [this] { PlaceWithFrame(); });
+    QTimer::singleShot(3000, this, [this] {
+        placingWithFrame_ = false;
+        placedWithFrame_ = true;
+    });
 }
 
 bool MainFrame::PlaceWithFrame() {
@@ -682,7 +690,6 @@ bool MainFrame::PlaceWithFrame() {
         return false;
     const QMargins frame = FrameMargins();
     if (frame.isNull()) return false;
-    placedWithFrame_ = true;
     const QRect kept = KeptInside(geometry(), AvailableScreen(), frame);
     if (kept != geometry()) setGeometry(kept);
     return true;

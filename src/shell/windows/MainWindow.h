@@ -138,9 +138,11 @@ private:
     // The frame the desktop draws round the window (none until it is shown).
     QMargins FrameMargins() const;
     // Brings the window with its frame inside the screen, once the desktop
-    // has drawn the frame; false while it has drawn none.
+    // has drawn the frame; false while it has drawn none. It does so for a
+    // few seconds after the window first shows, and no longer afterwards.
     bool PlaceWithFrame();
     bool placedWithFrame_ = false;
+    bool placingWithFrame_ = false;
     // Runs the check of the box being edited; false when it refused.
     bool CommitEdits();
     // Writes the settings file and ends the process; `mayAsk`: questions

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <filesystem>
 
 #include "platform/desktop.h"
+#include "platform/mdichild.h"
 #include "platform/stepform.h"
 #include "shell/numtext.h"
 #include "shell/stepchain.h"
@@ -44,6 +46,75 @@ protected:
         return names;
     }
 };
+
+// A place kept on a larger screen, at its bottom right (the window larger
+// than this screen, its bottom edge far below it), comes back whole inside
+// the part of this screen windows may take, frame and all: with a window
+// manager, the title bar above and the bottom edge below, which it draws a
+// moment after the window shows, also when it moves the window once more
+// after that. The exit keeps the place so.
+TEST_F(MainWindowTest, APlaceKeptAtTheBottomRightOfALargerScreenComesBackInsideFrameAndAll) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool framed = QGuiApplication::platformName() == QLatin1String("xcb");
+    // The larger screen: as 1600 × 1200 pixels is to 1024 × 768.
+    const int largeWidth = screen.width() * 1600 / 1024;
+    const int largeHeight = screen.height() * 1200 / 768;
+    const struct {
+        const char* what;
+        QRect kept;  // pixels
+    } cases[] = {
+        {"larger than this screen, at the larger one's bottom right",
+         QRect(largeWidth - 20 - largeWidth * 3 / 4, largeHeight - 40 - largeHeight * 3 / 4,
+               largeWidth * 3 / 4, largeHeight * 3 / 4)},
+        {"as tall as this screen, at the larger one's bottom right",
+         QRect(largeWidth - 20 - screen.width() / 2, largeHeight - 40 - screen.height(),
+               screen.width() / 2, screen.height())},
+        {"a little smaller than this screen, at its bottom right",
+         QRect(screen.right() - screen.width() * 9 / 10, screen.bottom() - screen.height() * 9 / 10,
+               screen.width() * 9 / 10, screen.height() * 9 / 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WinLeft = static_cast<std::int16_t>(PixelsToTwipsX(c.kept.x()));
+        WinTop = static_cast<std::int16_t>(PixelsToTwipsY(c.kept.y()));
+        WinWidth = static_cast<std::int16_t>(PixelsToTwipsX(c.kept.width()));
+        WinHeight = static_cast<std::int16_t>(PixelsToTwipsY(c.kept.height()));
+        Open();
+        if (framed) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return main->frameGeometry() != main->geometry(); }, 3000));
+            (void)QTest::qWaitFor([&] { return screen.contains(main->frameGeometry()); }, 3000);
+            // What the window manager does with the place, it has done.
+            QTest::qWait(300);
+        }
+        QRect frame = main->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+            << " on " << screen.width() << "x" << screen.height();
+        if (framed) {
+            // The desktop moves the window once more on its own a moment
+            // later, its bottom edge 15 pixels below the screen: the window
+            // comes back inside.
+            main->move(frame.x(), screen.bottom() + 1 + 15 - frame.height());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return screen.contains(main->frameGeometry()); }, 4000));
+            frame = main->frameGeometry();
+            EXPECT_TRUE(screen.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
+        const QRect inner = main->geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                               frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        Click("ID_タルヴォ－SI の終了");
+        ASSERT_EQ(ended, 1);
+        ended = 0;
+        const QRect saved = TwipsToPixels(WinLeft, WinTop, WinWidth, WinHeight);
+        EXPECT_TRUE(screen.contains(saved.marginsAdded(margins)))
+            << saved.x() << "," << saved.y() << " " << saved.width() << "x" << saved.height();
+        main.reset();
+        Pump();
+    }
+}
 
 TEST_F(MainWindowTest, LoadSetsUpTheUntitledDesign) {
     RecentCount = 2;
