@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "shell/numtext.h"
@@ -1239,19 +1240,26 @@ void ResultSetReads(const DesignData& d, int set, FieldList& o) {
     SetValueReads(d, set, SetValue::Rows, o);
 }
 
+namespace {
+
+const CheckedFrom kCheckRows[] = {
+    {kSectionStressTate, StressCompares<0>, StressTateMade, StressComparisons<0>},
+    {kSectionStressShared, StressCompares<1>, StressSharedMade, StressComparisons<1>},
+    {kSectionStressYoko, StressCompares<1>, StressYokoMade, StressComparisons<1>},
+    {kSectionAnchorBar, AnchorBarCompares, FrameWithoutAnchors, AnchorBarComparisons},
+    {kSectionRockSteel, RockSteelCompares, RockBoltWorked, RockSteelComparisons},
+    {kSectionRockLength, AnchorageCompares, RockBoltWorked, AnchorageComparisons},
+    {kSectionTendon, TendonCompares, GroundAnchorWorked, TendonComparisons},
+    {kSectionAnchorLength, AnchorageCompares, GroundAnchorWorked, AnchorageComparisons},
+    {kSectionBearing, BearingCompares, GroundAnchor, BearingComparisons},
+    {kSectionPlate, PlateCompares, GroundAnchor, PlateComparisons},
+};
+static_assert(std::size(kCheckRows) == kCheckCount, "kCheckCount counts the rows of the table");
+
+}  // namespace
+
 const std::vector<CheckedFrom>& CheckTable() {
-    static const std::vector<CheckedFrom> table = {
-        {kSectionStressTate, StressCompares<0>, StressTateMade, StressComparisons<0>},
-        {kSectionStressShared, StressCompares<1>, StressSharedMade, StressComparisons<1>},
-        {kSectionStressYoko, StressCompares<1>, StressYokoMade, StressComparisons<1>},
-        {kSectionAnchorBar, AnchorBarCompares, FrameWithoutAnchors, AnchorBarComparisons},
-        {kSectionRockSteel, RockSteelCompares, RockBoltWorked, RockSteelComparisons},
-        {kSectionRockLength, AnchorageCompares, RockBoltWorked, AnchorageComparisons},
-        {kSectionTendon, TendonCompares, GroundAnchorWorked, TendonComparisons},
-        {kSectionAnchorLength, AnchorageCompares, GroundAnchorWorked, AnchorageComparisons},
-        {kSectionBearing, BearingCompares, GroundAnchor, BearingComparisons},
-        {kSectionPlate, PlateCompares, GroundAnchor, PlateComparisons},
-    };
+    static const std::vector<CheckedFrom> table(std::begin(kCheckRows), std::end(kCheckRows));
     return table;
 }
 

@@ -10,6 +10,7 @@
 // what the file keeps of them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,8 @@ struct CheckedFrom {
 // (4). The results line, the question before printing, the pages, the steps
 // and the account of what the design must be given all read it.
 const std::vector<CheckedFrom>& CheckTable();
+// The number of its rows.
+inline constexpr std::size_t kCheckCount = 10;
 
 // The row of the table titled `title`; null for none.
 const CheckedFrom* CheckTitled(std::string_view title);

@@ -1,7 +1,6 @@
 #include "results/designchecks.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -157,8 +156,6 @@ std::vector<DesignCheck> TableRows(std::index_sequence<Rows...>) {
     return rows;
 }
 
-constexpr std::size_t kTableRows = 10;
-
 void Join(std::string& line, const std::string& name) {
     if (!line.empty()) line += "、";
     line += name;
@@ -167,11 +164,9 @@ void Join(std::string& line, const std::string& name) {
 }  // namespace
 
 const std::vector<DesignCheck>& DesignCheckTable() {
-    static const std::vector<DesignCheck> table = [] {
-        // Every row of the one table of checks, after the required entries.
-        if (CheckTable().size() != kTableRows) std::abort();
-        return TableRows(std::make_index_sequence<kTableRows>());
-    }();
+    // Every row of the one table of checks, after the required entries.
+    static const std::vector<DesignCheck> table =
+        TableRows(std::make_index_sequence<kCheckCount>());
     return table;
 }
 
