@@ -132,7 +132,8 @@ TEST(DesignLoadBlocks, IncreaseAndItsNote) {
         {"-1.2", "  -1.2", true},  // −1 padded to four columns
         {"0.0", "   0.0", false},
         {"1.5", "   1.5", false},
-        {"", "    ", false},  // never computed: blanks, and an empty text reads as 0
+        // never computed: not worked out, and an empty text reads as 0
+        {"", "算出不可", false},
     };
     for (const Case& c : cases) {
         Prepare(4);

@@ -141,6 +141,11 @@ TEST_F(Checks, DecisionTableRowCaptions) {
 
 TEST_F(Checks, TableDropsTheSignWhileTheClosingFormsKeepIt) {
     test::FillDesign(4);
+    // No vertical overhang, and one anchor across without overhangs: the
+    // parts whose values are empty are parts the frame has not.
+    Design.AnchorOverhangUpper = Design.AnchorOverhangLower = " 0.000";
+    Design.AnchorCountX = " 1";
+    Design.AnchorOverhangLeft = Design.AnchorOverhangRight = " 0.000";
     Design.Mmax = {{{"-12.345", ""}, {"   ", "0.5"}}};
     Design.Smax = {{{"7", "-0.004"}, {"", ""}}};
     Design.DesignMmax = "-12.35";

@@ -141,4 +141,23 @@ inline void OneRowWithoutOverhangs(std::int16_t workType) {
     if (workType == 4) DeriveTendonAllowables();
 }
 
+// The passing anchored design of the work type with 99 anchors each way at
+// the layout's own pitches, the load shared over the whole frame lengths
+// less the crossing beam: 9.000/99 + 6.800/99 m is shorter than the 200 mm
+// beam, so there is no length to spread the design load over and no
+// uniform load, moment or shear is worked out.
+inline void CrowdedAnchorGrid(std::int16_t workType) {
+    PassingDesign(workType);
+    DesignData& d = Design;
+    d.AllGridPoints = 0;
+    d.ToubunpuMode = 1;
+    d.TateShareMode = 0;
+    d.YokoShareMode = 0;
+    d.AnchorCountY = " 99";
+    d.AnchorCountX = " 99";
+    SetAllRecalc(true);
+    RunResultsActivation();
+    if (workType == 4) DeriveTendonAllowables();
+}
+
 }  // namespace talvo::test

@@ -555,12 +555,14 @@ TEST_F(MomentPages, ValuesArePaddedOnTheirPoint) {
          "InsMmtSdrOneHari",
          Anchored(SetInsMmtSdrOneHari, 1),
          {{"Label17", " -1.23"}, {"Label25", " -0.50"}}},
-        {"an empty result prints as the width's spaces",
+        // A block of a part the frame has: its forces without a number
+        // were not worked out.
+        {"an empty result prints 算出不可",
          0,
          results("", ""),
          "InsMmtSdrOneHari",
          SetInsMmtSdrOneHariHoukai,
-         {{"Label17", "  "}, {"Label25", "  "}}},
+         {{"Label17", "算出不可"}, {"Label25", "算出不可"}}},
         {"an overhang 0.500 gets one space from either filler",
          2,
          [](DesignData& d) { d.OverhangLeft = d.AnchorOverhangLeft = "0.500"; },

@@ -725,18 +725,20 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
         const char* what;
         void (*make)();
         std::vector<const char*> rows;
-        // The full report's table of member forces: the failure part's
-        // moment and shear, each 算出不可.
-        bool failurePart = false;
+        // The parts of the frames, on the full report's table of member
+        // forces, whose moment and shear each read 算出不可: parts the frames
+        // have (the failure part, spans between anchors, an overhang), not
+        // the parts they have not, which read "―".
+        std::size_t unworkedParts = 0;
     } designs[] = {
-        {"the wedge longer than its frame", test::WedgeLongerThanFrame, failureRows, true},
-        {"the arc longer than its frame", test::ArcLongerThanFrame, failureRows, true},
-        {"the arc deeper than half its chord", test::ArcDeeperThanHalfItsChord, failureRows, true},
+        {"the wedge longer than its frame", test::WedgeLongerThanFrame, failureRows, 1},
+        {"the arc longer than its frame", test::ArcLongerThanFrame, failureRows, 1},
+        {"the arc deeper than half its chord", test::ArcDeeperThanHalfItsChord, failureRows, 1},
         // L2, which the pattern derives, reads 算出不可 on the shape table.
         {"the wedge's slip plane steeper than the slope",
          test::WedgeSteeperThanSlope,
          {"崩壊部分に含まれる横枠本数", "崩壊の深さ"},
-         true},
+         1},
         {"the wedge on 100 mm beams", [] { test::NoBarFitsTheFrame(0); }, {}},
         {"the arc on 100 mm beams", [] { test::NoBarFitsTheFrame(1); }, {}},
         {"the greening on 100 mm beams", [] { test::NoBarFitsTheFrame(2); }, {}},
@@ -744,6 +746,8 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
         {"the ground anchor on 100 mm beams", [] { test::NoBarFitsTheFrame(4); }, {}},
         {"the rock bolts in one row", [] { test::OneRowWithoutOverhangs(3); }, {}},
         {"the ground anchors in one row", [] { test::OneRowWithoutOverhangs(4); }, {}},
+        {"the rock bolts crowded", [] { test::CrowdedAnchorGrid(3); }, {}, 4},
+        {"the ground anchors crowded", [] { test::CrowdedAnchorGrid(4); }, {}, 4},
     };
     for (const auto& design : designs) {
         SCOPED_TRACE(design.what);
@@ -762,11 +766,16 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
                     const std::string line = LineHolding(lines, row);
                     EXPECT_TRUE(line.ends_with(kNotWorkedOut)) << row << ": " << line;
                 }
-                if (insFlg == 1 && design.failurePart) {
-                    const std::string line =
-                        LineHolding(lines, "崩壊部" + std::string(kNotWorkedOut));
-                    EXPECT_EQ(Count(line, kNotWorkedOut), 2u) << line;
+                if (insFlg == 0) continue;
+                std::size_t unworked = 0;
+                for (const Line& line : lines) {
+                    const std::string text = Joined(line);
+                    for (const char* part : {"崩壊部", "第一内部支点", "スパン中央部", "張出し部"})
+                        if (text.find(part + std::string(kNotWorkedOut) + kNotWorkedOut) !=
+                            std::string::npos)
+                            ++unworked;
                 }
+                EXPECT_EQ(unworked, design.unworkedParts);
             }
         }
     }

@@ -24,14 +24,14 @@ void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
     LoadScriptL(form, 2);
     const std::string beta = BetaText();
     Put(form, "Lab12", PadEntry(d.PlanFs, 1));
-    Put(form, "Lab13", PadDecimal(Worked(d.SekkeiW), 4));
+    Put(form, "Lab13", PadDecimal(WorkedValue(d.SekkeiW), 4));
     Put(form, "Lab66", PadEntry(d.SpanX, 3));
     Put(form, "Lab17", PadEntry(d.SlipAngle, 3));
-    Put(form, "Lab18", PadDecimal(Worked(d.SekkeiW), 4));
+    Put(form, "Lab18", PadDecimal(WorkedValue(d.SekkeiW), 4));
     Put(form, "Lab65", PadEntry(d.SpanX, 3));
     Put(form, "Lab22", PadEntry(d.SlipAngle, 3));
     Put(form, "Lab26", PadEntry(tan ? d.TanPhi : d.FrictionAngle, 2));
-    Put(form, "Lab29", PadDecimal(Worked(d.DeltaPrCalc), 4));
+    Put(form, "Lab29", PadDecimal(WorkedValue(d.DeltaPrCalc), 4));
     // A negative increase is printed as computed, and the note says it is not
     // added; an empty text reads as 0 and needs no note.
     Put(form, "Lab9",
@@ -40,10 +40,10 @@ void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
     Put(form, "Lab3", PadDecimal(beta, 2));
     if (rockBolt) {
         Put(form, "Label9", PadEntry(d.Pr, 4));
-        Put(form, "Label22", PadDecimal(Worked(d.DeltaPr), 4));
+        Put(form, "Label22", PadDecimal(WorkedValue(d.DeltaPr), 4));
         Put(form, "Label10", PadEntry(d.HorizSpacing, 2));
         Put(form, "Label11", PadEntry(d.RowCount, 2));
-        Put(form, "Label12", PadDecimal(Worked(d.RockS), 4));
+        Put(form, "Label12", PadDecimal(WorkedValue(d.RockS), 4));
     }
 }
 
@@ -76,11 +76,11 @@ void FillLinePattern(LayoutForm& form, HeadLines head, int loadWidth, int perLen
     const DesignData& d = Design;
     FillPatternHead(form, head);
     Put(form, "Label2", PadEntry(d.Pt, loadWidth));
-    Put(form, "Label4", PadDecimal(Worked(d.TateShareL), 2));
-    Put(form, "Label7", PadDecimal(Worked(d.TateToubunpu), perLengthWidth));
+    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), perLengthWidth));
     Put(form, "Label15", PadEntry(d.Pt, loadWidth));
-    Put(form, "Label16", PadDecimal(Worked(d.YokoShareL), 2));
-    Put(form, "Label18", PadDecimal(Worked(d.YokoToubunpu), perLengthWidth));
+    Put(form, "Label16", PadDecimal(WorkedValue(d.YokoShareL), 2));
+    Put(form, "Label18", PadDecimal(WorkedValue(d.YokoToubunpu), perLengthWidth));
 }
 
 }  // namespace
@@ -135,9 +135,9 @@ void SetInsToubunpuCross(LayoutForm& form) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label11", "Label12"});
     Put(form, "Label2", PadEntry(d.Pt, 4));
-    Put(form, "Label4", PadDecimal(Worked(d.TateShareL), 2));
-    Put(form, "Label6", PadDecimal(Worked(d.YokoShareL), 2));
-    Put(form, "Label7", PadDecimal(Worked(d.TateToubunpu), 3));
+    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
+    Put(form, "Label6", PadDecimal(WorkedValue(d.YokoShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), 3));
 }
 
 void SetInsToubunpuCrossB(LayoutForm& form) {
@@ -150,9 +150,9 @@ void SetInsToubunpuCrossB(LayoutForm& form) {
     const double b = (bx < by ? by : bx) / 1000.0;
     Put(form, "Lab1", bx < by ? "y" : (bx > by ? "x" : ""));
     Put(form, "Label2", PadEntry(d.Pt, 4));
-    Put(form, "Label4", PadDecimal(Worked(d.TateShareL), 2));
-    Put(form, "Label6", PadDecimal(Worked(d.YokoShareL), 2));
-    Put(form, "Label7", PadDecimal(Worked(d.TateToubunpu), 3));
+    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
+    Put(form, "Label6", PadDecimal(WorkedValue(d.YokoShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), 3));
     Put(form, "Label10", PadDecimal(FormatPattern(b, "0.000"), 2));
 }
 

@@ -269,8 +269,8 @@ void SetInsSyuAncBar(LayoutForm& form) {
     const RebarSpec* bar = Bar(d.AncBarIndex);
     const std::string area = AreaMm2(bar);
     Put(form, "Label2", ChapterTitle(kSectionAnchorBar));
-    Put(form, "Label34", PadDecimal(Worked(d.YokoQ), 3));
-    Put(form, "Label30", PadDecimal(Worked(d.YokoQ), 3));
+    Put(form, "Label34", PadDecimal(WorkedValue(d.YokoQ), 3));
+    Put(form, "Label30", PadDecimal(WorkedValue(d.YokoQ), 3));
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));
     Put(form, "Label13", PadDecimal(area, 4));

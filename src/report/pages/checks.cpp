@@ -13,6 +13,7 @@
 
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
+#include "report/pages/moments.h"
 #include "report/pages/results.h"
 #include "results/designchecks.h"
 #include "results/fitting.h"
@@ -279,22 +280,27 @@ void SetInsMmtSdrHyou(LayoutForm& form) {
         Put(form, "Label3(0)", SpanPart(x.AnchorCountY, 2));
         Put(form, "Label3(2)", SpanPart(x.AnchorCountX, 2));
     }
-    // The failure part of the wedge and the arc is always there: a force of
-    // it without a number was not worked out, not left out as a part the
-    // frame has not.
-    const bool failurePart = x.WorkType == 0 || x.WorkType == 1;
-    for (const auto& [label, value] :
-         {std::pair<const char*, const std::string*>{"Label4", &x.Mmax[0][0]},
-          {"Label5", &x.Smax[0][0]}}) {
-        Put(form, label,
-            failurePart && !HoldsNumber(*value) ? std::string(kNotWorkedOut) : Cell(*value));
+    // A part the frame has (its moment and shear have a block of their own
+    // in the chapter) whose forces hold no number was not worked out; "―"
+    // stands for a part the frame has not.
+    const struct {
+        const char* moment;
+        const char* shear;
+        int direction, part;
+    } cells[] = {{"Label4", "Label5", 0, 0},
+                 {"Label6", "Label7", 1, 0},
+                 {"Label11", "Label12", 0, 1},
+                 {"Label13", "Label14", 1, 1}};
+    for (const auto& c : cells) {
+        const auto d = static_cast<std::size_t>(c.direction);
+        const auto p = static_cast<std::size_t>(c.part);
+        const bool shown = FramePartShown(c.direction, c.part);
+        for (const auto& [label, value] :
+             {std::pair{c.moment, &x.Mmax[d][p]}, std::pair{c.shear, &x.Smax[d][p]}}) {
+            Put(form, label,
+                shown && !HoldsNumber(*value) ? std::string(kNotWorkedOut) : Cell(*value));
+        }
     }
-    Put(form, "Label6", Cell(x.Mmax[1][0]));
-    Put(form, "Label7", Cell(x.Smax[1][0]));
-    Put(form, "Label11", Cell(x.Mmax[0][1]));
-    Put(form, "Label12", Cell(x.Smax[0][1]));
-    Put(form, "Label13", Cell(x.Mmax[1][1]));
-    Put(form, "Label14", Cell(x.Smax[1][1]));
 }
 
 void SetInsMmaxSmax(LayoutForm& form) {

@@ -167,7 +167,7 @@ int SpanRow(double spans, double cap) {
 // upper (left) one stands for both beside the span.
 void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view section, int width,
               bool withOverhang) {
-    const std::string w = PadEntry(*f.load, width);
+    const std::string w = PadDecimal(WorkedValue(*f.load), width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(section));
     Put(form, "Lab1(0)", std::string(f.spanName));
@@ -179,11 +179,11 @@ void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view sectio
     MomentCoefficients(form, row);
     Put(form, "Label15", w);
     Put(form, "Label16", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label17", PadEntry(SpanMmax(f), width));
+    Put(form, "Label17", PadDecimal(WorkedValue(SpanMmax(f)), width));
     ShearCoefficients(form, row);
     Put(form, "Label12", w);
     Put(form, "Label13", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label25", PadEntry(SpanSmax(f), width));
+    Put(form, "Label25", PadDecimal(WorkedValue(SpanSmax(f)), width));
     ShearTerms(form, f, w);
 }
 
@@ -200,7 +200,7 @@ void FillOne(LayoutForm& form, const Frame& f, int width) {
 // ---- one span, unequal overhangs
 
 void FillOneHari(LayoutForm& form, const Frame& f, int width) {
-    const std::string w = PadEntry(*f.load, width);
+    const std::string w = PadDecimal(WorkedValue(*f.load), width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(kSpanCentre));
 
@@ -224,10 +224,10 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
 
     MomentCoefficients(form, kOneSpanRow);
     Put(form, "Label15", w);
-    Put(form, "Label17", PadEntry(SpanMmax(f), width));
+    Put(form, "Label17", PadDecimal(WorkedValue(SpanMmax(f)), width));
     ShearCoefficients(form, kOneSpanRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadEntry(SpanSmax(f), width));
+    Put(form, "Label25", PadDecimal(WorkedValue(SpanSmax(f)), width));
     ShearTerms(form, f, w);
 }
 
@@ -235,7 +235,7 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
 
 void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool withShearFraction,
                   int width) {
-    const std::string w = PadEntry(*f.load, width);
+    const std::string w = PadDecimal(WorkedValue(*f.load), width);
     Put(form, "Label1", opensChapter ? ChapterTitle(f.title) : std::string());
     Put(form, "Label9", SectionTitle(kOverhangSection));
     MomentCoefficients(form, kOverhangRow);
@@ -250,10 +250,10 @@ void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool with
     Put(form, "Lab1(1)", name);
     Put(form, "Label16", length);
     Put(form, "Label13", length);
-    Put(form, "Label17", PadEntry(OverhangMmax(f), width));
+    Put(form, "Label17", PadDecimal(WorkedValue(OverhangMmax(f)), width));
     if (withShearFraction) ShearCoefficients(form, kOverhangRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadEntry(OverhangSmax(f), width));
+    Put(form, "Label25", PadDecimal(WorkedValue(OverhangSmax(f)), width));
     ShearTerms(form, f, w);
 }
 
@@ -272,6 +272,26 @@ constexpr int kSupanAnchoredWidth = 2;
 constexpr int kSupanFailureLoadWidth = 3;
 
 }  // namespace
+
+bool FramePartShown(int direction, int part) {
+    const DesignData& d = Design;
+    if (!KnownDirection(direction) || (part != 0 && part != 1)) return false;
+    const bool vertical = direction == 0;
+    switch (d.WorkType) {
+        case 0:
+        case 1:
+        case 2:
+            if (vertical) return d.WorkType != 2 && part == 0;
+            return part == 0 || NumVal(d.OverhangLeft) != 0 || NumVal(d.OverhangRight) != 0;
+        case 3:
+        case 4:
+            if (part == 0) return NumVal(vertical ? d.AnchorCountY : d.AnchorCountX) != 1;
+            return NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft) != 0 ||
+                   NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight) != 0;
+        default:
+            return false;
+    }
+}
 
 void SetInsMmtSdrSupan(LayoutForm& form, int direction) {
     LoadScriptL(form, 2);

@@ -17,6 +17,14 @@
 
 namespace talvo::report {
 
+// Whether the design's chapter shows a block of the moment and shear of a
+// part of a frame (direction 0 vertical, 1 horizontal; part 0 the spans, or
+// the failure part of the wedge and the arc, 1 the overhang), the frame
+// having that part whether or not its forces could be worked out: the
+// failure part always, the spans of anchors unless a single one, an
+// overhang of any length but 0.
+bool FramePartShown(int direction, int part);
+
 // `InsMmtSdrSupan`: several spans, or one without overhangs. The coefficient
 // row is the span count (anchors − 1 in the anchored reports), at most 4 and
 // never below 0. Opens a chapter.

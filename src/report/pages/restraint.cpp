@@ -34,7 +34,7 @@ void Fill(LayoutForm& form, const Member& m) {
     if (m.planFs) Put(form, m.rockBolt ? "Label6" : "Label2", PadEntry(d.PlanFs, kPlanFsWidth));
     if (!m.rockBolt) {
         Put(form, "Label9", PadEntry(d.Pr, kForceWidth));
-        Put(form, "Label22", PadDecimal(Worked(d.DeltaPr), kForceWidth));
+        Put(form, "Label22", PadDecimal(WorkedValue(d.DeltaPr), kForceWidth));
         Put(form, "Label10", PadEntry(d.HorizSpacing, kLayoutWidth));
         Put(form, "Label11", PadEntry(d.RowCount, kLayoutWidth));
     }
@@ -43,7 +43,7 @@ void Fill(LayoutForm& form, const Member& m) {
         Put(form, "Label47", PadEntry(m.tanPhi ? d.TanPhi : d.FrictionAngle, kAngleWidth));
     }
     if (m.effect != Effect::Tightening) Put(form, "Label50", PadDecimal(beta, kAngleWidth));
-    if (m.rockBolt) Put(form, "Label52", PadDecimal(Worked(d.RockS), kForceWidth));
+    if (m.rockBolt) Put(form, "Label52", PadDecimal(WorkedValue(d.RockS), kForceWidth));
     Put(form, "Label16", PadEntry(d.Pt, kForceWidth));
 }
 
