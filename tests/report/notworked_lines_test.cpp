@@ -714,9 +714,10 @@ std::vector<std::string> TextsOverBars(const std::vector<Line>& lines) {
 
 // Designs with every entry given and in its range whose values are not
 // worked out all the same, one kind of reason at a time: no value of any
-// page of either report is left blank after its ＝ or printed as a number
-// beside 算出不可, and a failure part that could not be worked out reads
-// 算出不可 in each place of its values that is not a formula's.
+// page of either report is left blank after its ＝ or in its arithmetic, or
+// printed as a number beside 算出不可, and no fraction is run over; a value
+// not worked out that stands in a table (the count of beams in the failure,
+// a derived shape value, the forces of a part the frame has) reads 算出不可.
 TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
     // The rows (by the text they hold) that end in 算出不可 in both reports:
     // the failure part's count of horizontal beams on the shape table.
@@ -748,6 +749,7 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
         {"the ground anchors in one row", [] { test::OneRowWithoutOverhangs(4); }, {}},
         {"the rock bolts crowded", [] { test::CrowdedAnchorGrid(3); }, {}, 4},
         {"the ground anchors crowded", [] { test::CrowdedAnchorGrid(4); }, {}, 4},
+        {"the anchor plate narrower than its box-out", test::NarrowPlateAnchor, {}},
     };
     for (const auto& design : designs) {
         SCOPED_TRACE(design.what);
