@@ -221,8 +221,8 @@ public:
     explicit EntryAccount(RandomKeys& keys) : keys_(keys) {
         previous_ = SetEntryGivenHook(
             [this](std::string& field, const std::string& text) { Given(field, text); });
-        keys_.SetTypedHook(
-            [this](QLineEdit* box, const QString& text, bool whole) { Typed(box, text, whole); });
+        keys_.SetTypedHook([this](QLineEdit* box, const QString& text, bool whole,
+                                  const QString& before) { Typed(box, text, whole, before); });
         watch_.emplace(*this);
     }
     ~EntryAccount() {
@@ -263,6 +263,13 @@ public:
     // the engineer left them.
     void Catch() {
         FollowChoicesAndNames();
+        // A picked value keeps the form the program gives it.
+        for (const std::ptrdiff_t place : pickedForms_) {
+            std::string& mine = SameField<std::string>(answer_, place);
+            const std::string& theirs = SameField<std::string>(Design, place);
+            if (SameValue(mine, theirs)) mine = theirs;
+        }
+        pickedForms_.clear();
         for (auto at = typed_.begin(); at != typed_.end();) {
             Typing& t = at->second;
             if (t.box && QApplication::focusWidget() == t.box) {
@@ -309,6 +316,7 @@ private:
         std::string text;
         unsigned long messages = 0;  // the messages shown before it was typed
         bool picked = false;         // a reference dialog put its text there since
+        std::string shown;           // what the box showed before the keys
     };
 
     // A box of the program taking a text put there by a pick, not by keys.
@@ -330,17 +338,24 @@ private:
         EntryAccount& account_;
     };
 
-    void Typed(QLineEdit* box, const QString& text, bool whole) {
+    void Typed(QLineEdit* box, const QString& text, bool whole, const QString& before) {
         std::string step;
         const StepEntry* entry = StepEntryOf(box, &step);
         if (!entry) return;
         Typing& t = typed_[box];
-        if (!whole || !t.box) {
+        if (!t.box) {
             t.box = box;
             t.step = step;
             t.entry = entry;
-            t.messages = ShownMessageCount();
             t.picked = false;
+            t.shown = TrimBlanks(before.toStdString());
+            t.messages = ShownMessageCount();
+        }
+        // A message after the last key was the box's answer to a leave: a
+        // refusal starts the box afresh from what it shows now.
+        if (!whole && t.messages != ShownMessageCount()) {
+            t.shown = TrimBlanks(before.toStdString());
+            t.messages = ShownMessageCount();
         }
         t.text = text.toStdString();
     }
@@ -371,12 +386,25 @@ private:
         // A value picked in a reference dialog, or the sizes of a standard
         // section: no key typed it, so it is the pick as stored.
         keys_.Note("[picked]");
+        pickedForms_.insert(place);
+        const DesignData before = answer_;
         InAnswer([&] {
             std::string& mine = SameField<std::string>(Design, place);
             if (SameValue(mine, text)) return;
             EntryTyped(Design, mine, text);
             Raise(*entry->second);
         });
+        for (const auto& [other, row] : EntryPlaces())
+            if (SameField<std::string>(const_cast<DesignData&>(before), other) !=
+                SameField<std::string>(answer_, other))
+                pickedForms_.insert(other);
+        // A standard section's sizes are both directions' with one section.
+        const DesignData& d = answer_;
+        const std::string* const sizes[] = {&d.SectionBx, &d.SectionHx, &d.SectionDx,
+                                            &d.SectionBy, &d.SectionHy, &d.SectionDy};
+        if (std::any_of(std::begin(sizes), std::end(sizes),
+                        [&](const std::string* f) { return PlaceOf(d, f) == place; }))
+            for (const std::string* f : sizes) pickedForms_.insert(PlaceOf(d, f));
         ++given_;
     }
 
@@ -389,6 +417,9 @@ private:
         InAnswer([&] {
             std::string& field = e.field(Design);
             std::string text = TrimBlanks(t.text);
+            // A box left with the text it showed enters nothing, whatever
+            // the design holds.
+            if (text == t.shown) return;
             // Left with the design's own text: zeros closing it add none.
             if (text == TrimBlanks(field)) text = WithoutClosingZeros(text);
             if (CheckValueQuiet(text, e.min, e.max, e.decimals) != ValueFault::None) return;
@@ -641,6 +672,7 @@ private:
     std::optional<PickWatch> watch_;
     std::uint64_t inits_ = 0;
     std::string shown_;  // the step last brought up
+    std::set<std::ptrdiff_t> pickedForms_;
     int given_ = 0;
     EntryGivenHook previous_;
 };
@@ -792,6 +824,8 @@ protected:
     // starts again from a design the program has since opened or begun.
     void CheckWritten(RandomKeys& keys, EntryAccount& account) {
         if (answers) answers->refused.reset();
+        if (main && StepMode == 1 && Steps() && Results() && Results()->isVisible())
+            resultsShown = true;
         if (!account.Replaced()) {
             account.WatchDialogs();
             // The step in front, as the program last activated it.
@@ -833,10 +867,22 @@ protected:
         for (int mode : {printMode, 1 - printMode}) {
             const HeldDesign held;
             const auto rows = Design.KekkaPrintRow;
-            Design = worked;
-            SetAllRecalc(false);
-            RecalcResult = 1;
-            RunResultsActivation();
+            if (resultsShown) {
+                // The engineer has worked in the results window (sizes,
+                // counts, stirrups typed or stepped there): its table is
+                // followed as the program holds it, with every value the
+                // file keeps the answer's.
+                CopyStored(worked, Design);
+            } else {
+                // The results are the core's, rebuilt from the answer, with
+                // the main bars' sizes as they stand.
+                const auto bars = Design.KekkaBar;
+                Design = worked;
+                Design.KekkaBar = bars;
+                SetAllRecalc(false);
+                RecalcResult = 1;
+                RunResultsActivation();
+            }
             Design.KekkaPrintRow = rows;
             PrintControl control;
             {
@@ -844,8 +890,13 @@ protected:
                 PreparePrint();
                 DrawHookReport(control, mode);
             }
-            differs = PagesParting(Printed(control), shown);
-            if (differs.empty()) break;
+            const std::string parting = PagesParting(Printed(control), shown);
+            // A print the keys chose from a menu may be the other report.
+            if (parting.empty()) {
+                differs.clear();
+                break;
+            }
+            if (mode == printMode) differs = parting;
         }
         if (!differs.empty()) ++differed;
         EXPECT_EQ(differs, "") << "in print\n" << RandomKeys::Log();
@@ -868,6 +919,7 @@ protected:
         // Nothing of the visit before is due: the flags and the design's
         // state are the program's start's.
         ResetProgramState();
+        resultsShown = false;
         const DesignData read = Start(file, workType);
         if (HasFatalFailure() || !main) return;
         EntryAccount account(keys);
@@ -954,6 +1006,7 @@ protected:
             run(
                 [&] {
                     keys.AcceptNext(1);
+                    printMode = full ? 1 : 0;
                     ChooseBy(keys, full ? kToolPrintFull : kToolPrintShort, fromBar);
                     keys.AcceptNext(0);
                 },
@@ -1084,6 +1137,7 @@ protected:
     int differed = 0;
     int saves = 0;
     int printMode = 0;
+    bool resultsShown = false;  // the results window has been up this visit
     SaveAnswers* answers = nullptr;
 };
 

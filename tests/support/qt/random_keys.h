@@ -373,10 +373,12 @@ public:
     // Keys, clicks and input-method texts sent since the start.
     long Presses() const { return presses_; }
     // What is typed into a box, after every key or input-method text sent
-    // to one: its text as the keys left it (`whole` false), and once more
-    // the whole text typed over a box emptied first (`whole` true: the keys
-    // typed exactly that, whatever form the box shows it in).
-    using TypedHook = std::function<void(QLineEdit* box, const QString& text, bool whole)>;
+    // to one: its text as the keys left it (`whole` false) with the text it
+    // had before that key, and once more the whole text typed over a box
+    // emptied first (`whole` true: the keys typed exactly that, whatever form
+    // the box shows it in).
+    using TypedHook =
+        std::function<void(QLineEdit* box, const QString& text, bool whole, const QString& before)>;
     void SetTypedHook(TypedHook hook) { typed_ = std::move(hook); }
     // The range and decimals of a box, where the test knows them (false
     // where it does not): a value the box takes is then now and then one at
@@ -1104,6 +1106,7 @@ private:
         mayAnimate_ = mayAnimate_ || mods == Qt::AltModifier;
         QPointer<QWidget> at(w);
         QPointer<QLineEdit> box(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        const QString before = box ? box->text() : QString();
         if (text.isEmpty()) {
             QTest::keyPress(w, key, mods);
             if (at) QTest::keyRelease(at, key, mods);
@@ -1111,14 +1114,24 @@ private:
             QTest::sendKeyEvent(QTest::Press, w, key, text, mods);
             if (at) QTest::sendKeyEvent(QTest::Release, at, key, text, mods);
         }
-        TypedSoFar(box);
+        // Only a key that edits the box tells what was typed: a key that
+        // leaves it (or a window's key) may let the program put another
+        // text there, which nobody typed.
+        const bool edits =
+            mods == Qt::NoModifier
+                ? !text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete ||
+                      key == Qt::Key_Space
+                : mods == Qt::ControlModifier && (key == Qt::Key_A || key == Qt::Key_X ||
+                                                  key == Qt::Key_V || key == Qt::Key_Z);
+        if (edits) TypedSoFar(box, before);
     }
     // The text a box holds after keys of this run went to it.
-    void TypedSoFar(QLineEdit* box) {
-        if (typed_ && box && QApplication::focusWidget() == box) typed_(box, box->text(), false);
+    void TypedSoFar(QLineEdit* box, const QString& before) {
+        if (typed_ && box && QApplication::focusWidget() == box)
+            typed_(box, box->text(), false, before);
     }
     void TypedWhole(QLineEdit* box, const QString& text) {
-        if (typed_ && box) typed_(box, text, true);
+        if (typed_ && box) typed_(box, text, true, QString());
     }
     void Click(QWidget* w, QPoint p) {
         ++presses_;
@@ -1132,6 +1145,7 @@ private:
         ++keysIn_[FocusWindow()];
         QPointer<QWidget> at(w);
         QPointer<QLineEdit> box(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        const QString before = box ? box->text() : QString();
         QInputMethodEvent compose(text, {});
         QApplication::sendEvent(w, &compose);
         if (at) {
@@ -1139,7 +1153,7 @@ private:
             commit.setCommitString(text);
             QApplication::sendEvent(at, &commit);
         }
-        TypedSoFar(box);
+        TypedSoFar(box, before);
     }
 
     Options options_;
