@@ -20,6 +20,9 @@
 //   lists its reads.
 // - With the entry not given, what does not rest on it stays as with it, and
 //   page 1 of the reports prints it as with it.
+// - The checks beside the results grid that the account lists are those
+//   whose steps the design's chain walks through: a check left out of the
+//   account fails.
 //
 // Replay a failure with TALVO_ACCOUNT_SEED set to the seed it names: the
 // run draws its designs from it.
@@ -34,6 +37,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -50,6 +54,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "shell/stepchain.h"
 #include "shell/storedfields.h"
 #include "steps/entrytable.h"
 
@@ -751,6 +756,30 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
     }
 }
 
+// The checks beside the results grid, each made on a step of its own: the
+// checks a design makes are those whose steps its chain walks through (the
+// chain of the work type, short of the steps a Pt entered skips), whatever
+// the account says.
+std::set<std::string> ChecksOfTheSteps(const DesignData& d) {
+    static const std::map<std::string, const char*> kStepOfCheck = {
+        {"NHanchor", kSectionAnchorBar},    {"NArock1", kSectionRockSteel},
+        {"NBrock2", kSectionRockLength},    {"NAgrand1", kSectionTendon},
+        {"NBgrand2", kSectionAnchorLength}, {"NMsiatu", kSectionBearing},
+        {"NMprate", kSectionPlate}};
+    std::set<std::string> titles;
+    for (const std::string& step : StepChain(d.WorkType, d.PtDirect))
+        if (const auto found = kStepOfCheck.find(step); found != kStepOfCheck.end())
+            titles.insert(found->second);
+    return titles;
+}
+std::set<std::string> ChecksBesideTheGrid(const DesignData& d) {
+    std::set<std::string> titles;
+    for (const CheckedFrom& c : ChainChecks(d)) titles.insert(c.title);
+    for (const char* stress : {kSectionStressTate, kSectionStressYoko, kSectionStressShared})
+        titles.erase(stress);
+    return titles;
+}
+
 unsigned SeedOfRun() {
     const char* given = std::getenv("TALVO_ACCOUNT_SEED");
     return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261213u;
@@ -795,6 +824,7 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                 for (Offset at : row.guards)
                     EXPECT_TRUE(Holds(row.reads, at))
                         << row.calc->calc << " guards on " << NameOf(at) << " but does not read it";
+            EXPECT_EQ(ChecksBesideTheGrid(was.design), ChecksOfTheSteps(was.design));
             DesignData probe = base;
             for (const ChainEntry& c : ChainEntries(base)) {
                 const StepEntry& e = *c.entry;
