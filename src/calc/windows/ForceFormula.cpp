@@ -138,10 +138,11 @@ void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
     ShowMark(part);
 }
 
-void PartChoice::ShowUnworked(QLabel* value, bool offered, const std::string& span,
-                              const std::string& overhang) const {
+void PartChoice::ShowUnworked(QLabel* value, const Judgement& judged, bool offered,
+                              const std::string& span, const std::string& overhang) const {
     if (!offered || Selected() >= 0) return;
-    if (NotWorkedOut(span) || NotWorkedOut(overhang)) ShowWorkedText(value, QString(), true);
+    if (judged.NotWorkedOut(span) || judged.NotWorkedOut(overhang))
+        ShowWorkedText(value, QString(), true);
 }
 
 void PartChoice::MarkMax(bool offered, const std::string& span, const std::string& overhang) {

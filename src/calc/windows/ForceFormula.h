@@ -87,8 +87,9 @@ public:
                             const std::function<void()>& clearFormula);
     // After the choice on activation: where no part could be chosen because
     // a part's value rests on an entry not given, `value` reads 算出不可 as
-    // the pages print it, never an empty box.
-    void ShowUnworked(QLabel* value, bool offered, const std::string& span,
+    // the pages print it, never an empty box; by `judged`, the judgement of
+    // the entries made where they last changed.
+    void ShowUnworked(QLabel* value, const Judgement& judged, bool offered, const std::string& span,
                       const std::string& overhang) const;
     // Moves only the mark to the governing part, by the same rule, leaving
     // the options' selection and enabled state as they are.

@@ -41,7 +41,7 @@ NCtatemoment::NCtatemoment(QWidget* parent) : StepForm("NCtatemoment", kNavAll, 
     // A new ΔFs changes the loads at once, whatever RecalcLoad says.
     Entries()->Rule(Text1)->onChanged = [this] {
         RunFailureLoadCalculation();
-        ShowMmax();
+        ShowMmax(JudgeDesign(Design));
     };
 
     Frame1 = AddPanel(this, QString(), 360, 800, 8600, 1980);
@@ -86,14 +86,14 @@ void NCtatemoment::OnLoad() {
 
 void NCtatemoment::OnActivate() {
     RunLoadOnActivation();
-    ShowMmax();
+    ShowMmax(JudgeDesign(Design));
 }
 
-void NCtatemoment::ShowMmax() {
+void NCtatemoment::ShowMmax(const Judgement& judged) {
     // Shown only: Mmax stays as the failure load stored it, and reads as not
     // worked out while it rests on an entry not given (ΔFs among them).
     if (const std::string* field = calcfield::OfWorkType(Design.TateMmax))
-        ShowWorkedValue(lblMmax, *field, NotWorkedOut(*field));
+        ShowWorkedValue(lblMmax, judged, *field);
 }
 
 }  // namespace talvo

@@ -12,6 +12,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 class NCtatemoment : public StepForm {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ protected:
 private:
     // Shows TateMmax of the work type and keeps the record equal to the text
     // shown.
-    void ShowMmax();
+    void ShowMmax(const Judgement& judged);
 };
 
 }  // namespace talvo

@@ -40,7 +40,7 @@ void NDtatesendan::OnActivate() {
     Label7->setText(NumText(Design.DeltaFs, 5, 2));
     // Shown only: Smax stays as the failure load stored it.
     if (const std::string* field = calcfield::OfWorkType(Design.TateSmax))
-        ShowWorkedValue(Label5, *field, NotWorkedOut(*field));
+        ShowWorkedValue(Label5, JudgeDesign(Design), *field);
 }
 
 }  // namespace talvo

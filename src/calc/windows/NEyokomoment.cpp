@@ -88,24 +88,26 @@ void NEyokomoment::PartClick(int part) {
     Label24->setText(part == 0 ? "(スパン長)" : "(張出し長)");
     // The span part's coefficients follow the span count: 算出不可 while it is
     // not given or out of its box's range.
-    const bool unworked = part == 0 && RestsOnEntryNotGiven(Design.SpanCountX);
+    const Judgement judged = JudgeDesign(Design);
+    const bool unworked = part == 0 && judged.RestsOnEntryNotGiven(Design.SpanCountX);
     ShowWorkedText(Label9, NumText(std::to_string(SpanCoefficients.MmaxNum[row]), 2, 0), unworked);
     ShowWorkedText(Label8, NumText(std::to_string(SpanCoefficients.MmaxDen[row]), 2, 0), unworked);
-    ShowWorkedValue(Label12, Design.Mmax[1][part], NotWorkedOut(Design.Mmax[1][part]));
+    ShowWorkedValue(Label12, judged, Design.Mmax[1][part]);
 }
 
 void NEyokomoment::OnActivate() {
     RunForceOnActivation();
+    const Judgement judged = JudgeDesign(Design);
     // Each value by what it reads.
     for (auto [label, value] : {std::pair{Label13, &Design.YokoW}, std::pair{Label5, &Design.YokoQ},
                                 std::pair{Label10, &Design.YokoLoadW}})
-        ShowWorkedValue(label, *value, NotWorkedOut(*value));
+        ShowWorkedValue(label, judged, *value);
     Parts->ChooseOnActivation(FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1], [this] {
         Label9->clear();
         Label8->clear();
         Label12->clear();
     });
-    Parts->ShowUnworked(Label12, FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1]);
+    Parts->ShowUnworked(Label12, judged, FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1]);
 }
 
 }  // namespace talvo

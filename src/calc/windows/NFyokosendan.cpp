@@ -42,7 +42,7 @@ NFyokosendan::NFyokosendan(QWidget* parent) : StepForm("NFyokosendan", kNavAll, 
     NumBox* x = Entries()->Rule(Text1);
     x->onChanged = [this] {
         RunShearCalculation(ShearBeams::Horizontal);
-        ShowSmax();
+        ShowSmax(JudgeDesign(Design));
         MarkMax();
     };
     x->onRefused = [this] { MarkMax(); };
@@ -98,7 +98,8 @@ void NFyokosendan::OnActivate() {
         Label5->clear();
         Label12->clear();
     });
-    Parts->ShowUnworked(Label12, FrameWidthOffered(), Design.Smax[1][0], Design.Smax[1][1]);
+    Parts->ShowUnworked(Label12, JudgeDesign(Design), FrameWidthOffered(), Design.Smax[1][0],
+                        Design.Smax[1][1]);
 }
 
 void NFyokosendan::PartClick(int part) {
@@ -107,15 +108,15 @@ void NFyokosendan::PartClick(int part) {
     Label21->setText(part == 0 ? "スパン長" : "張出し長");
     // The span part's coefficients follow the span count: 算出不可 while it is
     // not given or out of its box's range.
-    const bool unworked = part == 0 && RestsOnEntryNotGiven(Design.SpanCountX);
+    const Judgement judged = JudgeDesign(Design);
+    const bool unworked = part == 0 && judged.RestsOnEntryNotGiven(Design.SpanCountX);
     ShowWorkedText(Label6, NumText(std::to_string(SpanCoefficients.SmaxNum[row]), 2, 0), unworked);
     ShowWorkedText(Label5, NumText(std::to_string(SpanCoefficients.SmaxDen[row]), 2, 0), unworked);
-    ShowSmax();
+    ShowSmax(judged);
 }
 
-void NFyokosendan::ShowSmax() {
-    const std::string& smax = Design.Smax[1][static_cast<std::size_t>(shownPart_)];
-    ShowWorkedValue(Label12, smax, NotWorkedOut(smax));
+void NFyokosendan::ShowSmax(const Judgement& judged) {
+    ShowWorkedValue(Label12, judged, Design.Smax[1][static_cast<std::size_t>(shownPart_)]);
 }
 
 void NFyokosendan::MarkMax() {
@@ -123,7 +124,7 @@ void NFyokosendan::MarkMax() {
 }
 
 void NFyokosendan::PositionClick(int m) {
-    if (ChangeShearPosition(ShearBeams::Horizontal, m)) ShowSmax();
+    if (ChangeShearPosition(ShearBeams::Horizontal, m)) ShowSmax(JudgeDesign(Design));
     Rows->ShowPosition(m);
     MarkMax();
 }

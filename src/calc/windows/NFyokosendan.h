@@ -16,6 +16,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 class NFyokosendan : public StepForm {
     Q_OBJECT
 public:
@@ -49,7 +51,7 @@ protected:
 private:
     void PartClick(int part);
     void PositionClick(int m);
-    void ShowSmax();
+    void ShowSmax(const Judgement& judged);
     // Moves the "最大" mark to the governing part of the current shears.
     void MarkMax();
 

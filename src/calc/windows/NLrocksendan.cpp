@@ -6,6 +6,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/windows/StepManager.h"
 
@@ -95,8 +96,10 @@ void NLrocksendan::MarkMaxYoko() {
 }
 
 void NLrocksendan::RefreshValues() {
-    Tate->RefreshValue();
-    Yoko->RefreshValue();
+    // The shears changed: judged once for both beams.
+    const Judgement judged = JudgeDesign(Design);
+    Tate->RefreshValue(judged);
+    Yoko->RefreshValue(judged);
 }
 
 void NLrocksendan::OnLoad() {

@@ -89,18 +89,20 @@ void RockForceBlock::ShowPart(int part) {
     const std::int16_t den = shear_ ? SpanCoefficients.SmaxDen[i] : SpanCoefficients.MmaxDen[i];
     // The span part's coefficients follow the direction's anchor count:
     // 算出不可 while it is not given or out of its box's range.
-    const bool unworked = part == 0 && RestsOnEntryNotGiven(direction_ == 0 ? Design.AnchorCountY
-                                                                            : Design.AnchorCountX);
+    const Judgement judged = JudgeDesign(Design);
+    const bool unworked =
+        part == 0 &&
+        judged.RestsOnEntryNotGiven(direction_ == 0 ? Design.AnchorCountY : Design.AnchorCountX);
     ShowWorkedText(Numerator, NumText(std::to_string(num), 2, 0), unworked);
     ShowWorkedText(Denominator, NumText(std::to_string(den), 2, 0), unworked);
     shownPart_ = part;
-    RefreshValue();
+    RefreshValue(judged);
 }
 
-void RockForceBlock::RefreshValue() {
+void RockForceBlock::RefreshValue(const Judgement& judged) {
     // Without a part on show there is no formula for a value to finish.
     if (!FormulaShown()) return;
-    ShowWorkedValue(Value, Stored(shownPart_), NotWorkedOut(Stored(shownPart_)));
+    ShowWorkedValue(Value, judged, Stored(shownPart_));
 }
 
 bool RockForceBlock::FormulaShown() const {
@@ -125,7 +127,7 @@ void RockForceBlock::Activate(bool overhangWhenSpanEmpty) {
         SpanMark->hide();
         OverhangMark->show();
     }
-    Parts->ShowUnworked(Value, HasAnchors(direction_), Stored(0), Stored(1));
+    Parts->ShowUnworked(Value, JudgeDesign(Design), HasAnchors(direction_), Stored(0), Stored(1));
 }
 
 void RockForceBlock::MarkMax(bool overhangWhenSpanEmpty) {

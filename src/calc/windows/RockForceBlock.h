@@ -19,6 +19,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 // The names a block's controls carry in its window.
 struct RockBlockNames {
     const char* spanOption;
@@ -58,7 +60,8 @@ public:
     void ShowPart(int part);
     // The value label again for the part shown last (after a recalculation);
     // nothing while no formula is shown.
-    void RefreshValue();
+    // By the judgement of the entries made where they last changed.
+    void RefreshValue(const Judgement& judged);
     // Whether a part's formula is on show. Until a part is shown, and after
     // an activation that finds no part to show, the block shows only
     // "Ｍmax =" ("Ｓmax =") with an empty value and its unit: the fraction,
