@@ -7,16 +7,18 @@
 // then it saves under a new name without passing the results window. A
 // visit of a step first tries the step's limits, then changes the design as
 // an engineer does (values of an earlier step, a save, values of the step, a
-// save). The program runs with the standard tables it starts with.
+// save) and prints from the menu or the tool bar. The program runs with the
+// standard tables it starts with.
 //
-// The check has an answer of its own: the entries the program's boxes took
-// are kept, as they were given, on a copy of the design read afresh from
-// its file, and that copy is worked out by the core. Every file written
-// during a visit (a save, the question before closing or opening, the end
-// of the program) and every design put into the preview must be that
-// answer: an entry refused never reaches them, and no value that follows
-// from the entries is left behind. Choices and names (option buttons, check
-// boxes, lists, the design's titles) are followed as the program holds them.
+// The check has an answer of its own: the design read afresh from its file,
+// given only what the keys typed into a step box that then asked nothing
+// (read by the core as a typed text, whatever the box made of it), the rows
+// picked in dialogs and the choices made, each by the core's rule, and
+// worked out by the core under recalculation flags of its own, which those
+// entries raise. Every file written (a save, the question before closing,
+// opening or a new design, the end of the program) must be that answer as
+// the file is written; none may follow a save question answered No or
+// Cancel; every preview's pages must be the report of that answer.
 #include "support/qt/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -1041,7 +1043,11 @@ protected:
                 },
                 steps);
         } else {
+            // Each dialog's values changed as an engineer changes them, then
+            // finished by OK or cancel.
+            keys.TakeMostly(true);
             for (const char* tool : kSettingsTools) run([&, tool] { Choose(keys, tool); }, steps);
+            keys.TakeMostly(false);
         }
         const long typed = aim.empty() ? 0 : KeysIn(keys, aim);
         if (!aim.empty()) {

@@ -644,6 +644,16 @@ private:
                 Key(preview, Qt::Key_Escape);
             return;
         }
+        // A dialog is finished as a person finishes with it: by its OK about
+        // half the time (what was typed there is taken), else by its cancel
+        // or close button.
+        if (Pick(2) == 0)
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text() == QLatin1String("OK")) {
+                    Note("close:click:OK");
+                    Click(b, QPoint(b->width() / 2, b->height() / 2));
+                    return;
+                }
         static const QRegularExpression cancel(QStringLiteral("キャンセル|閉じる|終了|Cancel"));
         for (QPushButton* b : modal->findChildren<QPushButton*>())
             if (b->isVisible() && b->isEnabled() && cancel.match(b->text()).hasMatch()) {
