@@ -232,6 +232,40 @@ public:
         return out;
     }
 
+    using ConditionTexts = std::array<std::string, kConditionEntries>;
+    // The conditions that typing `typed` into the boxes `entered` of 条件
+    // and OK give, each text taken by the core's entry check from the
+    // conditions the answer holds (a slope converted into the other is the
+    // road where the program sets a value itself).
+    ConditionTexts AfterTyping(const ConditionTexts& typed,
+                               const std::array<bool, kConditionEntries>& entered) const {
+        ConditionTexts pending, out;
+        for (int i = 0; i < kConditionEntries; ++i) {
+            pending[static_cast<std::size_t>(i)] = ConditionPending(i);
+            ConditionPending(i) = study_.*ConditionField(i);
+        }
+        for (int i = 0; i < kConditionEntries; ++i)
+            if (entered[static_cast<std::size_t>(i)])
+                LeaveCondition(i, typed[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < kConditionEntries; ++i) {
+            out[static_cast<std::size_t>(i)] = ConditionPending(i);
+            ConditionPending(i) = pending[static_cast<std::size_t>(i)];
+        }
+        return out;
+    }
+    // After the OK of conditions typed: where the program committed other
+    // conditions than those.
+    void ExpectConditions(const ConditionTexts& expected) {
+        std::string out;
+        for (int i = 0; i < kConditionEntries; ++i) {
+            const std::string& held = study_.*ConditionField(i);
+            if (held != expected[static_cast<std::size_t>(i)])
+                out += "  condition " + std::to_string(i + 1) + ": committed \"" + held +
+                       "\", typed \"" + expected[static_cast<std::size_t>(i)] + "\"\n";
+        }
+        if (!out.empty() && mismatch_.empty()) mismatch_ = "after the conditions typed:\n" + out;
+    }
+
     // The first 計算 after which the window showed another study, with what
     // it showed; empty while none did.
     const std::string& Mismatch() const { return mismatch_; }
@@ -269,6 +303,14 @@ private:
             {&Record::barCount, 1, 10},
         };
         return row >= 1 && row <= 9 && rules[row - 1].field ? &rules[row - 1] : nullptr;
+    }
+
+    // The committed field of each box of 条件, in the order of its boxes.
+    static std::string Record::*ConditionField(int entry) {
+        static std::string Record::*const fields[kConditionEntries] = {
+            &Record::ratio,  &Record::angle, &Record::deltaFs, &Record::arcTop, &Record::frame,
+            &Record::infill, &Record::soil,  &Record::sigmaCa, &Record::sigmaSa};
+        return fields[entry];
     }
 
     int Key(Grid* grid, int col, int row) const {
@@ -426,8 +468,10 @@ private:
     }
 
     // Road followed: the conditions as the conditions dialog commits them
-    // (its boxes, picks and conversions are its own tests'); a condition
-    // that changes clears the results of both patterns.
+    // (the keys' own picks and texts there are its tests'; the conditions
+    // typed halfway through a seed are checked against what was typed, by
+    // ExpectConditions); a condition that changes clears the results of
+    // both patterns.
     void FollowConditions() {
         const Record now = ProgramRecord();
         const auto differ = [](const std::string& a, const std::string& b) {
@@ -546,16 +590,21 @@ void TypeConditions(FrmCondition* dialog, Answer& answer) {
     dialog->activateWindow();
     QApplication::processEvents();
     const QPointer<FrmCondition> alive(dialog);
-    static const std::array<const char*, FrmCondition::kBoxes> typed = {
-        "1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
+    const Answer::ConditionTexts typed = {"1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
+    std::array<bool, kConditionEntries> entered{};
+    for (int i = 0; i < FrmCondition::kBoxes; ++i)
+        entered[static_cast<std::size_t>(i)] =
+            dialog->box[static_cast<std::size_t>(i)]->isEnabled();
+    const Answer::ConditionTexts expected = answer.AfterTyping(typed, entered);
     for (int i = 0; i < FrmCondition::kBoxes && alive; ++i) {
+        if (!entered[static_cast<std::size_t>(i)]) continue;
         QLineEdit* box = dialog->box[static_cast<std::size_t>(i)];
-        if (!box->isEnabled()) continue;
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::fromLatin1(typed[static_cast<std::size_t>(i)]));
+        QTest::keyClicks(box, QString::fromStdString(typed[static_cast<std::size_t>(i)]));
     }
     if (alive) QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    answer.ExpectConditions(expected);
 }
 
 void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) {
