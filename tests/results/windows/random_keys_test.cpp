@@ -280,7 +280,10 @@ public:
             }
             // Left: asked nothing, so the keys' text is the entry, whatever
             // the program made of it; a box that asked keeps what it had.
-            if (t.box && ShownMessageCount() == t.messages && !t.picked) Apply(t);
+            // A box whose window was closed while it was typed into is not
+            // checked as it goes: nothing of it is entered.
+            if (t.box && t.box->isVisible() && ShownMessageCount() == t.messages && !t.picked)
+                Apply(t);
             at = typed_.erase(at);
         }
     }
@@ -991,7 +994,7 @@ protected:
             // step changed and saved (so that the steps between have not
             // shown what the change gives), then the step brought up by its
             // icon, values changed there, and saved at once (below).
-            keys.TakeMostly(true);
+            keys.TakeMostly(true, true);
             if (step > 1) {
                 const int earlier = std::uniform_int_distribution<int>(1, step - 1)(keys.rng);
                 run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(earlier)); },

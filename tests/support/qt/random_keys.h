@@ -350,7 +350,12 @@ public:
     // From now on most steps type a value the box is likely to take (the
     // engineer changing the design, not trying its limits); false goes back
     // to the usual mix.
-    void TakeMostly(bool on) { takeMostly_ = on; }
+    // `choices`: now and then another choice is made too (an option, a
+    // check box).
+    void TakeMostly(bool on, bool choices = false) {
+        takeMostly_ = on;
+        choices_ = on && choices;
+    }
     // From now on a value taken may also be typed into the chosen cell of a
     // grid, not only into a box.
     void TakeInCells(bool on) { takeInCells_ = on; }
@@ -677,9 +682,18 @@ private:
             Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape,
             Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,
             Qt::Key_End,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
-        if (takeMostly_ && Pick(10) < 7) {
-            Taken(top);
-            return;
+        if (takeMostly_) {
+            // The engineer changing the design types values and, now and
+            // then, makes another choice (an option, a check box).
+            const int how = Pick(10);
+            if (how < 7) {
+                Taken(top);
+                return;
+            }
+            if (how < 8 && choices_) {
+                ClickSomething(top, Aim::Choices);
+                return;
+            }
         }
         const int what = Pick(100);
         QPointer<QWidget> at(KeyTarget(top));
@@ -1020,7 +1034,7 @@ private:
         Key(at, static_cast<Qt::Key>(c.unicode()), Qt::AltModifier);
     }
 
-    enum class Aim { Any, Entries, Buttons };
+    enum class Aim { Any, Entries, Buttons, Choices };
 
     static std::string Name(QWidget* w) {
         std::string name = w->objectName().toStdString();
@@ -1046,13 +1060,17 @@ private:
             // than the buttons around them.
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) ||
                 qobject_cast<QComboBox*>(w) || qobject_cast<QMenuBar*>(w)) {
-                if (aim == Aim::Any || (aim == Aim::Buttons && qobject_cast<QPushButton*>(w)))
+                const auto* button = qobject_cast<QAbstractButton*>(w);
+                const bool choice =
+                    button && button->isCheckable() && !qobject_cast<QPushButton*>(w);
+                if (aim == Aim::Any || (aim == Aim::Buttons && qobject_cast<QPushButton*>(w)) ||
+                    (aim == Aim::Choices && choice))
                     targets.push_back(w);
             } else if (qobject_cast<QLineEdit*>(w)) {
-                if (aim != Aim::Buttons && !w->property("readOnly").toBool())
+                if ((aim == Aim::Any || aim == Aim::Entries) && !w->property("readOnly").toBool())
                     targets.insert(targets.end(), 2, w);
             } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-                if (aim != Aim::Buttons && view->viewport()->isVisible() &&
+                if ((aim == Aim::Any || aim == Aim::Entries) && view->viewport()->isVisible() &&
                     view->focusPolicy() != Qt::NoFocus)
                     targets.insert(targets.end(), 6, view->viewport());
             }
@@ -1181,6 +1199,7 @@ private:
     int accept_ = 0;
     bool done_ = true;
     bool takeMostly_ = false;
+    bool choices_ = false;
     QPointer<QAbstractButton> leaveButton_;
     int leaveShare_ = 0;
     bool takeInCells_ = false;
