@@ -829,8 +829,12 @@ protected:
     // starts again from a design the program has since opened or begun.
     void CheckWritten(RandomKeys& keys, EntryAccount& account) {
         if (answers) answers->refused.reset();
+        // The keys reached the results window: what the engineer may have
+        // typed or stepped there (counts, sizes, stirrups) is the program's.
         if (main && StepMode == 1 && Steps() && Results() && Results()->isVisible())
-            resultsShown = true;
+            if (QWidget* focus = QApplication::focusWidget();
+                focus && Results()->isAncestorOf(focus))
+                resultsShown = true;
         if (!account.Replaced()) {
             account.WatchDialogs();
             // The step in front, as the program last activated it.
@@ -1045,6 +1049,24 @@ protected:
                     keys.AcceptNext(0);
                 },
                 steps);
+            // Then, the rows ticked, values of a step changed and printed at
+            // once from the menu or the tool bar: the results window not
+            // shown since, the print must bring the results up to date.
+            if (const int chain = Chain(); chain > 1) {
+                const int at = std::uniform_int_distribution<int>(1, chain - 1)(keys.rng);
+                keys.TakeMostly(true);
+                run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(at)); }, steps / 3);
+                keys.TakeMostly(false);
+                const bool fromBar = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 1;
+                run(
+                    [&] {
+                        keys.AcceptNext(1);
+                        printMode = step;
+                        ChooseBy(keys, step == 0 ? kToolPrintShort : kToolPrintFull, fromBar);
+                        keys.AcceptNext(0);
+                    },
+                    3);
+            }
         } else {
             // Each dialog's values changed as an engineer changes them, then
             // finished by OK or cancel.
@@ -1146,7 +1168,7 @@ protected:
     int differed = 0;
     int saves = 0;
     int printMode = 0;
-    bool resultsShown = false;  // the results window has been up this visit
+    bool resultsShown = false;  // the keys have reached the results window this visit
     SaveAnswers* answers = nullptr;
 };
 
