@@ -34,6 +34,14 @@ Verdict ComparisonVerdict(std::string_view title, std::size_t index) {
     return ComparisonVerdict(CurrentJudgement(), title, index);
 }
 
+Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index) {
+    const Verdict v = ComparisonVerdict(judged, title, index);
+    if (v != Verdict::NotMade) return v;
+    const CheckedFrom* check = CheckTitled(title);
+    if (!check || !check->made(Design) || judged.CheckNotMade(title)) return v;
+    return Verdict::Fails;
+}
+
 namespace {
 
 bool ComparisonHolds(std::string_view title, std::size_t index) {

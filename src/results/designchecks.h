@@ -40,6 +40,14 @@ Verdict CheckVerdict(std::string_view title);
 Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index);
 Verdict ComparisonVerdict(std::string_view title, std::size_t index);
 
+// The verdict a step shows on the line of that comparison, as the results
+// line reads the check: a comparison that holds no number to compare, in a
+// check the design makes and that rests on no entry not given or out of
+// range, has failed (the line names the check after ＯＵＴ, for a report
+// never passes what nobody could check). A comparison resting on such an
+// entry stays not made: the line names the entry instead.
+Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index);
+
 // The tendon's allowable tensile load (TusAllow) and allowable yield load
 // (TysAllow) each carry the design load Pt (a tie holds).
 bool TendonTensileHolds();

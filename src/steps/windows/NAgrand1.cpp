@@ -347,9 +347,12 @@ void NAgrand1::MarkRow(int i, const Judgement& judged) {
     // The row's comparison of the one table of checks, on the values the
     // design holds: a load or an allowable worked out of an entry not given
     // is judged against nothing, and the row says the check was not made.
-    const Verdict v = ComparisonVerdict(judged, kSectionTendon, static_cast<std::size_t>(i));
+    // A load or an allowable the chain could not work out otherwise fails
+    // the row, as the results line names it, with no sign against nothing.
+    const auto index = static_cast<std::size_t>(i);
+    const Verdict v = ShownComparisonVerdict(judged, kSectionTendon, index);
     const TendonMark m = TendonMarkOf(v);
-    r.sign->setText(QStr(m.sign));
+    r.sign->setText(QStr(ComparisonVerdict(judged, kSectionTendon, index) == v ? m.sign : ""));
     if (v == Verdict::NotMade) {
         ShowWorkedText(r.verdict, QString(), true);
         return;

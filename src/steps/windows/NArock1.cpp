@@ -74,10 +74,11 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
 // The verdict of one comparison of the bolt steel's check as the results
 // judge it. A stress worked out of an entry not given is no stress, and an
 // allowable not given, or one its box would refuse, is no allowable: either
-// way, as with a stress not worked out, the check is not made, and says so
-// as the pages do.
+// way the check is not made, and says so as the pages do. A stress the
+// chain could not work out for another reason is out, as the results line
+// names it.
 void ShowVerdict(QLabel* label, const Judgement& judged, std::size_t comparison) {
-    const Verdict v = ComparisonVerdict(judged, kSectionRockSteel, comparison);
+    const Verdict v = ShownComparisonVerdict(judged, kSectionRockSteel, comparison);
     if (v == Verdict::NotMade) {
         ShowWorkedText(label, QString(), true);
         SetForeColor(label, kRedText);

@@ -231,19 +231,23 @@ void NHanchor::ShowTauS(const Judgement& judged) {
 }
 
 void NHanchor::ShowVerdict(const Judgement& judged) {
-    const Verdict v = ComparisonVerdict(judged, kSectionAnchorBar, 0);
+    const Verdict v = ShownComparisonVerdict(judged, kSectionAnchorBar, 0);
+    const std::string missing =
+        HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
     if (v == Verdict::NotMade) {
         // No τs is no pass: the verdict place tells what is missing, in red;
         // a check resting on an entry not given, or with nothing else
         // missing, says it was not made, as the pages do.
-        const std::string missing =
-            HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
         ShowWorkedText(Label20, QStr(missing), missing.empty());
         if (!missing.empty()) SetLabelForeColor(Label20, kRedText);
         return;
     }
+    // A τs the chain could not work out with every entry given (no load Q,
+    // a bar of no area) fails, as the results line names it; what is
+    // missing stays beside the mark.
     const AnchorBarVerdict mark = AnchorBarMark(v);
-    Label20->setText(QStr(mark.mark));
+    const std::string why = v == Verdict::Fails && !missing.empty() ? "　" + missing : "";
+    Label20->setText(QStr(mark.mark + why));
     SetLabelForeColor(Label20, mark.out ? kRedText : kBlackText);
 }
 

@@ -231,9 +231,13 @@ void NMprate::StressChanged() {
 
 bool NMprate::ColorThickness(const Judgement& judged) {
     // The plate's check of the one table: a required thickness worked out of
-    // an entry not given makes no plate too thin.
+    // an entry not given makes no plate too thin. One the chain could not
+    // work out with every entry given (a plate no wider than its box-out,
+    // no Pt) leaves the plate unchecked, which the results line names as
+    // failed: the box is red as there, but no thickness falls short.
     const bool thin = ComparisonVerdict(judged, kSectionPlate, 0) == Verdict::Fails;
-    SetForeColor(txtPlateThick, thin ? kRedText : kBlackText);
+    const bool failed = ShownComparisonVerdict(judged, kSectionPlate, 0) == Verdict::Fails;
+    SetForeColor(txtPlateThick, failed ? kRedText : kBlackText);
     return thin;
 }
 

@@ -160,9 +160,14 @@ void NMsiatu::ShowCheck(const Judgement& judged) {
 }
 
 void NMsiatu::ShowVerdict(const Judgement& judged) {
-    // The check of the one table, on the values the design holds.
-    const BearingVerdict v = BearingMark(ComparisonVerdict(judged, kSectionBearing, 0));
-    Label22->setText(QStr(v.sign));
+    // The check of the one table, on the values the design holds. With no
+    // bearing area or no load to compare (a plate no wider than its box-out,
+    // a Pt the chain could not work out) the check fails, as the results
+    // line names it, with no sign against nothing.
+    const Verdict made = ComparisonVerdict(judged, kSectionBearing, 0);
+    const Verdict shown = ShownComparisonVerdict(judged, kSectionBearing, 0);
+    const BearingVerdict v = BearingMark(shown);
+    Label22->setText(QStr(made == shown ? v.sign : ""));
     Label20->setText(QStr(v.notMade ? v.mark + kNotWorkedOut : v.mark));
     SetLabelForeColor(Label20, v.out ? kRedText : kBlackText);
 }

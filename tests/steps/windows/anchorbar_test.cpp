@@ -269,12 +269,14 @@ TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {
 }
 
 // Without τs nothing has passed: the verdict place says, in red, what is
-// missing, and an Fs typed in then does not make a τs of nothing.
+// missing, and an Fs typed in then does not make a τs of nothing. With every
+// entry given the check has failed, as the results line names it: out, and
+// what is missing beside it.
 TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
     struct Case {
         const char* what;
         std::function<void()> adjust;
-        const char* why;
+        const char* why;   // the verdict place
         const char* tauS;  // as shown: 算出不可 where it rests on an entry not given
     };
     const Case cases[] = {
@@ -285,7 +287,8 @@ TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
              Design.UseInfill = 0;
          },
          "荷重Ｑがありません。", "算出不可"},
-        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "鋼材の断面積がありません。", ""},
+        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "out　鋼材の断面積がありません。",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

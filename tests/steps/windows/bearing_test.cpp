@@ -165,7 +165,7 @@ TEST_F(BearingTest, VerdictAtEqualityAndOneStepPast) {
     const Case cases[] = {
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},
         {"131.9", "    9.01", "＞", "･･･out", kRed},
-        {"", "", "", "･･･算出不可", kRed},            // no load yet: no stress, not made
+        {"", "", "", "･･･out", kRed},                 // no load: nothing bears it, failed
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},  // red does not stay
     };
     NMsiatu* w = OpenExample();
@@ -204,8 +204,9 @@ TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
         std::string flags;
         std::vector<std::string> check;
     };
-    // A plate narrower than the box-out bears nothing: no check is made.
-    const std::vector<std::string> none = {"", "", "", "", "･･･算出不可"};
+    // A plate narrower than the box-out bears nothing: the check could not
+    // be made with every entry given, and fails as the results line says.
+    const std::vector<std::string> none = {"", "", "", "", "･･･out"};
     // With u emptied Ap, σba and σb rest on an entry not given.
     const std::vector<std::string> unworked = {"算出不可", "算出不可", "算出不可", "",
                                                "･･･算出不可"};

@@ -9,6 +9,7 @@
 // design worked with two numbers of the entry, never off the program's
 // account of what it reads.
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "report/failing_designs.h"
 #include "results/checked_designs.h"
 #include "results/requiredentries.h"
 #include "results/windows/NNkekka.h"
@@ -31,7 +33,9 @@ const std::string kUnworked = "算出不可";
 
 // A verdict place of a step: its label, the check whose comparison it shows,
 // the labels of the values it compares on the same step and the entry it
-// compares them with, if any.
+// compares them with, if any. The value compared must be at most its limit:
+// the first label against the entry, or against the second label; with
+// `limitFirst` the first label is the limit of the second.
 struct VerdictPlace {
     const char* step;
     const char* label;
@@ -39,6 +43,7 @@ struct VerdictPlace {
     const char* check;
     std::vector<const char*> compared;
     std::string DesignData::*allowable;
+    bool limitFirst = false;
 };
 
 const std::vector<VerdictPlace>& Places() {
@@ -46,8 +51,20 @@ const std::vector<VerdictPlace>& Places() {
         {"NHanchor", "Label20", "", kSectionAnchorBar, {"Label11"}, &DesignData::AncBarTauSa},
         {"NArock1", "Label25", "", kSectionRockSteel, {"Label23"}, &DesignData::RockTauSa},
         {"NArock1", "Label26", "", kSectionRockSteel, {"Label24"}, &DesignData::RockSigmaSa},
-        {"NAgrand1", "Label25", "Label17", kSectionTendon, {"lblAncTus", "lblPtTus"}, nullptr},
-        {"NAgrand1", "Label26", "Label18", kSectionTendon, {"lblAncTys", "lblPtTys"}, nullptr},
+        {"NAgrand1",
+         "Label25",
+         "Label17",
+         kSectionTendon,
+         {"lblAncTus", "lblPtTus"},
+         nullptr,
+         true},
+        {"NAgrand1",
+         "Label26",
+         "Label18",
+         kSectionTendon,
+         {"lblAncTys", "lblPtTys"},
+         nullptr,
+         true},
         {"NMsiatu", "Label20", "Label22", kSectionBearing, {"Label8", "Label9"}, nullptr},
     };
     return places;
@@ -72,10 +89,14 @@ std::string Trimmed(std::string s) {
 }
 
 // A verdict as its words: "ok", "out", 算出不可 or why it is missing, with the
-// leader "･･･" some steps print before it dropped.
+// leader "･･･" some steps print before it dropped, and what a mark has beside
+// it after a full-width blank (why nothing was compared).
 std::string VerdictWords(std::string text) {
     const std::string leader = "･･･";
     if (text.rfind(leader, 0) == 0) text = text.substr(leader.size());
+    const std::string blank = "　";
+    const std::size_t beside = text.find(blank);
+    if (beside != std::string::npos && beside > 0) text = text.substr(0, beside);
     return Trimmed(text);
 }
 
@@ -85,6 +106,7 @@ struct Walk {
     std::map<std::string, std::string> verdicts;  // step/label → words
     std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
     std::string line;
+    bool thinPlate = false;  // the plate step's thickness box is red
 };
 
 class ShownValues : public ChainWalkTest {
@@ -123,6 +145,9 @@ protected:
                 else
                     walk.values[Where(name, label)] = Str(l->text());
             }
+            // The plate step marks its check by the colour of the box alone.
+            if (const auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtPlateThick")))
+                walk.thinPlate = t->palette().color(QPalette::Text) == kRed;
             QTest::mouseClick(w->cmdNext, Qt::LeftButton);
             PumpEvents();
             if (CurStep != step + 1) {
@@ -158,19 +183,45 @@ protected:
         return false;
     }
 
-    // Each verdict place against the line of its own walk: out exactly where
-    // the line names its check, and a check named there out on some place.
+    // Whether the place's comparison holds by the texts the step shows and
+    // the entry the design holds: false when a side shows no number.
+    static bool HoldsAsShown(const Walk& w, const VerdictPlace& p) {
+        std::vector<std::string> sides;
+        for (const char* label : p.compared) {
+            const auto v = w.values.find(Where(p.step, label));
+            sides.push_back(v == w.values.end() ? std::string() : v->second);
+        }
+        if (p.allowable) sides.push_back(Design.*p.allowable);
+        if (sides.size() != 2) return false;
+        for (const std::string& s : sides)
+            if (!HoldsNumber(s)) return false;
+        const double value = NumVal(sides[p.limitFirst ? 1 : 0]);
+        const double limit = NumVal(sides[p.limitFirst ? 0 : 1]);
+        return value <= limit;
+    }
+
+    // Each verdict place against the line of its own walk, with the design
+    // walked still in place: out exactly where the line names its check
+    // after ＯＵＴ and the place's own comparison does not hold as shown
+    // (nothing to compare included), ok where it does; never out for a
+    // check the line does not name; and a check named there out on some
+    // place.
     static void ExpectVerdictsAsTheLine(const Walk& w) {
         std::map<std::string, bool> someOut;
         for (const VerdictPlace& p : Places()) {
-            const auto it = w.verdicts.find(Where(p.step, p.label));
+            const std::string key = Where(p.step, p.label);
+            const auto it = w.verdicts.find(key);
             if (it == w.verdicts.end()) continue;
             someOut[p.check] = someOut[p.check] || it->second == "out";
-            if (it->second == "out") {
-                EXPECT_TRUE(Names(w, p.check))
-                    << Where(p.step, p.label) << " reads out; " << w.line;
+            if (Names(w, p.check)) {
+                EXPECT_EQ(it->second, HoldsAsShown(w, p) ? "ok" : "out")
+                    << key << " beside the line " << w.line;
+            } else {
+                EXPECT_NE(it->second, "out") << key << " reads out; " << w.line;
             }
         }
+        // The plate's thickness box is red exactly where the line names it.
+        EXPECT_EQ(w.thinPlate, Names(w, kSectionPlate)) << w.line;
         for (const auto& [check, out] : someOut) {
             if (Names(w, check)) {
                 EXPECT_TRUE(out) << check << " is out on the line alone";
@@ -346,6 +397,8 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
 
 // Designs whose check fails on one verdict place: the place reads out, the
 // line names its check after ＯＵＴ, and every other place reads as the line.
+// A check the design could not make with every entry given (a plate
+// narrower than its box-out bears nothing) fails alike.
 TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
     struct Case {
         int workType, ptDirect;
@@ -370,9 +423,17 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
              Design.PlateU = " 150";
          },
          "NMsiatu", "Label20", kSectionBearing},
+        {4, 0, [] { NarrowPlateAnchor(); }, "NMsiatu", "Label20", kSectionBearing},
+        {4, 1,
+         [] {
+             Design.PtInput = "  30.0";
+             Design.PlateU = " 149";
+         },
+         "NMsiatu", "Label20", kSectionBearing},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.step) + "/" + c.place);
+        SCOPED_TRACE(std::string(c.step) + "/" + c.place + " type " + std::to_string(c.workType) +
+                     (c.ptDirect ? " Pt entered" : ""));
         PassingDesign(static_cast<std::int16_t>(c.workType));
         Design.PtDirect = static_cast<std::int16_t>(c.ptDirect);
         c.breakIt();
@@ -484,6 +545,51 @@ TEST_F(ShownValues, StepsOfDesignsWithAnEntryRefusedOrNotGiven) {
             if (std::string(text).find(unworked) != std::string::npos) {
                 EXPECT_EQ(l->palette().color(QPalette::WindowText), kRed) << label;
             }
+        }
+        host->manager->CloseSteps();
+        PumpEvents();
+    }
+}
+
+// A box shows its stored number in its entry's own form, whatever road last
+// wrote it: each step of a filled design, reached by its next buttons, then
+// 計算結果 and back by the back buttons, shows every box as before.
+TEST_F(ShownValues, EveryBoxReadsTheSameAfterAVisitToTheResults) {
+    for (const int workType : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE("type " + std::to_string(workType));
+        PassingDesign(static_cast<std::int16_t>(workType));
+        SetAllRecalc(true);
+        DataChanged = 0;
+        host->OpenChain(workType);
+        host->manager->ShowStep(1);
+        PumpEvents();
+        for (int step = CurStep;; ++step) {
+            StepForm* w = host->manager->Step(step);
+            if (!w || dynamic_cast<NNkekka*>(w)) break;
+            ASSERT_EQ(CurStep, step);
+            const std::string name = w->ClassName().toStdString();
+            const auto boxes = [w] {
+                std::map<std::string, std::string> texts;
+                for (QLineEdit* t : w->findChildren<QLineEdit*>())
+                    if (t->isVisibleTo(w) && !t->objectName().isEmpty())
+                        texts[t->objectName().toStdString()] = Str(t->text());
+                return texts;
+            };
+            const std::map<std::string, std::string> before = boxes();
+            QTest::mouseClick(w->cmdResult, Qt::LeftButton);
+            PumpEvents();
+            ASSERT_NE(dynamic_cast<NNkekka*>(host->manager->Step(CurStep)), nullptr) << name;
+            while (CurStep > step) {
+                const int at = CurStep;
+                QTest::mouseClick(host->manager->Step(at)->cmdBack, Qt::LeftButton);
+                PumpEvents();
+                ASSERT_LT(CurStep, at) << "the back button of step " << at << " stayed";
+            }
+            ASSERT_EQ(CurStep, step);
+            EXPECT_EQ(boxes(), before) << name;
+            QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+            PumpEvents();
+            ASSERT_EQ(CurStep, step + 1) << name;
         }
         host->manager->CloseSteps();
         PumpEvents();

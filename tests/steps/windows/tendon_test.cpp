@@ -169,8 +169,10 @@ TEST_F(TendonTest, AFilledDesignWithTheLoadRecalculatedOrNot) {
     EXPECT_EQ(S(w->lblNeedTus), "  183.0");
     Design.Pt = "";
     w->HandleActivate();
-    EXPECT_EQ(Mark(w->Label17, w->Label25), " 算出不可 red");
-    EXPECT_EQ(Mark(w->Label18, w->Label26), " 算出不可 red");
+    // No load with every entry given: the tendon's check fails, as the
+    // results line names it, with no sign against nothing.
+    EXPECT_EQ(Mark(w->Label17, w->Label25), " out red");
+    EXPECT_EQ(Mark(w->Label18, w->Label26), " out red");
     EXPECT_EQ(S(w->lblPtTus), "");
     // No load, no load the tendon needs: never a 0.0 of nothing.
     EXPECT_EQ(S(w->lblNeedTus), "");
