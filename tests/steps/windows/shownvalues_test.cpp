@@ -558,6 +558,12 @@ TEST_F(ShownValues, EveryBoxReadsTheSameAfterAVisitToTheResults) {
     for (const int workType : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE("type " + std::to_string(workType));
         PassingDesign(static_cast<std::int16_t>(workType));
+        // Every entry in a bare form, as a file may hold it: its own form is
+        // the box's.
+        for (const ChainEntry& c : RequiredEntries()) {
+            std::string& text = c.entry->field(Design);
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        }
         SetAllRecalc(true);
         DataChanged = 0;
         host->OpenChain(workType);
