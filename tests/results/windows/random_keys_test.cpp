@@ -645,7 +645,26 @@ private:
             CalcHorizSpacing();
             RecalcLoad = 1;
             DataChanged = 1;
-        } else if (is(d.ShearStressMode) || is(d.AllGridPoints)) {
+        } else if (is(d.AllGridPoints)) {
+            // The grid rule ticked over a layout that does not follow it:
+            // the step clears the layout (the engineer said Yes, or the
+            // tick would not have stayed).
+            std::array<std::string*, 8> y = {
+                &d.SpanCountY,   &d.SpanY,  &d.OverhangUpper,       &d.OverhangLower,
+                &d.AnchorCountY, &d.PitchY, &d.AnchorOverhangUpper, &d.AnchorOverhangLower};
+            std::array<std::string*, 8> x = {
+                &d.SpanCountX,   &d.SpanX,  &d.OverhangLeft,       &d.OverhangRight,
+                &d.AnchorCountX, &d.PitchX, &d.AnchorOverhangLeft, &d.AnchorOverhangRight};
+            const auto direction = [](const std::array<std::string*, 8>& f) {
+                return LayoutDirection{*f[0], *f[1], *f[2], *f[3], *f[4], *f[5], *f[6], *f[7]};
+            };
+            if (v == 1 && (!FollowsGridRule(direction(y)) || !FollowsGridRule(direction(x))))
+                for (const auto* group : {&y, &x})
+                    for (std::string* f : *group) f->clear();
+            d.AllGridPoints = v;
+            RecalcResult = 1;
+            DataChanged = 1;
+        } else if (is(d.ShearStressMode)) {
             EntryTyped(d, SameField<std::int16_t>(d, place), v);
             RecalcResult = 1;
             DataChanged = 1;
