@@ -7,8 +7,13 @@
 // then it saves under a new name without passing the results window. A
 // visit of a step first tries the step's limits, then changes the design as
 // an engineer does (values of an earlier step, a save, values of the step, a
-// save) and prints from the menu or the tool bar. The program runs with the
-// standard tables it starts with.
+// save) and prints from the menu or the tool bar. Most seeds also walk on
+// purpose the roads where a change must be worked out before it is written
+// or printed, as an engineer walks them: φ typed as an angle, the snow
+// shares committed on a design that considers snow, an entry changed just
+// before a print, a change left unsaved when the design is put away and the
+// save question answered Yes. The program runs with the standard tables it
+// starts with.
 //
 // The check has an answer of its own: the design read afresh from its file,
 // given only what the keys typed into a step box that then asked nothing
@@ -33,6 +38,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
@@ -82,6 +88,8 @@
 #include "steps/plate.h"
 #include "steps/typedentry.h"
 #include "steps/weights.h"
+#include "steps/windows/N4omosa.h"
+#include "steps/windows/N8yokusi.h"
 #include "steps/workselect.h"
 #include "support/any_answer.h"
 #include "support/held_design.h"
@@ -929,6 +937,111 @@ protected:
         if (!differs.empty()) ++differed;
         EXPECT_EQ(differs, "") << "in print\n" << RandomKeys::Log();
     }
+    // True in `n` of every `of` draws: the share of the seeds that walk a
+    // road an engineer walks on purpose.
+    static bool Share(RandomKeys& keys, int n, int of) {
+        return std::uniform_int_distribution<int>(0, of - 1)(keys.rng) < n;
+    }
+
+    // One of the step boxes `form` shows and takes a value in, picked at
+    // random: the entry the engineer changes on purpose.
+    static QLineEdit* AnyStepBox(RandomKeys& keys, StepForm* form) {
+        std::vector<QLineEdit*> boxes;
+        if (form && form->isVisible())
+            for (QLineEdit* box : form->findChildren<QLineEdit*>())
+                if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && StepEntryOf(box))
+                    boxes.push_back(box);
+        if (boxes.empty()) return nullptr;
+        return boxes[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, static_cast<int>(boxes.size()) - 1)(keys.rng))];
+    }
+
+    // The step `step` of the chain, when it is up.
+    StepForm* StepUp(int step) const {
+        StepForm* form =
+            main && Steps() && step >= 1 && step <= Chain() ? Steps()->Step(step) : nullptr;
+        return form && form->isVisible() ? form : nullptr;
+    }
+
+    // The snow load changed as an engineer changes it: the design made to
+    // consider snow on its weights step (the check ticked, a depth and a
+    // unit weight where none is given) and saved, then every share of the
+    // snow depth in the snow settings changed and committed by OK, printed
+    // at once from the menu or the tool bar and saved, so that the print and
+    // the save are the first to work the new rule out.
+    template <class Run, class Save>
+    void SnowRoad(RandomKeys& keys, EntryAccount& account, const Run& run, const Save& saveAs) {
+        int at = 0;
+        for (int i = 1; i <= Chain(); ++i)
+            if (Steps()->Step(i)->ClassName() == QLatin1String("N4omosa")) at = i;
+        if (at == 0) return;
+        keys.Note("[snow considered]");
+        run(
+            [&] {
+                Choose(keys, kToolStepIconPrefix + std::to_string(at));
+                auto* weights = qobject_cast<N4omosa*>(StepUp(at));
+                if (!weights) return;
+                if (!weights->chkSnow->isChecked() && weights->chkSnow->isEnabled()) {
+                    keys.Note("click:chkSnow");
+                    QTest::mouseClick(weights->chkSnow, Qt::LeftButton, {},
+                                      QPoint(6, weights->chkSnow->height() / 2));
+                }
+                // A snow depth and a unit weight of snow as a site has them.
+                static const char* const depths[] = {"0.500", "1.000", "1.500", "2.000"};
+                static const char* const gammas[] = {"3.0", "3.5", "5.0"};
+                const auto any = [&keys](const auto& list) {
+                    return QString::fromLatin1(list[std::uniform_int_distribution<std::size_t>(
+                        0, std::size(list) - 1)(keys.rng)]);
+                };
+                if (weights->txtThick[1]->text().trimmed().isEmpty())
+                    keys.Change(weights->txtThick[1], any(depths));
+                if (StepUp(at) == weights && weights->txtWeight[2]->text().trimmed().isEmpty())
+                    keys.Change(weights->txtWeight[2], any(gammas));
+            },
+            0);
+        saveAs();
+        static const char* const percents[] = {"0", "30", "50", "70", "100"};
+        run(
+            [&] {
+                QTimer::singleShot(0, [&] {
+                    FSekisetu* snow = nullptr;
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* d = qobject_cast<FSekisetu*>(w); d && d->isVisible()) snow = d;
+                    if (!snow) return;
+                    // The dialog is one the answer follows: its OK raises
+                    // what the snow rule's commit raises.
+                    account.WatchDialogs();
+                    for (QLineEdit* box : snow->Text2) {
+                        std::string text = box->text().trimmed().toStdString();
+                        while (text == box->text().trimmed().toStdString())
+                            text = percents[std::uniform_int_distribution<int>(0, 4)(keys.rng)];
+                        keys.Note("[snow share " + text + "]");
+                        QTest::mouseClick(box, Qt::LeftButton);
+                        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(box, QString::fromStdString(text));
+                        QTest::keyClick(box, Qt::Key_Tab);
+                    }
+                    keys.Note("click:OK");
+                    QTest::mouseClick(snow->cmdOK, Qt::LeftButton);
+                });
+                Choose(keys, kToolSnowDepth);
+            },
+            0);
+        // Printed at once, then saved: the print and the save each must
+        // work the new rule out.
+        const bool full = Share(keys, 1, 2);
+        const bool fromBar = Share(keys, 1, 2);
+        run(
+            [&] {
+                keys.AcceptNext(1);
+                printMode = full ? 1 : 0;
+                ChooseBy(keys, full ? kToolPrintFull : kToolPrintShort, fromBar);
+                keys.AcceptNext(0);
+            },
+            3);
+        saveAs();
+    }
+
     // The files of the folder as they stand: only what is written from now
     // on is checked.
     void LookAtFolder() {
@@ -1024,7 +1137,25 @@ protected:
                     steps / 3);
                 saveAs();
             }
-            run(bringUp, steps / 3);
+            // The step's own change: most visits of 必要抑止力 take the
+            // friction as an angle and type φ (the box is there only then);
+            // elsewhere one of the step's boxes is changed on purpose first.
+            run(
+                [&] {
+                    bringUp();
+                    StepForm* form = StepUp(step);
+                    if (auto* restraint = qobject_cast<N8yokusi*>(form);
+                        restraint && restraint->optAngle->isVisible() &&
+                        restraint->optAngle->isEnabled() && Share(keys, 3, 4)) {
+                        keys.Note("click:optAngle");
+                        QTest::mouseClick(restraint->optAngle, Qt::LeftButton, {},
+                                          QPoint(6, restraint->optAngle->height() / 2));
+                        keys.Change(restraint->txtAngle);
+                    } else {
+                        keys.Change(AnyStepBox(keys, form));
+                    }
+                },
+                steps / 3);
             keys.TakeMostly(false);
             // Printed at once from the menu or the tool bar, the results
             // window not visited: the print brings the results up to date
@@ -1039,6 +1170,27 @@ protected:
                     keys.AcceptNext(0);
                 },
                 3);
+            // Then, in most visits, one more change on the step left unsaved
+            // and the design put away (a new design, another file, or
+            // closed), the save question answered Yes: the file it writes
+            // must be the design as it stands with the change.
+            if (!gone && Share(keys, 2, 3)) {
+                run(
+                    [&] {
+                        bringUp();
+                        keys.Change(AnyStepBox(keys, StepUp(step)));
+                    },
+                    0);
+                static const char* const away[] = {kToolNew, kToolOpen, kToolClose};
+                const char* tool = away[std::uniform_int_distribution<int>(0, 2)(keys.rng)];
+                run(
+                    [&] {
+                        keys.AcceptNext(1);
+                        Choose(keys, tool);
+                        keys.AcceptNext(0);
+                    },
+                    0);
+            }
         } else if (visit == Visit::Preview) {
             aim = PreviewDlg::staticMetaObject.className();
             // The rows to print ticked on the results window, as a print
@@ -1074,7 +1226,12 @@ protected:
             if (const int chain = Chain(); chain > 1) {
                 const int at = std::uniform_int_distribution<int>(1, chain - 1)(keys.rng);
                 keys.TakeMostly(true);
-                run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(at)); }, steps / 3);
+                run(
+                    [&] {
+                        Choose(keys, kToolStepIconPrefix + std::to_string(at));
+                        keys.Change(AnyStepBox(keys, StepUp(at)));
+                    },
+                    steps / 3);
                 keys.TakeMostly(false);
                 const bool fromBar = std::uniform_int_distribution<int>(0, 1)(keys.rng) == 1;
                 run(
@@ -1089,6 +1246,7 @@ protected:
         } else {
             // Each dialog's values changed as an engineer changes them, then
             // finished by OK or cancel.
+            if (Share(keys, 3, 4)) SnowRoad(keys, account, run, saveAs);
             keys.TakeMostly(true);
             for (const char* tool : kSettingsTools) run([&, tool] { Choose(keys, tool); }, steps);
             keys.TakeMostly(false);

@@ -372,6 +372,21 @@ public:
         options_.afterStep = std::move(afterStep);
         options_.onPreview = std::move(onPreview);
     }
+    // The engineer changing one entry on purpose: a click into `box`, a
+    // value it is likely to take typed over its text, then left as the
+    // keys leave a box. Nothing when the box is not there to click.
+    // `text`, when given, is the value typed (one the engineer has in mind).
+    void Change(QLineEdit* box, const QString& text = QString()) {
+        if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) return;
+        QPointer<QLineEdit> at(box);
+        Note("click:" + Name(box));
+        Click(box, QPoint(box->width() / 2, box->height() / 2));
+        if (!at || QApplication::focusWidget() != at) return;
+        if (text.isEmpty())
+            TakenIn(at->window(), at);
+        else
+            TypeOver(at->window(), at, text);
+    }
     // The next `n` messages are answered by a click on their Yes or OK
     // (the way to a window behind a question: the preview of a print).
     void AcceptNext(int n) { accept_ = n; }
@@ -859,6 +874,13 @@ private:
         }
         auto* box = qobject_cast<QLineEdit*>(at);
         if (!box) return;
+        TakenIn(top, box);
+    }
+
+    // A value `box` is likely to take (its number a little larger or
+    // smaller in the same form, a usual size where it is empty, now and
+    // then a limit) typed over it, then left.
+    void TakenIn(QWidget* top, QLineEdit* box) {
         const QString shown = box->text().trimmed();
         bool number = false;
         const double value = shown.toDouble(&number);
@@ -881,6 +903,11 @@ private:
             const double changed = value * factors[Pick(static_cast<int>(std::size(factors)))];
             text = QString::number(changed, 'f', decimals);
         }
+        TypeOver(top, box, text);
+    }
+
+    // `text` typed over the whole of `box`, then left.
+    void TypeOver(QWidget* top, QLineEdit* box, const QString& text) {
         QPointer<QWidget> target(box);
         Note("Ctrl+A");
         Key(target, Qt::Key_A, Qt::ControlModifier);
