@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -31,12 +34,16 @@
 #include "companion/search.h"
 #include "companion/study.h"
 #include "companion/ui/frmCondition.h"
+#include "companion/ui/frmDeltaFs.h"
+#include "companion/ui/frmPermission.h"
 #include "companion/ui/frmResult.h"
 #include "companion/ui/frmStandardSpan.h"
+#include "companion/ui/frmVolume.h"
 #include "platform/desktop.h"
 #include "platform/grid.h"
 #include "platform/qtmessagebox.h"
 #include "platform/updown.h"
+#include "shell/message.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
 
@@ -144,12 +151,44 @@ private:
     Record held_;
 };
 
+// Entry i of a row of the conditions' texts or flags.
+template <class A>
+auto& Of(A& row, int i) {
+    return row[static_cast<std::size_t>(i)];
+}
+
+// The messages of the answer's own checks: the program shows its own, and
+// the keys answer those.
+class Unseen : public MessageSink {
+public:
+    MsgResult Show(const MessageRequest& request) override { return DefaultAnswer(request); }
+};
+
+// Calls `on` with every event of the objects it watches, taking none.
+class Watch : public QObject {
+public:
+    Watch(QObject* parent, std::function<void(QObject*, QEvent*)> on)
+        : QObject(parent), on_(std::move(on)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        on_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> on_;
+};
+
 // The study the keys typed, kept beside the program: every text typed into a
 // cell of the results window and left there goes into it as the core reads
 // and checks that text; 計算 works it out through the core's check and
-// search; and after each 計算 the window must show it. The property follows
-// the program only where the program sets values itself, each such road
-// named below.
+// search; and after each 計算 the window must show it. In 条件 the keys'
+// texts go into copies of the conditions as each box is left, by the core's
+// rule, a reference pick by the row the keys chose, and OK commits them
+// (キャンセル or closing drops them); after each visit the program must hold
+// those conditions. The property follows the program only where the program
+// sets values itself, each such road named below.
 class Answer : public QObject {
 public:
     explicit Answer(FrmResult& w) : w_(w), study_(ProgramRecord()) {
@@ -188,9 +227,11 @@ public:
                                 FollowAssignment(p, spans->chkSame->isChecked());
                         });
         } else if (auto* conditions = qobject_cast<FrmCondition*>(modal)) {
-            connect(conditions->Command1, &QAbstractButton::clicked, this, [this, conditions] {
-                if (conditions->result() == QDialog::Accepted) FollowConditions();
-            });
+            VisitConditions(conditions);
+        } else if (qobject_cast<FrmVolume*>(modal) || qobject_cast<FrmDeltaFs*>(modal) ||
+                   qobject_cast<FrmPermission*>(modal)) {
+            auto* reference = static_cast<QDialog*>(modal);
+            connect(reference, &QDialog::accepted, this, [this, reference] { Picked(reference); });
         }
     }
 
@@ -235,33 +276,25 @@ public:
     using ConditionTexts = std::array<std::string, kConditionEntries>;
     // The conditions that typing `typed` into the boxes `entered` of 条件
     // and OK give, each text taken by the core's entry check from the
-    // conditions the answer holds (a slope converted into the other is the
-    // road where the program sets a value itself).
+    // conditions the answer holds (a slope typed converts the other one, as
+    // the core converts it).
     ConditionTexts AfterTyping(const ConditionTexts& typed,
                                const std::array<bool, kConditionEntries>& entered) const {
-        ConditionTexts pending, out;
-        for (int i = 0; i < kConditionEntries; ++i) {
-            pending[static_cast<std::size_t>(i)] = ConditionPending(i);
-            ConditionPending(i) = study_.*ConditionField(i);
-        }
+        ConditionTexts out;
+        for (int i = 0; i < kConditionEntries; ++i) Of(out, i) = study_.*ConditionField(i);
         for (int i = 0; i < kConditionEntries; ++i)
-            if (entered[static_cast<std::size_t>(i)])
-                LeaveCondition(i, typed[static_cast<std::size_t>(i)]);
-        for (int i = 0; i < kConditionEntries; ++i) {
-            out[static_cast<std::size_t>(i)] = ConditionPending(i);
-            ConditionPending(i) = pending[static_cast<std::size_t>(i)];
-        }
+            if (entered[static_cast<std::size_t>(i)]) LeaveQuietly(out, i, Of(typed, i));
         return out;
     }
     // After the OK of conditions typed: where the program committed other
-    // conditions than those.
+    // conditions than those, text for text.
     void ExpectConditions(const ConditionTexts& expected) {
         std::string out;
         for (int i = 0; i < kConditionEntries; ++i) {
-            const std::string& held = study_.*ConditionField(i);
-            if (held != expected[static_cast<std::size_t>(i)])
+            const std::string& held = ConditionCommitted(i);
+            if (held != Of(expected, i))
                 out += "  condition " + std::to_string(i + 1) + ": committed \"" + held +
-                       "\", typed \"" + expected[static_cast<std::size_t>(i)] + "\"\n";
+                       "\", typed \"" + Of(expected, i) + "\"\n";
         }
         if (!out.empty() && mismatch_.empty()) mismatch_ = "after the conditions typed:\n" + out;
     }
@@ -270,6 +303,12 @@ public:
     // it showed; empty while none did.
     const std::string& Mismatch() const { return mismatch_; }
     int Calculations() const { return calculations_; }
+    // Visits to 条件, the OKs that committed there, the entries left in its
+    // boxes and the reference values picked.
+    std::string ConditionsSeen() const {
+        return std::to_string(conditionVisits_) + " 条件 (" + std::to_string(oks_) + " OK, " +
+               std::to_string(leaves_) + " boxes left, " + std::to_string(picks_) + " picks)";
+    }
 
 protected:
     // Delete on a cell that is not being typed into empties it, as typing it
@@ -467,36 +506,210 @@ private:
         red[7] = !sameInfill && NumVal(study_.infillThick[at]) > NumVal(study_.height[at]);
     }
 
-    // Road followed: the conditions as the conditions dialog commits them
-    // (the keys' own picks and texts there are its tests'; the conditions
-    // typed halfway through a seed are checked against what was typed, by
-    // ExpectConditions); a condition that changes clears the results of
-    // both patterns.
-    void FollowConditions() {
-        const Record now = ProgramRecord();
-        const auto differ = [](const std::string& a, const std::string& b) {
-            return !SameValue(a, b);
-        };
-        const bool changed =
-            differ(now.soil, study_.soil) || now.infillMode != study_.infillMode ||
-            differ(now.infill, study_.infill) || differ(now.frame, study_.frame) ||
-            (study_.slopeMode == 0 && differ(now.ratio, study_.ratio)) ||
-            (study_.slopeMode == 1 && differ(now.angle, study_.angle)) ||
-            now.slopeMode != study_.slopeMode || differ(now.deltaFs, study_.deltaFs) ||
-            differ(now.sigmaCa, study_.sigmaCa) || differ(now.sigmaSa, study_.sigmaSa) ||
-            differ(now.arcTop, study_.arcTop);
-        if (changed) Clear(2);
-        study_.soil = now.soil;
-        study_.infill = now.infill;
-        study_.infillMode = now.infillMode;
-        study_.frame = now.frame;
-        study_.ratio = now.ratio;
-        study_.angle = now.angle;
-        study_.slopeMode = now.slopeMode;
-        study_.deltaFs = now.deltaFs;
-        study_.sigmaCa = now.sigmaCa;
-        study_.sigmaSa = now.sigmaSa;
-        study_.arcTop = now.arcTop;
+    // Leaving box `entry` of 条件 with `typed` in it, as the core takes it,
+    // into the copies `pending` (a slope converted into the other one
+    // included), the program's own copies put back afterwards.
+    static ConditionLeft LeaveQuietly(ConditionTexts& pending, int entry,
+                                      const std::string& typed) {
+        Unseen unseen;
+        MessageSink* const shown = SetMessageSink(&unseen);
+        ConditionTexts program;
+        for (int i = 0; i < kConditionEntries; ++i) {
+            Of(program, i) = ConditionPending(i);
+            ConditionPending(i) = Of(pending, i);
+        }
+        const ConditionLeft left = LeaveCondition(entry, typed);
+        for (int i = 0; i < kConditionEntries; ++i) {
+            Of(pending, i) = ConditionPending(i);
+            ConditionPending(i) = Of(program, i);
+        }
+        SetMessageSink(shown);
+        return left;
+    }
+
+    // A visit to 条件, as the keys see it: what OK would commit, what each
+    // box shows (the core's text after each leave), whether keys typed into
+    // a box since, and the box whose entry was refused last.
+    struct ConditionVisit {
+        ConditionTexts pending, shown;
+        std::array<bool, kConditionEntries> typed{};
+        int refused = -1;
+        // The focus-outs of boxes being delivered: one that comes while
+        // another box's entry is being checked (its refusal gives the focus
+        // back) leaves nothing, as the dialog checks one entry at a time.
+        int leaving = 0;
+        // The unit-weight 参考値 pressed last: the group a pick comes from.
+        int weightGroup = -1;
+        // As OK was pressed: the box that held the focus, with its text.
+        int focusAtOk = -1;
+        std::string textAtOk;
+        bool typedAtOk = false;
+    };
+
+    void VisitConditions(FrmCondition* d) {
+        ++conditionVisits_;
+        visit_ = ConditionVisit{};
+        for (int i = 0; i < kConditionEntries; ++i) {
+            Of(visit_.pending, i) = study_.*ConditionField(i);
+            Of(visit_.shown, i) = ConditionShown(i, Of(visit_.pending, i));
+        }
+        // The box's text is read before the dialog's own handling of the
+        // focus-out (which puts the core's text there), and the count of
+        // focus-outs under way drops after it.
+        auto* before = new Watch(d, [this, d](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::FocusOut) BoxLeft(d, watched, event);
+        });
+        auto* after = new Watch(d, [this](QObject*, QEvent* event) {
+            if (event->type() == QEvent::FocusOut) --visit_.leaving;
+        });
+        for (int i = 0; i < kConditionEntries; ++i) {
+            QLineEdit* box = d->box[static_cast<std::size_t>(i)];
+            box->removeEventFilter(d);
+            box->installEventFilter(after);
+            box->installEventFilter(d);
+            box->installEventFilter(before);
+            connect(box, &QLineEdit::textEdited, this, [this, i] { Of(visit_.typed, i) = true; });
+        }
+        for (int g : {0, 1, 3})
+            connect(d->cmdWeightReference[static_cast<std::size_t>(g)], &QAbstractButton::pressed,
+                    this, [this, g] { visit_.weightGroup = g; });
+        connect(d->Command1, &QAbstractButton::pressed, this, [this, d] {
+            visit_.focusAtOk = -1;
+            for (int i = 0; i < kConditionEntries; ++i) {
+                QLineEdit* box = d->box[static_cast<std::size_t>(i)];
+                if (!box->hasFocus()) continue;
+                visit_.focusAtOk = i;
+                visit_.textAtOk = box->text().toStdString();
+                visit_.typedAtOk = Of(visit_.typed, i);
+            }
+        });
+        // Connected after the dialog's own: the program has answered OK.
+        connect(d->Command1, &QAbstractButton::clicked, this, [this, d] { ConditionsOk(d); });
+        connect(d, &QDialog::rejected, this,
+                [this] { ExpectProgramConditions("after 条件 was closed without OK"); });
+    }
+
+    // A box of 条件 loses the focus: it is left, unless the focus went to
+    // another window (a message, a menu) or to キャンセル, which drops every
+    // entry.
+    void BoxLeft(FrmCondition* d, QObject* watched, QEvent* event) {
+        if (visit_.leaving++ > 0) return;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            QApplication::focusWidget() == d->Command2)
+            return;
+        for (int i = 0; i < kConditionEntries; ++i) {
+            QLineEdit* box = d->box[static_cast<std::size_t>(i)];
+            if (box != watched) continue;
+            LeaveBox(i, Of(visit_.typed, i) ? box->text().toStdString() : Of(visit_.shown, i));
+        }
+    }
+
+    // The text left in box i, as the core takes it: false when refused.
+    bool LeaveBox(int i, const std::string& text) {
+        ++leaves_;
+        const ConditionLeft left = LeaveQuietly(visit_.pending, i, text);
+        Of(visit_.shown, i) = left.shown;
+        Of(visit_.typed, i) = false;
+        if (left.otherEntry >= 0) {
+            Of(visit_.shown, left.otherEntry) = left.otherShown;
+            Of(visit_.typed, left.otherEntry) = false;
+        }
+        visit_.refused = left.accepted ? -1 : i;
+        return left.accepted;
+    }
+
+    // A reference value picked into a box, in the form the box shows.
+    void Fill(int entry, const std::string& value) {
+        ++picks_;
+        Of(visit_.pending, entry) = value;
+        Of(visit_.shown, entry) = ConditionShown(entry, value);
+        Of(visit_.typed, entry) = false;
+    }
+
+    // A reference dialog's OK: the row or option the keys chose there, its
+    // value read from the catalogue (a unit weight from the group of the
+    // 参考値 pressed, ΔFs from the option's own label, σca and σsa by the
+    // core's pick from the standard shown).
+    void Picked(QDialog* reference) {
+        if (auto* weights = qobject_cast<FrmVolume*>(reference)) {
+            const int g = visit_.weightGroup;
+            const int entry = g == 0 ? EntryFrame : g == 1 ? EntryPack : g == 3 ? EntryMass : -1;
+            const int row = std::max(0, weights->sprVolume->currentRow());
+            if (entry < 0 || row > 4) return;
+            const std::string& value =
+                UnitWeightTable[static_cast<std::size_t>(g)][static_cast<std::size_t>(row)].Value;
+            if (!TrimBlanks(value).empty()) Fill(entry, ConditionShown(entry, value));
+        } else if (auto* safety = qobject_cast<FrmDeltaFs*>(reference)) {
+            for (QRadioButton* option : safety->optFs)
+                if (option->isChecked()) {
+                    const std::string value =
+                        option->text().section(QLatin1Char('='), 1).trimmed().toStdString();
+                    Fill(EntrySafety, ConditionShown(EntrySafety, value));
+                }
+        } else if (auto* stresses = qobject_cast<FrmPermission*>(reference)) {
+            const int row = stresses->sprStress->currentRow();
+            if (row < 0) return;
+            const StressPick pick =
+                PickStressRow(stresses->cmbAssociation->currentIndex(), std::min(row, 4) + 1,
+                              Of(visit_.pending, EntryConcrete), Of(visit_.pending, EntryIron));
+            if (!pick.holds) return;
+            Fill(EntryConcrete, pick.sigmaCa);
+            Fill(EntryIron, pick.sigmaSa);
+        }
+    }
+
+    // OK of 条件: the box that held the focus is left first, and a refused
+    // entry stops OK (a box just refused and not typed into again is not
+    // checked again: OK stops on it). Then the conditions the keys left,
+    // with the slope's input and the infill's use as their switches show
+    // them, are the study's; a condition that changes (by the core's
+    // comparison) clears the results of both patterns.
+    void ConditionsOk(FrmCondition* d) {
+        bool ok = true;
+        if (const int i = visit_.focusAtOk; i >= 0)
+            ok = (i != visit_.refused || visit_.typedAtOk) &&
+                 LeaveBox(i, visit_.typedAtOk ? visit_.textAtOk : Of(visit_.shown, i));
+        visit_.focusAtOk = -1;
+        if (ok) {
+            ++oks_;
+            const std::int16_t infill = d->chkConsider->isChecked() ? 1 : 0;
+            const std::int16_t slope = d->optSlope[1]->isChecked() ? 1 : 0;
+            const auto differ = [this](int entry) {
+                return !SameValue(Of(visit_.pending, entry), study_.*ConditionField(entry));
+            };
+            const bool changed =
+                differ(EntryMass) || infill != study_.infillMode || differ(EntryPack) ||
+                differ(EntryFrame) || (study_.slopeMode == 0 && differ(EntryRatio)) ||
+                (study_.slopeMode == 1 && differ(EntryAngle)) || slope != study_.slopeMode ||
+                differ(EntrySafety) || differ(EntryConcrete) || differ(EntryIron) ||
+                differ(EntryDistance);
+            if (changed) Clear(2);
+            for (int i = 0; i < kConditionEntries; ++i)
+                study_.*ConditionField(i) = Of(visit_.pending, i);
+            study_.infillMode = infill;
+            study_.slopeMode = slope;
+        }
+        ExpectProgramConditions(ok ? "after 条件's OK" : "after 条件's OK on a refused entry");
+    }
+
+    // Where the program holds other conditions than the keys left.
+    void ExpectProgramConditions(const std::string& when) {
+        std::string out;
+        for (int i = 0; i < kConditionEntries; ++i) {
+            const std::string& held = study_.*ConditionField(i);
+            if (ConditionCommitted(i) != held)
+                out += "  condition " + std::to_string(i + 1) + ": the program holds \"" +
+                       ConditionCommitted(i) + "\", the keys left \"" + held + "\"\n";
+        }
+        if (InfillMode != study_.infillMode)
+            out += "  the infill's use: the program holds " + std::to_string(InfillMode) +
+                   ", the keys left " + std::to_string(study_.infillMode) + "\n";
+        if (SlopeInputMode != study_.slopeMode)
+            out += "  the slope's input: the program holds " + std::to_string(SlopeInputMode) +
+                   ", the keys left " + std::to_string(study_.slopeMode) + "\n";
+        if (!out.empty() && mismatch_.empty())
+            mismatch_ = when + " (visit " + std::to_string(conditionVisits_) + " to 条件):\n" + out;
     }
 
     // 計算, unless the entry it ended was refused: the core's check of the
@@ -545,6 +758,8 @@ private:
     // present press began.
     long serial_ = 0, refused_ = 0, pressed_ = 0;
     int calculations_ = 0;
+    ConditionVisit visit_;
+    int conditionVisits_ = 0, oks_ = 0, leaves_ = 0, picks_ = 0;
     std::string mismatch_;
 };
 
@@ -698,7 +913,8 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         EXPECT_EQ(answer.Differences(), "") << RandomKeys::Log();
         std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
                            std::to_string(keys.Presses()) + " keys and clicks, " +
-                           std::to_string(answer.Calculations()) + " 計算; keys by window:";
+                           std::to_string(answer.Calculations()) + " 計算, " +
+                           answer.ConditionsSeen() + "; keys by window:";
         for (const auto& [name, n] : keys.KeysIn())
             line += " " + (name.empty() ? std::string("(none)") : name) + " " + std::to_string(n);
         std::fprintf(stderr, "%s\n", line.c_str());
