@@ -49,6 +49,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/anchorload.h"
@@ -61,6 +63,7 @@
 #include "platform/qtmessagebox.h"
 #include "platform/stepform.h"
 #include "platform/tabstrip.h"
+#include "platform/updown.h"
 #include "report/printcommand.h"
 #include "report/windows/PrintCommand.h"
 #include "report/windows/program_print.h"
@@ -319,6 +322,15 @@ public:
     }
     int Given() const { return given_; }
     const DesignData& Raw() const { return answer_; }
+    // Whether the answer's results are due: an entry, a choice or a commit
+    // raised RecalcResult (itself, or through a calculation that reran)
+    // since they were last settled, as a print or the results window
+    // settles the program's by rebuilding them.
+    bool ResultsDue() {
+        Worked();
+        return flags_[4] != 0;
+    }
+    void ResultsSettled() { flags_[4] = 0; }
 
 private:
     // What the keys left in one step box.
@@ -856,12 +868,13 @@ protected:
     // starts again from a design the program has since opened or begun.
     void CheckWritten(RandomKeys& keys, EntryAccount& account) {
         if (answers) answers->refused.reset();
-        // The keys reached the results window: what the engineer may have
-        // typed or stepped there (counts, sizes, stirrups) is the program's.
-        if (main && StepMode == 1 && Steps() && Results() && Results()->isVisible())
-            if (QWidget* focus = QApplication::focusWidget();
-                focus && Results()->isAncestorOf(focus))
-                resultsShown = true;
+        WatchResultSteps(keys, account);
+        // Results stepped by hand and due again since: the program rebuilds
+        // them before it shows or prints them, and the steps are gone.
+        if (handStepped && !account.Replaced() && account.ResultsDue()) {
+            keys.Note("[results due again]");
+            handStepped = false;
+        }
         if (!account.Replaced()) {
             account.WatchDialogs();
             // The step in front, as the program last activated it.
@@ -885,6 +898,31 @@ protected:
         }
     }
 
+    // The engineer's own steps of the results table: a bar size, a count or
+    // a stirrup stepped by its arrows in the results window. From then on a
+    // print shows the table as stepped, until an entry or a commit makes the
+    // results due again and the print rebuilds them. The focus the window
+    // takes when it comes up, a print row ticked or a tab shown steps
+    // nothing: a print after them shows the results rebuilt.
+    void WatchResultSteps(RandomKeys& keys, EntryAccount& account) {
+        NNkekka* w = main && Steps() ? Results() : nullptr;
+        if (!w || !stepsWatch || w == watchedResults) return;
+        watchedResults = w;
+        const auto stepped = [this, &keys, &account] {
+            keys.Note("[results stepped]");
+            handStepped = true;
+            // The window came up with the results brought up to date: the
+            // answer's are settled there too.
+            if (account.Replaced()) return;
+            account.ResultsDue();
+            account.ResultsSettled();
+        };
+        for (UpDown* arrows : w->findChildren<UpDown*>()) {
+            QObject::connect(arrows, &UpDown::UpClick, stepsWatch.data(), stepped);
+            QObject::connect(arrows, &UpDown::DownClick, stepsWatch.data(), stepped);
+        }
+    }
+
     // A preview has come up: its pages must be the report of the answer,
     // its results brought up to date by the core and the print rows the
     // engineer ticked.
@@ -898,14 +936,27 @@ protected:
         keys.Note("[print checked]");
         ++checks;
         const PrintedReport shown = Printed(preview->Control());
+        // Results stepped by hand and due again since: the print rebuilt
+        // them, and the steps are gone.
+        if (handStepped && account.ResultsDue()) {
+            keys.Note("[results due again]");
+            handStepped = false;
+        }
         const DesignData worked = account.Worked();
+        // The check's own report must leave nothing of the program's results
+        // behind: their colours, the stirrups each row needs, the rows to print.
+        const auto colours = ResultColor;
+        const auto stirrups = StirrupNeeded;
+        const auto cases = std::make_pair(PrintCaseTate, PrintCaseYoko);
         std::string differs;
         for (int mode : {printMode, 1 - printMode}) {
             const HeldDesign held;
+            ResultColor = colours;
+            StirrupNeeded = stirrups;
             const auto rows = Design.KekkaPrintRow;
-            if (resultsShown) {
-                // The engineer has worked in the results window (sizes,
-                // counts, stirrups typed or stepped there): its table is
+            if (handStepped) {
+                // The engineer has stepped sizes, counts or stirrups in the
+                // results window since they were last due: its table is
                 // followed as the program holds it, with every value the
                 // file keeps the answer's.
                 CopyStored(worked, Design);
@@ -934,6 +985,9 @@ protected:
             }
             if (mode == printMode) differs = parting;
         }
+        ResultColor = colours;
+        StirrupNeeded = stirrups;
+        std::tie(PrintCaseTate, PrintCaseYoko) = cases;
         if (!differs.empty()) ++differed;
         EXPECT_EQ(differs, "") << "in print\n" << RandomKeys::Log();
     }
@@ -963,12 +1017,33 @@ protected:
         return form && form->isVisible() ? form : nullptr;
     }
 
+    // The rows to print ticked on the results window, brought up by its
+    // icon, as a print asks for them first.
+    template <class Run>
+    void TickPrintRows(RandomKeys& keys, const Run& run) {
+        run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(Chain())); }, 0);
+        NNkekka* w = main && Steps() ? Results() : nullptr;
+        if (!w || !w->isVisible()) return;
+        keys.Note("[print rows ticked]");
+        const auto tick = [](QWidget* box) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            Settle();
+        };
+        tick(w->Check1[0]);
+        if (!SingleSetMode()) {
+            QTest::mouseClick(w->SSTab1, Qt::LeftButton, {}, w->SSTab1->tabRect(1).center());
+            Settle();
+            tick(w->Check1[0]);
+        }
+    }
+
     // The snow load changed as an engineer changes it: the design made to
     // consider snow on its weights step (the check ticked, a depth and a
-    // unit weight where none is given) and saved, then every share of the
-    // snow depth in the snow settings changed and committed by OK, printed
-    // at once from the menu or the tool bar and saved, so that the print and
-    // the save are the first to work the new rule out.
+    // unit weight where none is given) and saved, the rows to print ticked
+    // on the results window, then every share of the snow depth in the snow
+    // settings changed and committed by OK, printed at once from the menu or
+    // the tool bar and saved, so that the print and the save are the first
+    // to work the new rule out (the results window is not shown again).
     template <class Run, class Save>
     void SnowRoad(RandomKeys& keys, EntryAccount& account, const Run& run, const Save& saveAs) {
         int at = 0;
@@ -986,21 +1061,29 @@ protected:
                     QTest::mouseClick(weights->chkSnow, Qt::LeftButton, {},
                                       QPoint(6, weights->chkSnow->height() / 2));
                 }
-                // A snow depth and a unit weight of snow as a site has them.
+                // A snow depth and a unit weight of snow as a site has them,
+                // where the design has none (no snow has no share to take);
+                // the step brought up again where leaving the depth's box
+                // by a button left the step.
                 static const char* const depths[] = {"0.500", "1.000", "1.500", "2.000"};
                 static const char* const gammas[] = {"3.0", "3.5", "5.0"};
                 const auto any = [&keys](const auto& list) {
                     return QString::fromLatin1(list[std::uniform_int_distribution<std::size_t>(
                         0, std::size(list) - 1)(keys.rng)]);
                 };
-                if (weights->txtThick[1]->text().trimmed().isEmpty())
-                    keys.Change(weights->txtThick[1], any(depths));
-                if (StepUp(at) == weights && weights->txtWeight[2]->text().trimmed().isEmpty())
+                const auto none = [](QLineEdit* box) {
+                    return NumVal(box->text().toStdString()) == 0;
+                };
+                if (none(weights->txtThick[1])) keys.Change(weights->txtThick[1], any(depths));
+                if (StepUp(at) != weights) Choose(keys, kToolStepIconPrefix + std::to_string(at));
+                if (StepUp(at) == weights && none(weights->txtWeight[2]))
                     keys.Change(weights->txtWeight[2], any(gammas));
             },
             0);
         saveAs();
+        TickPrintRows(keys, run);
         static const char* const percents[] = {"0", "30", "50", "70", "100"};
+        std::array<std::string, 3> shares;
         run(
             [&] {
                 QTimer::singleShot(0, [&] {
@@ -1011,10 +1094,18 @@ protected:
                     // The dialog is one the answer follows: its OK raises
                     // what the snow rule's commit raises.
                     account.WatchDialogs();
-                    for (QLineEdit* box : snow->Text2) {
+                    // The engineer works in the dialog in front, which a
+                    // desktop makes the active window when it comes up and
+                    // offscreen nothing does: a box of a window that is not
+                    // active never gets the focus, is never left, and takes
+                    // nothing.
+                    QApplication::setActiveWindow(snow);
+                    for (std::size_t i = 0; i < shares.size(); ++i) {
+                        QLineEdit* box = snow->Text2[i];
                         std::string text = box->text().trimmed().toStdString();
                         while (text == box->text().trimmed().toStdString())
                             text = percents[std::uniform_int_distribution<int>(0, 4)(keys.rng)];
+                        shares[i] = text;
                         keys.Note("[snow share " + text + "]");
                         QTest::mouseClick(box, Qt::LeftButton);
                         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -1027,6 +1118,15 @@ protected:
                 Choose(keys, kToolSnowDepth);
             },
             0);
+        // The rule the print and the save work out is the one typed: OK
+        // commits each share as the engineer left it.
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            if (!shares[i].empty()) {
+                EXPECT_TRUE(SameValue(SnowRule.DepthPercent[i], shares[i]))
+                    << "snow share " << i << ": typed " << shares[i] << ", committed "
+                    << SnowRule.DepthPercent[i] << "\n"
+                    << RandomKeys::Log();
+            }
         // Printed at once, then saved: the print and the save each must
         // work the new rule out.
         const bool full = Share(keys, 1, 2);
@@ -1060,11 +1160,15 @@ protected:
         // Nothing of the visit before is due: the flags and the design's
         // state are the program's start's.
         ResetProgramState();
-        resultsShown = false;
+        handStepped = false;
         const DesignData read = Start(file, workType);
         if (HasFatalFailure() || !main) return;
         EntryAccount account(keys);
         account.Rebase(read, file != nullptr);
+        // The results window's arrows are watched for this visit only.
+        QObject resultSteps;
+        stepsWatch = &resultSteps;
+        watchedResults = nullptr;
         LookAtFolder();
         // The step boxes' limits are typed on purpose now and then; Return
         // leaves no step box, so it seldom ends an entry there.
@@ -1193,23 +1297,7 @@ protected:
             }
         } else if (visit == Visit::Preview) {
             aim = PreviewDlg::staticMetaObject.className();
-            // The rows to print ticked on the results window, as a print
-            // asks for them first.
-            run([&] { Choose(keys, kToolStepIconPrefix + std::to_string(Chain())); }, 0);
-            if (NNkekka* w = main && Steps() ? Results() : nullptr; w && w->isVisible()) {
-                keys.Note("[print rows ticked]");
-                const auto tick = [](QWidget* box) {
-                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-                    Settle();
-                };
-                tick(w->Check1[0]);
-                if (!SingleSetMode()) {
-                    QTest::mouseClick(w->SSTab1, Qt::LeftButton, {},
-                                      w->SSTab1->tabRect(1).center());
-                    Settle();
-                    tick(w->Check1[0]);
-                }
-            }
+            TickPrintRows(keys, run);
             run(
                 [&] {
                     // The print's question, if it asks one, answered Yes: the
@@ -1345,7 +1433,9 @@ protected:
     int differed = 0;
     int saves = 0;
     int printMode = 0;
-    bool resultsShown = false;  // the keys have reached the results window this visit
+    bool handStepped = false;      // the results table stepped by hand and not due since
+    QPointer<QObject> stepsWatch;  // the visit's watch of the results window's arrows
+    QPointer<NNkekka> watchedResults;
     SaveAnswers* answers = nullptr;
 };
 
