@@ -2,6 +2,7 @@
 
 #include "results/printrows.h"
 #include "results/rebuild.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -14,7 +15,9 @@ bool PreparePrint() {
     // road reached the command: an entry changed on a step since the results
     // were last shown reaches the report as it reaches the results window.
     const auto chosen = Design.KekkaPrintRow;
-    if (RunResultsActivation()) {
+    // Judged once the entries are settled, for the question below.
+    Judgement judged;
+    if (RunResultsActivation(judged)) {
         // The rebuild chooses no print row, so that the results window shows
         // the new results unchosen; a print asked for names its rows already.
         // A row stands for a main-bar size, whose results the rebuild has
@@ -27,7 +30,7 @@ bool PreparePrint() {
         MsgBox("印刷箇所を指定してください。", MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    if (Ins_Aka_Check() != 0) return false;
+    if (Ins_Aka_Check(judged) != 0) return false;
     PrintCaseTate = static_cast<std::int16_t>(Design.KekkaPrintRow[0] - 1);
     PrintCaseYoko = static_cast<std::int16_t>(Design.KekkaPrintRow[1] + 5);
     return true;

@@ -20,18 +20,10 @@ Verdict CheckVerdict(const Judgement& judged, std::string_view title) {
     return JudgeCheck(Design, *check, judged.notGiven);
 }
 
-Verdict CheckVerdict(std::string_view title) {
-    return CheckVerdict(CurrentJudgement(), title);
-}
-
 Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index) {
     const std::vector<Compared> comparisons = ComparisonsOf(Design, title);
     if (index >= comparisons.size()) return Verdict::NotMade;
     return Compare(comparisons[index], judged.notGiven);
-}
-
-Verdict ComparisonVerdict(std::string_view title, std::size_t index) {
-    return ComparisonVerdict(CurrentJudgement(), title, index);
 }
 
 Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index) {
@@ -44,31 +36,30 @@ Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, 
 
 namespace {
 
-bool ComparisonHolds(std::string_view title, std::size_t index) {
-    return ComparisonVerdict(title, index) == Verdict::Holds;
+bool ComparisonHolds(const Judgement& judged, std::string_view title, std::size_t index) {
+    return ComparisonVerdict(judged, title, index) == Verdict::Holds;
 }
 
 }  // namespace
 
-bool TendonTensileHolds() {
-    return ComparisonHolds(kSectionTendon, 0);
+bool TendonTensileHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionTendon, 0);
 }
 
-bool TendonYieldHolds() {
-    return ComparisonHolds(kSectionTendon, 1);
+bool TendonYieldHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionTendon, 1);
 }
 
-bool RockShearHolds() {
-    return ComparisonHolds(kSectionRockSteel, 0);
+bool RockShearHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionRockSteel, 0);
 }
 
-bool RockTensileHolds() {
-    return ComparisonHolds(kSectionRockSteel, 1);
+bool RockTensileHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionRockSteel, 1);
 }
 
-AnchorageVerdict JudgeAnchorage() {
+AnchorageVerdict JudgeAnchorage(const Judgement& judged) {
     const char* title = Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength;
-    const Judgement& judged = CurrentJudgement();
     AnchorageVerdict v;
     const CheckedFrom* check = CheckTitled(title);
     if (!check) return v;
@@ -84,16 +75,16 @@ AnchorageVerdict JudgeAnchorage() {
     return v;
 }
 
-bool BearingHolds() {
-    return ComparisonHolds(kSectionBearing, 0);
+bool BearingHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionBearing, 0);
 }
 
-bool PlateThickEnough() {
-    return ComparisonHolds(kSectionPlate, 0);
+bool PlateThickEnough(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionPlate, 0);
 }
 
-bool AnchorBarHolds() {
-    return ComparisonHolds(kSectionAnchorBar, 0);
+bool AnchorBarHolds(const Judgement& judged) {
+    return ComparisonHolds(judged, kSectionAnchorBar, 0);
 }
 
 const char* StressCheckTitle(int set) {
@@ -102,20 +93,20 @@ const char* StressCheckTitle(int set) {
                                                            : kSectionStressYoko;
 }
 
-bool StressChecksUnmade(int set) {
+bool StressChecksUnmade(const Judgement& judged, int set) {
     if (set != 0 && set != 1) return false;
     if (set == 0 && SingleSetMode()) return false;
     if (Design.WorkType < 0 || Design.WorkType > 4) return false;
     if (HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set))) return false;
-    return MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
+    return judged.EntriesGiven();
 }
 
-bool ResultSetNotWorkedOut(int set) {
+bool ResultSetNotWorkedOut(const Judgement& judged, int set) {
     if (set != 0 && set != 1) return false;
     if (set == 0 && SingleSetMode()) return false;
     if (Design.WorkType < 0 || Design.WorkType > 4) return false;
     if (!HoldsNumber(SetMmax(set)) || !HoldsNumber(SetSmax(set))) return true;
-    return ResultSetRestsOnEntryNotGiven(set);
+    return judged.SetValueNotWorkedOut(set, SetValue::Rows);
 }
 
 namespace {
@@ -123,8 +114,8 @@ namespace {
 bool Always() {
     return true;
 }
-bool EntriesGiven() {
-    return CurrentJudgement().EntriesGiven();
+bool EntriesGiven(const Judgement& judged) {
+    return judged.EntriesGiven();
 }
 
 // The rows of the check table seen by the line: printed while the design
@@ -138,15 +129,15 @@ bool RowMade() {
     return RowOf<Row>().made(Design);
 }
 template <std::size_t Row>
-bool RowHolds() {
-    return JudgeCheck(Design, RowOf<Row>(), CurrentJudgement().notGiven) == Verdict::Holds;
+bool RowHolds(const Judgement& judged) {
+    return JudgeCheck(Design, RowOf<Row>(), judged.notGiven) == Verdict::Holds;
 }
 // A stress check that could not be made stands on the line only while every
 // entry is given: with one missing or out of range its forces wait for it,
 // and the line names the entry instead.
 template <std::size_t Row>
-bool StressRowHolds() {
-    return RowHolds<Row>() || !EntriesGiven();
+bool StressRowHolds(const Judgement& judged) {
+    return RowHolds<Row>(judged) || !judged.EntriesGiven();
 }
 
 template <std::size_t... Rows>
@@ -178,32 +169,21 @@ const std::vector<DesignCheck>& DesignCheckTable() {
     return table;
 }
 
-bool CheckRestsOnEntryNotGiven(const DesignCheck& check) {
-    return !check.entries && CurrentJudgement().CheckNotMade(check.title);
+bool CheckRestsOnEntryNotGiven(const Judgement& judged, const DesignCheck& check) {
+    return !check.entries && judged.CheckNotMade(check.title);
 }
 
-bool CheckRestsOnEntryNotGiven(std::string_view title) {
-    return CurrentJudgement().CheckNotMade(title);
-}
-
-namespace {
-
-bool Unmade(const DesignCheck& c) {
-    return CheckRestsOnEntryNotGiven(c);
-}
-
-}  // namespace
-
-std::vector<std::string> FailedCheckNames() {
+std::vector<std::string> FailedCheckNames(const Judgement& judged) {
     std::vector<std::string> names;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || !c.printed() || c.holds() || Unmade(c)) continue;
+        if (c.entries || !c.printed() || c.holds(judged) || CheckRestsOnEntryNotGiven(judged, c))
+            continue;
         names.push_back(c.title);
     }
     return names;
 }
 
-std::string MissingEntriesLine() {
+std::string MissingEntriesLine(const Judgement& judged) {
     std::string line;
     auto part = [&line](const char* title, const std::vector<std::string>& names) {
         if (names.empty()) return;
@@ -211,33 +191,34 @@ std::string MissingEntriesLine() {
         for (const std::string& name : names) Join(joined, name);
         line += (line.empty() ? "" : "　") + std::string(title) + "：" + joined;
     };
-    part(kMissingEntriesTitle, MissingEntryNames());
-    part(kOutOfRangeEntriesTitle, OutOfRangeEntryNames());
+    part(kMissingEntriesTitle, judged.missing);
+    part(kOutOfRangeEntriesTitle, judged.outOfRange);
     return line;
 }
 
 namespace {
 
-std::string ChecksLine(bool unmadeOnly) {
+std::string ChecksLine(const Judgement& judged, bool unmadeOnly) {
     std::string out;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds() || Unmade(c))
+        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds(judged) ||
+            CheckRestsOnEntryNotGiven(judged, c))
             continue;
         Join(out, c.title);
     }
-    std::string line = MissingEntriesLine();
+    std::string line = MissingEntriesLine(judged);
     if (!out.empty()) line += (line.empty() ? "" : "　") + std::string("ＯＵＴ：") + out;
     return line;
 }
 
 }  // namespace
 
-std::string FailedChecksLine() {
-    return ChecksLine(false);
+std::string FailedChecksLine(const Judgement& judged) {
+    return ChecksLine(judged, false);
 }
 
-std::string FullReportChecksLine() {
-    return ChecksLine(true);
+std::string FullReportChecksLine(const Judgement& judged) {
+    return ChecksLine(judged, true);
 }
 
 std::vector<std::string> BreakChecksLine(const std::string& line, double width,
@@ -289,10 +270,46 @@ std::vector<std::string> BreakChecksLine(const std::string& line, int columns) {
                            [](const std::string& piece) { return TextColumns(piece); });
 }
 
-bool DesignChecksFail() {
+bool DesignChecksFail(const Judgement& judged) {
     for (const DesignCheck& c : DesignCheckTable())
-        if (c.printed() && !c.holds()) return true;
+        if (c.printed() && !c.holds(judged)) return true;
     return false;
+}
+
+Verdict CheckVerdict(std::string_view title) {
+    return CheckVerdict(JudgeDesign(Design), title);
+}
+
+AnchorageVerdict JudgeAnchorage() {
+    return JudgeAnchorage(JudgeDesign(Design));
+}
+
+bool StressChecksUnmade(int set) {
+    return StressChecksUnmade(JudgeDesign(Design), set);
+}
+
+bool ResultSetNotWorkedOut(int set) {
+    return ResultSetNotWorkedOut(JudgeDesign(Design), set);
+}
+
+std::vector<std::string> FailedCheckNames() {
+    return FailedCheckNames(JudgeDesign(Design));
+}
+
+std::string MissingEntriesLine() {
+    return MissingEntriesLine(JudgeDesign(Design));
+}
+
+std::string FailedChecksLine() {
+    return FailedChecksLine(JudgeDesign(Design));
+}
+
+std::string FullReportChecksLine() {
+    return FullReportChecksLine(JudgeDesign(Design));
+}
+
+bool DesignChecksFail() {
+    return DesignChecksFail(JudgeDesign(Design));
 }
 
 }  // namespace talvo

@@ -1,7 +1,8 @@
 // The checks of a design as the results line, the question before printing,
 // the pages and the steps see them: views of the one table of checks
 // (calc/workedfrom.h, CheckTable), judged with the judgement of the design's
-// entries (requiredentries.h). The tendon of a ground anchor, the stresses
+// entries (requiredentries.h) that the caller was handed where the design
+// last changed: each takes it as `judged`. The tendon of a ground anchor, the stresses
 // of a rock bolt, the anchorage length against the bond lengths, the bearing
 // stress and the thickness of the anchor plate, the shear stress of the main
 // anchor bar of the frames without anchors and the stress checks of each
@@ -22,23 +23,20 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "results/requiredentries.h"
 
 namespace talvo {
-
-struct Judgement;
 
 // The verdict of the check titled `title` of the program's design (Design)
 // by the one table, with the judgement `judged` of its entries: not made
 // also for a check the design does not make.
 Verdict CheckVerdict(const Judgement& judged, std::string_view title);
-Verdict CheckVerdict(std::string_view title);
 
 // The verdict of the comparison `index` of that check alone (in the table's
 // order: the bolt's shear before its tension, the tendon's tensile load
 // before its yield load, the anchorage against La1 before La2), as a step
 // shows it on its own line.
 Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index);
-Verdict ComparisonVerdict(std::string_view title, std::size_t index);
 
 // The verdict a step shows on the line of that comparison, as the results
 // line reads the check: a comparison that holds no number to compare, in a
@@ -50,12 +48,12 @@ Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, 
 
 // The tendon's allowable tensile load (TusAllow) and allowable yield load
 // (TysAllow) each carry the design load Pt (a tie holds).
-bool TendonTensileHolds();
-bool TendonYieldHolds();
+bool TendonTensileHolds(const Judgement& judged);
+bool TendonYieldHolds(const Judgement& judged);
 
 // The rock bolt's shear stress τ within τsa, its tensile stress σ within σsa.
-bool RockShearHolds();
-bool RockTensileHolds();
+bool RockShearHolds(const Judgement& judged);
+bool RockTensileHolds(const Judgement& judged);
 
 // The anchorage length La of the design's rock bolt (work type 3) or ground
 // anchor (any other) against the bond lengths La1 and La2 raised to the next
@@ -72,17 +70,17 @@ struct AnchorageVerdict {
     std::string governing;
     bool notGiven = false;
 };
-AnchorageVerdict JudgeAnchorage();
+AnchorageVerdict JudgeAnchorage(const Judgement& judged);
 
 // The bearing stress σb under the plate within its allowable σba.
-bool BearingHolds();
+bool BearingHolds(const Judgement& judged);
 
 // The adopted plate thickness t at least the required one.
-bool PlateThickEnough();
+bool PlateThickEnough(const Judgement& judged);
 
 // The main anchor bar's shear stress τs within τsa. A τs that could not be
 // computed (no load Q, no Fs, no bar area) is stored empty and never holds.
-bool AnchorBarHolds();
+bool AnchorBarHolds(const Judgement& judged);
 
 // The titles of the report sections that print the checks above, as the
 // pages number them and as the line below names a failed one, are those of
@@ -98,14 +96,14 @@ const char* StressCheckTitle(int set);
 // fits), so its rows were checked with nothing. Nothing is judged then, and
 // nothing must read as passed. With an entry missing or out of range the
 // forces wait for it, and the line names the entry instead.
-bool StressChecksUnmade(int set);
+bool StressChecksUnmade(const Judgement& judged, int set);
 
 // The results of a result set that is shown were not worked out: its design
 // moment or shear holds no number, or they rest on an entry not given or out
 // of range (its forces, its section or an allowable stress). Every surface
 // then shows kNotWorkedOut for its forces and required area and judges none
 // of its rows.
-bool ResultSetNotWorkedOut(int set);
+bool ResultSetNotWorkedOut(const Judgement& judged, int set);
 
 // What the line names for the required entries left empty, and for those
 // holding a number their box would refuse (requiredentries.h).
@@ -123,7 +121,7 @@ inline constexpr const char* kOutOfRangeEntriesTitle = "範囲外";
 struct DesignCheck {
     const char* title;
     bool (*printed)();
-    bool (*holds)();
+    bool (*holds)(const Judgement& judged);
     bool entries = false;
     bool unmade = false;
 };
@@ -132,11 +130,7 @@ struct DesignCheck {
 // not given or out of range, by the account of what it compares: the check
 // was not made, the line names the entry and not the check, and no page
 // judges it.
-bool CheckRestsOnEntryNotGiven(const DesignCheck& check);
-
-// The same for the check row of that title; false for a title not in the
-// table.
-bool CheckRestsOnEntryNotGiven(std::string_view title);
+bool CheckRestsOnEntryNotGiven(const Judgement& judged, const DesignCheck& check);
 
 // Every check, in the order the line names them: the required entries
 // first, then the stress checks of each result set shown that could not be
@@ -150,25 +144,25 @@ const std::vector<DesignCheck>& DesignCheckTable();
 
 // The check rows the design's reports print and that have failed, by their
 // titles in table order, each once (the required entries not among them).
-std::vector<std::string> FailedCheckNames();
+std::vector<std::string> FailedCheckNames(const Judgement& judged);
 
 // "未入力：" and the names of the required entries never entered joined by
 // "、", then, parted by a full-width blank, "範囲外：" and the names of those
 // out of range; a part with no name is left out, and the line is empty while
 // every required entry is given and in range.
-std::string MissingEntriesLine();
+std::string MissingEntriesLine(const Judgement& judged);
 
 // The one line that names everything that fails: the missing entries'
 // part, then "ＯＵＴ：" and the names of the failed checks joined by "、",
 // the two parts parted by a full-width blank; empty while everything holds.
 // The short report and the results window show it whole, broken over as
 // many lines as their width needs (BreakChecksLine).
-std::string FailedChecksLine();
+std::string FailedChecksLine(const Judgement& judged);
 
 // The line of page 1 of the full report, whose own pages judge the checks
 // beside the grid: the missing entries' part, then "ＯＵＴ：" and the checks
 // that could not be made at all (the `unmade` rows that failed).
-std::string FullReportChecksLine();
+std::string FullReportChecksLine(const Judgement& judged);
 
 // One of the lines above broken between its names, for a width that cannot
 // hold it whole: a piece ends after a "、" or after the blank between the two
@@ -186,6 +180,20 @@ std::vector<std::string> BreakChecksLine(const std::string& line, int columns);
 int TextColumns(std::string_view text);
 
 // Some row of the table has failed: a check, or a required entry is empty.
+bool DesignChecksFail(const Judgement& judged);
+
+// The same questions of the program's design as it stands now, judged afresh
+// (JudgeDesign) for this one question: for a caller that was handed no
+// judgement of it. The surfaces of the program ask the forms above with the
+// judgement they were handed.
+Verdict CheckVerdict(std::string_view title);
+AnchorageVerdict JudgeAnchorage();
+bool StressChecksUnmade(int set);
+bool ResultSetNotWorkedOut(int set);
+std::vector<std::string> FailedCheckNames();
+std::string MissingEntriesLine();
+std::string FailedChecksLine();
+std::string FullReportChecksLine();
 bool DesignChecksFail();
 
 }  // namespace talvo

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
 #include "results/sectioncheck.h"
@@ -89,7 +90,7 @@ void ColourCheckedCells(int set, int row) {
     PaintSpacings(set, row);
 }
 
-void Sikikekkacolor(int set, int row) {
+void Sikikekkacolor(const Judgement& judged, int set, int row) {
     if (!ValidResultRow(set, row)) return;
     DesignData& d = Design;
     const auto k = static_cast<std::size_t>(row);
@@ -103,7 +104,7 @@ void Sikikekkacolor(int set, int row) {
         // earlier check may stand beside the count of 0.
         CellColor(set, ColBarCount, row) = ColorOut;
         EmptyCheckResults(set, row);
-        EmptyRowResults(set, row);
+        EmptyRowResults(judged, set, row);
         return;
     }
 
@@ -118,19 +119,27 @@ void Sikikekkacolor(int set, int row) {
         SikiKekka(set, row);
         again = PaintStresses(set, row, allowed) || again;
     }
-    EmptyRowResults(set, row);
+    EmptyRowResults(judged, set, row);
     PaintSpacings(set, row);
 }
 
-void chgkekkacolor(int set, int row) {
+void chgkekkacolor(const Judgement& judged, int set, int row) {
     if (!ValidResultRow(set, row)) return;
     DesignData& d = Design;
     const auto k = static_cast<std::size_t>(row);
     d.KekkaAs[k] =
         FormatPattern(Spec(d.KekkaBar[k]).Area * 100 * NumVal(d.KekkaBarCount[k]), "0.0");
     SikiKekka(set, row);
-    EmptyRowResults(set, row);
+    EmptyRowResults(judged, set, row);
     ColourCheckedCells(set, row);
+}
+
+void Sikikekkacolor(int set, int row) {
+    Sikikekkacolor(JudgeDesign(Design), set, row);
+}
+
+void chgkekkacolor(int set, int row) {
+    chgkekkacolor(JudgeDesign(Design), set, row);
 }
 
 }  // namespace talvo

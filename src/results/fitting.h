@@ -11,6 +11,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 // The adopted stirrup spacing of a row fails: "Err" (the bars and stirrups
 // do not fit the section) or a spacing below the minimum of the stirrup
 // settings. A row without stirrups (no spacing) has none to fail. The grid's
@@ -23,13 +25,20 @@ bool AdoptedSpacingOut(const std::string& pitch);
 // never by bars. Columns 1 to 11 of the row are reset first (a stepped blue
 // mark goes), then column 2 is red when no bar of the size fits, and columns
 // 3 to 7, 10 and 11 take their verdicts. A size that does not fit runs no
-// check: the row keeps count "0" and every result of it is emptied.
-void Sikikekkacolor(int set, int row);
+// check: the row keeps count "0" and every result of it is emptied. A row
+// whose results rest on an entry not given by `judged` keeps no result
+// either (EmptyRowResults).
+void Sikikekkacolor(const Judgement& judged, int set, int row);
 
 // Re-checks a row with its bar count as it stands (after the engineer
 // stepped it): As from the bar size and count, the section check, and the
 // verdicts of columns 3 to 7, 10 and 11; columns 1, 2, 8 and 9 keep their
 // colours. Used for the rows of the result grid and for the print row alike.
+void chgkekkacolor(const Judgement& judged, int set, int row);
+
+// The same of the program's design as it stands now, judged afresh
+// (JudgeDesign) for this one row: for a caller handed no judgement.
+void Sikikekkacolor(int set, int row);
 void chgkekkacolor(int set, int row);
 
 // The verdicts of columns 3 to 7, 10 and 11 of a row from the texts it holds

@@ -45,10 +45,10 @@ bool PrintRowsHoldOut() {
     return !SingleSetMode() && RowHoldsOut(0);
 }
 
-std::string PrintQuestion() {
-    const bool missing = !MissingEntryNames().empty();
-    const bool outOfRange = !OutOfRangeEntryNames().empty();
-    const bool out = PrintRowsHoldOut() || !FailedCheckNames().empty();
+std::string PrintQuestion(const Judgement& judged) {
+    const bool missing = !judged.missing.empty();
+    const bool outOfRange = !judged.outOfRange.empty();
+    const bool out = PrintRowsHoldOut() || !FailedCheckNames(judged).empty();
     if (!missing && !outOfRange && !out) return "";
     std::string text;
     if (missing && outOfRange) {
@@ -62,11 +62,19 @@ std::string PrintQuestion() {
     return text + "印刷しますか？";
 }
 
-std::int16_t Ins_Aka_Check() {
-    const std::string question = PrintQuestion();
+std::int16_t Ins_Aka_Check(const Judgement& judged) {
+    const std::string question = PrintQuestion(judged);
     if (question.empty()) return 0;
     const MsgResult answer = MsgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, 1);
     return answer == MsgResult::Yes ? 0 : -1;
+}
+
+std::string PrintQuestion() {
+    return PrintQuestion(JudgeDesign(Design));
+}
+
+std::int16_t Ins_Aka_Check() {
+    return Ins_Aka_Check(JudgeDesign(Design));
 }
 
 }  // namespace talvo

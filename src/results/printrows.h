@@ -8,6 +8,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 // The horizontal set has a print row, and the vertical set one too unless
 // only one set is in use (work type 2 or one common section).
 bool PrintRowsComplete();
@@ -28,13 +30,19 @@ bool PrintRowsHoldOut();
 // then, with an OUT value in the print rows or a failed check of the
 // anchors, the plate or the main anchor bar, "印刷対象となっている結果には
 // ｏｕｔとなる項目があります。", each ended by a line break, then
-// "印刷しますか？".
-std::string PrintQuestion();
+// "印刷しますか？". `judged` is the judgement of the design's entries the
+// results to be printed were worked out with (RunResultsActivation).
+std::string PrintQuestion(const Judgement& judged);
 
 // Asks before OUT results are printed: 0 print, -1 do not print. With
 // nothing to ask (PrintQuestion) it asks nothing and returns 0; otherwise it
 // asks with Yes and No, No being the default (Enter does not print). Both
 // reports ask alike.
+std::int16_t Ins_Aka_Check(const Judgement& judged);
+
+// The same of the program's design as it stands now, judged afresh
+// (JudgeDesign) for this one question: for a caller handed no judgement.
+std::string PrintQuestion();
 std::int16_t Ins_Aka_Check();
 
 }  // namespace talvo

@@ -20,8 +20,8 @@ namespace {
 // The count of a row whose bars are not fitted yet.
 const std::string kNoBars = "0";
 
-void FitSet(int set) {
-    for (int i = 0; i < kRowsPerSet; ++i) Sikikekkacolor(set, kRowsPerSet * set + i);
+void FitSet(const Judgement& judged, int set) {
+    for (int i = 0; i < kRowsPerSet; ++i) Sikikekkacolor(judged, set, kRowsPerSet * set + i);
 }
 
 // The chain of calculations, on entries that stand, judged once for it.
@@ -34,29 +34,34 @@ void WorkOutChain(const Judgement& judged) {
 
 }  // namespace
 
-bool RunResultsActivation() {
+bool RunResultsActivation(Judgement& judged) {
     // Every value that follows from the entries is worked out again first:
     // the steps only show them, and a file may hold values of another frame.
     WorkOutFollowingValues();
-    // The entries stand from here on: judged once for the chain and the
-    // rebuild.
-    const DesignJudge::Hold held;
-    WorkOutChain(CurrentJudgement());
+    // The entries stand from here on: judged once for the chain, the rebuild
+    // and the caller. Nothing below changes an entry or an option.
+    judged = JudgeDesign(Design);
+    WorkOutChain(judged);
     if (RecalcResult != 1) return false;
-    RebuildResults();
+    RebuildResults(judged);
     return true;
+}
+
+bool RunResultsActivation() {
+    Judgement judged;
+    return RunResultsActivation(judged);
 }
 
 void WorkOutDesign() {
     WorkOutFollowingValues();
-    const DesignJudge::Hold held;
-    WorkOutChain(CurrentJudgement());
+    WorkOutChain(JudgeDesign(Design));
 }
 
 void RebuildResults() {
-    // No entry changes here: judged once for every row of both sets.
-    const DesignJudge::Hold held;
-    const Judgement& judged = CurrentJudgement();
+    RebuildResults(JudgeDesign(Design));
+}
+
+void RebuildResults(const Judgement& judged) {
     DesignData& d = Design;
     d.KekkaPrintRow = {0, 0};
     d.RequiredAs = {0, 0};
@@ -108,20 +113,23 @@ void RebuildResults() {
     CalcSyutekkinYoko();
 
     const int shown = d.KekkaTab;
-    if (!single) FitSet(1 - shown);
-    FitSet(shown);
+    if (!single) FitSet(judged, 1 - shown);
+    FitSet(judged, shown);
     RecalcResult = 0;
 }
 
-void RedisplayResults() {
-    const DesignJudge::Hold held;
+void RedisplayResults(const Judgement& judged) {
     const int shown = Design.KekkaTab == 1 ? 1 : 0;
     const int other = 1 - shown;
-    FitSet(other);
-    FitSet(shown);
+    FitSet(judged, other);
+    FitSet(judged, shown);
     const int printRow = Design.KekkaPrintRow[static_cast<std::size_t>(other)];
     if (printRow >= 1 && printRow <= kRowsPerSet)
-        chgkekkacolor(other, kRowsPerSet * other + printRow - 1);
+        chgkekkacolor(judged, other, kRowsPerSet * other + printRow - 1);
+}
+
+void RedisplayResults() {
+    RedisplayResults(JudgeDesign(Design));
 }
 
 }  // namespace talvo

@@ -4,6 +4,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 // The one procedure that brings the results up to date: the values that
 // follow from the entries (WorkOutFollowingValues), the recalculation chain
 // (RunResultsRecalculation: every calculation whose flag is raised, and the
@@ -13,6 +15,11 @@ namespace talvo {
 // chosen. The results window calls it on activation and the print command
 // before it asks and prints; the report's pages read the results as they
 // stand and rerun nothing.
+//
+// The entries are judged once, when the values that follow from them are
+// settled, and that judgement serves the chain and the rebuild; `judged`
+// takes it, for the caller to show the results and ask its question with.
+bool RunResultsActivation(Judgement& judged);
 bool RunResultsActivation();
 
 // The values that follow from the entries and the recalculation chain, as
@@ -30,13 +37,16 @@ void WorkOutDesign();
 // set 1 shown, the common design forces picked; two sets: set 0 shown);
 // computes the required areas and bar fits of the sets in use; fits and
 // colours every row of those sets, the set not shown first. Lowers
-// RecalcResult.
+// RecalcResult. `judged` is the judgement of the design's entries as they
+// stand; without it the design is judged here.
+void RebuildResults(const Judgement& judged);
 void RebuildResults();
 
 // The redisplay button: refits and rechecks every row of both sets, the set
 // not shown first (in single-set mode set 0 too), then rechecks the print
 // row of the set not shown. Reads no flag, clears nothing first, keeps the
 // print rows.
+void RedisplayResults(const Judgement& judged);
 void RedisplayResults();
 
 }  // namespace talvo

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,6 @@ std::vector<ChainEntry> RequiredOf(const DesignData& d, const std::vector<ChainE
 
 void AddName(std::vector<std::string>& names, const char* name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-}
-
-// The options that choose what the chain reads; with the chain's entries
-// they are all a judgement rests on.
-std::vector<std::int16_t> OptionsOf(const DesignData& d) {
-    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
-    return {d.WorkType,        d.PtDirect,
-            d.SameSection,     d.SlopeInputMode,
-            d.KusabiInputMode, d.FrictionInputMode,
-            d.UseInfill,       d.UseSnow,
-            d.AllGridPoints,   d.Staggered,
-            d.RestraintMode,   d.UsePlanFs,
-            d.TateShareMode,   d.YokoShareMode,
-            d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
 }
 
 }  // namespace
@@ -104,72 +89,6 @@ Judgement JudgeDesign(const DesignData& d) {
     return judged;
 }
 
-bool DesignJudge::Unchanged(const DesignData& d) const {
-    if (!made_ || options_ != OptionsOf(d)) return false;
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (*fields_[i] != texts_[i]) return false;
-    return true;
-}
-
-const Judgement& DesignJudge::Now() {
-    const DesignData& d = Design;
-    if (held_ || Unchanged(d)) return value_;
-    value_ = JudgeDesign(d);
-    made_ = true;
-    options_ = OptionsOf(d);
-    fields_.clear();
-    for (const ChainEntry& c : ChainEntries(d)) fields_.push_back(&c.entry->Value(d));
-    texts_.resize(fields_.size());
-    for (std::size_t i = 0; i < fields_.size(); ++i) texts_[i] = *fields_[i];
-    return value_;
-}
-
-DesignJudge::Hold::Hold() : outer_(TheDesignJudge().held_) {
-    DesignJudge& judge = TheDesignJudge();
-    if (outer_) return;
-    judge.Now();
-    judge.held_ = true;
-}
-
-DesignJudge::Hold::~Hold() {
-    TheDesignJudge().held_ = outer_;
-}
-
-namespace {
-
-// The one owner of the judgement of the program's design, beside it.
-DesignJudge g_designJudge;
-
-}  // namespace
-
-DesignJudge& TheDesignJudge() {
-    return g_designJudge;
-}
-
-const Judgement& CurrentJudgement() {
-    return TheDesignJudge().Now();
-}
-
-bool RestsOnEntryNotGiven(const std::string& field) {
-    return CurrentJudgement().RestsOnEntryNotGiven(field);
-}
-
-bool NotWorkedOut(const std::string& field) {
-    return CurrentJudgement().NotWorkedOut(field);
-}
-
-std::string WorkedValueOrEmpty(const std::string& field) {
-    return NotWorkedOut(field) ? std::string() : field;
-}
-
-bool SetValueNotWorkedOut(int set, SetValue value) {
-    return CurrentJudgement().SetValueNotWorkedOut(set, value);
-}
-
-bool ResultSetRestsOnEntryNotGiven(int set) {
-    return SetValueNotWorkedOut(set, SetValue::Rows);
-}
-
 void ClearValuesNotWorkedOut(const Judgement& judged) {
     // The entries stay as the engineer left them; only what the chain
     // wrote from them goes.
@@ -177,20 +96,16 @@ void ClearValuesNotWorkedOut(const Judgement& judged) {
         if (!Among(judged.required, f)) const_cast<std::string*>(f)->clear();
 }
 
-void ClearValuesNotWorkedOut() {
-    ClearValuesNotWorkedOut(CurrentJudgement());
-}
-
 std::vector<ChainEntry> RequiredEntries() {
     return RequiredOf(Design, ChainEntries(Design));
 }
 
 std::vector<std::string> MissingEntryNames() {
-    return CurrentJudgement().missing;
+    return JudgeDesign(Design).missing;
 }
 
 std::vector<std::string> OutOfRangeEntryNames() {
-    return CurrentJudgement().outOfRange;
+    return JudgeDesign(Design).outOfRange;
 }
 
 }  // namespace talvo

@@ -19,7 +19,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +37,14 @@ namespace talvo {
 std::vector<ChainEntry> RequiredEntries();
 
 // The names of the required entries never entered (empty, or not a number),
-// each once, in the order of RequiredEntries.
+// each once, in the order of RequiredEntries, of the design as it stands now
+// (judged afresh: a surface that shows them takes them from the judgement
+// it was handed, Judgement::missing).
 std::vector<std::string> MissingEntryNames();
 
 // The names of the required entries whose number their box would refuse,
-// each once, in the order of RequiredEntries.
+// each once, in the order of RequiredEntries, of the design as it stands
+// now (Judgement::outOfRange).
 std::vector<std::string> OutOfRangeEntryNames();
 
 // What the entries of a design were judged to be, and what follows from it
@@ -50,6 +52,14 @@ std::vector<std::string> OutOfRangeEntryNames();
 // (calc/workedfrom.h): one value, made from a design by JudgeDesign, that
 // marks values, never whole result sets. The fields point into the design it
 // was made from.
+//
+// It rests on the design's entries and the options that choose what the
+// chain reads, and on nothing the chain works out: it is made where these
+// change or are settled (a step's activation or entry, the results chain,
+// the results window's activation, the print command, a report, a save) and
+// handed to what shows the design then. Whatever changes an entry or an
+// option after it was made judges the design again before it shows
+// anything; there is no judgement of the program's design kept anywhere.
 struct Judgement {
     // The required entries (RequiredEntries).
     FieldList required;
@@ -85,72 +95,10 @@ struct Judgement {
 // The one core function that judges the design `d`.
 Judgement JudgeDesign(const DesignData& d);
 
-// The owner of the judgement of the program's design (Design): it holds the
-// judgement with the entries and options it was made from, and makes it
-// again (JudgeDesign) when they changed. The results chain, the results
-// line, the question before printing and the report take the judgement
-// from it. The step windows do not: each makes the judgement where the
-// design changes under it (its activation, an entry or option it takes) and
-// hands it to what it shows, values and verdicts alike (the overloads of
-// designchecks.h that take a judgement).
-class DesignJudge {
-public:
-    const Judgement& Now();
-
-    // While one lives, the judgement of the design as it stands when the
-    // hold is made stands for every question, unasked again: for a stretch
-    // of work that changes no entry (a rebuild of the results, a report).
-    class Hold {
-    public:
-        Hold();
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        bool outer_;
-    };
-
-private:
-    bool Unchanged(const DesignData& d) const;
-
-    Judgement value_;
-    bool made_ = false;
-    bool held_ = false;
-    std::vector<std::int16_t> options_;
-    FieldList fields_;  // the chain's entries in the design, and their texts
-    std::vector<std::string> texts_;
-};
-
-// The one owner, beside the program's design.
-DesignJudge& TheDesignJudge();
-
-// The judgement of the program's design as it stands (TheDesignJudge().Now()).
-const Judgement& CurrentJudgement();
-
-// The questions of Judgement, of the program's design as it stands.
-bool RestsOnEntryNotGiven(const std::string& field);
-bool NotWorkedOut(const std::string& field);
-
-// The worked value `field` as another value is judged against it: empty
-// while it is not worked out (NotWorkedOut), whatever number the
-// calculation left in it.
-std::string WorkedValueOrEmpty(const std::string& field);
-
-// The value `value` of the result set `set` rests on an entry not given.
-bool SetValueNotWorkedOut(int set, SetValue value);
-
-// Whether the results of a result set (0 vertical, 1 horizontal or shared)
-// rest on an entry not given: its rows (SetValue::Rows), which read its
-// design forces, its section and every allowable stress.
-bool ResultSetRestsOnEntryNotGiven(int set);
-
 // Empties, in the design the judgement `judged` was made from, every worked
 // value it finds resting on an entry not given or out of range, so that no
 // number worked out from nothing is shown, printed or saved. The entries
 // stay as they are.
 void ClearValuesNotWorkedOut(const Judgement& judged);
-// The same for the program's design and its judgement now.
-void ClearValuesNotWorkedOut();
 
 }  // namespace talvo

@@ -74,12 +74,12 @@ double SetRequiredAs(int set) {
     return Design.RequiredAs[set == 0 ? 0 : 1];
 }
 
-ResultRowCells KekkaRowCells(int set, int row) {
+ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row) {
     ResultRowCells cells{};
     if (!ValidResultRow(set, row)) return cells;
     // A set not worked out chose no bars either: a bar and a count beside
     // the empty results would read as a section that was checked.
-    if (ResultSetNotWorkedOut(set)) return cells;
+    if (ResultSetNotWorkedOut(judged, set)) return cells;
     const auto k = static_cast<std::size_t>(row);
     const DesignData& d = Design;
     const bool stirrups = d.KekkaStirrupBar[k] != kNoStirrup;
@@ -103,26 +103,26 @@ ResultRowCells KekkaRowCells(int set, int row) {
     return cells;
 }
 
-ResultDisplays ResultDisplaysOf(int set) {
+ResultDisplays ResultDisplaysOf(const Judgement& judged, int set) {
     ResultDisplays out;
     out.mmax = ForceText(SetMmax(set));
     out.smax = ForceText(SetSmax(set));
     out.requiredAs = CellNum(FormatPattern(SetRequiredAs(set), "0.0"), 6, 1, 5);
     out.allowables = {CellNum(Design.SigmaSa, 6, 0, 6), CellNum(Design.SigmaCa, 6, 1, 4),
                       CellNum(Design.TauCa, 6, 2, 3), CellNum(Design.TauOa, 6, 1, 4)};
-    out.unmade = ResultSetNotWorkedOut(set);
+    out.unmade = ResultSetNotWorkedOut(judged, set);
     if (!out.unmade) return out;
     // Each value by what it reads: a moment that stands is shown though the
     // shear or an allowable of its set is not given.
-    if (SetValueShownNotWorkedOut(set, SetValue::Mmax)) out.mmax = kNotWorkedOut;
-    if (SetValueShownNotWorkedOut(set, SetValue::Smax)) out.smax = kNotWorkedOut;
-    if (SetValueShownNotWorkedOut(set, SetValue::RequiredAs)) out.requiredAs = kNotWorkedOut;
+    if (SetValueShownNotWorkedOut(judged, set, SetValue::Mmax)) out.mmax = kNotWorkedOut;
+    if (SetValueShownNotWorkedOut(judged, set, SetValue::Smax)) out.smax = kNotWorkedOut;
+    if (SetValueShownNotWorkedOut(judged, set, SetValue::RequiredAs))
+        out.requiredAs = kNotWorkedOut;
     return out;
 }
 
-bool SetValueShownNotWorkedOut(int set, SetValue value) {
-    if (!ResultSetNotWorkedOut(set)) return false;
-    const Judgement& judged = CurrentJudgement();
+bool SetValueShownNotWorkedOut(const Judgement& judged, int set, SetValue value) {
+    if (!ResultSetNotWorkedOut(judged, set)) return false;
     const auto unworked = [&](SetValue v, const std::string& text) {
         return !HoldsNumber(text) || judged.SetValueNotWorkedOut(set, v);
     };
@@ -140,11 +140,11 @@ bool SetValueShownNotWorkedOut(int set, SetValue value) {
     return true;
 }
 
-void EmptyRowResults(int set, int row) {
+void EmptyRowResults(const Judgement& judged, int set, int row) {
     if (!ValidResultRow(set, row)) return;
     const auto k = static_cast<std::size_t>(row);
     DesignData& d = Design;
-    const bool notGiven = SetValueNotWorkedOut(set, SetValue::Rows);
+    const bool notGiven = judged.SetValueNotWorkedOut(set, SetValue::Rows);
     if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
         !notGiven)
         return;
@@ -165,6 +165,14 @@ void EmptyRowResults(int set, int row) {
     // The stirrup pages follow the stirrup bar: a row without one has none.
     StirrupNeeded[static_cast<std::size_t>(set)][static_cast<std::size_t>(GridRow(set, row))] =
         false;
+}
+
+ResultRowCells KekkaRowCells(int set, int row) {
+    return KekkaRowCells(JudgeDesign(Design), set, row);
+}
+
+ResultDisplays ResultDisplaysOf(int set) {
+    return ResultDisplaysOf(JudgeDesign(Design), set);
 }
 
 }  // namespace talvo

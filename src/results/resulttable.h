@@ -14,6 +14,7 @@
 #include <string>
 
 #include "calc/workedfrom.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 
 namespace talvo {
@@ -75,8 +76,9 @@ struct ResultCell {
 using ResultRowCells = std::array<ResultCell, kResultColumns>;
 
 // The eleven cells of a table row as both result grids show it (index
-// column − 1). An invalid row gives empty cells.
-ResultRowCells KekkaRowCells(int set, int row);
+// column − 1), with the judgement `judged` of the design's entries. An
+// invalid row gives empty cells.
+ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row);
 
 // What the grids under the result grid show for a set: the design moment and
 // shear ("" when not computed), the required area, and the allowable σsa,
@@ -93,20 +95,25 @@ struct ResultDisplays {
     bool unmade = false;
 };
 inline constexpr const char* kNotWorkedOut = "算出不可";
-ResultDisplays ResultDisplaysOf(int set);
+ResultDisplays ResultDisplaysOf(const Judgement& judged, int set);
 
 // Whether the value `value` of the result set `set` is shown as
 // kNotWorkedOut, as ResultDisplaysOf shows it: the set's results were not
 // worked out, and the value holds no number or rests on an entry not given
 // by what it reads (the area also when its moment is not worked out; the
 // rows whenever the set's results were not).
-bool SetValueShownNotWorkedOut(int set, SetValue value);
+bool SetValueShownNotWorkedOut(const Judgement& judged, int set, SetValue value);
 
 // A row without bars, or checked without a design moment or shear, or of a
 // set whose results rest on an entry not given, shows no results: its area,
 // stresses and stirrups are emptied (stirrup bar 99), and with an entry not
 // given its colours too. The bar count, the ratios p, k, j, m and the shear
 // parts Sc and Ss stay as they are.
-void EmptyRowResults(int set, int row);
+void EmptyRowResults(const Judgement& judged, int set, int row);
+
+// The same of the program's design as it stands now, judged afresh
+// (JudgeDesign) for this one question: for a caller handed no judgement.
+ResultRowCells KekkaRowCells(int set, int row);
+ResultDisplays ResultDisplaysOf(int set);
 
 }  // namespace talvo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "results/fitting.h"
+#include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
 #include "shell/design.h"
@@ -47,7 +48,7 @@ bool StepCount(std::string& count, StepWay way) {
 
 }  // namespace
 
-bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
+bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quantity, StepWay way) {
     if (!ValidResultRow(set, row)) return false;
     DesignData& d = Design;
     const auto k = static_cast<std::size_t>(row);
@@ -57,7 +58,7 @@ bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
             // At a bound the size stays, yet the row is re-checked and marked.
             StepSize(d.KekkaBar[k], way);
             CellColor(set, ColBar, row) = ColorStepped;
-            chgkekkacolor(set, row);
+            chgkekkacolor(judged, set, row);
             const double count = NumVal(FormatNum(d.KekkaBarCount[k], 3, 0));
             CellColor(set, ColBarCount, row) = count <= BarFit(set, k) ? ColorStepped : ColorOut;
             return true;
@@ -66,23 +67,27 @@ bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
             if (!StepCount(d.KekkaBarCount[k], way)) return false;
             CellColor(set, ColBarCount, row) =
                 NumVal(d.KekkaBarCount[k]) > BarFit(set, k) ? ColorOut : ColorStepped;
-            chgkekkacolor(set, row);
+            chgkekkacolor(judged, set, row);
             return true;
         case StepQuantity::StirrupSize:
             // Only a row that shows stirrups has a stirrup size to step.
             if (d.KekkaStirrupBar[k] == 99 || BarName(d.KekkaStirrupBar[k]).empty()) return false;
             if (!StepSize(d.KekkaStirrupBar[k], way)) return false;
             CellColor(set, ColStirrupBar, row) = ColorStepped;
-            chgkekkacolor(set, row);
+            chgkekkacolor(judged, set, row);
             return true;
         case StepQuantity::StirrupCount:
             if (d.KekkaStirrupBar[k] == 99 || !HoldsNumber(d.KekkaStirrupCount[k])) return false;
             if (!StepCount(d.KekkaStirrupCount[k], way)) return false;
             CellColor(set, ColStirrupCount, row) = ColorStepped;
-            chgkekkacolor(set, row);
+            chgkekkacolor(judged, set, row);
             return true;
     }
     return false;
+}
+
+bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
+    return StepResultRow(JudgeDesign(Design), set, row, quantity, way);
 }
 
 }  // namespace talvo

@@ -5,6 +5,8 @@
 
 namespace talvo {
 
+struct Judgement;
+
 enum class StepQuantity { BarSize, BarCount, StirrupSize, StirrupCount };
 enum class StepWay { Down, Up };
 
@@ -20,7 +22,12 @@ enum class StepWay { Down, Up };
 //     shows stirrups; column 8 or 9 turns blue. At a bound nothing happens.
 // The row is then re-checked as `chgkekkacolor` does. Stepping changes no
 // recalculation flag and leaves DataChanged alone: the results table is not
-// part of the design file.
+// part of the design file. `judged` is the judgement of the design's entries
+// the results were worked out with: stepping changes no entry.
+bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quantity, StepWay way);
+
+// The same of the program's design as it stands now, judged afresh
+// (JudgeDesign) for this one step: for a caller handed no judgement.
 bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way);
 
 }  // namespace talvo

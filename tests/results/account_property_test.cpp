@@ -300,10 +300,12 @@ Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::str
     for (int set = 0; set < 2; ++set) w.sets[set] = SetView(Design, set);
     if (printed) PageOne(w.pageOne);
     // A check the design does not print has no verdict.
+    const Judgement judged = JudgeDesign(Design);
     for (const DesignCheck& c : DesignCheckTable())
-        w.checks[c.title] = !c.printed() ? "-"
-                                         : std::string(c.holds() ? "holds" : "fails") +
-                                               (CheckRestsOnEntryNotGiven(c) ? ", not made" : "");
+        w.checks[c.title] = !c.printed()
+                                ? "-"
+                                : std::string(c.holds(judged) ? "holds" : "fails") +
+                                      (CheckRestsOnEntryNotGiven(judged, c) ? ", not made" : "");
     w.entriesGiven = MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
     // The next design is given whole: this one may leave.
     w.design = std::move(Design);

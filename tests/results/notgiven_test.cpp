@@ -49,7 +49,7 @@ struct Case {
     // missing one, compared before and after like the entries.
     std::vector<Field> kept;
     // Checks beside the results that rest on the entry.
-    std::vector<bool (*)()> notPassed;
+    std::vector<bool (*)(const Judgement&)> notPassed;
 };
 
 void Grid(DesignData& d) {
@@ -67,8 +67,8 @@ void PtEntered(DesignData& d) {
     d.PlateU = " 250";
 }
 
-bool AnchorageHoldsNow() {
-    return JudgeAnchorage().holds;
+bool AnchorageHoldsNow(const Judgement& judged) {
+    return JudgeAnchorage(judged).holds;
 }
 
 const std::vector<Case>& Cases() {
@@ -168,19 +168,20 @@ TEST(NotGiven, ATextWithoutANumberIsNamedAndErasesNothing) {
             const std::vector<std::string> before = Entries(Design, c.kept);
 
             SetAllRecalc(true);
-            RunResultsActivation();
+            Judgement judged;
+            RunResultsActivation(judged);
 
             // Every entered value is still there, the missing one as it stands.
             const std::vector<std::string> after = Entries(Design, c.kept);
             EXPECT_EQ(after, before);
             EXPECT_EQ(Design.*c.field, text);
-            const std::vector<std::string> missing = MissingEntryNames();
+            const std::vector<std::string>& missing = judged.missing;
             EXPECT_NE(std::find(missing.begin(), missing.end(), c.name), missing.end())
-                << MissingEntriesLine();
+                << MissingEntriesLine(judged);
             for (Field f : c.notWorkedOut)
                 EXPECT_FALSE(HoldsNumber(Design.*f)) << "worked out: '" << Design.*f << "'";
-            for (bool (*holds)() : c.notPassed) EXPECT_FALSE(holds());
-            EXPECT_FALSE(MissingEntriesLine().empty());
+            for (bool (*holds)(const Judgement&) : c.notPassed) EXPECT_FALSE(holds(judged));
+            EXPECT_FALSE(MissingEntriesLine(judged).empty());
         }
     }
 }
@@ -274,8 +275,9 @@ TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
             c.design(Design);
             Design.*c.field = lacking ? c.lacking : c.given;
             SetAllRecalc(true);
-            RunResultsActivation();
-            EXPECT_EQ(CurrentJudgement().EntriesGiven(), lacking == 0);
+            Judgement judged;
+            RunResultsActivation(judged);
+            EXPECT_EQ(judged.EntriesGiven(), lacking == 0);
             seen[lacking] = {*c.value(Design), printed(c.page), ResultDisplaysOf(1).mmax,
                              ResultDisplaysOf(1).smax};
             EXPECT_EQ(*c.value(Design), c.text);

@@ -540,8 +540,9 @@ std::vector<std::string> TextsOf(const FieldList& fields) {
 // Whether a value the group shows in the program's design is not worked out.
 bool ShowsNotWorkedOut(const ShownGroup& g) {
     const FieldList shown = g.shown(Design);
+    const Judgement judged = JudgeDesign(Design);
     return std::any_of(shown.begin(), shown.end(),
-                       [](const std::string* f) { return NotWorkedOut(*f); });
+                       [&judged](const std::string* f) { return judged.NotWorkedOut(*f); });
 }
 
 FieldList FailureForcesOf(const DesignData& d) {

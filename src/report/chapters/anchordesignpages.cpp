@@ -25,8 +25,9 @@ constexpr double kMinimumAnchorage = 3.0;  // m
 // also while it is not worked out because one of them is not given or out
 // of its range: the paragraph then shows them as they stand and says that
 // the total could not be worked out, rather than leave it out unsaid.
-bool TotalLengthPrinted(const std::string& la, const std::string& lf, const std::string& total) {
-    return (NumVal(la) != 0 && NumVal(lf) != 0) || NotWorkedOut(total);
+bool TotalLengthPrinted(const Judgement& judged, const std::string& la, const std::string& lf,
+                        const std::string& total) {
+    return (NumVal(la) != 0 && NumVal(lf) != 0) || judged.NotWorkedOut(total);
 }
 
 // Tendon, then the anchorage length from the bond lengths or, when both are
@@ -34,34 +35,36 @@ bool TotalLengthPrinted(const std::string& la, const std::string& lf, const std:
 // the total length when both free and anchorage length are given.
 void PrnAnchorKouzai(PageContext& page) {
     const DesignData& d = Design;
-    page.DrawFirst(FilledForm("InsAnchorKouzai", SetInsAnchorKouzai));
+    page.DrawFirst(FilledForm(page, "InsAnchorKouzai", inreport::SetInsAnchorKouzai));
     int totalTop = kTotalBelowBondLengths;
     if (NumVal(d.BondLa1Up) >= kMinimumAnchorage || NumVal(d.BondLa2Up) >= kMinimumAnchorage ||
         NumVal(d.AnchorLa) < kMinimumAnchorage) {
-        page.DrawAt(FilledForm("InsAnchorTyou", SetInsAnchorTyou), kAnchorLengthTop);
+        page.DrawAt(FilledForm(page, "InsAnchorTyou", inreport::SetInsAnchorTyou),
+                    kAnchorLengthTop);
     } else {
-        page.DrawAt(FilledForm("InsAnchorTeityaku", SetInsAnchorTeityaku), kAnchorLengthTop);
+        page.DrawAt(FilledForm(page, "InsAnchorTeityaku", inreport::SetInsAnchorTeityaku),
+                    kAnchorLengthTop);
         totalTop = kTotalBelowRule;
     }
-    if (TotalLengthPrinted(d.AnchorLa, d.AnchorLf, d.AnchorLength)) {
-        page.DrawAt(FilledForm("InsAnchorNagasa", SetInsAnchorNagasa), totalTop);
+    if (TotalLengthPrinted(page.Judged(), d.AnchorLa, d.AnchorLf, d.AnchorLength)) {
+        page.DrawAt(FilledForm(page, "InsAnchorNagasa", inreport::SetInsAnchorNagasa), totalTop);
     }
 }
 
 void PrnRockTyou(PageContext& page) {
     const DesignData& d = Design;
-    page.DrawFirst(FilledForm("InsRockTyou", SetInsRockTyou));
-    if (TotalLengthPrinted(d.RockLa, d.RockLf, d.RockLength)) {
-        page.DrawAt(FilledForm("InsRockNagasa", SetInsRockNagasa), kRockTotalTop);
+    page.DrawFirst(FilledForm(page, "InsRockTyou", inreport::SetInsRockTyou));
+    if (TotalLengthPrinted(page.Judged(), d.RockLa, d.RockLf, d.RockLength)) {
+        page.DrawAt(FilledForm(page, "InsRockNagasa", inreport::SetInsRockNagasa), kRockTotalTop);
     }
 }
 
 void PrnSiatu(PageContext& page) {
-    page.DrawFirst(FilledForm("InsSiatu", SetInsSiatu));
+    page.DrawFirst(FilledForm(page, "InsSiatu", inreport::SetInsSiatu));
 }
 
 void PrnPrate(PageContext& page) {
-    page.DrawFirst(FilledForm("InsPrate", SetInsPrate));
+    page.DrawFirst(FilledForm(page, "InsPrate", inreport::SetInsPrate));
 }
 
 }  // namespace

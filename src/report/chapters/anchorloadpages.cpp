@@ -28,23 +28,23 @@ constexpr int kDirectShareYokoTop = 5300;
 // The design-load block by the friction input and, below it, the tension
 // block. A friction mode other than 0 or 1 leaves the page empty.
 void DesignLoadPage(PageContext& p, bool rockBolt) {
-    void (*fill)(LayoutForm&) = nullptr;
+    void (*fill)(LayoutForm&, const Judgement&) = nullptr;
     const char* name = nullptr;
     switch (Design.FrictionInputMode) {
         case 0:
             name = rockBolt ? "InsSekkeiRockFai" : "InsSekkeiAncFai";
-            fill = rockBolt ? SetInsSekkeiRockFai : SetInsSekkeiAncFai;
+            fill = rockBolt ? inreport::SetInsSekkeiRockFai : inreport::SetInsSekkeiAncFai;
             break;
         case 1:
             name = rockBolt ? "InsSekkeiRockTan" : "InsSekkeiAncTan";
-            fill = rockBolt ? SetInsSekkeiRockTan : SetInsSekkeiAncTan;
+            fill = rockBolt ? inreport::SetInsSekkeiRockTan : inreport::SetInsSekkeiAncTan;
             break;
         default:
             return;
     }
-    p.DrawFirst(FilledForm(name, fill));
+    p.DrawFirst(FilledForm(p, name, fill));
     if (const TensionBlock block = ChooseTensionBlock(rockBolt)) {
-        p.DrawAt(FilledForm(block.form, block.fill),
+        p.DrawAt(FilledForm(p, block.form, block.fillInReport),
                  rockBolt ? kRockTensionTop : kAnchorTensionTop);
     }
 }
@@ -59,21 +59,21 @@ void PrnSekkeiRock(PageContext& p) {
 
 // Both share-length blocks, each filled for its own frame.
 void ShareBlocks(PageContext& p, int tateTop, int yokoTop) {
-    p.DrawAt(SetInsToubunpu(0), tateTop);
-    p.DrawAt(SetInsToubunpu(1), yokoTop);
+    p.DrawAt(inreport::SetInsToubunpu(0, p.Judged()), tateTop);
+    p.DrawAt(inreport::SetInsToubunpu(1, p.Judged()), yokoTop);
 }
 
 // The pattern block of DesignData.ToubunpuMode; none for any other value.
-std::unique_ptr<LayoutForm> PatternBlock() {
+std::unique_ptr<LayoutForm> PatternBlock(const PageContext& p) {
     switch (Design.ToubunpuMode) {
         case 0:
-            return FilledForm("InsToubunpuCross", SetInsToubunpuCross);
+            return FilledForm(p, "InsToubunpuCross", inreport::SetInsToubunpuCross);
         case 1:
-            return FilledForm("InsToubunpuCrossB", SetInsToubunpuCrossB);
+            return FilledForm(p, "InsToubunpuCrossB", inreport::SetInsToubunpuCrossB);
         case 2:
-            return FilledForm("InsToubunpuLine", SetInsToubunpuLine);
+            return FilledForm(p, "InsToubunpuLine", inreport::SetInsToubunpuLine);
         case 3:
-            return FilledForm("InsToubunpuLineHalf", SetInsToubunpuLineHalf);
+            return FilledForm(p, "InsToubunpuLineHalf", inreport::SetInsToubunpuLineHalf);
         default:
             return nullptr;
     }
@@ -82,14 +82,14 @@ std::unique_ptr<LayoutForm> PatternBlock() {
 // The pattern block heads the page; its open middle takes the share blocks.
 void PrnToubunpu(PageContext& p) {
     ShareBlocks(p, kShareTateTop, kShareYokoTop);
-    if (std::unique_ptr<LayoutForm> pattern = PatternBlock()) p.DrawFirst(std::move(pattern));
+    if (std::unique_ptr<LayoutForm> pattern = PatternBlock(p)) p.DrawFirst(std::move(pattern));
 }
 
 // The entered Ｐt heads the page, the uniform load follows under it.
 void PrnToubunpuPt(PageContext& p) {
-    p.DrawFirst(FilledForm("InsToubunpuPt", SetInsToubunpuPt));
+    p.DrawFirst(FilledForm(p, "InsToubunpuPt", inreport::SetInsToubunpuPt));
     ShareBlocks(p, kDirectShareTateTop, kDirectShareYokoTop);
-    if (std::unique_ptr<LayoutForm> pattern = PatternBlock()) {
+    if (std::unique_ptr<LayoutForm> pattern = PatternBlock(p)) {
         p.DrawAt(std::move(pattern), kDirectPatternTop);
     }
 }

@@ -26,23 +26,28 @@ constexpr int kBondTop = 7800;
 constexpr int kTate = 0;
 constexpr int kYoko = 1;
 
-std::unique_ptr<LayoutForm> Form(std::string_view name, void (*fill)(LayoutForm&)) {
-    return FilledForm(name, fill);
+std::unique_ptr<LayoutForm> Form(const PageContext& p, std::string_view name,
+                                 void (*fill)(LayoutForm&, const Judgement&)) {
+    return FilledForm(p, name, fill);
 }
 
-std::unique_ptr<LayoutForm> Form(std::string_view name, void (*fill)(LayoutForm&, int),
-                                 int direction) {
-    return FilledForm(name, [fill, direction](LayoutForm& form) { fill(form, direction); });
+std::unique_ptr<LayoutForm> Form(const PageContext& p, std::string_view name,
+                                 void (*fill)(LayoutForm&, int, const Judgement&), int direction) {
+    return FilledForm(p, name, [fill, direction](LayoutForm& form, const Judgement& judged) {
+        fill(form, direction, judged);
+    });
 }
 
 // The decision table, then one design pair for a shared section (always in
 // the chapter with horizontal frames only) or a pair per frame.
 void PrnMmtSdrHyou(PageContext& p) {
-    p.DrawFirst(Form("InsMmtSdrHyou", SetInsMmtSdrHyou));
+    // The decision table prints the spans as entered: nothing on it is judged.
+    p.DrawFirst(FilledForm(p, "InsMmtSdrHyou",
+                           [](LayoutForm& form, const Judgement&) { SetInsMmtSdrHyou(form); }));
     if (p.Chapter() == ChapterKind::FrameSide || Design.SameSection == 1) {
-        p.DrawAt(Form("InsMmaxSmax", SetInsMmaxSmax), kDesignForcesTop);
+        p.DrawAt(Form(p, "InsMmaxSmax", inreport::SetInsMmaxSmax), kDesignForcesTop);
     } else {
-        p.DrawAt(Form("InsMmaxSmax2", SetInsMmaxSmax2), kDesignForcesTop);
+        p.DrawAt(Form(p, "InsMmaxSmax2", inreport::SetInsMmaxSmax2), kDesignForcesTop);
     }
 }
 
@@ -51,40 +56,40 @@ void PrnMmtSdrHyou(PageContext& p) {
 // A set whose checks could not be made prints the reason alone
 // (StressChecksUnmade), and its stress pages are left out.
 void TekkinRyo(PageContext& p, int direction) {
-    auto required = Form("InsTekkinRyo", SetInsTekkinRyo, direction);
-    if (ResultSetNotWorkedOut(direction)) {
+    auto required = Form(p, "InsTekkinRyo", inreport::SetInsTekkinRyo, direction);
+    if (ResultSetNotWorkedOut(p.Judged(), direction)) {
         p.DrawFirst(std::move(required));
         return;
     }
-    auto ratio = Form("InsTekkinHi", SetInsTekkinHi, direction);
+    auto ratio = Form(p, "InsTekkinHi", inreport::SetInsTekkinHi, direction);
     p.DrawFirst(std::move(required));
     p.DrawAt(std::move(ratio), kRebarRatioTop);
 }
 
 // Rebar tension, concrete compression, shear and bond on one page.
 void OrkHippari(PageContext& p, int direction) {
-    p.DrawFirst(Form("InsOrkHippari", SetInsOrkHippari, direction));
+    p.DrawFirst(Form(p, "InsOrkHippari", inreport::SetInsOrkHippari, direction));
     const bool arcTate = p.Chapter() == ChapterKind::Arc && direction == kTate;
-    p.DrawAt(Form("InsOrkAssyuku", SetInsOrkAssyuku, direction),
+    p.DrawAt(Form(p, "InsOrkAssyuku", inreport::SetInsOrkAssyuku, direction),
              arcTate ? kCompressionTopArcTate : kCompressionTop);
     if (Design.ShearStressMode != 0) {
-        p.DrawAt(Form("InsOrkSendanX", SetInsOrkSendanX, direction), kShearTop);
+        p.DrawAt(Form(p, "InsOrkSendanX", inreport::SetInsOrkSendanX, direction), kShearTop);
     } else {
-        p.DrawAt(Form("InsOrkSendan", SetInsOrkSendan, direction), kShearTop);
+        p.DrawAt(Form(p, "InsOrkSendan", inreport::SetInsOrkSendan, direction), kShearTop);
     }
     if (PrintRowNeedsStirrups(direction)) {
-        p.DrawAt(Form("InsOrkFutyakuStar", SetInsOrkFutyakuStar, direction), kBondTop);
+        p.DrawAt(Form(p, "InsOrkFutyakuStar", inreport::SetInsOrkFutyakuStar, direction), kBondTop);
     } else {
-        p.DrawAt(Form("InsOrkFutyaku", SetInsOrkFutyaku, direction), kBondTop);
+        p.DrawAt(Form(p, "InsOrkFutyaku", inreport::SetInsOrkFutyaku, direction), kBondTop);
     }
 }
 
 void OrkStarLap(PageContext& p, int direction) {
-    p.DrawFirst(Form("InsOrkStarLap", SetInsOrkStarLap, direction));
+    p.DrawFirst(Form(p, "InsOrkStarLap", inreport::SetInsOrkStarLap, direction));
 }
 
 void PrnSyuAncBar(PageContext& p) {
-    p.DrawFirst(Form("InsSyuAncBar", SetInsSyuAncBar));
+    p.DrawFirst(Form(p, "InsSyuAncBar", inreport::SetInsSyuAncBar));
 }
 
 }  // namespace

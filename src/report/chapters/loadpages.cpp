@@ -18,8 +18,9 @@ namespace {
 // The snow block of the failure-load reports' horizontal-frame page.
 constexpr int kYokoSnowTop = 5600;
 
-std::unique_ptr<LayoutForm> Form(std::string_view name, void (*fill)(LayoutForm&)) {
-    return FilledForm(name, fill);
+std::unique_ptr<LayoutForm> Form(const PageContext& p, std::string_view name,
+                                 void (*fill)(LayoutForm&, const Judgement&)) {
+    return FilledForm(p, name, fill);
 }
 
 // The horizontal frame is the higher section: it runs through the crossings.
@@ -33,29 +34,30 @@ enum class SnowCase {
     Share,          // snow on at the gradient's percentage
 };
 
-SnowCase SnowCaseOf() {
+SnowCase SnowCaseOf(const Judgement& judged) {
     if (Design.UseSnow == 0) return SnowCase::NotConsidered;
     // Without a gradient the share is not known: the snow's formula prints,
     // its values not worked out.
-    const std::string percent = SnowPercentText();
+    const std::string percent = SnowPercentText(judged);
     return !HoldsNumber(percent) || NumVal(percent) != 0 ? SnowCase::Share : SnowCase::NoShare;
 }
 
 void PrnKusabiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher() ? Form("InsKusabiJyuuryoY", SetInsKusabiJyuuryoY)
-                                        : Form("InsKusabiJyuuryo", SetInsKusabiJyuuryo));
+    p.DrawFirst(HorizontalFrameHigher()
+                    ? Form(p, "InsKusabiJyuuryoY", inreport::SetInsKusabiJyuuryoY)
+                    : Form(p, "InsKusabiJyuuryo", inreport::SetInsKusabiJyuuryo));
 }
 
 void PrnEnkoJyuuryo(PageContext& p) {
-    p.DrawFirst(Form("InsEnkoJyuuryo", SetInsEnkoJyuuryo));
+    p.DrawFirst(Form(p, "InsEnkoJyuuryo", inreport::SetInsEnkoJyuuryo));
 }
 
 void PrnKusabiKajyuu(PageContext& p) {
-    p.DrawFirst(Form("InsKusabiKajyuu", SetInsKusabiKajyuu));
+    p.DrawFirst(Form(p, "InsKusabiKajyuu", inreport::SetInsKusabiKajyuu));
 }
 
 void PrnEnkoKajyuu(PageContext& p) {
-    p.DrawFirst(Form("InsEnkoKajyuu", SetInsEnkoKajyuu));
+    p.DrawFirst(Form(p, "InsEnkoKajyuu", inreport::SetInsEnkoKajyuu));
 }
 
 // The load block's top under each snow block: the wedge, arc and
@@ -81,35 +83,37 @@ int LoadBlockTop(ChapterKind chapter, SnowCase snow) {
 }
 
 void PrnYokoJyuuryo(PageContext& p) {
-    p.DrawFirst(Form("InsYokoJyuuryo", SetInsYokoJyuuryo));
-    const SnowCase snow = SnowCaseOf();
+    p.DrawFirst(Form(p, "InsYokoJyuuryo", inreport::SetInsYokoJyuuryo));
+    const SnowCase snow = SnowCaseOf(p.Judged());
     switch (snow) {
         case SnowCase::NotConsidered:
-            p.DrawAt(Form("InsYokoSouJyuuryo", SetInsYokoSouJyuuryoHoukai), kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoSouJyuuryo", inreport::SetInsYokoSouJyuuryoHoukai),
+                     kYokoSnowTop);
             break;
         case SnowCase::NoShare:
-            p.DrawAt(Form("InsYokoYukiNasi", SetInsYokoYukiNasiHoukai), kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoYukiNasi", inreport::SetInsYokoYukiNasiHoukai), kYokoSnowTop);
             break;
         case SnowCase::Share:
-            p.DrawAt(Form("InsYokoYukiKouryo", SetInsYokoYukiKouryo), kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoYukiKouryo", inreport::SetInsYokoYukiKouryo), kYokoSnowTop);
             break;
     }
-    p.DrawAt(Form("InsYokoKajyuu", SetInsYokoKajyuu), LoadBlockTop(p.Chapter(), snow));
+    p.DrawAt(Form(p, "InsYokoKajyuu", inreport::SetInsYokoKajyuu), LoadBlockTop(p.Chapter(), snow));
 }
 
 void PrnSekkeiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher() ? Form("InsSekkeiJyuuryoY", SetInsSekkeiJyuuryoY)
-                                        : Form("InsSekkeiJyuuryo", SetInsSekkeiJyuuryo));
+    p.DrawFirst(HorizontalFrameHigher()
+                    ? Form(p, "InsSekkeiJyuuryoY", inreport::SetInsSekkeiJyuuryoY)
+                    : Form(p, "InsSekkeiJyuuryo", inreport::SetInsSekkeiJyuuryo));
     const int snowTop = p.Chapter() == ChapterKind::Rockbolt ? 8700 : 8800;
-    switch (SnowCaseOf()) {
+    switch (SnowCaseOf(p.Judged())) {
         case SnowCase::NotConsidered:
-            p.DrawAt(Form("InsYokoSouJyuuryo", SetInsYokoSouJyuuryo), snowTop);
+            p.DrawAt(Form(p, "InsYokoSouJyuuryo", inreport::SetInsYokoSouJyuuryo), snowTop);
             break;
         case SnowCase::NoShare:
-            p.DrawAt(Form("InsYokoYukiNasi", SetInsYokoYukiNasi), snowTop);
+            p.DrawAt(Form(p, "InsYokoYukiNasi", inreport::SetInsYokoYukiNasi), snowTop);
             break;
         case SnowCase::Share:
-            p.DrawAt(Form("InsSekkeiYukiKouryo", SetInsSekkeiYukiKouryo), snowTop);
+            p.DrawAt(Form(p, "InsSekkeiYukiKouryo", inreport::SetInsSekkeiYukiKouryo), snowTop);
             break;
     }
 }

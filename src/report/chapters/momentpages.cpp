@@ -27,11 +27,11 @@ bool OverhangShearIsOne() {
 }
 
 void PrnKusabiMmaxSmax(PageContext& p) {
-    p.DrawFirst(FilledForm("InsKusabiMmaxSmax", SetInsKusabiMmaxSmax));
+    p.DrawFirst(FilledForm(p, "InsKusabiMmaxSmax", inreport::SetInsKusabiMmaxSmax));
 }
 
 void PrnEnkoMmaxSmax(PageContext& p) {
-    p.DrawFirst(FilledForm("InsEnkoMmaxSmax", SetInsEnkoMmaxSmax));
+    p.DrawFirst(FilledForm(p, "InsEnkoMmaxSmax", inreport::SetInsEnkoMmaxSmax));
 }
 
 // The horizontal frame of the failure-load reports.
@@ -44,27 +44,29 @@ void PrnMmtSdr(PageContext& p) {
 
     if (spans == 1 && overhang) {
         if (b == a) {
-            p.DrawFirst(FilledForm("InsMmtSdrOne", SetInsMmtSdrOneHoukai));
+            p.DrawFirst(FilledForm(p, "InsMmtSdrOne", inreport::SetInsMmtSdrOneHoukai));
         } else {
-            p.DrawFirst(FilledForm("InsMmtSdrOneHari", SetInsMmtSdrOneHariHoukai));
+            p.DrawFirst(FilledForm(p, "InsMmtSdrOneHari", inreport::SetInsMmtSdrOneHariHoukai));
         }
     } else {
-        p.DrawFirst(FilledForm("InsMmtSdrSupan", SetInsMmtSdrSupanHoukai));
+        p.DrawFirst(FilledForm(p, "InsMmtSdrSupan", inreport::SetInsMmtSdrSupanHoukai));
     }
     if (!overhang) return;
     if (OverhangShearIsOne()) {
-        p.DrawAt(FilledForm("InsMmtSdrNasi", SetInsMmtSdrNasiHoukai), kOverhangTop);
+        p.DrawAt(FilledForm(p, "InsMmtSdrNasi", inreport::SetInsMmtSdrNasiHoukai), kOverhangTop);
     } else {
-        p.DrawAt(FilledForm("InsMmtSdrHari", SetInsMmtSdrHariHoukai), kOverhangTop);
+        p.DrawAt(FilledForm(p, "InsMmtSdrHari", inreport::SetInsMmtSdrHariHoukai), kOverhangTop);
     }
 }
 
-std::unique_ptr<LayoutForm> AnchoredOverhang(int direction) {
+std::unique_ptr<LayoutForm> AnchoredOverhang(const PageContext& p, int direction) {
     if (OverhangShearIsOne())
-        return FilledForm("InsMmtSdrNasi",
-                          [direction](LayoutForm& f) { SetInsMmtSdrNasi(f, direction); });
-    return FilledForm("InsMmtSdrHari",
-                      [direction](LayoutForm& f) { SetInsMmtSdrHari(f, direction); });
+        return FilledForm(p, "InsMmtSdrNasi", [direction](LayoutForm& f, const Judgement& judged) {
+            inreport::SetInsMmtSdrNasi(f, direction, judged);
+        });
+    return FilledForm(p, "InsMmtSdrHari", [direction](LayoutForm& f, const Judgement& judged) {
+        inreport::SetInsMmtSdrHari(f, direction, judged);
+    });
 }
 
 // One frame of the anchored reports: direction 0 vertical, 1 horizontal.
@@ -78,23 +80,28 @@ void AnchoredMmtSdr(PageContext& p, int direction) {
 
     if (anchors == 1) {
         // A single anchor has no span: the overhang alone, or an empty page.
-        if (overhang) p.DrawFirst(AnchoredOverhang(direction));
+        if (overhang) p.DrawFirst(AnchoredOverhang(p, direction));
         return;
     }
     if (anchors == 2 && overhang) {
         if (p2 == p1) {
-            p.DrawFirst(FilledForm("InsMmtSdrOne",
-                                   [direction](LayoutForm& f) { SetInsMmtSdrOne(f, direction); }));
+            p.DrawFirst(
+                FilledForm(p, "InsMmtSdrOne", [direction](LayoutForm& f, const Judgement& judged) {
+                    inreport::SetInsMmtSdrOne(f, direction, judged);
+                }));
         } else {
-            p.DrawFirst(FilledForm("InsMmtSdrOneHari", [direction](LayoutForm& f) {
-                SetInsMmtSdrOneHari(f, direction);
-            }));
+            p.DrawFirst(FilledForm(p, "InsMmtSdrOneHari",
+                                   [direction](LayoutForm& f, const Judgement& judged) {
+                                       inreport::SetInsMmtSdrOneHari(f, direction, judged);
+                                   }));
         }
     } else {
-        p.DrawFirst(FilledForm("InsMmtSdrSupan",
-                               [direction](LayoutForm& f) { SetInsMmtSdrSupan(f, direction); }));
+        p.DrawFirst(
+            FilledForm(p, "InsMmtSdrSupan", [direction](LayoutForm& f, const Judgement& judged) {
+                inreport::SetInsMmtSdrSupan(f, direction, judged);
+            }));
     }
-    if (overhang) p.DrawAt(AnchoredOverhang(direction), kOverhangTop);
+    if (overhang) p.DrawAt(AnchoredOverhang(p, direction), kOverhangTop);
 }
 
 void PrnMmtSdrTate(PageContext& p) {

@@ -14,11 +14,12 @@
 namespace talvo::report {
 
 // A fresh instance of the form `name`, filled by `fill` (any callable taking
-// the form).
+// the form and the judgement of the design's entries the page prints by).
 template <typename Fill>
-std::unique_ptr<LayoutForm> FilledForm(std::string_view name, Fill&& fill) {
+std::unique_ptr<LayoutForm> FilledForm(const PageContext& page, std::string_view name,
+                                       Fill&& fill) {
     std::unique_ptr<LayoutForm> form = LoadForm(name);
-    std::forward<Fill>(fill)(*form);
+    std::forward<Fill>(fill)(*form, page.Judged());
     MakeRoomForNotWorkedOut(*form);
     return form;
 }

@@ -23,8 +23,9 @@ constexpr int kSummaryForcesTop = 9800;
 constexpr int kSummaryResultTop = 11500;
 constexpr int kAnchorBarTop = 8300;
 
-std::unique_ptr<LayoutForm> Form(std::string_view name, void (*fill)(LayoutForm&)) {
-    return FilledForm(name, fill);
+std::unique_ptr<LayoutForm> Form(const PageContext& p, std::string_view name,
+                                 void (*fill)(LayoutForm&, const Judgement&)) {
+    return FilledForm(p, name, fill);
 }
 
 // The least room kept between a page's first block and the member-force
@@ -60,20 +61,20 @@ int SummaryLift(const PageContext& p, const LayoutForm& results, int firstBottom
 // which no page of their own judges.
 void SummaryTables(PageContext& p, int firstBottom) {
     const bool oneSet = p.Chapter() == ChapterKind::FrameSide || Design.SameSection != 0;
-    auto forces = oneSet ? Form("InsOryuokuDokei", SetInsOryuokuDokei)
-                         : Form("InsOryuokuIkei", SetInsOryuokuIkei);
+    auto forces = oneSet ? Form(p, "InsOryuokuDokei", inreport::SetInsOryuokuDokei)
+                         : Form(p, "InsOryuokuIkei", inreport::SetInsOryuokuIkei);
     // A line that names very many entries (a design hardly begun) and will
     // not fit under the risen tables is set smaller, step by step, till it
     // does.
     std::unique_ptr<LayoutForm> results;
     int lift = 0;
     for (double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
-        results = oneSet ? Form("InsKekkaHyouDokei", SetInsKekkaHyouDokei)
-                         : Form("InsKekkaHyouIkei", SetInsKekkaHyouIkei);
+        results = oneSet ? Form(p, "InsKekkaHyouDokei", inreport::SetInsKekkaHyouDokei)
+                         : Form(p, "InsKekkaHyouIkei", inreport::SetInsKekkaHyouIkei);
         if (p.Full()) {
-            PutFullReportChecksLine(*results, scale);
+            PutFullReportChecksLine(p.Judged(), *results, scale);
         } else {
-            PutFailedChecksLine(*results, scale);
+            PutFailedChecksLine(p.Judged(), *results, scale);
         }
         bool fits = true;
         lift = SummaryLift(p, *results, firstBottom, &fits);
@@ -91,11 +92,11 @@ void SummaryPage(PageContext& p, std::unique_ptr<LayoutForm> conditions) {
 }
 
 void PrnHoukaiHyou(PageContext& p) {
-    SummaryPage(p, Form("InsHoukaiHyou", SetInsHoukaiHyou));
+    SummaryPage(p, Form(p, "InsHoukaiHyou", inreport::SetInsHoukaiHyou));
 }
 
 void PrnHeiyouHyou(PageContext& p) {
-    SummaryPage(p, Form("InsHeiyouHyou", SetInsHeiyouHyou));
+    SummaryPage(p, Form(p, "InsHeiyouHyou", inreport::SetInsHeiyouHyou));
 }
 
 // The failure-shape page: the figure with its angle arcs over it (measured
@@ -107,27 +108,27 @@ void FailureShape(PageContext& p, std::unique_ptr<LayoutForm> shape) {
         const ReportPrint& print = p.Print();
         DrawAngleArcs(p.Out(), print.Left(), print.Top(), print.WidthRatio(), print.HeightRatio());
     }
-    p.DrawAt(Form("InsAncBarKento", SetInsAncBarKento), kAnchorBarTop);
+    p.DrawAt(Form(p, "InsAncBarKento", inreport::SetInsAncBarKento), kAnchorBarTop);
 }
 
 void PrnHoukaiKusabi(PageContext& p) {
-    FailureShape(p, Form("InsHoukaiKusabi", SetInsHoukaiKusabi));
+    FailureShape(p, Form(p, "InsHoukaiKusabi", inreport::SetInsHoukaiKusabi));
 }
 
 void PrnHoukaiEnko(PageContext& p) {
-    FailureShape(p, Form("InsHoukaiEnko", SetInsHoukaiEnko));
+    FailureShape(p, Form(p, "InsHoukaiEnko", inreport::SetInsHoukaiEnko));
 }
 
 void PrnAncBarKento(PageContext& p) {
-    p.DrawFirst(Form("InsAncBarKento", SetInsAncBarKento));
+    p.DrawFirst(Form(p, "InsAncBarKento", inreport::SetInsAncBarKento));
 }
 
 void PrnAnchorKento(PageContext& p) {
-    p.DrawFirst(Form("InsAnchorKento", SetInsAnchorKento));
+    p.DrawFirst(Form(p, "InsAnchorKento", inreport::SetInsAnchorKento));
 }
 
 void PrnRockKento(PageContext& p) {
-    p.DrawFirst(Form("InsRockKento", SetInsRockKento));
+    p.DrawFirst(Form(p, "InsRockKento", inreport::SetInsRockKento));
 }
 
 }  // namespace

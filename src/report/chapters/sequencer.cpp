@@ -238,12 +238,16 @@ PageConditions ConditionsOf(const DesignData& design,
     return c;
 }
 
-PageConditions CurrentConditions(std::int16_t insFlg) {
+PageConditions CurrentConditions(const Judgement& judged, std::int16_t insFlg) {
     PageConditions c = ConditionsOf(Design, StirrupNeeded, insFlg);
-    c.tateUnmade = ResultSetNotWorkedOut(0);
-    c.yokoUnmade = ResultSetNotWorkedOut(1);
-    c.ptGiven = c.ptGiven || NotWorkedOut(Design.Pt);
+    c.tateUnmade = ResultSetNotWorkedOut(judged, 0);
+    c.yokoUnmade = ResultSetNotWorkedOut(judged, 1);
+    c.ptGiven = c.ptGiven || judged.NotWorkedOut(Design.Pt);
     return c;
+}
+
+PageConditions CurrentConditions(std::int16_t insFlg) {
+    return CurrentConditions(JudgeDesign(Design), insFlg);
 }
 
 std::vector<PageId> PageOrder(ChapterKind kind, const PageConditions& conditions) {
@@ -278,14 +282,14 @@ void ChapterReport::SetPageProc(PageId id, PageProc proc) {
 }
 
 void ChapterReport::DrawReport(PageOutput& out, std::int16_t insFlg, int intPage) {
-    // The report changes no entry: they are judged once for every value it
-    // prints.
-    const DesignJudge::Hold held;
+    // The report changes no entry: they are judged once, as they stand when
+    // it begins, for every page and every value it prints.
+    const Judgement judged = JudgeDesign(Design);
     placed_.clear();
     print_.SetPrintPage(intPage);
     print_.DrawCorrect(out);
     out.StartDoc();
-    for (PageId id : PageOrder(kind_, CurrentConditions(insFlg))) {
+    for (PageId id : PageOrder(kind_, CurrentConditions(judged, insFlg))) {
         // The summary page opens the document on the page StartDoc began;
         // every later page is counted and, in the whole document, started.
         if (IsSummary(id)) {
@@ -294,7 +298,7 @@ void ChapterReport::DrawReport(PageOutput& out, std::int16_t insFlg, int intPage
             print_.SetCurPage(print_.CurPage() + 1);
             if (print_.PrintPage() == 0) out.NewPage();
         }
-        PageContext page(out, print_, kind_, id, placed_, insFlg != 0);
+        PageContext page(out, print_, kind_, id, placed_, insFlg != 0, judged);
         const PageProc& own = procs_[static_cast<std::size_t>(id)];
         if (own) {
             own(page);

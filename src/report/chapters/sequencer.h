@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "report/engine/layoutform.h"
 #include "report/engine/pageoutput.h"
 #include "report/engine/renderer.h"
+#include "results/requiredentries.h"
 
 namespace talvo {
 struct DesignData;
@@ -112,7 +114,10 @@ struct PageConditions {
 PageConditions ConditionsOf(const DesignData& design,
                             const std::array<std::array<bool, 6>, 2>& stirrups,
                             std::int16_t insFlg);
-// The same for the open design (`Design`, `StirrupNeeded`).
+// The same for the open design (`Design`, `StirrupNeeded`), with the
+// judgement `judged` of its entries; without it the design is judged as it
+// stands.
+PageConditions CurrentConditions(const Judgement& judged, std::int16_t insFlg);
 PageConditions CurrentConditions(std::int16_t insFlg);
 
 // The page procedures that DrawReport runs, in order.
@@ -128,12 +133,34 @@ struct PlacedBlock {
 };
 
 // What a page procedure works with: the output, the scales and counters of
-// the build, and the chapter it runs in.
+// the build, the chapter it runs in, and the judgement of the design's
+// entries that the report made when it began: every value of the page is
+// printed by it.
 class PageContext {
 public:
     PageContext(PageOutput& out, ReportPrint& print, ChapterKind chapter, PageId page,
+                std::vector<PlacedBlock>& placed, bool full, const Judgement& judged)
+        : out_(out),
+          print_(print),
+          chapter_(chapter),
+          page_(page),
+          placed_(placed),
+          full_(full),
+          judged_(&judged) {}
+    // A page drawn on its own, outside a report: the design is judged as it
+    // stands, once for the page.
+    PageContext(PageOutput& out, ReportPrint& print, ChapterKind chapter, PageId page,
                 std::vector<PlacedBlock>& placed, bool full = false)
-        : out_(out), print_(print), chapter_(chapter), page_(page), placed_(placed), full_(full) {}
+        : out_(out),
+          print_(print),
+          chapter_(chapter),
+          page_(page),
+          placed_(placed),
+          full_(full),
+          own_(JudgeDesign(Design)),
+          judged_(&*own_) {}
+    PageContext(const PageContext&) = delete;
+    PageContext& operator=(const PageContext&) = delete;
 
     PageOutput& Out() const { return out_; }
     const ReportPrint& Print() const { return print_; }
@@ -143,6 +170,8 @@ public:
     bool Full() const { return full_; }
     // This page reaches the output (every page, or the one page asked for).
     bool Shown() const { return print_.PageShown(); }
+    // The judgement of the design's entries the page prints by.
+    const Judgement& Judged() const { return *judged_; }
 
     // The page's first block, at the page origin (Left, Top).
     void DrawFirst(std::unique_ptr<LayoutForm> form) const;
@@ -158,6 +187,8 @@ private:
     PageId page_;
     std::vector<PlacedBlock>& placed_;
     bool full_;
+    std::optional<Judgement> own_;
+    const Judgement* judged_;
 };
 
 using PageProc = std::function<void(PageContext&)>;

@@ -71,15 +71,15 @@ std::string Millimetres(const std::string& metres, bool emptyAsZero) {
 // A bond length in mm (label `mm`) and, after its unit, rounded up in m:
 // one not worked out prints kNotWorkedOut in the place of the millimetres
 // and nothing after their unit.
-void BondLength(LayoutForm& form, std::string_view mm, std::string_view m,
+void BondLength(const Judgement& judged, LayoutForm& form, std::string_view mm, std::string_view m,
                 const std::string& length, const std::string& roundedUp, bool emptyAsZero) {
-    if (NotWorkedOut(length) || NotWorkedOut(roundedUp)) {
+    if (judged.NotWorkedOut(length) || judged.NotWorkedOut(roundedUp)) {
         Put(form, mm, kNotWorkedOut);
         KeepUnitOnly(form, mm);
         return;
     }
     Put(form, mm, Millimetres(length, emptyAsZero));
-    PutNum(form, m, roundedUp, 1);
+    PutNum(form, judged, m, roundedUp, 1);
 }
 
 // The factor of the anchor kind; a kind outside the list has none.
@@ -93,8 +93,9 @@ std::string KindFactor(const std::array<std::string, 3>& factors, int kind) {
 // adoption is left out and the red line takes its row, La against the longer
 // bond length it falls below, or, with no La or a bond length that could not
 // be computed, that it was not checked.
-void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view adoption) {
-    const AnchorageVerdict v = JudgeAnchorage();
+void AnchorageOutLine(const Judgement& judged, LayoutForm& form, const std::string& la,
+                      std::string_view adoption) {
+    const AnchorageVerdict v = JudgeAnchorage(judged);
     if (v.holds) return;
     const int top = Need(form, adoption).top;
     ClearRows(form, top, Need(form, "LabOut(0)").top);
@@ -105,45 +106,45 @@ void AnchorageOutLine(LayoutForm& form, const std::string& la, std::string_view 
         PutOutLine(form, {UncheckedLine(kAnchorageUnchecked, v.notGiven)});
         return;
     }
-    PutOutLine(form, {"L", "a", "＝", PadEntry(la, 1), "(m)", "＜", PadDecimal(v.governing, 1),
-                      "(m)", "・・・", "ＯＵＴ"});
+    PutOutLine(form, {"L", "a", "＝", PadEntry(judged, la, 1), "(m)", "＜",
+                      PadDecimal(v.governing, 1), "(m)", "・・・", "ＯＵＴ"});
 }
 
 // The bond lengths of the ground anchor, shared by both length forms; they
 // differ in the width of Pt in the second formula, in what an uncomputed
 // grout–tendon length prints and in the first row of the adoption (the
 // rule's form quotes the rule before it adopts).
-void AnchorBondLengths(LayoutForm& form, int secondPtWidth, bool emptyLa2AsZero,
-                       std::string_view adoption) {
+void AnchorBondLengths(const Judgement& judged, LayoutForm& form, int secondPtWidth,
+                       bool emptyLa2AsZero, std::string_view adoption) {
     const DesignData& d = Design;
     Put(form, "Label13", SectionTitle(kSectionAnchorLength));
-    PutNum(form, "Label1", d.Pt, 4);
-    PutNum(form, "Label5", d.AnchorDa, 3);
-    PutNum(form, "Label6", d.AnchorTauG, 1);
-    PutNum(form, "Label9", d.AnchorFs, 1);
-    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, true);
-    PutNum(form, "Label12", d.Pt, secondPtWidth);
-    PutNum(form, "Label14", d.AnchorDs, 3);
-    PutNum(form, "Label16", d.AnchorTauB, 1);
-    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, emptyLa2AsZero);
-    PutNum(form, "Label19", d.AnchorLa, 1);
-    AnchorageOutLine(form, d.AnchorLa, adoption);
+    PutNum(form, judged, "Label1", d.Pt, 4);
+    PutNum(form, judged, "Label5", d.AnchorDa, 3);
+    PutNum(form, judged, "Label6", d.AnchorTauG, 1);
+    PutNum(form, judged, "Label9", d.AnchorFs, 1);
+    BondLength(judged, form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, true);
+    PutNum(form, judged, "Label12", d.Pt, secondPtWidth);
+    PutNum(form, judged, "Label14", d.AnchorDs, 3);
+    PutNum(form, judged, "Label16", d.AnchorTauB, 1);
+    BondLength(judged, form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, emptyLa2AsZero);
+    PutNum(form, judged, "Label19", d.AnchorLa, 1);
+    AnchorageOutLine(judged, form, d.AnchorLa, adoption);
 }
 
 // The length page of the ground anchor or the rock bolt: the free length
 // and the anchorage length, their sum, and the free length once more in
 // Label26.
-void TotalLength(LayoutForm& form, const std::string& lf, const std::string& la,
-                 const std::string& length) {
-    PutNum(form, "Label22", lf, 2);
-    PutNum(form, "Label23", la, 2);
-    PutNum(form, "Label25", length, 2);
-    PutNum(form, "Label26", lf, 2);
+void TotalLength(const Judgement& judged, LayoutForm& form, const std::string& lf,
+                 const std::string& la, const std::string& length) {
+    PutNum(form, judged, "Label22", lf, 2);
+    PutNum(form, judged, "Label23", la, 2);
+    PutNum(form, judged, "Label25", length, 2);
+    PutNum(form, judged, "Label26", lf, 2);
 }
 
 }  // namespace
 
-void SetInsAnchorKouzai(LayoutForm& form) {
+void inreport::SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle("アンカーの検討"));
     Put(form, "Label13", SectionTitle(kSectionTendon));
@@ -151,27 +152,27 @@ void SetInsAnchorKouzai(LayoutForm& form) {
     Put(form, "Label9", d.TendonStandard);
     const std::string tusCoef = KindFactor(d.TusCoef, d.AnchorKind);
     const std::string tysCoef = KindFactor(d.TysCoef, d.AnchorKind);
-    PutNum(form, "Label11", tusCoef, 1);
-    PutNum(form, "Label14", tusCoef, 1);
-    PutNum(form, "Label12", tysCoef, 1);
-    PutNum(form, "Label15", tysCoef, 1);
-    PutNum(form, "Label16", d.Tus, 4);
-    PutNum(form, "Label17", d.Tys, 4);
-    PutNum(form, "Label18", d.TusAllow, 4);
-    PutNum(form, "Label20", d.TysAllow, 4);
-    PutNum(form, "Label23", d.Pt, 4);
-    PutNum(form, "Label24", d.Pt, 4);
+    PutNum(form, judged, "Label11", tusCoef, 1);
+    PutNum(form, judged, "Label14", tusCoef, 1);
+    PutNum(form, judged, "Label12", tysCoef, 1);
+    PutNum(form, judged, "Label15", tysCoef, 1);
+    PutNum(form, judged, "Label16", d.Tus, 4);
+    PutNum(form, judged, "Label17", d.Tys, 4);
+    PutNum(form, judged, "Label18", d.TusAllow, 4);
+    PutNum(form, judged, "Label20", d.TysAllow, 4);
+    PutNum(form, judged, "Label23", d.Pt, 4);
+    PutNum(form, judged, "Label24", d.Pt, 4);
 
-    const bool ptNotGiven = NotWorkedOut(d.Pt);
-    const bool tensileUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TusAllow);
-    const bool yieldUnmade = ptNotGiven || RestsOnEntryNotGiven(d.TysAllow);
-    const bool tensile =
-        CapacityLine(form, TendonTensileHolds(), "Label21", "Label33", "Label18", tensileUnmade);
+    const bool ptNotGiven = judged.NotWorkedOut(d.Pt);
+    const bool tensileUnmade = ptNotGiven || judged.RestsOnEntryNotGiven(d.TusAllow);
+    const bool yieldUnmade = ptNotGiven || judged.RestsOnEntryNotGiven(d.TysAllow);
+    const bool tensile = CapacityLine(form, TendonTensileHolds(judged), "Label21", "Label33",
+                                      "Label18", tensileUnmade);
     const bool yield =
-        CapacityLine(form, TendonYieldHolds(), "Label22", "Label34", "Label20", yieldUnmade);
+        CapacityLine(form, TendonYieldHolds(judged), "Label22", "Label34", "Label20", yieldUnmade);
 
-    PutNum(form, "Label3", d.Tus, 4);
-    PutNum(form, "Label7", d.Tys, 4);
+    PutNum(form, judged, "Label3", d.Tus, 4);
+    PutNum(form, judged, "Label7", d.Tys, 4);
 
     // The closing sentence states what both checks found: a check that was
     // made and failed makes the tendon unsafe; one never made (its values
@@ -185,20 +186,20 @@ void SetInsAnchorKouzai(LayoutForm& form) {
     SetColor(form, "Label10(2)", !safe);
 }
 
-void SetInsAnchorTyou(LayoutForm& form) {
-    AnchorBondLengths(form, 4, false, "Label147");
+void inreport::SetInsAnchorTyou(LayoutForm& form, const Judgement& judged) {
+    AnchorBondLengths(judged, form, 4, false, "Label147");
 }
 
-void SetInsAnchorTeityaku(LayoutForm& form) {
-    AnchorBondLengths(form, 3, true, "Label2(2)");
+void inreport::SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged) {
+    AnchorBondLengths(judged, form, 3, true, "Label2(2)");
 }
 
-void SetInsAnchorNagasa(LayoutForm& form) {
+void inreport::SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    TotalLength(form, d.AnchorLf, d.AnchorLa, d.AnchorLength);
+    TotalLength(judged, form, d.AnchorLf, d.AnchorLa, d.AnchorLength);
 }
 
-void SetInsRockTyou(LayoutForm& form) {
+void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle("ロックボルトの検討"));
     Put(form, "Label13(0)", SectionTitle(kSectionRockSteel));
@@ -207,24 +208,27 @@ void SetInsRockTyou(LayoutForm& form) {
     const RebarSpec* bar = Bar(d.RockBarIndex);
     const std::string area = bar ? NumStr(bar->Area * 100) : std::string();
     const std::string diameter = bar ? NumStr(bar->Diameter) : std::string();
-    PutNum(form, "Lab17", bar ? bar->Name : std::string(), 3);
-    PutNum(form, "Lab38", area, 4);
-    PutNum(form, "Lab22", area, 4);
-    PutNum(form, "Lab23", d.RockS, 4);
-    PutNum(form, "Lab59", d.RockTau, 3);
-    PutNum(form, "Lab29", d.RockTauSa, 3);
+    PutNum(form, judged, "Lab17", bar ? bar->Name : std::string(), 3);
+    PutNum(form, judged, "Lab38", area, 4);
+    PutNum(form, judged, "Lab22", area, 4);
+    PutNum(form, judged, "Lab23", d.RockS, 4);
+    PutNum(form, judged, "Lab59", d.RockTau, 3);
+    PutNum(form, judged, "Lab29", d.RockTauSa, 3);
     // A stress or an allowable resting on an entry not given (or one out
     // of its box's range) leaves its check not made.
-    const bool shearUnmade = NotWorkedOut(d.RockTau) || RestsOnEntryNotGiven(d.RockTauSa);
-    const bool shear = CheckLine(form, RockShearHolds(), "Lab28", "Lab31", "Lab59", shearUnmade);
+    const bool shearUnmade =
+        judged.NotWorkedOut(d.RockTau) || judged.RestsOnEntryNotGiven(d.RockTauSa);
+    const bool shear =
+        CheckLine(form, RockShearHolds(judged), "Lab28", "Lab31", "Lab59", shearUnmade);
 
-    PutNum(form, "Lab24", area, 4);
-    PutNum(form, "Lab25", d.Pt, 4);
-    PutNum(form, "Lab60", d.RockSigma, 3);
-    PutNum(form, "Lab56", d.RockSigmaSa, 3);
-    const bool tensileUnmade = NotWorkedOut(d.RockSigma) || RestsOnEntryNotGiven(d.RockSigmaSa);
+    PutNum(form, judged, "Lab24", area, 4);
+    PutNum(form, judged, "Lab25", d.Pt, 4);
+    PutNum(form, judged, "Lab60", d.RockSigma, 3);
+    PutNum(form, judged, "Lab56", d.RockSigmaSa, 3);
+    const bool tensileUnmade =
+        judged.NotWorkedOut(d.RockSigma) || judged.RestsOnEntryNotGiven(d.RockSigmaSa);
     const bool tensile =
-        CheckLine(form, RockTensileHolds(), "Lab55", "Lab58", "Lab60", tensileUnmade);
+        CheckLine(form, RockTensileHolds(judged), "Lab55", "Lab58", "Lab60", tensileUnmade);
 
     // A bar that fails a stress check below is no bar to use: its row of
     // adoption is left out, and the red check lines say why. One whose
@@ -239,58 +243,58 @@ void SetInsRockTyou(LayoutForm& form) {
         }
     }
 
-    PutNum(form, "Label1", d.Pt, 4);
-    PutNum(form, "Label5", d.RockDa, 3);
-    PutNum(form, "Label6", d.RockTauG, 1);
-    PutNum(form, "Label9", d.RockFs, 1);
-    BondLength(form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
-    PutNum(form, "Label12", d.Pt, 4);
-    PutNum(form, "Label14", diameter, 3);
-    PutNum(form, "Label16", d.RockTauB, 1);
-    BondLength(form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
-    PutNum(form, "Label19", d.RockLa, 1);
-    AnchorageOutLine(form, d.RockLa, "Label195");
+    PutNum(form, judged, "Label1", d.Pt, 4);
+    PutNum(form, judged, "Label5", d.RockDa, 3);
+    PutNum(form, judged, "Label6", d.RockTauG, 1);
+    PutNum(form, judged, "Label9", d.RockFs, 1);
+    BondLength(judged, form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
+    PutNum(form, judged, "Label12", d.Pt, 4);
+    PutNum(form, judged, "Label14", diameter, 3);
+    PutNum(form, judged, "Label16", d.RockTauB, 1);
+    BondLength(judged, form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
+    PutNum(form, judged, "Label19", d.RockLa, 1);
+    AnchorageOutLine(judged, form, d.RockLa, "Label195");
 }
 
-void SetInsRockNagasa(LayoutForm& form) {
+void inreport::SetInsRockNagasa(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    TotalLength(form, d.RockLf, d.RockLa, d.RockLength);
+    TotalLength(judged, form, d.RockLf, d.RockLa, d.RockLength);
 }
 
-void SetInsSiatu(LayoutForm& form) {
+void inreport::SetInsSiatu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle(kSectionBearing));
     Put(form, "Label13", SectionTitle("許容支圧応力度"));
     Put(form, "Label23", SectionTitle("支圧応力度"));
 
-    PutNum(form, "Label2", d.SigmaCk, 4);
-    PutNum(form, "Label3", d.PlateU, 4);
-    PutNum(form, "Label5", d.BoxOutD, 4);
-    PutNum(form, "Label6", d.SiatuFrameB, 4);
-    PutNum(form, "Label10", d.SiatuFrameB, 4);
-    PutNum(form, "Label8", d.SiatuA, 6);
-    PutNum(form, "Label12", d.PlateU, 4);
-    PutNum(form, "Label14", d.BoxOutD, 4);
-    PutNum(form, "Label9", d.Ap, 6);
-    PutNum(form, "Label16", d.SiatuA, 6);
-    PutNum(form, "Label17", d.Ap, 6);
-    PutNum(form, "Label18", d.SigmaCk, 3);
-    PutNum(form, "Label19", d.SigmaBa1, 2);
-    PutNum(form, "Label21", d.SigmaCk, 3);
-    PutNum(form, "Label20", d.SigmaBa2, 2);
-    PutNum(form, "Label22", d.SigmaBa, 2);
-    PutNum(form, "Label28", d.Pt, 3);
-    PutNum(form, "Label25", d.Ap, 6);
-    PutNum(form, "Label29", d.SigmaBa, 2);
-    PutNum(form, "Label30", d.SigmaB, 2);
+    PutNum(form, judged, "Label2", d.SigmaCk, 4);
+    PutNum(form, judged, "Label3", d.PlateU, 4);
+    PutNum(form, judged, "Label5", d.BoxOutD, 4);
+    PutNum(form, judged, "Label6", d.SiatuFrameB, 4);
+    PutNum(form, judged, "Label10", d.SiatuFrameB, 4);
+    PutNum(form, judged, "Label8", d.SiatuA, 6);
+    PutNum(form, judged, "Label12", d.PlateU, 4);
+    PutNum(form, judged, "Label14", d.BoxOutD, 4);
+    PutNum(form, judged, "Label9", d.Ap, 6);
+    PutNum(form, judged, "Label16", d.SiatuA, 6);
+    PutNum(form, judged, "Label17", d.Ap, 6);
+    PutNum(form, judged, "Label18", d.SigmaCk, 3);
+    PutNum(form, judged, "Label19", d.SigmaBa1, 2);
+    PutNum(form, judged, "Label21", d.SigmaCk, 3);
+    PutNum(form, judged, "Label20", d.SigmaBa2, 2);
+    PutNum(form, judged, "Label22", d.SigmaBa, 2);
+    PutNum(form, judged, "Label28", d.Pt, 3);
+    PutNum(form, judged, "Label25", d.Ap, 6);
+    PutNum(form, judged, "Label29", d.SigmaBa, 2);
+    PutNum(form, judged, "Label30", d.SigmaB, 2);
 
     // A value not computed (a box-out wider than the plate leaves no bearing
     // area, and nothing follows from it) leaves out every row that would
     // show it, and the check stands as a red line that it could not be made.
     // One resting on an entry not given keeps its row and its formula, and
     // prints 算出不可 for itself.
-    const auto missing = [](const std::string& text) {
-        return !HoldsNumber(text) && !NotWorkedOut(text);
+    const auto missing = [&judged](const std::string& text) {
+        return !HoldsNumber(text) && !judged.NotWorkedOut(text);
     };
     if (missing(d.SiatuA)) ClearRowOf(form, "Label8");
     if (missing(d.Ap)) ClearRowOf(form, "Label9");
@@ -304,54 +308,86 @@ void SetInsSiatu(LayoutForm& form) {
         ClearRows(form, Need(form, "Label28").top - kSuperscriptRise,
                   Need(form, "Label25").top + kRowHeight, Need(form, "Label217").left);
     // The comparison's row takes the red line of a check not made.
-    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionBearing);
+    const bool notGiven = judged.CheckNotMade(kSectionBearing);
     if (!HoldsNumber(d.SigmaB) || !HoldsNumber(d.SigmaBa) || notGiven) {
         ClearRowOf(form, "Label30");
         PutOutLine(form, {UncheckedLine(kBearingUnchecked, notGiven)});
         return;
     }
-    CheckLine(form, BearingHolds(), "Label32", "Label31", "Label30",
-              CheckRestsOnEntryNotGiven(kSectionBearing));
+    CheckLine(form, BearingHolds(judged), "Label32", "Label31", "Label30",
+              judged.CheckNotMade(kSectionBearing));
 }
 
-void SetInsPrate(LayoutForm& form) {
+void inreport::SetInsPrate(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle(kSectionPlate));
     Put(form, "Label13", SectionTitle("曲げモーメント"));
     Put(form, "Label11", SectionTitle("プレートの厚さ"));
 
-    PutNum(form, "Label2", d.PlateSigma, 4);
-    PutNum(form, "Label3", d.PlateU, 4);
-    PutNum(form, "Label5", d.BoxOutD, 4);
-    PutNum(form, "Label28", d.Pt, 3);
-    PutNum(form, "Label30", d.PlateHalfPt, 6);
-    PutNum(form, "Label8", d.PlateHalfPt, 6);
-    PutNum(form, "Label9", d.BoxOutD, 4);
-    PutNum(form, "Label10", d.PlateM, 7);
-    PutNum(form, "Label12", d.PlateM, 7);
-    PutNum(form, "Label16", d.PlateU, 4);
-    PutNum(form, "Label14", d.PlateSigma, 3);
-    PutNum(form, "Label17", d.PlateTReq, 3);
-    PutNum(form, "Label18", d.PlateT, 3);
+    PutNum(form, judged, "Label2", d.PlateSigma, 4);
+    PutNum(form, judged, "Label3", d.PlateU, 4);
+    PutNum(form, judged, "Label5", d.BoxOutD, 4);
+    PutNum(form, judged, "Label28", d.Pt, 3);
+    PutNum(form, judged, "Label30", d.PlateHalfPt, 6);
+    PutNum(form, judged, "Label8", d.PlateHalfPt, 6);
+    PutNum(form, judged, "Label9", d.BoxOutD, 4);
+    PutNum(form, judged, "Label10", d.PlateM, 7);
+    PutNum(form, judged, "Label12", d.PlateM, 7);
+    PutNum(form, judged, "Label16", d.PlateU, 4);
+    PutNum(form, judged, "Label14", d.PlateSigma, 3);
+    PutNum(form, judged, "Label17", d.PlateTReq, 3);
+    PutNum(form, judged, "Label18", d.PlateT, 3);
 
     // A plate thinner than it must be is no adopted plate: the adoption is
     // left out and a red line in its row says so, in the numbers printed
     // above it. Without a required thickness its row goes too, and the line
     // says the thickness could not be checked; one resting on an entry not
     // given keeps its row, reading 算出不可 in its place.
-    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionPlate);
-    if (PlateThickEnough() && !notGiven) return;
+    const bool notGiven = judged.CheckNotMade(kSectionPlate);
+    if (PlateThickEnough(judged) && !notGiven) return;
     const std::vector<std::string> line =
         !HoldsNumber(d.PlateT) || !HoldsNumber(d.PlateTReq) || notGiven
             ? std::vector<std::string>{UncheckedLine(kPlateUnchecked, notGiven)}
             : std::vector<std::string>{"t",    "＝",     Caption(form, "Label18"),
                                        "(mm)", "＜",     Caption(form, "Label17"),
                                        "(mm)", "・・・", "ＯＵＴ"};
-    const bool required = HoldsNumber(d.PlateTReq) || NotWorkedOut(d.PlateTReq);
+    const bool required = HoldsNumber(d.PlateTReq) || judged.NotWorkedOut(d.PlateTReq);
     const int top = Need(form, required ? "Label162" : "Label17").top;
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
     PutOutLine(form, line);
+}
+
+void SetInsAnchorKouzai(LayoutForm& form) {
+    inreport::SetInsAnchorKouzai(form, JudgeDesign(Design));
+}
+
+void SetInsAnchorTyou(LayoutForm& form) {
+    inreport::SetInsAnchorTyou(form, JudgeDesign(Design));
+}
+
+void SetInsAnchorTeityaku(LayoutForm& form) {
+    inreport::SetInsAnchorTeityaku(form, JudgeDesign(Design));
+}
+
+void SetInsAnchorNagasa(LayoutForm& form) {
+    inreport::SetInsAnchorNagasa(form, JudgeDesign(Design));
+}
+
+void SetInsRockTyou(LayoutForm& form) {
+    inreport::SetInsRockTyou(form, JudgeDesign(Design));
+}
+
+void SetInsRockNagasa(LayoutForm& form) {
+    inreport::SetInsRockNagasa(form, JudgeDesign(Design));
+}
+
+void SetInsSiatu(LayoutForm& form) {
+    inreport::SetInsSiatu(form, JudgeDesign(Design));
+}
+
+void SetInsPrate(LayoutForm& form) {
+    inreport::SetInsPrate(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

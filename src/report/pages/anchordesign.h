@@ -11,6 +11,8 @@
 #pragma once
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -45,5 +47,19 @@ void SetInsSiatu(LayoutForm& form);
 // InsPrate: the plate's bending moment and its required and adopted
 // thickness; opens the chapter "アンカープレートの検討".
 void SetInsPrate(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged);
+void SetInsAnchorTyou(LayoutForm& form, const Judgement& judged);
+void SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged);
+void SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged);
+void SetInsRockTyou(LayoutForm& form, const Judgement& judged);
+void SetInsRockNagasa(LayoutForm& form, const Judgement& judged);
+void SetInsSiatu(LayoutForm& form, const Judgement& judged);
+void SetInsPrate(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

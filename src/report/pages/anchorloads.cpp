@@ -18,20 +18,20 @@ constexpr std::int16_t kGroundAnchors = 4;
 
 // The design-load block of all four forms; `tan` prints tan φ in place of
 // the angle φ, `rockBolt` adds the shear force per bolt.
-void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
+void FillSekkei(const Judgement& judged, LayoutForm& form, bool rockBolt, bool tan) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(rockBolt ? "ロックボルトの設計荷重" : "アンカーの設計荷重"));
     LoadScriptL(form, 2);
-    const std::string beta = BetaText();
-    Put(form, "Lab12", PadEntry(d.PlanFs, 1));
-    Put(form, "Lab13", PadDecimal(WorkedValue(d.SekkeiW), 4));
-    Put(form, "Lab66", PadEntry(d.SpanX, 3));
-    Put(form, "Lab17", PadEntry(d.SlipAngle, 3));
-    Put(form, "Lab18", PadDecimal(WorkedValue(d.SekkeiW), 4));
-    Put(form, "Lab65", PadEntry(d.SpanX, 3));
-    Put(form, "Lab22", PadEntry(d.SlipAngle, 3));
-    Put(form, "Lab26", PadEntry(tan ? d.TanPhi : d.FrictionAngle, 2));
-    Put(form, "Lab29", PadDecimal(WorkedValue(d.DeltaPrCalc), 4));
+    const std::string beta = BetaText(judged);
+    Put(form, "Lab12", PadEntry(judged, d.PlanFs, 1));
+    Put(form, "Lab13", PadDecimal(WorkedValue(judged, d.SekkeiW), 4));
+    Put(form, "Lab66", PadEntry(judged, d.SpanX, 3));
+    Put(form, "Lab17", PadEntry(judged, d.SlipAngle, 3));
+    Put(form, "Lab18", PadDecimal(WorkedValue(judged, d.SekkeiW), 4));
+    Put(form, "Lab65", PadEntry(judged, d.SpanX, 3));
+    Put(form, "Lab22", PadEntry(judged, d.SlipAngle, 3));
+    Put(form, "Lab26", PadEntry(judged, tan ? d.TanPhi : d.FrictionAngle, 2));
+    Put(form, "Lab29", PadDecimal(WorkedValue(judged, d.DeltaPrCalc), 4));
     // A negative increase is printed as computed, and the note says it is not
     // added; an empty text reads as 0 and needs no note.
     Put(form, "Lab9",
@@ -39,11 +39,11 @@ void FillSekkei(LayoutForm& form, bool rockBolt, bool tan) {
                                   : "");
     Put(form, "Lab3", PadDecimal(beta, 2));
     if (rockBolt) {
-        Put(form, "Label9", PadEntry(d.Pr, 4));
-        Put(form, "Label22", PadDecimal(WorkedValue(d.DeltaPr), 4));
-        Put(form, "Label10", PadEntry(d.HorizSpacing, 2));
-        Put(form, "Label11", PadEntry(d.RowCount, 2));
-        Put(form, "Label12", PadDecimal(WorkedValue(d.RockS), 4));
+        Put(form, "Label9", PadEntry(judged, d.Pr, 4));
+        Put(form, "Label22", PadDecimal(WorkedValue(judged, d.DeltaPr), 4));
+        Put(form, "Label10", PadEntry(judged, d.HorizSpacing, 2));
+        Put(form, "Label11", PadEntry(judged, d.RowCount, 2));
+        Put(form, "Label12", PadDecimal(WorkedValue(judged, d.RockS), 4));
     }
 }
 
@@ -72,36 +72,38 @@ void FillPatternHead(LayoutForm& form, HeadLines head) {
 }
 
 // The line patterns: Ｐt (or Ｐt/2) on each frame's share length.
-void FillLinePattern(LayoutForm& form, HeadLines head, int loadWidth, int perLengthWidth) {
+void FillLinePattern(const Judgement& judged, LayoutForm& form, HeadLines head, int loadWidth,
+                     int perLengthWidth) {
     const DesignData& d = Design;
     FillPatternHead(form, head);
-    Put(form, "Label2", PadEntry(d.Pt, loadWidth));
-    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
-    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), perLengthWidth));
-    Put(form, "Label15", PadEntry(d.Pt, loadWidth));
-    Put(form, "Label16", PadDecimal(WorkedValue(d.YokoShareL), 2));
-    Put(form, "Label18", PadDecimal(WorkedValue(d.YokoToubunpu), perLengthWidth));
+    Put(form, "Label2", PadEntry(judged, d.Pt, loadWidth));
+    Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), perLengthWidth));
+    Put(form, "Label15", PadEntry(judged, d.Pt, loadWidth));
+    Put(form, "Label16", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
+    Put(form, "Label18", PadDecimal(WorkedValue(judged, d.YokoToubunpu), perLengthWidth));
 }
 
 }  // namespace
 
-void SetInsSekkeiAncFai(LayoutForm& form) {
-    FillSekkei(form, false, false);
+void inreport::SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged) {
+    FillSekkei(judged, form, false, false);
 }
 
-void SetInsSekkeiAncTan(LayoutForm& form) {
-    FillSekkei(form, false, true);
+void inreport::SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged) {
+    FillSekkei(judged, form, false, true);
 }
 
-void SetInsSekkeiRockFai(LayoutForm& form) {
-    FillSekkei(form, true, false);
+void inreport::SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged) {
+    FillSekkei(judged, form, true, false);
 }
 
-void SetInsSekkeiRockTan(LayoutForm& form) {
-    FillSekkei(form, true, true);
+void inreport::SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged) {
+    FillSekkei(judged, form, true, true);
 }
 
-std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
+std::unique_ptr<LayoutForm> inreport::SetInsToubunpu(std::int16_t direction,
+                                                     const Judgement& judged) {
     const DesignData& d = Design;
     const bool vertical = direction == 0;
     const bool byPitch = (vertical ? d.TateShareMode : d.YokoShareMode) != 0;
@@ -123,24 +125,24 @@ std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
             Put(*form, "Label1", "1本あたりの設計荷重をアンカーピッチで均等配分する｡");
         }
     } else {
-        Put(*form, "Label10", PadEntry(vertical ? d.TotalLengthY : d.TotalLengthX, 3));
-        Put(*form, "Label9", PadEntry(vertical ? d.AnchorCountY : d.AnchorCountX, 2));
+        Put(*form, "Label10", PadEntry(judged, vertical ? d.TotalLengthY : d.TotalLengthX, 3));
+        Put(*form, "Label9", PadEntry(judged, vertical ? d.AnchorCountY : d.AnchorCountX, 2));
     }
-    Put(*form, "Label7", PadEntry(vertical ? d.TateShareL : d.YokoShareL, 2));
+    Put(*form, "Label7", PadEntry(judged, vertical ? d.TateShareL : d.YokoShareL, 2));
     MakeRoomForNotWorkedOut(*form);
     return form;
 }
 
-void SetInsToubunpuCross(LayoutForm& form) {
+void inreport::SetInsToubunpuCross(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label11", "Label12"});
-    Put(form, "Label2", PadEntry(d.Pt, 4));
-    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
-    Put(form, "Label6", PadDecimal(WorkedValue(d.YokoShareL), 2));
-    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), 3));
+    Put(form, "Label2", PadEntry(judged, d.Pt, 4));
+    Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
+    Put(form, "Label6", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), 3));
 }
 
-void SetInsToubunpuCrossB(LayoutForm& form) {
+void inreport::SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label15", "Label12"});
     // b: the wider of the two frame widths in metres, its subscript naming
@@ -149,22 +151,22 @@ void SetInsToubunpuCrossB(LayoutForm& form) {
     const double by = NumVal(d.SectionBy);
     const double b = (bx < by ? by : bx) / 1000.0;
     Put(form, "Lab1", bx < by ? "y" : (bx > by ? "x" : ""));
-    Put(form, "Label2", PadEntry(d.Pt, 4));
-    Put(form, "Label4", PadDecimal(WorkedValue(d.TateShareL), 2));
-    Put(form, "Label6", PadDecimal(WorkedValue(d.YokoShareL), 2));
-    Put(form, "Label7", PadDecimal(WorkedValue(d.TateToubunpu), 3));
+    Put(form, "Label2", PadEntry(judged, d.Pt, 4));
+    Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
+    Put(form, "Label6", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
+    Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), 3));
     Put(form, "Label10", PadDecimal(FormatPattern(b, "0.000"), 2));
 }
 
-void SetInsToubunpuLine(LayoutForm& form) {
-    FillLinePattern(form, {"Label6", "Label12"}, 4, 3);
+void inreport::SetInsToubunpuLine(LayoutForm& form, const Judgement& judged) {
+    FillLinePattern(judged, form, {"Label6", "Label12"}, 4, 3);
 }
 
-void SetInsToubunpuLineHalf(LayoutForm& form) {
-    FillLinePattern(form, {"Label25", "Label27"}, 3, 2);
+void inreport::SetInsToubunpuLineHalf(LayoutForm& form, const Judgement& judged) {
+    FillLinePattern(judged, form, {"Label25", "Label27"}, 3, 2);
 }
 
-void SetInsToubunpuPt(LayoutForm& form) {
+void inreport::SetInsToubunpuPt(LayoutForm& form, const Judgement& judged) {
     const std::int16_t workType = Design.WorkType;
     if (workType == kRockBolts) {
         Put(form, "Label1", ChapterTitle("ロックボルトの設計荷重"));
@@ -173,7 +175,47 @@ void SetInsToubunpuPt(LayoutForm& form) {
     }
     // The load is printed whatever the work type, so that the form's
     // placeholder never stands in for it.
-    Put(form, "Label16", PadEntry(Design.Pt, 4));
+    Put(form, "Label16", PadEntry(judged, Design.Pt, 4));
+}
+
+void SetInsSekkeiAncFai(LayoutForm& form) {
+    inreport::SetInsSekkeiAncFai(form, JudgeDesign(Design));
+}
+
+void SetInsSekkeiAncTan(LayoutForm& form) {
+    inreport::SetInsSekkeiAncTan(form, JudgeDesign(Design));
+}
+
+void SetInsSekkeiRockFai(LayoutForm& form) {
+    inreport::SetInsSekkeiRockFai(form, JudgeDesign(Design));
+}
+
+void SetInsSekkeiRockTan(LayoutForm& form) {
+    inreport::SetInsSekkeiRockTan(form, JudgeDesign(Design));
+}
+
+std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
+    return inreport::SetInsToubunpu(direction, JudgeDesign(Design));
+}
+
+void SetInsToubunpuCross(LayoutForm& form) {
+    inreport::SetInsToubunpuCross(form, JudgeDesign(Design));
+}
+
+void SetInsToubunpuCrossB(LayoutForm& form) {
+    inreport::SetInsToubunpuCrossB(form, JudgeDesign(Design));
+}
+
+void SetInsToubunpuLine(LayoutForm& form) {
+    inreport::SetInsToubunpuLine(form, JudgeDesign(Design));
+}
+
+void SetInsToubunpuLineHalf(LayoutForm& form) {
+    inreport::SetInsToubunpuLineHalf(form, JudgeDesign(Design));
+}
+
+void SetInsToubunpuPt(LayoutForm& form) {
+    inreport::SetInsToubunpuPt(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -41,5 +43,21 @@ void SetInsToubunpuLineHalf(LayoutForm& form);
 // The design load entered directly: opens the design-load chapter of work
 // type 3 or 4 (no chapter for any other work type) and prints Ｐt.
 void SetInsToubunpuPt(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged);
+std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction, const Judgement& judged);
+void SetInsToubunpuCross(LayoutForm& form, const Judgement& judged);
+void SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged);
+void SetInsToubunpuLine(LayoutForm& form, const Judgement& judged);
+void SetInsToubunpuLineHalf(LayoutForm& form, const Judgement& judged);
+void SetInsToubunpuPt(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

@@ -38,33 +38,33 @@ std::string AreaMm2(const RebarSpec* bar) {
 
 // A computed length, kNotWorkedOut when it rests on an entry not given or
 // out of range, or "―" when it has not been computed otherwise.
-std::string LengthOrDash(const std::string& field) {
-    if (NotWorkedOut(field)) return kNotWorkedOut;
+std::string LengthOrDash(const Judgement& judged, const std::string& field) {
+    if (judged.NotWorkedOut(field)) return kNotWorkedOut;
     return !HoldsNumber(field) ? std::string("―") : PadDecimal(field, kTableWidth);
 }
 
 // The rows both study tables share: restraint conditions, layout, the
 // friction row and the design load.
-void CommonStudyRows(LayoutForm& form) {
+void CommonStudyRows(const Judgement& judged, LayoutForm& form) {
     const DesignData& d = Design;
-    Put(form, "Label6", PadEntry(d.Pr, kTableWidth));
-    Put(form, "Label7", PadEntry(d.SlipAngle, kTableWidth));
+    Put(form, "Label6", PadEntry(judged, d.Pr, kTableWidth));
+    Put(form, "Label7", PadEntry(judged, d.SlipAngle, kTableWidth));
     if (d.FrictionInputMode == 0) {
-        Put(form, "Label8", PadEntry(d.FrictionAngle, kTableWidth));
+        Put(form, "Label8", PadEntry(judged, d.FrictionAngle, kTableWidth));
         Put(form, "Label32", " φ");
         Put(form, "Label33", "°");
     } else {
-        Put(form, "Label8", PadEntry(d.TanPhi, kTableWidth));
+        Put(form, "Label8", PadEntry(judged, d.TanPhi, kTableWidth));
         Put(form, "Label32", "tanφ");
         Put(form, "Label33", "―");
     }
-    Put(form, "Label9", PadEntry(d.PlanFs, kTableWidth));
-    Put(form, "Label12", PadEntry(d.HorizSpacing, kTableWidth));
-    Put(form, "Label10", PadEntry(d.RowCount, kTableWidth));
-    Put(form, "Label11", PadEntry(d.InstallAngle, kTableWidth));
-    Put(form, "Label13", PadEntry(d.Pt, kTableWidth));
-    Put(form, "Label29", PadDecimal(Worked(d.BondLa1Up), kTableWidth));
-    Put(form, "Label28", PadDecimal(Worked(d.BondLa2Up), kTableWidth));
+    Put(form, "Label9", PadEntry(judged, d.PlanFs, kTableWidth));
+    Put(form, "Label12", PadEntry(judged, d.HorizSpacing, kTableWidth));
+    Put(form, "Label10", PadEntry(judged, d.RowCount, kTableWidth));
+    Put(form, "Label11", PadEntry(judged, d.InstallAngle, kTableWidth));
+    Put(form, "Label13", PadEntry(judged, d.Pt, kTableWidth));
+    Put(form, "Label29", PadDecimal(Worked(judged, d.BondLa1Up), kTableWidth));
+    Put(form, "Label28", PadDecimal(Worked(judged, d.BondLa2Up), kTableWidth));
 }
 
 // A failed check of the design shows in the row of the table that stands
@@ -75,15 +75,15 @@ void CommonStudyRows(LayoutForm& form) {
 // is not worked out it prints kNotWorkedOut itself, and where it is an entry
 // without a number it prints as it stands (empty): a mark after it would
 // read as its value. The verdict place stays empty then.
-void MarkIfOut(LayoutForm& form, bool holds, const char* value, const char* verdict,
-               const std::string& field, bool notGiven = false) {
+void MarkIfOut(const Judgement& judged, LayoutForm& form, bool holds, const char* value,
+               const char* verdict, const std::string& field, bool notGiven = false) {
     if (holds) return;
     if (!notGiven) {
         MarkOut(form, value, verdict);
         return;
     }
     SetColor(form, value, true);
-    if (NotWorkedOut(field) || !HoldsNumber(field)) return;
+    if (judged.NotWorkedOut(field) || !HoldsNumber(field)) return;
     Put(form, verdict, kNotWorkedOut);
     SetColor(form, verdict, true);
 }
@@ -107,13 +107,13 @@ struct Side {
 // The comparison "left sign right"; a side whose value was never worked out
 // or given makes it a check that could not be made, which compared nothing:
 // the row's verdict place says so, and the cell stays empty.
-Comparison Compare(const Side& left, const char* sign, const Side& right) {
+Comparison Compare(const Judgement& judged, const Side& left, const char* sign, const Side& right) {
     for (const Side* s : {&left, &right})
-        if (s->value && RestsOnEntryNotGiven(*s->value)) return {};
+        if (s->value && judged.RestsOnEntryNotGiven(*s->value)) return {};
     for (const Side* s : {&left, &right})
         if (s->value && !HoldsNumber(*s->value)) return {kNotCheckable, kNotCheckable};
-    const auto text = [](const Side& s, const char* eq) {
-        return s.value && s.printed ? s.symbol + eq + TrimBlanks(Form(*s.value)) : s.symbol;
+    const auto text = [&judged](const Side& s, const char* eq) {
+        return s.value && s.printed ? s.symbol + eq + TrimBlanks(Form(judged, *s.value)) : s.symbol;
     };
     return {text(left, "＝") + sign + text(right, "＝"), text(left, " ") + sign + text(right, " ")};
 }
@@ -165,8 +165,8 @@ struct StudyMember {
 // The study table of one member below the rows both tables share; a failed
 // check marks its row, and the anchorage length marks itself against the
 // bond lengths.
-void StudyTable(LayoutForm& form, const StudyMember& m) {
-    CommonStudyRows(form);
+void StudyTable(const Judgement& judged, LayoutForm& form, const StudyMember& m) {
+    CommonStudyRows(judged, form);
     Put(form, "Label14", m.name);
     Put(form, "Label15", m.standard);
     Put(form, "Label16", PadDecimal(m.diameter, kTableWidth));
@@ -174,52 +174,53 @@ void StudyTable(LayoutForm& form, const StudyMember& m) {
     Put(form, "Label18", PadDecimal(m.tauG, kTableWidth));
     Put(form, "Label19", PadDecimal(m.tauB, kTableWidth));
     Put(form, "Label20", PadDecimal(m.fs, kTableWidth));
-    Put(form, "Label22", PadEntry(*m.firstLimit, kTableWidth));
-    Put(form, "Label25", PadEntry(*m.secondLimit, kTableWidth));
-    Put(form, "Label27", PadEntry(*m.la, kTableWidth));
+    Put(form, "Label22", PadEntry(judged, *m.firstLimit, kTableWidth));
+    Put(form, "Label25", PadEntry(judged, *m.secondLimit, kTableWidth));
+    Put(form, "Label27", PadEntry(judged, *m.la, kTableWidth));
     // The free length is an entry like the anchorage length: it prints as it
     // stands, empty when not given.
-    Put(form, "Label30", PadEntry(*m.lf, kTableWidth));
-    Put(form, "Label31", LengthOrDash(*m.length));
-    MarkIfOut(form, m.firstHolds, "Label22", "Out22", *m.firstLimit, m.notGiven);
-    MarkIfOut(form, m.secondHolds, "Label25", "Out25", *m.secondLimit, m.notGiven);
+    Put(form, "Label30", PadEntry(judged, *m.lf, kTableWidth));
+    Put(form, "Label31", LengthOrDash(judged, *m.length));
+    MarkIfOut(judged, form, m.firstHolds, "Label22", "Out22", *m.firstLimit, m.notGiven);
+    MarkIfOut(judged, form, m.secondHolds, "Label25", "Out25", *m.secondLimit, m.notGiven);
     if (!m.firstHolds && !m.notGiven) PutComparison(form, "Cmp22", m.firstCompared);
     if (!m.secondHolds && !m.notGiven) PutComparison(form, "Cmp25", m.secondCompared);
-    MarkIfOut(form, JudgeAnchorage().holds, "Label27", "Out27", *m.la,
-              CheckRestsOnEntryNotGiven(Design.WorkType == 3 ? kSectionRockLength
-                                                             : kSectionAnchorLength));
+    MarkIfOut(
+        judged, form, JudgeAnchorage(judged).holds, "Label27", "Out27", *m.la,
+        judged.CheckNotMade(Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength));
 }
 
 }  // namespace
 
-void SetInsRockKento(LayoutForm& form) {
+void inreport::SetInsRockKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.RockBarIndex);
     // The bolt's stresses are not in the table: a failed check marks the
     // allowable stress it was held against and writes the stress beside it.
     // The anchorage length marks itself against the bond lengths above it.
     StudyTable(
-        form,
+        judged, form,
         {.name = PadDecimal(bar ? bar->Name : std::string(), kTableWidth),
          .standard = PadDecimal(bar ? NumStr(bar->Area * 100) : std::string(), kTableWidth),
          .diameter = bar ? NumStr(bar->Diameter) : std::string(),
-         .da = Form(d.RockDa),
-         .tauG = Form(d.RockTauG),
-         .tauB = Form(d.RockTauB),
-         .fs = Form(d.RockFs),
+         .da = Form(judged, d.RockDa),
+         .tauG = Form(judged, d.RockTauG),
+         .tauB = Form(judged, d.RockTauB),
+         .fs = Form(judged, d.RockFs),
          .firstLimit = &d.RockTauSa,
          .secondLimit = &d.RockSigmaSa,
          .la = &d.RockLa,
          .lf = &d.RockLf,
          .length = &d.RockLength,
-         .firstHolds = RockShearHolds(),
-         .secondHolds = RockTensileHolds(),
-         .notGiven = CheckRestsOnEntryNotGiven(kSectionRockSteel),
-         .firstCompared = Compare({"τ", &d.RockTau}, "＞", {"τsa", &d.RockTauSa, false}),
-         .secondCompared = Compare({"σ", &d.RockSigma}, "＞", {"σsa", &d.RockSigmaSa, false})});
+         .firstHolds = RockShearHolds(judged),
+         .secondHolds = RockTensileHolds(judged),
+         .notGiven = judged.CheckNotMade(kSectionRockSteel),
+         .firstCompared = Compare(judged, {"τ", &d.RockTau}, "＞", {"τsa", &d.RockTauSa, false}),
+         .secondCompared =
+             Compare(judged, {"σ", &d.RockSigma}, "＞", {"σsa", &d.RockSigmaSa, false})});
 }
 
-void SetInsAnchorKento(LayoutForm& form) {
+void inreport::SetInsAnchorKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     // The tendon's loads carry the red of the capacity checks they fail; the
     // row then shows the allowable load (the kind's factor on that load)
@@ -228,65 +229,67 @@ void SetInsAnchorKento(LayoutForm& form) {
     const auto factor = [kind](const std::array<std::string, 3>& factors) {
         return TrimBlanks(factors[kind]);
     };
-    StudyTable(form, {.name = CenterStr(d.TendonName, kCentredColumns),
-                      .standard = CenterStr(d.TendonStandard, kCentredColumns),
-                      .diameter = Form(d.AnchorDs),
-                      .da = Form(d.AnchorDa),
-                      .tauG = Form(d.AnchorTauG),
-                      .tauB = Form(d.AnchorTauB),
-                      .fs = Form(d.AnchorFs),
-                      .firstLimit = &d.Tus,
-                      .secondLimit = &d.Tys,
-                      .la = &d.AnchorLa,
-                      .lf = &d.AnchorLf,
-                      .length = &d.AnchorLength,
-                      .firstHolds = TendonTensileHolds(),
-                      .secondHolds = TendonYieldHolds(),
-                      .notGiven = CheckRestsOnEntryNotGiven(kSectionTendon),
-                      .firstCompared =
-                          Compare({factor(d.TusCoef) + "Tus", &d.TusAllow}, "＜", {"Ｐt", &d.Pt}),
-                      .secondCompared =
-                          Compare({factor(d.TysCoef) + "Tys", &d.TysAllow}, "＜", {"Ｐt", &d.Pt})});
+    StudyTable(judged, form,
+               {.name = CenterStr(d.TendonName, kCentredColumns),
+                .standard = CenterStr(d.TendonStandard, kCentredColumns),
+                .diameter = Form(judged, d.AnchorDs),
+                .da = Form(judged, d.AnchorDa),
+                .tauG = Form(judged, d.AnchorTauG),
+                .tauB = Form(judged, d.AnchorTauB),
+                .fs = Form(judged, d.AnchorFs),
+                .firstLimit = &d.Tus,
+                .secondLimit = &d.Tys,
+                .la = &d.AnchorLa,
+                .lf = &d.AnchorLf,
+                .length = &d.AnchorLength,
+                .firstHolds = TendonTensileHolds(judged),
+                .secondHolds = TendonYieldHolds(judged),
+                .notGiven = judged.CheckNotMade(kSectionTendon),
+                .firstCompared =
+                    Compare(judged, {factor(d.TusCoef) + "Tus", &d.TusAllow}, "＜", {"Ｐt", &d.Pt}),
+                .secondCompared = Compare(judged, {factor(d.TysCoef) + "Tys", &d.TysAllow}, "＜",
+                                          {"Ｐt", &d.Pt})});
 }
 
-void SetInsAncBarKento(LayoutForm& form) {
+void inreport::SetInsAncBarKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.AncBarIndex);
     Put(form, "Lab1", PadDecimal(bar ? bar->Name : std::string(), kTableWidth));
     Put(form, "Lab2", PadDecimal(AreaMm2(bar), kTableWidth));
-    Put(form, "Lab3", PadEntry(d.AncBarFs, kTableWidth));
-    Put(form, "Lab4", PadEntry(d.AncBarTauSa, kTableWidth));
-    Put(form, "Lab5", PadEntry(d.AncBarTauS, kTableWidth));
+    Put(form, "Lab3", PadEntry(judged, d.AncBarFs, kTableWidth));
+    Put(form, "Lab4", PadEntry(judged, d.AncBarTauSa, kTableWidth));
+    Put(form, "Lab5", PadEntry(judged, d.AncBarTauS, kTableWidth));
     // A stress over its allowable, or one of the two missing, is no pass;
     // a check resting on an entry not given was never made, whatever its
     // numbers.
-    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
-    MarkIfOut(form, AnchorBarHolds() && !notGiven, "Lab5", "Out5", d.AncBarTauS, notGiven);
+    const bool notGiven = judged.CheckNotMade(kSectionAnchorBar);
+    MarkIfOut(judged, form, AnchorBarHolds(judged) && !notGiven, "Lab5", "Out5", d.AncBarTauS,
+              notGiven);
 }
 
-void SetInsSyuAncBar(LayoutForm& form) {
+void inreport::SetInsSyuAncBar(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.AncBarIndex);
     const std::string area = AreaMm2(bar);
     Put(form, "Label2", ChapterTitle(kSectionAnchorBar));
-    Put(form, "Label34", PadDecimal(WorkedValue(d.YokoQ), 3));
-    Put(form, "Label30", PadDecimal(WorkedValue(d.YokoQ), 3));
+    Put(form, "Label34", PadDecimal(WorkedValue(judged, d.YokoQ), 3));
+    Put(form, "Label30", PadDecimal(WorkedValue(judged, d.YokoQ), 3));
     Put(form, "Label21", PadDecimal(bar ? bar->Name : std::string(), 3));
     Put(form, "Label24", PadDecimal(area, 4));
     Put(form, "Label13", PadDecimal(area, 4));
-    Put(form, "Label6", PadEntry(d.AncBarFs, 3));
-    Put(form, "Label27", PadEntry(d.AncBarFs, 1));
-    Put(form, "Label14", PadEntry(d.AncBarTauSa, 3));
-    Put(form, "Label29", PadEntry(d.AncBarTauSa, 3));
-    Put(form, "Label19", PadEntry(d.AncBarTauS, 3));
+    Put(form, "Label6", PadEntry(judged, d.AncBarFs, 3));
+    Put(form, "Label27", PadEntry(judged, d.AncBarFs, 1));
+    Put(form, "Label14", PadEntry(judged, d.AncBarTauSa, 3));
+    Put(form, "Label29", PadEntry(judged, d.AncBarTauSa, 3));
+    Put(form, "Label19", PadEntry(judged, d.AncBarTauS, 3));
 
     // A check resting on an entry not given (or one outside its box's range)
     // was never made: the stress prints as worked out, or kNotWorkedOut in
     // its place where it rests on that entry, beside the allowable as it
     // stands, with no sign and kNotWorkedOut for the verdict, as the rock
     // bolt's check lines print it.
-    const bool notGiven = CheckRestsOnEntryNotGiven(kSectionAnchorBar);
-    if (notGiven && (HoldsNumber(d.AncBarTauS) || NotWorkedOut(d.AncBarTauS))) {
+    const bool notGiven = judged.CheckNotMade(kSectionAnchorBar);
+    if (notGiven && (HoldsNumber(d.AncBarTauS) || judged.NotWorkedOut(d.AncBarTauS))) {
         Put(form, "Label16", "");
         Put(form, "Label11", kNotWorkedOut);
         SetColor(form, "Label11", true);
@@ -301,11 +304,27 @@ void SetInsSyuAncBar(LayoutForm& form) {
         PutOutLine(form, {UncheckedLine(kAnchorBarUnchecked, notGiven)});
         return;
     }
-    const bool ok = AnchorBarHolds();
+    const bool ok = AnchorBarHolds(judged);
     Put(form, "Label16", ok ? "≦" : "＞");
     Put(form, "Label11", ok ? "ＯＫ" : "ＯＵＴ");
     SetColor(form, "Label11", !ok);
     SetColor(form, "Label19", !ok);
+}
+
+void SetInsRockKento(LayoutForm& form) {
+    inreport::SetInsRockKento(form, JudgeDesign(Design));
+}
+
+void SetInsAnchorKento(LayoutForm& form) {
+    inreport::SetInsAnchorKento(form, JudgeDesign(Design));
+}
+
+void SetInsAncBarKento(LayoutForm& form) {
+    inreport::SetInsAncBarKento(form, JudgeDesign(Design));
+}
+
+void SetInsSyuAncBar(LayoutForm& form) {
+    inreport::SetInsSyuAncBar(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -26,5 +28,15 @@ void SetInsAncBarKento(LayoutForm& form);
 // verdict; opens the chapter "主アンカーの検討". Without a τs or a τsa the
 // comparison gives way to a red line that the bar could not be checked.
 void SetInsSyuAncBar(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsRockKento(LayoutForm& form, const Judgement& judged);
+void SetInsAnchorKento(LayoutForm& form, const Judgement& judged);
+void SetInsAncBarKento(LayoutForm& form, const Judgement& judged);
+void SetInsSyuAncBar(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

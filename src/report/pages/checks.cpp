@@ -85,14 +85,14 @@ private:
     }
 };
 
-CheckCase CaseOf(int direction) {
+CheckCase CaseOf(const Judgement& judged, int direction) {
     const DesignData& x = Design;
     CheckCase c;
     if (direction == 0) {
         c.set = 0;
         c.row = PrintCaseTate;
-        c.b = Form(x.SectionBy);
-        c.d = Form(x.SectionDy);
+        c.b = Form(judged, x.SectionBy);
+        c.d = Form(judged, x.SectionDy);
         c.subscript = "y";
         c.moment = ByWorkType(x.TateMmax);
         c.shear = ByWorkType(x.TateSmax);
@@ -102,8 +102,8 @@ CheckCase CaseOf(int direction) {
     }
     c.set = 1;
     c.row = PrintCaseYoko;
-    c.b = Form(x.SectionBx);
-    c.d = Form(x.SectionDx);
+    c.b = Form(judged, x.SectionBx);
+    c.d = Form(judged, x.SectionDx);
     if (x.SameSection == 1 && x.WorkType != 2) {
         c.subscript = "";
         c.moment = x.DesignMmax;
@@ -183,8 +183,9 @@ const char* SpanPart(const std::string& count, double oneSpan) {
 
 // The bond check shared by both bond blocks; `perimeter` is one bar's
 // perimeter in mm as the block prints it.
-void FillBond(LayoutForm& form, int direction, const std::string& perimeter) {
-    const CheckCase c = CaseOf(direction);
+void FillBond(const Judgement& judged, LayoutForm& form, int direction,
+              const std::string& perimeter) {
+    const CheckCase c = CaseOf(judged, direction);
     Put(form, "Lab1", c.subscript);
     Put(form, "Label14", PadDecimal(c.d, 4));
     Put(form, "Label15", PadDecimal(c.shear, 3));
@@ -192,18 +193,18 @@ void FillBond(LayoutForm& form, int direction, const std::string& perimeter) {
     Put(form, "Label12", PadDecimal(c.Text(Design.KekkaBarCount), 2));
     Put(form, "Label13", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     Put(form, "Label19", PadDecimal(c.Result(Design.KekkaTauO), 1));
-    Put(form, "Label21", PadEntry(Design.TauOa, 1));
+    Put(form, "Label21", PadEntry(judged, Design.TauOa, 1));
     StressVerdict(form, c.Text(Design.KekkaTauO), Design.TauOa, "Label19", "Label20", "Label22");
 }
 
-void FillShear(LayoutForm& form, const CheckCase& c) {
+void FillShear(const Judgement& judged, LayoutForm& form, const CheckCase& c) {
     Put(form, "Lab1(0)", c.subscript);
     Put(form, "Lab1(1)", c.subscript);
     Put(form, "Label18", PadDecimal(c.b, 4));
     Put(form, "Label19", PadDecimal(c.d, 4));
     Put(form, "Label20", PadDecimal(c.shear, 3));
     Put(form, "Label21", PadDecimal(c.Result(Design.KekkaTauC), 1));
-    Put(form, "Label23", PadEntry(Design.TauCa, 1));
+    Put(form, "Label23", PadEntry(judged, Design.TauCa, 1));
 }
 
 // The provided area of the print row: as the results stored it or, where
@@ -223,13 +224,14 @@ std::string ProvidedArea(const CheckCase& c) {
 // the set is shown to hold. Only the chapter title stays, and the required
 // area where it was worked out (`keptRequiredAs`): the lines then take the
 // rows of the bars chosen against it.
-void UnmadeStressChecks(LayoutForm& form, int set, bool keptRequiredAs = false) {
+void UnmadeStressChecks(const Judgement& judged, LayoutForm& form, int set,
+                        bool keptRequiredAs = false) {
     ClearFrom(form, keptRequiredAs ? Need(form, "Label63").top - kSuperscriptRise
                                    : Need(form, "Label3").top);
     const char* frame = set == 0                                          ? "縦枠"
                         : Design.SameSection == 1 && Design.WorkType != 2 ? "枠"
                                                                           : "横枠";
-    const bool notGiven = ResultSetRestsOnEntryNotGiven(set);
+    const bool notGiven = judged.SetValueNotWorkedOut(set, SetValue::Rows);
     const std::array<std::pair<const char*, std::string>, 2> lines = {{
         {keptRequiredAs ? "Label63" : "Label40",
          std::string(frame) + (notGiven ? kEntriesNotGiven : kUnmadeForces)},
@@ -247,12 +249,12 @@ void UnmadeStressChecks(LayoutForm& form, int set, bool keptRequiredAs = false) 
 // worked out (SetValueShownNotWorkedOut) reads kNotWorkedOut in red, over
 // the room of its unit, which it has not. The pairs are the moment's and
 // the shear's.
-void UnmadeForces(LayoutForm& form, int set,
+void UnmadeForces(const Judgement& judged, LayoutForm& form, int set,
                   std::initializer_list<std::pair<const char*, const char*>> valueAndUnit) {
     const SetValue values[] = {SetValue::Mmax, SetValue::Smax};
     std::size_t i = 0;
     for (const auto& [value, unit] : valueAndUnit) {
-        if (!SetValueShownNotWorkedOut(set, values[i++])) continue;
+        if (!SetValueShownNotWorkedOut(judged, set, values[i++])) continue;
         FormLabel& label = Need(form, value);
         label.width += Need(form, unit).width;
         Put(form, value, kNotWorkedOut);
@@ -303,28 +305,28 @@ void SetInsMmtSdrHyou(LayoutForm& form) {
     }
 }
 
-void SetInsMmaxSmax(LayoutForm& form) {
+void inreport::SetInsMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& x = Design;
     const bool frameSide = x.WorkType == 2;
     Put(form, "Label17",
         PadDecimal(frameSide ? ByWorkType(x.YokoMmax) : x.DesignMmax, kForceWidth));
     Put(form, "Label25",
         PadDecimal(frameSide ? ByWorkType(x.YokoSmax) : x.DesignSmax, kForceWidth));
-    UnmadeForces(form, 1, {{"Label17", "Label5"}, {"Label25", "Label10"}});
+    UnmadeForces(judged, form, 1, {{"Label17", "Label5"}, {"Label25", "Label10"}});
 }
 
-void SetInsMmaxSmax2(LayoutForm& form) {
+void inreport::SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged) {
     const DesignData& x = Design;
     Put(form, "Label17", PadDecimal(ByWorkType(x.TateMmax), kForceWidth));
     Put(form, "Label25", PadDecimal(ByWorkType(x.TateSmax), kForceWidth));
     Put(form, "Label7", PadDecimal(ByWorkType(x.YokoMmax), kForceWidth));
     Put(form, "Label5", PadDecimal(ByWorkType(x.YokoSmax), kForceWidth));
-    UnmadeForces(form, 0, {{"Label17", "Label8"}, {"Label25", "Label12"}});
-    UnmadeForces(form, 1, {{"Label7", "Label18"}, {"Label5", "Label22"}});
+    UnmadeForces(judged, form, 0, {{"Label17", "Label8"}, {"Label25", "Label12"}});
+    UnmadeForces(judged, form, 1, {{"Label7", "Label18"}, {"Label5", "Label22"}});
 }
 
-void SetInsTekkinRyo(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
+void inreport::SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
     const RebarSpec* bar = Bar(c.Index(Design.KekkaBar));
     const std::string area = bar ? UpToTwoDecimals(bar->Area * 100) : std::string();
     const std::string count = c.Text(Design.KekkaBarCount);
@@ -335,18 +337,18 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     // out, it prints as with the rest given, though the bars are not chosen.
     // Not worked out, for whatever reason (a moment resting on an entry not
     // given, or one the design could not work out), it prints no number.
-    const bool requiredAs = !SetValueShownNotWorkedOut(c.set, SetValue::RequiredAs);
-    if (ResultSetNotWorkedOut(c.set) && !requiredAs) {
-        UnmadeStressChecks(form, c.set);
+    const bool requiredAs = !SetValueShownNotWorkedOut(judged, c.set, SetValue::RequiredAs);
+    if (ResultSetNotWorkedOut(judged, c.set) && !requiredAs) {
+        UnmadeStressChecks(judged, form, c.set);
         return;
     }
     Put(form, "Label15", PadDecimal(c.d, 3));
     Put(form, "Label9", PadDecimal(c.moment, 3));
     Put(form, "Label16", PadDecimal(FormatPattern(c.requiredAs, "0.0"), 4));
     Put(form, "Label3", SectionTitle("鉄筋量の算出"));
-    Put(form, "Label12", PadEntry(Design.SigmaSa, 3));
-    if (ResultSetNotWorkedOut(c.set)) {
-        UnmadeStressChecks(form, c.set, true);
+    Put(form, "Label12", PadEntry(judged, Design.SigmaSa, 3));
+    if (ResultSetNotWorkedOut(judged, c.set)) {
+        UnmadeStressChecks(judged, form, c.set, true);
         return;
     }
     Put(form, "Label32", Caption(form, "Label16"));
@@ -383,8 +385,8 @@ void SetInsTekkinRyo(LayoutForm& form, int direction) {
     MoveRowTo(form, "Label21", "Label63");
 }
 
-void SetInsTekkinHi(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
+void inreport::SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
     const std::string p = PadDecimal(c.SetResult(Design.KekkaP), 1);
     const std::string k = PadDecimal(c.SetResult(Design.KekkaK), 1);
     const std::string n = PadDecimal(kModularRatio, 2);
@@ -404,53 +406,54 @@ void SetInsTekkinHi(LayoutForm& form, int direction) {
     Put(form, "Label37", PadDecimal(c.SetResult(Design.KekkaM), 2));
 }
 
-void SetInsOrkHippari(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
+void inreport::SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
     Put(form, "Lab1", c.subscript);
     Put(form, "Label41", PadDecimal(c.d, 4));
     Put(form, "Label42", PadDecimal(c.moment, 3));
     Put(form, "Label39", PadDecimal(ProvidedArea(c), 4));
     Put(form, "Label40", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     Put(form, "Label44", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
-    Put(form, "Label47", PadEntry(Design.SigmaSa, 3));
+    Put(form, "Label47", PadEntry(judged, Design.SigmaSa, 3));
     StressVerdict(form, c.Text(Design.KekkaSigmaS), Design.SigmaSa, "Label44", "Label46",
                   "Label49");
 }
 
-void SetInsOrkAssyuku(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
+void inreport::SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
     Put(form, "Label6", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
     Put(form, "Label8", PadDecimal(c.SetResult(Design.KekkaM), 2));
     Put(form, "Label9", PadDecimal(c.Result(Design.KekkaSigmaC), 2));
-    Put(form, "Label11", PadEntry(Design.SigmaCa, 2));
+    Put(form, "Label11", PadEntry(judged, Design.SigmaCa, 2));
     StressVerdict(form, c.Text(Design.KekkaSigmaC), Design.SigmaCa, "Label9", "Label10", "Label12");
 }
 
-void SetInsOrkSendan(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
-    FillShear(form, c);
+void inreport::SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
+    FillShear(judged, form, c);
     StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
-void SetInsOrkSendanX(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
-    FillShear(form, c);
+void inreport::SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
+    FillShear(judged, form, c);
     Put(form, "Label1", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
-void SetInsOrkFutyaku(LayoutForm& form, int direction) {
-    const RebarSpec* bar = Bar(CaseOf(direction).Index(Design.KekkaBar));
-    FillBond(form, direction, bar ? FormatPattern(bar->Perimeter * 10, "0") : std::string());
+void inreport::SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged) {
+    const RebarSpec* bar = Bar(CaseOf(judged, direction).Index(Design.KekkaBar));
+    FillBond(judged, form, direction,
+             bar ? FormatPattern(bar->Perimeter * 10, "0") : std::string());
 }
 
-void SetInsOrkFutyakuStar(LayoutForm& form, int direction) {
-    const RebarSpec* bar = Bar(CaseOf(direction).Index(Design.KekkaBar));
-    FillBond(form, direction, bar ? NumStr(bar->Perimeter * 10) : std::string());
+void inreport::SetInsOrkFutyakuStar(LayoutForm& form, int direction, const Judgement& judged) {
+    const RebarSpec* bar = Bar(CaseOf(judged, direction).Index(Design.KekkaBar));
+    FillBond(judged, form, direction, bar ? NumStr(bar->Perimeter * 10) : std::string());
 }
 
-void SetInsOrkStarLap(LayoutForm& form, int direction) {
-    const CheckCase c = CaseOf(direction);
+void inreport::SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged) {
+    const CheckCase c = CaseOf(judged, direction);
     const DesignData& x = Design;
     const RebarSpec* bar = Bar(c.Index(x.KekkaStirrupBar));
     const std::string j = PadDecimal(c.SetText(x.KekkaJ), 1);
@@ -465,14 +468,14 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     Put(form, "Label11", PadDecimal(c.d, 4));
     Put(form, "Label31", PadDecimal(c.d, 4));
     Put(form, "Label19", PadDecimal(c.shear, 3));
-    Put(form, "Label9", PadEntry(x.TauCa, 1));
+    Put(form, "Label9", PadEntry(judged, x.TauCa, 1));
     Put(form, "Label12", sc);
     Put(form, "Label20", sc);
     Put(form, "Label21", sv);
     Put(form, "Label30", sv);
     Put(form, "Label23", PadDecimal(pitch, 3));
     Put(form, "Label29", PadDecimal(pitch, 3));
-    Put(form, "Label28", PadEntry(x.SigmaSa, 3));
+    Put(form, "Label28", PadEntry(judged, x.SigmaSa, 3));
     Put(form, "Label32", j);
     Put(form, "Label36", PadDecimal(bar ? bar->Name : std::string(), 2));
     Put(form, "Label41", PadDecimal(legs, 2));
@@ -532,6 +535,50 @@ void SetInsOrkStarLap(LayoutForm& form, int direction) {
     PutOutLine(form,
                {"Ｓp", "＝", PadDecimal(pitch, 3), "(mm)", "＜",
                 PadDecimal(NumStr(StirrupDefaults.MinSpacing), 3), "(mm)", "・・・", "ＯＵＴ"});
+}
+
+void SetInsMmaxSmax(LayoutForm& form) {
+    inreport::SetInsMmaxSmax(form, JudgeDesign(Design));
+}
+
+void SetInsMmaxSmax2(LayoutForm& form) {
+    inreport::SetInsMmaxSmax2(form, JudgeDesign(Design));
+}
+
+void SetInsTekkinRyo(LayoutForm& form, int direction) {
+    inreport::SetInsTekkinRyo(form, direction, JudgeDesign(Design));
+}
+
+void SetInsTekkinHi(LayoutForm& form, int direction) {
+    inreport::SetInsTekkinHi(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkHippari(LayoutForm& form, int direction) {
+    inreport::SetInsOrkHippari(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkAssyuku(LayoutForm& form, int direction) {
+    inreport::SetInsOrkAssyuku(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkSendan(LayoutForm& form, int direction) {
+    inreport::SetInsOrkSendan(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkSendanX(LayoutForm& form, int direction) {
+    inreport::SetInsOrkSendanX(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkFutyaku(LayoutForm& form, int direction) {
+    inreport::SetInsOrkFutyaku(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkFutyakuStar(LayoutForm& form, int direction) {
+    inreport::SetInsOrkFutyakuStar(form, direction, JudgeDesign(Design));
+}
+
+void SetInsOrkStarLap(LayoutForm& form, int direction) {
+    inreport::SetInsOrkStarLap(form, direction, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

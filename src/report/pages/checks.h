@@ -10,6 +10,8 @@
 #pragma once
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -51,5 +53,22 @@ void SetInsOrkStarLap(LayoutForm& form, int direction);
 // The direction's print row needs stirrups: StirrupNeeded of the row chosen
 // for printing (KekkaPrintRow 1 to 6; no row chosen needs none).
 bool PrintRowNeedsStirrups(int direction);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsMmaxSmax(LayoutForm& form, const Judgement& judged);
+void SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged);
+void SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkFutyakuStar(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

@@ -15,8 +15,9 @@ namespace {
 constexpr int kValueWidth = 6;
 constexpr const char* kDash = "―";
 
-void SetValue(LayoutForm& form, std::string_view label, const std::string& text) {
-    form.SetCaption(label, PadEntry(text, kValueWidth));
+void SetValue(const Judgement& judged, LayoutForm& form, std::string_view label,
+              const std::string& text) {
+    form.SetCaption(label, PadEntry(judged, text, kValueWidth));
 }
 
 void SetDash(LayoutForm& form, std::string_view label) {
@@ -24,10 +25,10 @@ void SetDash(LayoutForm& form, std::string_view label) {
 }
 
 // The value when it applies, the dash when it does not.
-void SetValueOrDash(LayoutForm& form, std::string_view label, const std::string& text,
-                    bool applies) {
+void SetValueOrDash(const Judgement& judged, LayoutForm& form, std::string_view label,
+                    const std::string& text, bool applies) {
     if (applies) {
-        SetValue(form, label, text);
+        SetValue(judged, form, label, text);
     } else {
         SetDash(form, label);
     }
@@ -36,8 +37,9 @@ void SetValueOrDash(LayoutForm& form, std::string_view label, const std::string&
 // An overhang: the dash only where there is none (an empty text). A text
 // without a number prints as it stands, so that "0,600" or "+" on the page is
 // what the design holds, never taken for no overhang.
-void SetPresentOrDash(LayoutForm& form, std::string_view label, const std::string& text) {
-    SetValueOrDash(form, label, text, !TrimBlanks(text).empty());
+void SetPresentOrDash(const Judgement& judged, LayoutForm& form, std::string_view label,
+                      const std::string& text) {
+    SetValueOrDash(judged, form, label, text, !TrimBlanks(text).empty());
 }
 
 // A name in parentheses when it is shown and not empty, else nothing.
@@ -53,72 +55,74 @@ void SetName(LayoutForm& form, std::string_view label, const std::string& name, 
 // What both tables share: the site texts, the frame outline, the sections,
 // the unit weights with their names and the allowable stresses. The moving
 // soil is left to the caller.
-void SetCommonRows(LayoutForm& form, std::string_view open, std::string_view close) {
+void SetCommonRows(const Judgement& judged, LayoutForm& form, std::string_view open,
+                   std::string_view close) {
     const DesignData& d = Design;
     form.SetCaption("Lab0(0)", d.DistrictName);
     form.SetCaption("Lab0(1)", d.LineName);
     form.SetCaption("Lab0(2)", d.Remarks);
 
-    SetValue(form, "Lab1", d.SpanCountY);
-    SetValueOrDash(form, "Lab2", d.SpanY, !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0);
-    SetPresentOrDash(form, "Lab3", d.OverhangUpper);
-    SetPresentOrDash(form, "Lab4", d.OverhangLower);
-    SetValue(form, "Lab5", d.TotalLengthY);
-    SetValue(form, "Lab6", d.SpanCountX);
-    SetValue(form, "Lab7", d.SpanX);
-    SetPresentOrDash(form, "Lab8", d.OverhangLeft);
-    SetPresentOrDash(form, "Lab9", d.OverhangRight);
-    SetValue(form, "Lab10", d.TotalLengthX);
+    SetValue(judged, form, "Lab1", d.SpanCountY);
+    SetValueOrDash(judged, form, "Lab2", d.SpanY,
+                   !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0);
+    SetPresentOrDash(judged, form, "Lab3", d.OverhangUpper);
+    SetPresentOrDash(judged, form, "Lab4", d.OverhangLower);
+    SetValue(judged, form, "Lab5", d.TotalLengthY);
+    SetValue(judged, form, "Lab6", d.SpanCountX);
+    SetValue(judged, form, "Lab7", d.SpanX);
+    SetPresentOrDash(judged, form, "Lab8", d.OverhangLeft);
+    SetPresentOrDash(judged, form, "Lab9", d.OverhangRight);
+    SetValue(judged, form, "Lab10", d.TotalLengthX);
 
-    SetValue(form, "Lab11", d.SectionHy);
-    SetValue(form, "Lab12", d.SectionBy);
-    SetValue(form, "Lab13", d.SectionDy);
-    SetValue(form, "Lab14", d.SectionHx);
-    SetValue(form, "Lab15", d.SectionBx);
-    SetValue(form, "Lab16", d.SectionDx);
+    SetValue(judged, form, "Lab11", d.SectionHy);
+    SetValue(judged, form, "Lab12", d.SectionBy);
+    SetValue(judged, form, "Lab13", d.SectionDy);
+    SetValue(judged, form, "Lab14", d.SectionHx);
+    SetValue(judged, form, "Lab15", d.SectionBx);
+    SetValue(judged, form, "Lab16", d.SectionDx);
 
-    SetValue(form, "Lab17", d.FrameGamma);
-    SetValueOrDash(form, "Lab18", d.InfillGamma, d.UseInfill != 0);
-    SetValueOrDash(form, "Lab19", d.SnowGamma, d.UseSnow != 0);
+    SetValue(judged, form, "Lab17", d.FrameGamma);
+    SetValueOrDash(judged, form, "Lab18", d.InfillGamma, d.UseInfill != 0);
+    SetValueOrDash(judged, form, "Lab19", d.SnowGamma, d.UseSnow != 0);
     SetName(form, "Lab26", d.FrameMaterial, true, open, close);
     SetName(form, "Lab27", d.InfillName, d.UseInfill == 1, open, close);
     SetName(form, "Lab28", d.SnowRemarks, d.UseSnow == 1, open, close);
 
-    SetValue(form, "Lab21", d.SigmaCk);
-    SetValue(form, "Lab22", d.SigmaCa);
-    SetValue(form, "Lab23", d.TauCa);
-    SetValue(form, "Lab24", d.TauOa);
-    SetValue(form, "Lab25", d.SigmaSa);
+    SetValue(judged, form, "Lab21", d.SigmaCk);
+    SetValue(judged, form, "Lab22", d.SigmaCa);
+    SetValue(judged, form, "Lab23", d.TauCa);
+    SetValue(judged, form, "Lab24", d.TauOa);
+    SetValue(judged, form, "Lab25", d.SigmaSa);
 }
 
 }  // namespace
 
-void SetInsHoukaiHyou(LayoutForm& form) {
+void inreport::SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 6);
-    SetCommonRows(form, "（", "）");
+    SetCommonRows(judged, form, "（", "）");
     // Greening foundation work (2) has no failing soil mass.
     const bool soil = d.WorkType != 2;
-    SetValueOrDash(form, "Lab20", d.SoilGamma, soil);
+    SetValueOrDash(judged, form, "Lab20", d.SoilGamma, soil);
     SetName(form, "Lab29", d.SoilName, soil, "（", "）");
 }
 
-void SetInsHeiyouHyou(LayoutForm& form) {
+void inreport::SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 12);
-    SetCommonRows(form, "(", ")");
+    SetCommonRows(judged, form, "(", ")");
     SetDash(form, "Lab20");
     form.SetCaption("Lab29", "");
 
-    SetValue(form, "lab31", d.AnchorCountY);
-    SetValueOrDash(form, "Lab32", d.PitchY,
+    SetValue(judged, form, "lab31", d.AnchorCountY);
+    SetValueOrDash(judged, form, "Lab32", d.PitchY,
                    !HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) > 1);
-    SetPresentOrDash(form, "Lab33", d.AnchorOverhangUpper);
-    SetPresentOrDash(form, "Lab34", d.AnchorOverhangLower);
-    SetValue(form, "Lab36", d.AnchorCountX);
-    SetValue(form, "Lab37", d.PitchX);
-    SetPresentOrDash(form, "Lab38", d.AnchorOverhangLeft);
-    SetPresentOrDash(form, "Lab39", d.AnchorOverhangRight);
+    SetPresentOrDash(judged, form, "Lab33", d.AnchorOverhangUpper);
+    SetPresentOrDash(judged, form, "Lab34", d.AnchorOverhangLower);
+    SetValue(judged, form, "Lab36", d.AnchorCountX);
+    SetValue(judged, form, "Lab37", d.PitchX);
+    SetPresentOrDash(judged, form, "Lab38", d.AnchorOverhangLeft);
+    SetPresentOrDash(judged, form, "Lab39", d.AnchorOverhangRight);
 
     const char* countCaption = d.WorkType == 3   ? "ﾛｯｸﾎﾞﾙﾄ数"
                                : d.WorkType == 4 ? "アンカー数"
@@ -127,6 +131,14 @@ void SetInsHeiyouHyou(LayoutForm& form) {
         form.SetCaption("Lab35(0)", countCaption);
         form.SetCaption("Lab40(0)", countCaption);
     }
+}
+
+void SetInsHoukaiHyou(LayoutForm& form) {
+    inreport::SetInsHoukaiHyou(form, JudgeDesign(Design));
+}
+
+void SetInsHeiyouHyou(LayoutForm& form) {
+    inreport::SetInsHeiyouHyou(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

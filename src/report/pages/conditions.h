@@ -9,6 +9,8 @@
 #pragma once
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -18,5 +20,13 @@ void SetInsHoukaiHyou(LayoutForm& form);
 // `InsHeiyouHyou`: the anchored reports (work types 3 and 4), with the
 // anchor or rock-bolt layout beside the frame outline.
 void SetInsHeiyouHyou(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged);
+void SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

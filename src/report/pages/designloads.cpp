@@ -24,82 +24,94 @@ void Headings(LayoutForm& form) {
 
 // From the horizontal frame's weight to the infill weight: the lines both
 // weight blocks share.
-void SetCommonLines(LayoutForm& form) {
+void SetCommonLines(const Judgement& judged, LayoutForm& form) {
     const DesignData& d = Design;
     const std::string bx = MetreText(d.SectionBx);
-    PutNum(form, "Label41", d.SekkeiWcx, kWeightWidth);
-    PutNum(form, "Label46", d.SekkeiWcy, kWeightWidth);
-    PutNum(form, "Label47", d.SekkeiWcx, kWeightWidth);
-    PutNum(form, "Label48", d.SekkeiWc, kWeightWidth);
+    PutNum(form, judged, "Label41", d.SekkeiWcx, kWeightWidth);
+    PutNum(form, judged, "Label46", d.SekkeiWcy, kWeightWidth);
+    PutNum(form, judged, "Label47", d.SekkeiWcx, kWeightWidth);
+    PutNum(form, judged, "Label48", d.SekkeiWc, kWeightWidth);
     // An infill that is not considered prints zeros; its stored weight is
     // "0.00" then.
     const bool infill = d.UseInfill != 0;
-    PutNum(form, "Label65", d.TotalLengthY, 2);
-    PutNum(form, "Label64", bx, 1);
-    PutNum(form, "Label62", d.YokoCount, 2);
-    PutNum(form, "Label59", d.SpanX, 2);
-    PutNum(form, "Label58", MetreText(d.SectionBy), 1);
-    PutNum(form, "Label44", infill ? MetreText(d.InfillThick) : "0.000", 1);
-    PutNum(form, "Label56", infill ? Form(d.InfillGamma) : "0.0", 2);
-    PutNum(form, "Label55", d.SekkeiWe, kWeightWidth);
+    PutNum(form, judged, "Label65", d.TotalLengthY, 2);
+    PutNum(form, judged, "Label64", bx, 1);
+    PutNum(form, judged, "Label62", d.YokoCount, 2);
+    PutNum(form, judged, "Label59", d.SpanX, 2);
+    PutNum(form, judged, "Label58", MetreText(d.SectionBy), 1);
+    PutNum(form, judged, "Label44", infill ? MetreText(d.InfillThick) : "0.000", 1);
+    PutNum(form, judged, "Label56", infill ? Form(judged, d.InfillGamma) : "0.0", 2);
+    PutNum(form, judged, "Label55", d.SekkeiWe, kWeightWidth);
 }
 
 }  // namespace
 
-void SetInsSekkeiJyuuryo(LayoutForm& form) {
+void inreport::SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string by = MetreText(d.SectionBy);
-    PutNum(form, "Label12", by, 1);
-    PutNum(form, "Label13", MetreText(d.SectionHy), 1);
-    PutNum(form, "Label14", d.TotalLengthY, 2);
-    PutNum(form, "Label16", d.FrameGamma, 2);
-    PutNum(form, "Label18", d.SekkeiWcy, kWeightWidth);
-    PutNum(form, "Label32", MetreText(d.SectionBx), 1);
-    PutNum(form, "Label33", MetreText(d.SectionHx), 1);
-    PutNum(form, "Label36", d.SpanX, 2);
-    PutNum(form, "Label37", by, 1);
-    PutNum(form, "Label39", d.YokoCount, 2);
-    PutNum(form, "Label40", d.FrameGamma, 2);
-    SetCommonLines(form);
+    PutNum(form, judged, "Label12", by, 1);
+    PutNum(form, judged, "Label13", MetreText(d.SectionHy), 1);
+    PutNum(form, judged, "Label14", d.TotalLengthY, 2);
+    PutNum(form, judged, "Label16", d.FrameGamma, 2);
+    PutNum(form, judged, "Label18", d.SekkeiWcy, kWeightWidth);
+    PutNum(form, judged, "Label32", MetreText(d.SectionBx), 1);
+    PutNum(form, judged, "Label33", MetreText(d.SectionHx), 1);
+    PutNum(form, judged, "Label36", d.SpanX, 2);
+    PutNum(form, judged, "Label37", by, 1);
+    PutNum(form, judged, "Label39", d.YokoCount, 2);
+    PutNum(form, judged, "Label40", d.FrameGamma, 2);
+    SetCommonLines(judged, form);
 }
 
-void SetInsSekkeiJyuuryoY(LayoutForm& form) {
+void inreport::SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string bx = MetreText(d.SectionBx);
-    PutNum(form, "Label8", bx, 1);
-    PutNum(form, "Label27", d.YokoCount, 2);
-    PutNum(form, "Label12", MetreText(d.SectionBy), 1);
-    PutNum(form, "Label13", MetreText(d.SectionHy), 1);
-    PutNum(form, "Label14", d.TotalLengthY, 2);
-    PutNum(form, "Label16", d.FrameGamma, 2);
-    PutNum(form, "Label18", d.SekkeiWcy, kWeightWidth);
-    PutNum(form, "Label32", bx, 1);
-    PutNum(form, "Label33", MetreText(d.SectionHx), 1);
-    PutNum(form, "Label36", d.SpanX, 2);
-    PutNum(form, "Label39", d.YokoCount, 2);
-    PutNum(form, "Label40", d.FrameGamma, 2);
-    SetCommonLines(form);
+    PutNum(form, judged, "Label8", bx, 1);
+    PutNum(form, judged, "Label27", d.YokoCount, 2);
+    PutNum(form, judged, "Label12", MetreText(d.SectionBy), 1);
+    PutNum(form, judged, "Label13", MetreText(d.SectionHy), 1);
+    PutNum(form, judged, "Label14", d.TotalLengthY, 2);
+    PutNum(form, judged, "Label16", d.FrameGamma, 2);
+    PutNum(form, judged, "Label18", d.SekkeiWcy, kWeightWidth);
+    PutNum(form, judged, "Label32", bx, 1);
+    PutNum(form, judged, "Label33", MetreText(d.SectionHx), 1);
+    PutNum(form, judged, "Label36", d.SpanX, 2);
+    PutNum(form, judged, "Label39", d.YokoCount, 2);
+    PutNum(form, judged, "Label40", d.FrameGamma, 2);
+    SetCommonLines(judged, form);
+}
+
+void inreport::SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged) {
+    const DesignData& d = Design;
+    LoadScriptLIfPresent(form, 1);
+    const std::string share = SnowShareText(judged);
+    PutNum(form, judged, "Label39", d.SlopeN, 1);
+    PutNum(form, judged, "Label41", SnowPercentShown(judged), 3);
+    PutNum(form, judged, "Label43", share, 1);
+    PutNum(form, judged, "Label46", share, 1);
+    PutNum(form, judged, "Label27", d.TotalLengthY, 2);
+    PutNum(form, judged, "Label28", d.SpanX, 2);
+    PutNum(form, judged, "Label29", d.SnowDepth, 1);
+    PutNum(form, judged, "Label30", d.SnowGamma, 1);
+    PutNum(form, judged, "Label31", d.SekkeiWs, kSnowBlockWidth);
+    PutNum(form, judged, "Label34", d.SekkeiWc, kSnowBlockWidth);
+    PutNum(form, judged, "Label35", d.SekkeiWe, kSnowBlockWidth);
+    PutNum(form, judged, "Label36", d.SekkeiWs, kSnowBlockWidth);
+    PutNum(form, judged, "Label37", d.SekkeiW, kSnowBlockWidth);
+}
+
+void SetInsSekkeiJyuuryo(LayoutForm& form) {
+    inreport::SetInsSekkeiJyuuryo(form, JudgeDesign(Design));
+}
+
+void SetInsSekkeiJyuuryoY(LayoutForm& form) {
+    inreport::SetInsSekkeiJyuuryoY(form, JudgeDesign(Design));
 }
 
 void SetInsSekkeiYukiKouryo(LayoutForm& form) {
-    const DesignData& d = Design;
-    LoadScriptLIfPresent(form, 1);
-    const std::string share = SnowShareText();
-    PutNum(form, "Label39", d.SlopeN, 1);
-    PutNum(form, "Label41", SnowPercentShown(), 3);
-    PutNum(form, "Label43", share, 1);
-    PutNum(form, "Label46", share, 1);
-    PutNum(form, "Label27", d.TotalLengthY, 2);
-    PutNum(form, "Label28", d.SpanX, 2);
-    PutNum(form, "Label29", d.SnowDepth, 1);
-    PutNum(form, "Label30", d.SnowGamma, 1);
-    PutNum(form, "Label31", d.SekkeiWs, kSnowBlockWidth);
-    PutNum(form, "Label34", d.SekkeiWc, kSnowBlockWidth);
-    PutNum(form, "Label35", d.SekkeiWe, kSnowBlockWidth);
-    PutNum(form, "Label36", d.SekkeiWs, kSnowBlockWidth);
-    PutNum(form, "Label37", d.SekkeiW, kSnowBlockWidth);
+    inreport::SetInsSekkeiYukiKouryo(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

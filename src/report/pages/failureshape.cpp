@@ -39,23 +39,23 @@ int Twips(double value) {
 
 }  // namespace
 
-void SetInsHoukaiKusabi(LayoutForm& form) {
+void inreport::SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    Put(form, "Lab1", PadDecimal(WedgeShapeText(d.KusabiL1), kShapeWidth));
-    Put(form, "Lab2", PadDecimal(WedgeShapeText(d.KusabiL2), kShapeWidth));
-    PutWorked(form, "Lab3", d.HoukaiN, kShapeWidth);
-    Put(form, "Lab4", PadDecimal(WedgeShapeText(d.KusabiH), kShapeWidth));
-    Put(form, "Lab5", PadDecimal(WedgeShapeText(d.KusabiAlpha), kShapeWidth));
-    Put(form, "Lab6", PadEntry(d.SlopeAngle, kShapeWidth));
+    Put(form, "Lab1", PadDecimal(WedgeShapeText(judged, d.KusabiL1), kShapeWidth));
+    Put(form, "Lab2", PadDecimal(WedgeShapeText(judged, d.KusabiL2), kShapeWidth));
+    PutWorked(form, judged, "Lab3", d.HoukaiN, kShapeWidth);
+    Put(form, "Lab4", PadDecimal(WedgeShapeText(judged, d.KusabiH), kShapeWidth));
+    Put(form, "Lab5", PadDecimal(WedgeShapeText(judged, d.KusabiAlpha), kShapeWidth));
+    Put(form, "Lab6", PadEntry(judged, d.SlopeAngle, kShapeWidth));
 }
 
-void SetInsHoukaiEnko(LayoutForm& form) {
+void inreport::SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    Put(form, "Lab1", PadEntry(d.EnkoL1, kShapeWidth));
-    Put(form, "Lab2", PadEntry(d.EnkoL2, kShapeWidth));
-    PutWorked(form, "Lab3", d.HoukaiN, kShapeWidth);
-    Put(form, "Lab4", PadEntry(d.EnkoL3, kShapeWidth));
-    Put(form, "Lab5", PadEntry(d.SlopeAngle, kShapeWidth));
+    Put(form, "Lab1", PadEntry(judged, d.EnkoL1, kShapeWidth));
+    Put(form, "Lab2", PadEntry(judged, d.EnkoL2, kShapeWidth));
+    PutWorked(form, judged, "Lab3", d.HoukaiN, kShapeWidth);
+    Put(form, "Lab4", PadEntry(judged, d.EnkoL3, kShapeWidth));
+    Put(form, "Lab5", PadEntry(judged, d.SlopeAngle, kShapeWidth));
 }
 
 void DrawArc(PageOutput& out, const ArcCentre& centre, double radius, double startAngle,
@@ -86,6 +86,14 @@ void DrawAngleArcs(PageOutput& out, int left, int top, double widthRatio, double
         DrawArc(out, centre, arc.radius, Radians(arc.startDeg, Pi), Radians(arc.endDeg, Pi),
                 widthRatio, heightRatio);
     }
+}
+
+void SetInsHoukaiKusabi(LayoutForm& form) {
+    inreport::SetInsHoukaiKusabi(form, JudgeDesign(Design));
+}
+
+void SetInsHoukaiEnko(LayoutForm& form) {
+    inreport::SetInsHoukaiEnko(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -4,6 +4,8 @@
 
 #include "report/engine/layoutform.h"
 #include "report/engine/pageoutput.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -30,5 +32,13 @@ void DrawArc(PageOutput& out, const ArcCentre& centre, double radius, double sta
 // wedge, the sliding-plane angle, for the arc, the failure circle. Work types
 // other than 0 and 1 draw nothing.
 void DrawAngleArcs(PageOutput& out, int left, int top, double widthRatio, double heightRatio);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged);
+void SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

@@ -30,26 +30,27 @@ void Put(LayoutForm& form, std::string_view name, std::string caption) {
     Need(form, name).caption = std::move(caption);
 }
 
-std::string Form(const std::string& field) {
-    if (NotWorkedOut(field)) return kNotWorkedOut;
+std::string Form(const Judgement& judged, const std::string& field) {
+    if (judged.NotWorkedOut(field)) return kNotWorkedOut;
     return EntryForm(Design, field);
 }
 
-std::string Worked(const std::string& field) {
-    return NotWorkedOut(field) ? std::string(kNotWorkedOut) : field;
+std::string Worked(const Judgement& judged, const std::string& field) {
+    return judged.NotWorkedOut(field) ? std::string(kNotWorkedOut) : field;
 }
 
-std::string WorkedValue(const std::string& field) {
-    std::string text = Form(field);
+std::string WorkedValue(const Judgement& judged, const std::string& field) {
+    std::string text = Form(judged, field);
     if (!HoldsNumber(text)) text = kNotWorkedOut;
     return text;
 }
 
-void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width) {
-    Put(form, name, PadDecimal(WorkedValue(field), width));
+void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
+               const std::string& field, int width) {
+    Put(form, name, PadDecimal(WorkedValue(judged, field), width));
 }
 
-std::string WedgeShapeText(const std::string& field) {
+std::string WedgeShapeText(const Judgement& judged, const std::string& field) {
     const DesignData& d = Design;
     const std::pair<const std::string*, WedgeValue> values[] = {
         {&d.KusabiL1, WedgeValue::L1},
@@ -58,8 +59,8 @@ std::string WedgeShapeText(const std::string& field) {
         {&d.KusabiAlpha, WedgeValue::Alpha}};
     for (const auto& [stored, value] : values)
         if (stored == &field && WedgeDerived(WedgePattern(d.KusabiInputMode), value))
-            return WorkedValue(field);
-    return Form(field);
+            return WorkedValue(judged, field);
+    return Form(judged, field);
 }
 
 std::string UncheckedLine(std::string_view line, bool notGiven) {
@@ -70,12 +71,17 @@ std::string UncheckedLine(std::string_view line, bool notGiven) {
     return text;
 }
 
-std::string PadEntry(const std::string& field, int width) {
-    return PadDecimal(Form(field), width);
+std::string PadEntry(const Judgement& judged, const std::string& field, int width) {
+    return PadDecimal(Form(judged, field), width);
+}
+
+void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
+            const std::string& text, int width) {
+    Put(form, name, PadEntry(judged, text, width));
 }
 
 void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width) {
-    Put(form, name, PadEntry(text, width));
+    PutNum(form, JudgeDesign(Design), name, text, width);
 }
 
 void SetColor(LayoutForm& form, std::string_view name, bool red) {

@@ -1,6 +1,12 @@
 // What every page filler uses: setting captions and colours by label name,
 // the script ℓ pictures, bar lookup, per-work-type values and short number
 // texts.
+//
+// A page prints each value by the judgement of the design's entries that the
+// report made when it began (ChapterReport::DrawReport) and hands to every
+// page (PageContext::Judged), and from there to every filler (the fillers of
+// namespace inreport) and every helper below as `judged`. A filler of a
+// page filled on its own, outside a report, judges the design as it stands.
 #pragma once
 
 #include <array>
@@ -9,6 +15,7 @@
 #include <vector>
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
 #include "shell/tables.h"
 
 namespace talvo::report {
@@ -28,12 +35,12 @@ void Put(LayoutForm& form, std::string_view name, std::string caption);
 // held. `field` is the design's own field, never a copy: a copy, or any
 // other text, comes back as it stands; a worked value not worked out gives
 // kNotWorkedOut.
-std::string Form(const std::string& field);
+std::string Form(const Judgement& judged, const std::string& field);
 
 // A worked value that rests on an entry not given (NotWorkedOut) is not
 // worked out: Form gives kNotWorkedOut for it. Worked(field) gives the same,
 // and otherwise the field's text as it stands.
-std::string Worked(const std::string& field);
+std::string Worked(const Judgement& judged, const std::string& field);
 
 // A value the design works out, as every page prints it: Form(field), and
 // kNotWorkedOut wherever it holds no number, whatever kept the calculation
@@ -41,17 +48,18 @@ std::string Worked(const std::string& field);
 // longer than its frame, an arc that no circle of its chord makes). A blank
 // in its place would read as a value left out of the arithmetic. Not for an
 // entry, which prints as it stands.
-std::string WorkedValue(const std::string& field);
+std::string WorkedValue(const Judgement& judged, const std::string& field);
 
 // Sets the caption to WorkedValue(field) through PadDecimal with `width`
 // integer places; a missing label throws FormError.
-void PutWorked(LayoutForm& form, std::string_view name, const std::string& field, int width);
+void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
+               const std::string& field, int width);
 
 // One of the wedge's four shape values (Design.KusabiL1, KusabiL2, KusabiH,
 // KusabiAlpha) as the pages print it: the pair its input pattern enters as
 // entries (Form), the two it derives as worked values (WorkedValue), which
 // it cannot derive from every pair (no slip plane as steep as the slope).
-std::string WedgeShapeText(const std::string& field);
+std::string WedgeShapeText(const Judgement& judged, const std::string& field);
 
 // A red line that a check could not be made, ending in its verdict "ＯＵＴ":
 // where the check rests on an entry not given it was never made, and the
@@ -59,10 +67,13 @@ std::string WedgeShapeText(const std::string& field);
 std::string UncheckedLine(std::string_view line, bool notGiven);
 
 // Form(field) through PadDecimal with `width` integer places.
-std::string PadEntry(const std::string& field, int width);
+std::string PadEntry(const Judgement& judged, const std::string& field, int width);
 
 // Sets the caption to Form(text) through PadDecimal with `width` integer
 // places; a missing label throws FormError.
+void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
+            const std::string& text, int width);
+// The same with the design as it stands judged afresh.
 void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width);
 
 // Colours the label as a verdict: red when it failed, black otherwise. A

@@ -25,9 +25,9 @@ struct Infill {
 
 // h_e and γ_e; an infill that is not considered prints zeros with the given
 // unit-weight text (the stored weight is then "0.00" as well).
-Infill InfillPair(std::string_view zeroGamma) {
+Infill InfillPair(const Judgement& judged, std::string_view zeroGamma) {
     const DesignData& d = Design;
-    if (d.UseInfill != 0) return {MetreText(d.InfillThick), Form(d.InfillGamma)};
+    if (d.UseInfill != 0) return {MetreText(d.InfillThick), Form(judged, d.InfillGamma)};
     return {"0.000", std::string(zeroGamma)};
 }
 
@@ -38,33 +38,34 @@ struct VerticalLength {
     std::string value;
 };
 
-VerticalLength VerticalSpan() {
+VerticalLength VerticalSpan(const Judgement& judged) {
     const DesignData& d = Design;
-    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0) return {"y", Form(d.SpanY)};
-    return {"c", Form(d.OverhangUpper)};
+    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0)
+        return {"y", Form(judged, d.SpanY)};
+    return {"c", Form(judged, d.OverhangUpper)};
 }
 
 // The wedge pages' lines from the infill weight to the total load.
-void SetWedgeInfillAndSoil(LayoutForm& form) {
+void SetWedgeInfillAndSoil(const Judgement& judged, LayoutForm& form) {
     const DesignData& d = Design;
-    const Infill infill = InfillPair("0.00");
-    Put(form, "Label39", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
-    PutNum(form, "Label40", MetreText(d.SectionBx), 1);
-    PutWorked(form, "Label41", d.HoukaiN, 2);
-    PutNum(form, "Label47", d.SpanX, 2);
-    PutNum(form, "Label48", MetreText(d.SectionBy), 1);
-    PutNum(form, "Label52", infill.thick, 1);
-    PutNum(form, "Label53", infill.gamma, 2);
-    PutWorked(form, "Label44", d.HoukaiWe, 4);
-    Put(form, "Label58", PadDecimal(WedgeShapeText(d.KusabiL2), 2));
-    Put(form, "Label63", PadDecimal(WedgeShapeText(d.KusabiH), 2));
-    PutNum(form, "Label57", d.SpanX, 2);
-    PutNum(form, "Label56", d.SoilGamma, 2);
-    PutWorked(form, "Label55", d.HoukaiWt, 4);
-    PutWorked(form, "Label64", d.HoukaiWc, 4);
-    PutWorked(form, "Label65", d.HoukaiWe, 4);
-    PutWorked(form, "Label66", d.HoukaiWt, 4);
-    PutWorked(form, "Label37", d.HoukaiW, 4);
+    const Infill infill = InfillPair(judged, "0.00");
+    Put(form, "Label39", PadDecimal(WedgeShapeText(judged, d.KusabiL1), 2));
+    PutNum(form, judged, "Label40", MetreText(d.SectionBx), 1);
+    PutWorked(form, judged, "Label41", d.HoukaiN, 2);
+    PutNum(form, judged, "Label47", d.SpanX, 2);
+    PutNum(form, judged, "Label48", MetreText(d.SectionBy), 1);
+    PutNum(form, judged, "Label52", infill.thick, 1);
+    PutNum(form, judged, "Label53", infill.gamma, 2);
+    PutWorked(form, judged, "Label44", d.HoukaiWe, 4);
+    Put(form, "Label58", PadDecimal(WedgeShapeText(judged, d.KusabiL2), 2));
+    Put(form, "Label63", PadDecimal(WedgeShapeText(judged, d.KusabiH), 2));
+    PutNum(form, judged, "Label57", d.SpanX, 2);
+    PutNum(form, judged, "Label56", d.SoilGamma, 2);
+    PutWorked(form, judged, "Label55", d.HoukaiWt, 4);
+    PutWorked(form, judged, "Label64", d.HoukaiWc, 4);
+    PutWorked(form, judged, "Label65", d.HoukaiWe, 4);
+    PutWorked(form, judged, "Label66", d.HoukaiWt, 4);
+    PutWorked(form, judged, "Label37", d.HoukaiW, 4);
 }
 
 void WeightHeadings(LayoutForm& form, std::string_view chapter, std::string_view chapterLabel,
@@ -75,11 +76,11 @@ void WeightHeadings(LayoutForm& form, std::string_view chapter, std::string_view
 }
 
 // The three weights of a snow-free total: Wc, We and W.
-void SetTotalWeight(LayoutForm& form, const std::string& wc, const std::string& we,
-                    const std::string& w, int width) {
-    PutNum(form, "Label34", wc, width);
-    PutNum(form, "Label35", we, width);
-    PutNum(form, "Label37", w, width);
+void SetTotalWeight(const Judgement& judged, LayoutForm& form, const std::string& wc,
+                    const std::string& we, const std::string& w, int width) {
+    PutNum(form, judged, "Label34", wc, width);
+    PutNum(form, judged, "Label35", we, width);
+    PutNum(form, judged, "Label37", w, width);
 }
 
 // The frame weights of the wedge pages of the vertical frame. The frame that
@@ -88,28 +89,28 @@ void SetTotalWeight(LayoutForm& form, const std::string& wc, const std::string& 
 // frame's length takes off N widths b_x (Label14 and Label26); with the
 // vertical frame through, the horizontal frame's span takes off the width
 // b_y (Label26), and Label14 keeps the form's own text.
-void WedgeFrameWeight(LayoutForm& form, bool horizontalThrough) {
+void WedgeFrameWeight(const Judgement& judged, LayoutForm& form, bool horizontalThrough) {
     const DesignData& d = Design;
     WeightHeadings(form, "作用荷重の算出（縦枠）", "Label1", "Label2", 3);
     const std::string by = MetreText(d.SectionBy);
     const std::string bx = MetreText(d.SectionBx);
-    if (horizontalThrough) PutWorked(form, "Label14", d.HoukaiN, 2);
-    PutNum(form, "Label15", by, 1);
-    PutNum(form, "Label16", MetreText(d.SectionHy), 1);
-    Put(form, "Label17", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
-    PutNum(form, "Label18", d.FrameGamma, 2);
-    PutWorked(form, "Label19", d.HoukaiWcy, 4);
-    PutNum(form, "Label23", bx, 1);
-    PutNum(form, "Label24", MetreText(d.SectionHx), 1);
-    PutNum(form, "Label25", d.SpanX, 2);
-    PutNum(form, "Label26", horizontalThrough ? bx : by, 1);
-    PutWorked(form, "Label27", d.HoukaiN, 2);
-    PutNum(form, "Label33", d.FrameGamma, 2);
-    PutWorked(form, "Label28", d.HoukaiWcx, 4);
-    PutWorked(form, "Label29", d.HoukaiWcy, 4);
-    PutWorked(form, "Label30", d.HoukaiWcx, 4);
-    PutWorked(form, "Label31", d.HoukaiWc, 4);
-    SetWedgeInfillAndSoil(form);
+    if (horizontalThrough) PutWorked(form, judged, "Label14", d.HoukaiN, 2);
+    PutNum(form, judged, "Label15", by, 1);
+    PutNum(form, judged, "Label16", MetreText(d.SectionHy), 1);
+    Put(form, "Label17", PadDecimal(WedgeShapeText(judged, d.KusabiL1), 2));
+    PutNum(form, judged, "Label18", d.FrameGamma, 2);
+    PutWorked(form, judged, "Label19", d.HoukaiWcy, 4);
+    PutNum(form, judged, "Label23", bx, 1);
+    PutNum(form, judged, "Label24", MetreText(d.SectionHx), 1);
+    PutNum(form, judged, "Label25", d.SpanX, 2);
+    PutNum(form, judged, "Label26", horizontalThrough ? bx : by, 1);
+    PutWorked(form, judged, "Label27", d.HoukaiN, 2);
+    PutNum(form, judged, "Label33", d.FrameGamma, 2);
+    PutWorked(form, judged, "Label28", d.HoukaiWcx, 4);
+    PutWorked(form, judged, "Label29", d.HoukaiWcy, 4);
+    PutWorked(form, judged, "Label30", d.HoukaiWcx, 4);
+    PutWorked(form, judged, "Label31", d.HoukaiWc, 4);
+    SetWedgeInfillAndSoil(judged, form);
 }
 
 constexpr int kSpanWeightWidth = 4;    // weights per span of the failure-load reports
@@ -122,12 +123,12 @@ std::string MetreText(std::string_view millimetres) {
     return FormatPattern(NumVal(millimetres) / 1000, "0.000");
 }
 
-std::string SnowPercentText() {
+std::string SnowPercentText(const Judgement& judged) {
     // From the gradient itself, not from the class the weights' calculation
     // left behind: that calculation does not run while an entry it reads is
     // not given, and the report must take the same case whatever the snow's
     // own entries hold.
-    if (!HoldsNumber(Design.SlopeN) || NotWorkedOut(Design.SlopeN)) return {};
+    if (!HoldsNumber(Design.SlopeN) || judged.NotWorkedOut(Design.SlopeN)) return {};
     std::int16_t snowClass = 0;
     SnowDepthPercent(NumVal(Design.SlopeN), snowClass);
     if (snowClass < 0 || static_cast<std::size_t>(snowClass) >= SnowRule.DepthPercent.size())
@@ -135,97 +136,97 @@ std::string SnowPercentText() {
     return SnowRule.DepthPercent[static_cast<std::size_t>(snowClass)];
 }
 
-std::string SnowPercentShown() {
-    const std::string percent = SnowPercentText();
+std::string SnowPercentShown(const Judgement& judged) {
+    const std::string percent = SnowPercentText(judged);
     return HoldsNumber(percent) ? percent : std::string(kNotWorkedOut);
 }
 
-std::string SnowShareText() {
-    const std::string percent = SnowPercentText();
+std::string SnowShareText(const Judgement& judged) {
+    const std::string percent = SnowPercentText(judged);
     if (!HoldsNumber(percent)) return kNotWorkedOut;
     return FormatPattern(NumVal(percent) / 100, "0.00");
 }
 
 // ---- vertical frame, failure-load reports
 
-void SetInsKusabiJyuuryo(LayoutForm& form) {
-    WedgeFrameWeight(form, /*horizontalThrough=*/false);
+void inreport::SetInsKusabiJyuuryo(LayoutForm& form, const Judgement& judged) {
+    WedgeFrameWeight(judged, form, /*horizontalThrough=*/false);
 }
 
-void SetInsKusabiJyuuryoY(LayoutForm& form) {
-    WedgeFrameWeight(form, /*horizontalThrough=*/true);
+void inreport::SetInsKusabiJyuuryoY(LayoutForm& form, const Judgement& judged) {
+    WedgeFrameWeight(judged, form, /*horizontalThrough=*/true);
 }
 
-void SetInsKusabiKajyuu(LayoutForm& form) {
+void inreport::SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
-    PutWorked(form, "Label27", d.HoukaiW, 4);
-    PutNum(form, "Label37", d.DeltaFs, 1);
-    Put(form, "Label39", PadDecimal(WedgeShapeText(d.KusabiAlpha), 2));
-    PutWorked(form, "Label41", d.HoukaiP, 4);
-    PutWorked(form, "Label49", d.HoukaiP, 4);
-    PutNum(form, "Label51", d.SlopeAngle, 2);
-    Put(form, "Label52", PadDecimal(WedgeShapeText(d.KusabiAlpha), 2));
-    PutWorked(form, "Label53", d.HoukaiPr, 4);
+    PutWorked(form, judged, "Label27", d.HoukaiW, 4);
+    PutNum(form, judged, "Label37", d.DeltaFs, 1);
+    Put(form, "Label39", PadDecimal(WedgeShapeText(judged, d.KusabiAlpha), 2));
+    PutWorked(form, judged, "Label41", d.HoukaiP, 4);
+    PutWorked(form, judged, "Label49", d.HoukaiP, 4);
+    PutNum(form, judged, "Label51", d.SlopeAngle, 2);
+    Put(form, "Label52", PadDecimal(WedgeShapeText(judged, d.KusabiAlpha), 2));
+    PutWorked(form, judged, "Label53", d.HoukaiPr, 4);
 }
 
-void SetInsEnkoJyuuryo(LayoutForm& form) {
+void inreport::SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     WeightHeadings(form, "作用荷重の算出（縦枠）", "Label1", "Label2", 2);
-    const Infill infill = InfillPair("0.0");
-    PutNum(form, "Label39", d.EnkoL1, 2);
-    PutNum(form, "Label40", MetreText(d.SectionBx), 1);
-    PutWorked(form, "Label41", d.HoukaiN, 2);
-    PutNum(form, "Label47", d.SpanX, 2);
-    PutNum(form, "Label48", MetreText(d.SectionBy), 1);
-    PutNum(form, "Label52", infill.thick, 1);
-    PutNum(form, "Label53", infill.gamma, 2);
-    PutWorked(form, "Label44", d.HoukaiWe, 4);
-    PutNum(form, "Label27", d.EnkoL2, 2);
-    PutNum(form, "Label28", d.EnkoL1, 2);
-    PutNum(form, "Label29", d.EnkoL2, 2);
-    PutWorked(form, "Label30", d.EnkoRadius, 3);
-    PutNum(form, "Label33", d.EnkoL1, 2);
-    PutWorked(form, "Label32", d.EnkoRadius, 3);
-    PutWorked(form, "Label49", d.EnkoAngle, 3);
+    const Infill infill = InfillPair(judged, "0.0");
+    PutNum(form, judged, "Label39", d.EnkoL1, 2);
+    PutNum(form, judged, "Label40", MetreText(d.SectionBx), 1);
+    PutWorked(form, judged, "Label41", d.HoukaiN, 2);
+    PutNum(form, judged, "Label47", d.SpanX, 2);
+    PutNum(form, judged, "Label48", MetreText(d.SectionBy), 1);
+    PutNum(form, judged, "Label52", infill.thick, 1);
+    PutNum(form, judged, "Label53", infill.gamma, 2);
+    PutWorked(form, judged, "Label44", d.HoukaiWe, 4);
+    PutNum(form, judged, "Label27", d.EnkoL2, 2);
+    PutNum(form, judged, "Label28", d.EnkoL1, 2);
+    PutNum(form, judged, "Label29", d.EnkoL2, 2);
+    PutWorked(form, judged, "Label30", d.EnkoRadius, 3);
+    PutNum(form, judged, "Label33", d.EnkoL1, 2);
+    PutWorked(form, judged, "Label32", d.EnkoRadius, 3);
+    PutWorked(form, judged, "Label49", d.EnkoAngle, 3);
     // The numerator over "360" keeps its place: a two-digit angle one
     // leading space, a one-digit angle one as well.
-    PutWorked(form, "Label56", d.EnkoAngle, NumVal(d.EnkoAngle) >= 10 ? 3 : 2);
-    PutWorked(form, "Label57", d.EnkoRadius, 3);
-    PutNum(form, "Label58", d.EnkoL1, 2);
-    PutWorked(form, "Label59", d.EnkoRadius, 3);
-    PutNum(form, "Label60", d.EnkoL2, 2);
-    PutNum(form, "Label61", d.SpanX, 2);
-    PutNum(form, "Label62", d.SoilGamma, 2);
-    PutWorked(form, "Label63", d.HoukaiWt, 4);
-    PutWorked(form, "Label64", d.HoukaiWe, 4);
-    PutWorked(form, "Label65", d.HoukaiWt, 4);
-    PutWorked(form, "Label66", d.HoukaiW, 4);
+    PutWorked(form, judged, "Label56", d.EnkoAngle, NumVal(d.EnkoAngle) >= 10 ? 3 : 2);
+    PutWorked(form, judged, "Label57", d.EnkoRadius, 3);
+    PutNum(form, judged, "Label58", d.EnkoL1, 2);
+    PutWorked(form, judged, "Label59", d.EnkoRadius, 3);
+    PutNum(form, judged, "Label60", d.EnkoL2, 2);
+    PutNum(form, judged, "Label61", d.SpanX, 2);
+    PutNum(form, judged, "Label62", d.SoilGamma, 2);
+    PutWorked(form, judged, "Label63", d.HoukaiWt, 4);
+    PutWorked(form, judged, "Label64", d.HoukaiWe, 4);
+    PutWorked(form, judged, "Label65", d.HoukaiWt, 4);
+    PutWorked(form, judged, "Label66", d.HoukaiW, 4);
 }
 
-void SetInsEnkoKajyuu(LayoutForm& form) {
+void inreport::SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
-    PutWorked(form, "Label5", d.HoukaiW, 4);
-    PutNum(form, "Label8", d.DeltaFs, 1);
-    PutNum(form, "Label13", d.SlopeAngle, 2);
-    PutWorked(form, "Label14", d.HoukaiP, 4);
-    PutWorked(form, "Label15", d.HoukaiP, 4);
-    PutWorked(form, "Label17", d.EnkoAngle, 1);
-    PutWorked(form, "Label20", d.HoukaiPr, 3);
+    PutWorked(form, judged, "Label5", d.HoukaiW, 4);
+    PutNum(form, judged, "Label8", d.DeltaFs, 1);
+    PutNum(form, judged, "Label13", d.SlopeAngle, 2);
+    PutWorked(form, judged, "Label14", d.HoukaiP, 4);
+    PutWorked(form, judged, "Label15", d.HoukaiP, 4);
+    PutWorked(form, judged, "Label17", d.EnkoAngle, 1);
+    PutWorked(form, judged, "Label20", d.HoukaiPr, 3);
 }
 
 // ---- horizontal frame
 
-void SetInsYokoJyuuryo(LayoutForm& form) {
+void inreport::SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     WeightHeadings(form, "作用荷重の算出（横枠）", "Label1", "Label2", 4);
     const std::string bx = MetreText(d.SectionBx);
     const std::string hx = MetreText(d.SectionHx);
     const std::string by = MetreText(d.SectionBy);
     const std::string hy = MetreText(d.SectionHy);
-    const Infill infill = InfillPair("0.00");
-    const VerticalLength v = VerticalSpan();
+    const Infill infill = InfillPair(judged, "0.00");
+    const VerticalLength v = VerticalSpan(judged);
 
     // The member with the taller section runs through the crossing at full
     // length; the other counts only between the crossings.
@@ -234,90 +235,138 @@ void SetInsYokoJyuuryo(LayoutForm& form) {
         Put(form, "Lab2(1)", "y");
         Put(form, "Lab2(2)", "y");
         Put(form, "Lab2(0)", v.subscript);
-        PutNum(form, "Label15", v.value, 2);
-        PutNum(form, "Label12", d.SpanX, 2);
-        PutNum(form, "Label13", bx, 1);
-        PutNum(form, "Label14", hx, 1);
-        PutNum(form, "Label16", bx, 1);
-        PutNum(form, "Label17", by, 1);
-        PutNum(form, "Label51", hy, 1);
+        PutNum(form, judged, "Label15", v.value, 2);
+        PutNum(form, judged, "Label12", d.SpanX, 2);
+        PutNum(form, judged, "Label13", bx, 1);
+        PutNum(form, judged, "Label14", hx, 1);
+        PutNum(form, judged, "Label16", bx, 1);
+        PutNum(form, judged, "Label17", by, 1);
+        PutNum(form, judged, "Label51", hy, 1);
     } else {
         for (const char* name : {"Lab1(1)", "Lab1(2)", "Lab1(3)"}) Put(form, name, "y");
         for (const char* name : {"Lab2(0)", "Lab2(1)", "Lab2(2)"}) Put(form, name, "x");
         Put(form, "Lab1(0)", v.subscript);
-        PutNum(form, "Label12", v.value, 2);
-        PutNum(form, "Label13", by, 1);
-        PutNum(form, "Label14", hy, 1);
-        PutNum(form, "Label15", d.SpanX, 2);
-        PutNum(form, "Label16", by, 1);
-        PutNum(form, "Label17", bx, 1);
-        PutNum(form, "Label51", hx, 1);
+        PutNum(form, judged, "Label12", v.value, 2);
+        PutNum(form, judged, "Label13", by, 1);
+        PutNum(form, judged, "Label14", hy, 1);
+        PutNum(form, judged, "Label15", d.SpanX, 2);
+        PutNum(form, judged, "Label16", by, 1);
+        PutNum(form, judged, "Label17", bx, 1);
+        PutNum(form, judged, "Label51", hx, 1);
     }
-    PutNum(form, "Label52", d.FrameGamma, 2);
-    PutNum(form, "Label18", d.YokoWc, kSpanWeightWidth);
-    PutNum(form, "Label20", d.SpanX, 2);
-    PutNum(form, "Label21", by, 1);
+    PutNum(form, judged, "Label52", d.FrameGamma, 2);
+    PutNum(form, judged, "Label18", d.YokoWc, kSpanWeightWidth);
+    PutNum(form, judged, "Label20", d.SpanX, 2);
+    PutNum(form, judged, "Label21", by, 1);
     Put(form, "Lab2(3)", v.subscript);
-    PutNum(form, "Label22", v.value, 2);
-    PutNum(form, "Label23", bx, 1);
-    PutNum(form, "Label24", infill.thick, 1);
-    PutNum(form, "Label25", infill.gamma, 2);
-    PutNum(form, "Label26", d.YokoWe, kSpanWeightWidth);
+    PutNum(form, judged, "Label22", v.value, 2);
+    PutNum(form, judged, "Label23", bx, 1);
+    PutNum(form, judged, "Label24", infill.thick, 1);
+    PutNum(form, judged, "Label25", infill.gamma, 2);
+    PutNum(form, judged, "Label26", d.YokoWe, kSpanWeightWidth);
 }
 
-void SetInsYokoSouJyuuryoHoukai(LayoutForm& form) {
+void inreport::SetInsYokoSouJyuuryoHoukai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    SetTotalWeight(form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
+    SetTotalWeight(judged, form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
-void SetInsYokoSouJyuuryo(LayoutForm& form) {
+void inreport::SetInsYokoSouJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
+    SetTotalWeight(judged, form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
-void SetInsYokoYukiNasiHoukai(LayoutForm& form) {
+void inreport::SetInsYokoYukiNasiHoukai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    PutNum(form, "Label39", d.SlopeN, 1);
-    SetTotalWeight(form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
+    PutNum(form, judged, "Label39", d.SlopeN, 1);
+    SetTotalWeight(judged, form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
-void SetInsYokoYukiNasi(LayoutForm& form) {
+void inreport::SetInsYokoYukiNasi(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    PutNum(form, "Label39", d.SlopeN, 1);
-    SetTotalWeight(form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
+    PutNum(form, judged, "Label39", d.SlopeN, 1);
+    SetTotalWeight(judged, form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
-void SetInsYokoYukiKouryo(LayoutForm& form) {
+void inreport::SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 2);
-    const std::string share = SnowShareText();
-    const VerticalLength v = VerticalSpan();
-    PutNum(form, "Label39", d.SlopeN, 1);
-    PutNum(form, "Label41", SnowPercentShown(), 3);
-    PutNum(form, "Label43", share, 1);
-    PutNum(form, "Label46", share, 1);
-    PutNum(form, "Label27", d.SpanX, 2);
+    const std::string share = SnowShareText(judged);
+    const VerticalLength v = VerticalSpan(judged);
+    PutNum(form, judged, "Label39", d.SlopeN, 1);
+    PutNum(form, judged, "Label41", SnowPercentShown(judged), 3);
+    PutNum(form, judged, "Label43", share, 1);
+    PutNum(form, judged, "Label46", share, 1);
+    PutNum(form, judged, "Label27", d.SpanX, 2);
     Put(form, "Label54(3)", v.subscript);
-    PutNum(form, "Label28", v.value, 2);
-    PutNum(form, "Label29", d.SnowDepth, 1);
-    PutNum(form, "Label30", d.SnowGamma, 2);
-    PutNum(form, "Label31", d.YokoWs, kSpanWeightWidth);
-    PutNum(form, "Label34", d.YokoWc, kSpanWeightWidth);
-    PutNum(form, "Label35", d.YokoWe, kSpanWeightWidth);
-    PutNum(form, "Label36", d.YokoWs, kSpanWeightWidth);
-    PutNum(form, "Label37", d.YokoW, kSpanWeightWidth);
+    PutNum(form, judged, "Label28", v.value, 2);
+    PutNum(form, judged, "Label29", d.SnowDepth, 1);
+    PutNum(form, judged, "Label30", d.SnowGamma, 2);
+    PutNum(form, judged, "Label31", d.YokoWs, kSpanWeightWidth);
+    PutNum(form, judged, "Label34", d.YokoWc, kSpanWeightWidth);
+    PutNum(form, judged, "Label35", d.YokoWe, kSpanWeightWidth);
+    PutNum(form, judged, "Label36", d.YokoWs, kSpanWeightWidth);
+    PutNum(form, judged, "Label37", d.YokoW, kSpanWeightWidth);
 }
 
-void SetInsYokoKajyuu(LayoutForm& form) {
+void inreport::SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", SectionTitle("作用荷重"));
     LoadScriptLIfPresent(form, 1);
-    PutNum(form, "Label8", d.YokoW, 4);
-    PutNum(form, "Label10", d.SlopeAngle, 2);
-    PutNum(form, "Label12", d.YokoQ, 4);
-    PutNum(form, "Label17", d.YokoQ, 4);
-    PutNum(form, "Label18", d.SpanX, 3);
-    PutNum(form, "Label19", d.YokoLoadW, 3);
+    PutNum(form, judged, "Label8", d.YokoW, 4);
+    PutNum(form, judged, "Label10", d.SlopeAngle, 2);
+    PutNum(form, judged, "Label12", d.YokoQ, 4);
+    PutNum(form, judged, "Label17", d.YokoQ, 4);
+    PutNum(form, judged, "Label18", d.SpanX, 3);
+    PutNum(form, judged, "Label19", d.YokoLoadW, 3);
+}
+
+void SetInsKusabiJyuuryo(LayoutForm& form) {
+    inreport::SetInsKusabiJyuuryo(form, JudgeDesign(Design));
+}
+
+void SetInsKusabiJyuuryoY(LayoutForm& form) {
+    inreport::SetInsKusabiJyuuryoY(form, JudgeDesign(Design));
+}
+
+void SetInsKusabiKajyuu(LayoutForm& form) {
+    inreport::SetInsKusabiKajyuu(form, JudgeDesign(Design));
+}
+
+void SetInsEnkoJyuuryo(LayoutForm& form) {
+    inreport::SetInsEnkoJyuuryo(form, JudgeDesign(Design));
+}
+
+void SetInsEnkoKajyuu(LayoutForm& form) {
+    inreport::SetInsEnkoKajyuu(form, JudgeDesign(Design));
+}
+
+void SetInsYokoJyuuryo(LayoutForm& form) {
+    inreport::SetInsYokoJyuuryo(form, JudgeDesign(Design));
+}
+
+void SetInsYokoSouJyuuryoHoukai(LayoutForm& form) {
+    inreport::SetInsYokoSouJyuuryoHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsYokoSouJyuuryo(LayoutForm& form) {
+    inreport::SetInsYokoSouJyuuryo(form, JudgeDesign(Design));
+}
+
+void SetInsYokoYukiNasiHoukai(LayoutForm& form) {
+    inreport::SetInsYokoYukiNasiHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsYokoYukiNasi(LayoutForm& form) {
+    inreport::SetInsYokoYukiNasi(form, JudgeDesign(Design));
+}
+
+void SetInsYokoYukiKouryo(LayoutForm& form) {
+    inreport::SetInsYokoYukiKouryo(form, JudgeDesign(Design));
+}
+
+void SetInsYokoKajyuu(LayoutForm& form) {
+    inreport::SetInsYokoKajyuu(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

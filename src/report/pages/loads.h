@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -15,14 +17,14 @@ namespace talvo::report {
 std::string MetreText(std::string_view millimetres);
 // The snow percentage of the design's gradient class, taken from its slope
 // gradient n; empty without a gradient, or a class outside the table.
-std::string SnowPercentText();
+std::string SnowPercentText(const Judgement& judged);
 // That percentage as it prints: kNotWorkedOut while the gradient is not
 // known (SnowPercentText empty), as the snow weight resting on it is not
 // worked out either.
-std::string SnowPercentShown();
+std::string SnowPercentShown(const Judgement& judged);
 // That percentage as a share, "0.00" (50 gives "0.50"); kNotWorkedOut while
 // the percentage is not known.
-std::string SnowShareText();
+std::string SnowShareText(const Judgement& judged);
 
 // Vertical frame, wedge failure: the frame, infill and moving-soil weights
 // with the vertical frame running through the crossings (InsKusabiJyuuryo)
@@ -52,5 +54,23 @@ void SetInsYokoYukiNasi(LayoutForm& form);
 void SetInsYokoYukiKouryo(LayoutForm& form);
 // Q = W·sin θ0 and w = Q / ℓx (InsYokoKajyuu).
 void SetInsYokoKajyuu(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsKusabiJyuuryo(LayoutForm& form, const Judgement& judged);
+void SetInsKusabiJyuuryoY(LayoutForm& form, const Judgement& judged);
+void SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged);
+void SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged);
+void SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged);
+void SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged);
+void SetInsYokoSouJyuuryoHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsYokoSouJyuuryo(LayoutForm& form, const Judgement& judged);
+void SetInsYokoYukiNasiHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsYokoYukiNasi(LayoutForm& form, const Judgement& judged);
+void SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged);
+void SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

@@ -122,14 +122,15 @@ const std::string& OverhangSmax(const Frame& f) {
 // 0, so the printed formula matches the printed Smax, which subtracts w × x.
 // A distance not worked out (resting on an entry not given) keeps the term,
 // printing kNotWorkedOut for it: dropping it would print another formula.
-void ShearTerms(LayoutForm& form, const Frame& f, const std::string& wText) {
+void ShearTerms(const Judgement& judged, LayoutForm& form, const Frame& f,
+                const std::string& wText) {
     static constexpr std::array<const char*, 6> kTerms = {"－", "ｗ", "・", "ｘ", "－", "×"};
     const bool shown =
-        NotWorkedOut(*f.shearX) || (HoldsNumber(*f.shearX) && NumVal(*f.shearX) != 0);
+        judged.NotWorkedOut(*f.shearX) || (HoldsNumber(*f.shearX) && NumVal(*f.shearX) != 0);
     for (int i = 0; i < static_cast<int>(kTerms.size()); ++i)
         Put(form, Indexed("Labx", i), shown ? kTerms[static_cast<std::size_t>(i)] : "");
     Put(form, "Label22", shown ? wText : std::string());
-    Put(form, "Label23", shown ? PadEntry(*f.shearX, kLengthWidth) : std::string());
+    Put(form, "Label23", shown ? PadEntry(judged, *f.shearX, kLengthWidth) : std::string());
 }
 
 // The moment and shear fractions of one row of the coefficient table.
@@ -165,42 +166,43 @@ int SpanRow(double spans, double cap) {
 // (`withOverhang`): the moment and shear of the span from the coefficient
 // row `row`, under the section title `section`. With equal overhangs the
 // upper (left) one stands for both beside the span.
-void FillSpan(LayoutForm& form, const Frame& f, int row, std::string_view section, int width,
-              bool withOverhang) {
-    const std::string w = PadDecimal(WorkedValue(*f.load), width);
+void FillSpan(const Judgement& judged, LayoutForm& form, const Frame& f, int row,
+              std::string_view section, int width, bool withOverhang) {
+    const std::string w = PadDecimal(WorkedValue(judged, *f.load), width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(section));
     Put(form, "Lab1(0)", std::string(f.spanName));
     Put(form, "Lab1(1)", std::string(f.spanName));
     if (withOverhang) {
         Put(form, "Lab1(2)", std::string(f.firstName));
-        Put(form, "Label28", PadEntry(*f.first, kLengthWidth));
+        Put(form, "Label28", PadEntry(judged, *f.first, kLengthWidth));
     }
     MomentCoefficients(form, row);
     Put(form, "Label15", w);
-    Put(form, "Label16", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label17", PadDecimal(WorkedValue(SpanMmax(f)), width));
+    Put(form, "Label16", PadEntry(judged, *f.span, kLengthWidth));
+    Put(form, "Label17", PadDecimal(WorkedValue(judged, SpanMmax(f)), width));
     ShearCoefficients(form, row);
     Put(form, "Label12", w);
-    Put(form, "Label13", PadEntry(*f.span, kLengthWidth));
-    Put(form, "Label25", PadDecimal(WorkedValue(SpanSmax(f)), width));
-    ShearTerms(form, f, w);
+    Put(form, "Label13", PadEntry(judged, *f.span, kLengthWidth));
+    Put(form, "Label25", PadDecimal(WorkedValue(judged, SpanSmax(f)), width));
+    ShearTerms(judged, form, f, w);
 }
 
-void FillSupan(LayoutForm& form, const Frame& f, int row, std::string_view section, int width) {
-    FillSpan(form, f, row, section, width, /*withOverhang=*/false);
+void FillSupan(const Judgement& judged, LayoutForm& form, const Frame& f, int row,
+               std::string_view section, int width) {
+    FillSpan(judged, form, f, row, section, width, /*withOverhang=*/false);
 }
 
 // ---- one span, equal overhangs
 
-void FillOne(LayoutForm& form, const Frame& f, int width) {
-    FillSpan(form, f, kOneSpanRow, kSpanCentre, width, /*withOverhang=*/true);
+void FillOne(const Judgement& judged, LayoutForm& form, const Frame& f, int width) {
+    FillSpan(judged, form, f, kOneSpanRow, kSpanCentre, width, /*withOverhang=*/true);
 }
 
 // ---- one span, unequal overhangs
 
-void FillOneHari(LayoutForm& form, const Frame& f, int width) {
-    const std::string w = PadDecimal(WorkedValue(*f.load), width);
+void FillOneHari(const Judgement& judged, LayoutForm& form, const Frame& f, int width) {
+    const std::string w = PadDecimal(WorkedValue(judged, *f.load), width);
     Put(form, "Label1", ChapterTitle(f.title));
     Put(form, "Label9", SectionTitle(kSpanCentre));
 
@@ -210,9 +212,9 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
     const bool secondLonger = NumVal(*f.second) > NumVal(*f.first);
     const std::string_view aName = secondLonger ? f.secondName : f.firstName;
     const std::string_view bName = secondLonger ? f.firstName : f.secondName;
-    const std::string a = PadEntry(secondLonger ? *f.second : *f.first, kLengthWidth);
-    const std::string b = PadEntry(secondLonger ? *f.first : *f.second, kLengthWidth);
-    const std::string span = PadEntry(*f.span, kLengthWidth);
+    const std::string a = PadEntry(judged, secondLonger ? *f.second : *f.first, kLengthWidth);
+    const std::string b = PadEntry(judged, secondLonger ? *f.first : *f.second, kLengthWidth);
+    const std::string span = PadEntry(judged, *f.span, kLengthWidth);
 
     for (int i : {0, 3, 6, 7, 8}) Put(form, Indexed("Lab1", i), std::string(f.spanName));
     for (int i : {1, 4, 9}) Put(form, Indexed("Lab1", i), std::string(aName));
@@ -224,18 +226,18 @@ void FillOneHari(LayoutForm& form, const Frame& f, int width) {
 
     MomentCoefficients(form, kOneSpanRow);
     Put(form, "Label15", w);
-    Put(form, "Label17", PadDecimal(WorkedValue(SpanMmax(f)), width));
+    Put(form, "Label17", PadDecimal(WorkedValue(judged, SpanMmax(f)), width));
     ShearCoefficients(form, kOneSpanRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadDecimal(WorkedValue(SpanSmax(f)), width));
-    ShearTerms(form, f, w);
+    Put(form, "Label25", PadDecimal(WorkedValue(judged, SpanSmax(f)), width));
+    ShearTerms(judged, form, f, w);
 }
 
 // ---- overhang blocks
 
-void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool withShearFraction,
-                  int width) {
-    const std::string w = PadDecimal(WorkedValue(*f.load), width);
+void FillOverhang(const Judgement& judged, LayoutForm& form, const Frame& f, bool opensChapter,
+                  bool withShearFraction, int width) {
+    const std::string w = PadDecimal(WorkedValue(judged, *f.load), width);
     Put(form, "Label1", opensChapter ? ChapterTitle(f.title) : std::string());
     Put(form, "Label9", SectionTitle(kOverhangSection));
     MomentCoefficients(form, kOverhangRow);
@@ -245,16 +247,16 @@ void FillOverhang(LayoutForm& form, const Frame& f, bool opensChapter, bool with
     // moment and shear the calculation stored.
     const bool second = NumVal(*f.second) >= NumVal(*f.first);
     const std::string name(second ? f.secondName : f.firstName);
-    const std::string length = PadEntry(second ? *f.second : *f.first, kLengthWidth);
+    const std::string length = PadEntry(judged, second ? *f.second : *f.first, kLengthWidth);
     Put(form, "Lab1(0)", name);
     Put(form, "Lab1(1)", name);
     Put(form, "Label16", length);
     Put(form, "Label13", length);
-    Put(form, "Label17", PadDecimal(WorkedValue(OverhangMmax(f)), width));
+    Put(form, "Label17", PadDecimal(WorkedValue(judged, OverhangMmax(f)), width));
     if (withShearFraction) ShearCoefficients(form, kOverhangRow);
     Put(form, "Label12", w);
-    Put(form, "Label25", PadDecimal(WorkedValue(OverhangSmax(f)), width));
-    ShearTerms(form, f, w);
+    Put(form, "Label25", PadDecimal(WorkedValue(judged, OverhangSmax(f)), width));
+    ShearTerms(judged, form, f, w);
 }
 
 // The anchored overhang block opens the chapter when it is the page's only
@@ -293,89 +295,137 @@ bool FramePartShown(int direction, int part) {
     }
 }
 
-void SetInsMmtSdrSupan(LayoutForm& form, int direction) {
+void inreport::SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
     // Spans between the anchors; no count at all takes the overhang row.
     const int row =
         !HoldsNumber(*f.anchors) ? kOverhangRow : SpanRow(NumVal(*f.anchors) - 1, /*cap=*/3);
-    FillSupan(form, f, row, kFirstSupport, kSupanAnchoredWidth);
+    FillSupan(judged, form, f, row, kFirstSupport, kSupanAnchoredWidth);
 }
 
-void SetInsMmtSdrSupanHoukai(LayoutForm& form) {
+void inreport::SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
     const Frame f = FailureLoadFrame();
     const int row = SpanRow(NumVal(Design.SpanCountX), /*cap=*/4);
-    FillSupan(form, f, row, row == kOneSpanRow ? kSpanCentre : kFirstSupport,
+    FillSupan(judged, form, f, row, row == kOneSpanRow ? kSpanCentre : kFirstSupport,
               kSupanFailureLoadWidth);
 }
 
-void SetInsMmtSdrOne(LayoutForm& form, int direction) {
+void inreport::SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 3);
     if (!KnownDirection(direction)) return;
-    FillOne(form, AnchoredFrame(direction), kAnchoredWidth);
+    FillOne(judged, form, AnchoredFrame(direction), kAnchoredWidth);
 }
 
-void SetInsMmtSdrOneHoukai(LayoutForm& form) {
+void inreport::SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 3);
-    FillOne(form, FailureLoadFrame(), kFailureLoadWidth);
+    FillOne(judged, form, FailureLoadFrame(), kFailureLoadWidth);
 }
 
-void SetInsMmtSdrOneHari(LayoutForm& form, int direction) {
+void inreport::SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 11);
     if (!KnownDirection(direction)) return;
-    FillOneHari(form, AnchoredFrame(direction), kAnchoredWidth);
+    FillOneHari(judged, form, AnchoredFrame(direction), kAnchoredWidth);
 }
 
-void SetInsMmtSdrOneHariHoukai(LayoutForm& form) {
+void inreport::SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 11);
-    FillOneHari(form, FailureLoadFrame(), kFailureLoadWidth);
+    FillOneHari(judged, form, FailureLoadFrame(), kFailureLoadWidth);
 }
 
-void SetInsMmtSdrNasi(LayoutForm& form, int direction) {
+void inreport::SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
-    FillOverhang(form, f, OverhangOpensChapter(f), false, kAnchoredWidth);
+    FillOverhang(judged, form, f, OverhangOpensChapter(f), false, kAnchoredWidth);
 }
 
-void SetInsMmtSdrNasiHoukai(LayoutForm& form) {
+void inreport::SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
-    FillOverhang(form, FailureLoadFrame(), false, false, kFailureLoadWidth);
+    FillOverhang(judged, form, FailureLoadFrame(), false, false, kFailureLoadWidth);
 }
 
-void SetInsMmtSdrHari(LayoutForm& form, int direction) {
+void inreport::SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
-    FillOverhang(form, f, OverhangOpensChapter(f), true, kAnchoredWidth);
+    FillOverhang(judged, form, f, OverhangOpensChapter(f), true, kAnchoredWidth);
 }
 
-void SetInsMmtSdrHariHoukai(LayoutForm& form) {
+void inreport::SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
-    FillOverhang(form, FailureLoadFrame(), false, true, kFailureLoadWidth);
+    FillOverhang(judged, form, FailureLoadFrame(), false, true, kFailureLoadWidth);
 }
 
-void SetInsKusabiMmaxSmax(LayoutForm& form) {
+void inreport::SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
-    PutWorked(form, "Label8", d.HoukaiPr, 3);
-    Put(form, "Label9", PadDecimal(WedgeShapeText(d.KusabiL1), 2));
-    PutWorked(form, "Label10", ByWorkType(d.TateMmax), 3);
-    PutWorked(form, "Label12", ByWorkType(d.TateSmax), 3);
+    PutWorked(form, judged, "Label8", d.HoukaiPr, 3);
+    Put(form, "Label9", PadDecimal(WedgeShapeText(judged, d.KusabiL1), 2));
+    PutWorked(form, judged, "Label10", ByWorkType(d.TateMmax), 3);
+    PutWorked(form, judged, "Label12", ByWorkType(d.TateSmax), 3);
 }
 
-void SetInsEnkoMmaxSmax(LayoutForm& form) {
+void inreport::SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label16", SectionTitle(kFailurePart));
-    PutWorked(form, "Label8", d.HoukaiPr, 3);
-    Put(form, "Label9", PadEntry(d.EnkoL1, 2));
-    PutWorked(form, "Label10", ByWorkType(d.TateMmax), 3);
-    PutWorked(form, "Label12", d.HoukaiPr, 3);
-    PutWorked(form, "Label15", ByWorkType(d.TateSmax), 3);
+    PutWorked(form, judged, "Label8", d.HoukaiPr, 3);
+    Put(form, "Label9", PadEntry(judged, d.EnkoL1, 2));
+    PutWorked(form, judged, "Label10", ByWorkType(d.TateMmax), 3);
+    PutWorked(form, judged, "Label12", d.HoukaiPr, 3);
+    PutWorked(form, judged, "Label15", ByWorkType(d.TateSmax), 3);
+}
+
+void SetInsMmtSdrSupan(LayoutForm& form, int direction) {
+    inreport::SetInsMmtSdrSupan(form, direction, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrSupanHoukai(LayoutForm& form) {
+    inreport::SetInsMmtSdrSupanHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrOne(LayoutForm& form, int direction) {
+    inreport::SetInsMmtSdrOne(form, direction, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrOneHoukai(LayoutForm& form) {
+    inreport::SetInsMmtSdrOneHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrOneHari(LayoutForm& form, int direction) {
+    inreport::SetInsMmtSdrOneHari(form, direction, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrOneHariHoukai(LayoutForm& form) {
+    inreport::SetInsMmtSdrOneHariHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrNasi(LayoutForm& form, int direction) {
+    inreport::SetInsMmtSdrNasi(form, direction, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrNasiHoukai(LayoutForm& form) {
+    inreport::SetInsMmtSdrNasiHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrHari(LayoutForm& form, int direction) {
+    inreport::SetInsMmtSdrHari(form, direction, JudgeDesign(Design));
+}
+
+void SetInsMmtSdrHariHoukai(LayoutForm& form) {
+    inreport::SetInsMmtSdrHariHoukai(form, JudgeDesign(Design));
+}
+
+void SetInsKusabiMmaxSmax(LayoutForm& form) {
+    inreport::SetInsKusabiMmaxSmax(form, JudgeDesign(Design));
+}
+
+void SetInsEnkoMmaxSmax(LayoutForm& form) {
+    inreport::SetInsEnkoMmaxSmax(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

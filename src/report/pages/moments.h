@@ -14,6 +14,8 @@
 #pragma once
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -56,5 +58,23 @@ void SetInsMmtSdrHariHoukai(LayoutForm& form);
 // Smax = 2/3·Pr).
 void SetInsKusabiMmaxSmax(LayoutForm& form);
 void SetInsEnkoMmaxSmax(LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged);
+void SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

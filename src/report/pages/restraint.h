@@ -15,6 +15,8 @@
 #include <string>
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -22,7 +24,7 @@ namespace talvo::report {
 // installation angle is not given or outside its box's range, as the
 // judgement of the entries finds them; the empty text for an angle holding
 // no number that was not judged (no required entry).
-std::string BetaText();
+std::string BetaText(const Judgement& judged);
 
 void SetInsHikiSimeAF(LayoutForm& form);
 void SetInsHikiSimeAT(LayoutForm& form);
@@ -42,7 +44,8 @@ void SetInsHikiRT(LayoutForm& form);
 void SetInsSimeR(LayoutForm& form);
 void SetInsSimeRP(LayoutForm& form);
 
-// The tension block of the open design: its form and filler, chosen by
+// The tension block of the open design: its form and filler (on its own, and
+// as the report runs it), chosen by
 // DesignData.RestraintMode (0 tightening, 1 holding, 2 both), FrictionInputMode
 // (0 angle, 1 tan φ; not consulted for holding) and UsePlanFs (not consulted
 // for tightening). A restraint mode outside 0 to 2, or a friction mode outside
@@ -50,8 +53,31 @@ void SetInsSimeRP(LayoutForm& form);
 struct TensionBlock {
     const char* form = nullptr;
     void (*fill)(LayoutForm&) = nullptr;
+    void (*fillInReport)(LayoutForm&, const Judgement&) = nullptr;
     explicit operator bool() const { return form != nullptr; }
 };
 TensionBlock ChooseTensionBlock(bool rockBolt);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsHikiSimeAF(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeAT(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeAFP(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeATP(LayoutForm& form, const Judgement& judged);
+void SetInsHikiAF(LayoutForm& form, const Judgement& judged);
+void SetInsHikiAT(LayoutForm& form, const Judgement& judged);
+void SetInsSimeA(LayoutForm& form, const Judgement& judged);
+void SetInsSimeAP(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeRF(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeRT(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeRFP(LayoutForm& form, const Judgement& judged);
+void SetInsHikiSimeRTP(LayoutForm& form, const Judgement& judged);
+void SetInsHikiRF(LayoutForm& form, const Judgement& judged);
+void SetInsHikiRT(LayoutForm& form, const Judgement& judged);
+void SetInsSimeR(LayoutForm& form, const Judgement& judged);
+void SetInsSimeRP(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

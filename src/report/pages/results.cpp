@@ -44,10 +44,10 @@ std::string BarName(int index) {
 
 // Lab(first) to Lab(first + 9) of one result row: row r of the results,
 // checked against frame d (0 vertical, 1 horizontal).
-void SetResultRow(LayoutForm& form, int first, int r, int d) {
+void SetResultRow(const Judgement& judged, LayoutForm& form, int first, int r, int d) {
     auto lab = [first](int column) { return "Lab" + std::to_string(first + column); };
     const DesignData& x = Design;
-    if (r < 6 * d || r >= 6 * d + 6 || ResultSetNotWorkedOut(d)) {
+    if (r < 6 * d || r >= 6 * d + 6 || ResultSetNotWorkedOut(judged, d)) {
         // No chosen row: the cells stay empty rather than show a stale row;
         // nor does a set not worked out show bars it never chose.
         for (int c = 0; c < 10; ++c) {
@@ -61,10 +61,10 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
 
     form.SetCaption(lab(0), PadDecimal(BarName(bar), 5));
 
-    form.SetCaption(lab(1), PadDecimal(Worked(x.KekkaBarCount[r]), 3));
+    form.SetCaption(lab(1), PadDecimal(Worked(judged, x.KekkaBarCount[r]), 3));
     SetColorIfPresent(form, lab(1), NumVal(x.KekkaBarCount[r]) > fits);
 
-    form.SetCaption(lab(2), PadDecimal(Worked(x.KekkaAs[r]), 4));
+    form.SetCaption(lab(2), PadDecimal(Worked(judged, x.KekkaAs[r]), 4));
     SetColorIfPresent(form, lab(2), NumVal(x.KekkaAs[r]) < x.RequiredAs[d]);
 
     // A stress fails over its allowable value and when it holds no number.
@@ -93,7 +93,7 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
     }
     const std::string& pitch = x.KekkaStirrupPitch[r];
     form.SetCaption(lab(7), PadDecimal(BarName(stirrup), 5));
-    form.SetCaption(lab(8), PadDecimal(Worked(x.KekkaStirrupCount[r]), 3));
+    form.SetCaption(lab(8), PadDecimal(Worked(judged, x.KekkaStirrupCount[r]), 3));
     form.SetCaption(lab(9), PadDecimal(pitch, 4));
     // Red as the results grid shows it.
     SetColorIfPresent(form, lab(9), AdoptedSpacingOut(pitch));
@@ -103,11 +103,12 @@ void SetResultRow(LayoutForm& form, int first, int r, int d) {
 // window shows it (SetValueShownNotWorkedOut), kNotWorkedOut in red: a blank
 // moment and an area of 0.0 would read as a set with nothing to carry. The
 // labels show the set's moment, shear and required area.
-void MarkForcesUnmade(LayoutForm& form, int set, std::initializer_list<const char*> labels) {
+void MarkForcesUnmade(const Judgement& judged, LayoutForm& form, int set,
+                      std::initializer_list<const char*> labels) {
     const SetValue values[] = {SetValue::Mmax, SetValue::Smax, SetValue::RequiredAs};
     std::size_t i = 0;
     for (const char* label : labels) {
-        if (SetValueShownNotWorkedOut(set, values[i++])) {
+        if (SetValueShownNotWorkedOut(judged, set, values[i++])) {
             form.SetCaption(label, kNotWorkedOut);
             SetColor(form, label, true);
         }
@@ -116,7 +117,7 @@ void MarkForcesUnmade(LayoutForm& form, int set, std::initializer_list<const cha
 
 }  // namespace
 
-void SetInsOryuokuIkei(LayoutForm& form) {
+void inreport::SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     SetForce(form, "Lab1", ByWorkType(d.TateMmax));
     SetForce(form, "Lab2", ByWorkType(d.TateSmax));
@@ -124,11 +125,11 @@ void SetInsOryuokuIkei(LayoutForm& form) {
     SetForce(form, "Lab4", ByWorkType(d.YokoMmax));
     SetForce(form, "Lab5", ByWorkType(d.YokoSmax));
     SetArea(form, "Lab6", d.RequiredAs[1]);
-    MarkForcesUnmade(form, 0, {"Lab1", "Lab2", "Lab3"});
-    MarkForcesUnmade(form, 1, {"Lab4", "Lab5", "Lab6"});
+    MarkForcesUnmade(judged, form, 0, {"Lab1", "Lab2", "Lab3"});
+    MarkForcesUnmade(judged, form, 1, {"Lab4", "Lab5", "Lab6"});
 }
 
-void SetInsOryuokuDokei(LayoutForm& form) {
+void inreport::SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     if (d.WorkType == 2) {
         SetForce(form, "Lab1", d.YokoMmax[2]);
@@ -139,17 +140,17 @@ void SetInsOryuokuDokei(LayoutForm& form) {
         SetForce(form, "Lab2", d.DesignSmax);
         SetArea(form, "Lab3", d.DesignAsReq);
     }
-    MarkForcesUnmade(form, 1, {"Lab1", "Lab2", "Lab3"});
+    MarkForcesUnmade(judged, form, 1, {"Lab1", "Lab2", "Lab3"});
 }
 
-void SetInsKekkaHyouIkei(LayoutForm& form) {
-    SetResultRow(form, 1, PrintCaseTate, 0);
-    SetResultRow(form, 11, PrintCaseYoko, 1);
+void inreport::SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged) {
+    SetResultRow(judged, form, 1, PrintCaseTate, 0);
+    SetResultRow(judged, form, 11, PrintCaseYoko, 1);
 }
 
-void SetInsKekkaHyouDokei(LayoutForm& form) {
+void inreport::SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged) {
     form.SetCaption("Label3", Design.WorkType == 2 ? " 横" : "縦横");
-    SetResultRow(form, 1, PrintCaseYoko, 1);
+    SetResultRow(judged, form, 1, PrintCaseYoko, 1);
 }
 
 namespace {
@@ -190,12 +191,12 @@ void PutRedLine(LayoutForm& form, const std::string& line, double scale) {
 
 }  // namespace
 
-void PutFailedChecksLine(LayoutForm& form, double scale) {
-    PutRedLine(form, FailedChecksLine(), scale);
+void PutFailedChecksLine(const Judgement& judged, LayoutForm& form, double scale) {
+    PutRedLine(form, FailedChecksLine(judged), scale);
 }
 
-void PutFullReportChecksLine(LayoutForm& form, double scale) {
-    PutRedLine(form, FullReportChecksLine(), scale);
+void PutFullReportChecksLine(const Judgement& judged, LayoutForm& form, double scale) {
+    PutRedLine(form, FullReportChecksLine(judged), scale);
 }
 
 int RedLineBottom(const LayoutForm& form) {
@@ -206,6 +207,22 @@ int RedLineBottom(const LayoutForm& form) {
         bottom = std::max(bottom, label->top + label->height);
     }
     return bottom;
+}
+
+void SetInsOryuokuIkei(LayoutForm& form) {
+    inreport::SetInsOryuokuIkei(form, JudgeDesign(Design));
+}
+
+void SetInsOryuokuDokei(LayoutForm& form) {
+    inreport::SetInsOryuokuDokei(form, JudgeDesign(Design));
+}
+
+void SetInsKekkaHyouIkei(LayoutForm& form) {
+    inreport::SetInsKekkaHyouIkei(form, JudgeDesign(Design));
+}
+
+void SetInsKekkaHyouDokei(LayoutForm& form) {
+    inreport::SetInsKekkaHyouDokei(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

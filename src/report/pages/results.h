@@ -13,6 +13,8 @@
 #include <cstdint>
 
 #include "report/engine/layoutform.h"
+#include "results/requiredentries.h"
+#include "shell/design.h"
 
 namespace talvo::report {
 
@@ -38,15 +40,25 @@ void SetInsKekkaHyouDokei(LayoutForm& form);
 // goes on over as many lines under it as it needs, broken between names
 // (BreakChecksLine). `scale` below 1 sets it in smaller letters, closer
 // lines and more names to a line, for a page that cannot hold it otherwise.
-void PutFailedChecksLine(LayoutForm& form, double scale = 1.0);
+void PutFailedChecksLine(const Judgement& judged, LayoutForm& form, double scale = 1.0);
 // The same place in the full report: the required entries missing or out of
 // range and the checks that could not be made at all (FullReportChecksLine),
 // which no later page judges; the failed checks are marked on their own
 // pages.
-void PutFullReportChecksLine(LayoutForm& form, double scale = 1.0);
+void PutFullReportChecksLine(const Judgement& judged, LayoutForm& form, double scale = 1.0);
 // The lowest edge of that line's last line (its label's box, which holds
 // the letters of its face), in form twips from the form's top; 0 while the
 // form carries no such line.
 int RedLineBottom(const LayoutForm& form);
+
+// Each filler above as the report runs it, with the judgement `judged` of
+// the design's entries that the report made when it began (the forms
+// above judge the design as it stands, for a page filled on its own).
+namespace inreport {
+void SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged);
+void SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged);
+void SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged);
+void SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged);
+}  // namespace inreport
 
 }  // namespace talvo::report

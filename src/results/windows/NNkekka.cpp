@@ -378,7 +378,7 @@ void NNkekka::SetTabOrder() {
 
 void NNkekka::kekkadata(int set, int row) {
     if (!ValidResultRow(set, row)) return;
-    const ResultRowCells cells = KekkaRowCells(set, row);
+    const ResultRowCells cells = KekkaRowCells(judged_, set, row);
     const int gridRow = row - kRowsPerSet * set + 1;
     for (int c = 1; c <= kResultColumns; ++c) {
         const ResultCell& cell = cells[static_cast<std::size_t>(c - 1)];
@@ -388,7 +388,7 @@ void NNkekka::kekkadata(int set, int row) {
 
 void NNkekka::writeins(int i) {
     const int row = PrintTableRow(i);
-    const ResultRowCells cells = row >= 0 ? KekkaRowCells(i, row) : ResultRowCells{};
+    const ResultRowCells cells = row >= 0 ? KekkaRowCells(judged_, i, row) : ResultRowCells{};
     for (int c = 1; c <= kResultColumns; ++c) {
         const ResultCell& cell = cells[static_cast<std::size_t>(c - 1)];
         PaintCell(sprResult1[1], c, 1, cell.text, cell.color);
@@ -405,7 +405,7 @@ void NNkekka::SetTicks() {
 
 void NNkekka::ShowSet() {
     const int t = ShownSet();
-    const ResultDisplays shown = ResultDisplaysOf(t);
+    const ResultDisplays shown = ResultDisplaysOf(judged_, t);
     // A value not worked out reads in red; one that stands, as it is.
     const auto color = [](const std::string& text) -> std::int32_t {
         return text == kNotWorkedOut ? ColorOut : 0;
@@ -469,7 +469,7 @@ void NNkekka::SetNavEnabled(bool on) {
 // ---- The window's events ----
 
 void NNkekka::ShowFailedChecks() {
-    const std::string line = FailedChecksLine();
+    const std::string line = FailedChecksLine(judged_);
     const bool single = SingleSetMode();
     // Broken where the core breaks it for paper, measured in the label's own
     // font: every name stays whole on one of the lines.
@@ -514,6 +514,7 @@ void NNkekka::SettingsChanged() {
 }
 
 void NNkekka::OnLoad() {
+    judged_ = JudgeDesign(Design);
     if (SingleSetMode()) PickDesignMoment();
     ApplyMode();
     ShowSet();
@@ -563,7 +564,7 @@ void NNkekka::BringUpToDate() {
         SetPrintButtons(true);
         SetPrintTool(true);
     }
-    if (RunResultsActivation()) {
+    if (RunResultsActivation(judged_)) {
         // The rebuild chose no print row: the boxes go through their own
         // handler, which switches printing off with them.
         for (QCheckBox* box : Check1) box->setChecked(false);
@@ -596,7 +597,8 @@ void NNkekka::BackClicked() {
 
 void NNkekka::IndicateClicked() {
     cmdIndicate->setFocus(Qt::OtherFocusReason);
-    RedisplayResults();
+    judged_ = JudgeDesign(Design);
+    RedisplayResults(judged_);
     ShowSet();
     ShowFailedChecks();
 }
@@ -633,14 +635,14 @@ void NNkekka::cmdPrintClick(int index) {
 void NNkekka::StepShownRow(int index, StepQuantity quantity, StepWay way) {
     const int t = ShownSet();
     const int row = kRowsPerSet * t + index;
-    if (StepResultRow(t, row, quantity, way)) kekkadata(t, row);
+    if (StepResultRow(judged_, t, row, quantity, way)) kekkadata(t, row);
 }
 
 void NNkekka::StepPrintRow(StepQuantity quantity, StepWay way, UpDown* clicked) {
     if (!SingleSetMode()) {
         const int s = 1 - ShownSet();
         const int row = PrintTableRow(s);
-        if (row >= 0 && StepResultRow(s, row, quantity, way)) writeins(s);
+        if (row >= 0 && StepResultRow(judged_, s, row, quantity, way)) writeins(s);
     }
     clicked->setFocus(Qt::OtherFocusReason);
 }

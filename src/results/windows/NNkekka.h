@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "platform/stepform.h"
+#include "results/requiredentries.h"
 #include "results/stepping.h"
 
 namespace talvo {
@@ -120,6 +121,11 @@ private:
 
     // Activated while minimised: the results wait for the window's restoring.
     bool updatePending_ = false;
+    // The judgement of the design's entries the shown results were worked
+    // out with: made when the window loads, on each activation (the steps
+    // may have changed an entry meanwhile) and on the redisplay button; the
+    // grids, the line and the steppers all go by it.
+    Judgement judged_;
     // How much taller the line of the failed checks needs the window, twips.
     int growthTwips_ = 0;
     int navTop_ = 0;  // the button bar's top without the line, pixels
