@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <string>
+#include <utility>
 
 #include "calc/anchorload.h"
 #include "calc/recalc.h"
@@ -225,8 +226,13 @@ void NArock1::RecomputeStresses() {
 }
 
 void NArock1::ShowStresses(const Judgement& judged) {
-    ShowWorkedValue(Label23, judged, Design.RockTau, 6, 1);
-    ShowWorkedValue(Label24, judged, Design.RockSigma, 6, 1);
+    // A stress resting on an entry not given, or one the chain could not
+    // work out with every entry given (a bar of no area), reads 算出不可 as
+    // the results line and the pages take it, never a blank.
+    for (auto [label, stress] :
+         {std::pair{Label23, &Design.RockTau}, std::pair{Label24, &Design.RockSigma}})
+        ShowWorkedValue(label, *stress, judged.NotWorkedOut(*stress) || !HoldsNumber(*stress), 6,
+                        1);
     MarkVerdicts(judged);
 }
 

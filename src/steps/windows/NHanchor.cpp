@@ -224,9 +224,12 @@ void NHanchor::ShowBar() {
 }
 
 void NHanchor::ShowTauS(const Judgement& judged) {
-    // A τs worked out of an entry not given is no result.
+    // A τs worked out of an entry not given is no result; nor is one the
+    // chain could not work out with every entry given (no load Q, a bar of
+    // no area): both read 算出不可, as the results line and the pages take
+    // them, never a blank.
     ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)),
-                   judged.NotWorkedOut(Design.AncBarTauS));
+                   judged.NotWorkedOut(Design.AncBarTauS) || !HoldsNumber(Design.AncBarTauS));
     ShowVerdict(judged);
 }
 

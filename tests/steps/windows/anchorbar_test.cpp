@@ -277,7 +277,7 @@ TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
         const char* what;
         std::function<void()> adjust;
         const char* why;   // the verdict place
-        const char* tauS;  // as shown: 算出不可 where it rests on an entry not given
+        const char* tauS;  // as shown: 算出不可, not worked out whatever the reason
     };
     const Case cases[] = {
         {"no horizontal span", [] { Design.SpanX = ""; }, "荷重Ｑがありません。", "算出不可"},
@@ -288,7 +288,7 @@ TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
          },
          "荷重Ｑがありません。", "算出不可"},
         {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "out　鋼材の断面積がありません。",
-         ""},
+         "算出不可"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

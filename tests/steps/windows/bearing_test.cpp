@@ -165,7 +165,7 @@ TEST_F(BearingTest, VerdictAtEqualityAndOneStepPast) {
     const Case cases[] = {
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},
         {"131.9", "    9.01", "＞", "･･･out", kRed},
-        {"", "", "", "･･･out", kRed},                 // no load: nothing bears it, failed
+        {"", "算出不可", "", "･･･out", kRed},         // no load: nothing bears it, failed
         {"131.8", "    9.00", "≦", "･･･ok", kBlack},  // red does not stay
     };
     NMsiatu* w = OpenExample();
@@ -205,8 +205,9 @@ TEST_F(BearingTest, WidthJudgedAfterEveryAcceptedEntryAndToldOnce) {
         std::vector<std::string> check;
     };
     // A plate narrower than the box-out bears nothing: the check could not
-    // be made with every entry given, and fails as the results line says.
-    const std::vector<std::string> none = {"", "", "", "", "･･･out"};
+    // be made with every entry given, and fails as the results line says;
+    // what it could not work out reads so.
+    const std::vector<std::string> none = {"算出不可", "算出不可", "算出不可", "", "･･･out"};
     // With u emptied Ap, σba and σb rest on an entry not given.
     const std::vector<std::string> unworked = {"算出不可", "算出不可", "算出不可", "",
                                                "･･･算出不可"};

@@ -154,8 +154,8 @@ TEST_F(RockSteelTest, VerdictsAtEqualityAndOneStepPast) {
         {"40.55", "81.1", "    80.1", "out", "   160.1", "out"},
         // A stress not worked out with every entry given fails its check,
         // as the results line names it.
-        {"40.55", "", "    80.1", "out", "", "out"},
-        {"", "81.07", "", "out", "   160.0", "ok"},
+        {"40.55", "", "    80.1", "out", "算出不可", "out"},
+        {"", "81.07", "算出不可", "out", "   160.0", "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s) + " " + c.pt);

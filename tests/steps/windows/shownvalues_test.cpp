@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct Walk {
     std::map<std::string, std::string> values;    // step/label → text
     std::map<std::string, std::string> verdicts;  // step/label → words
     std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
+    std::set<std::string> red;                    // step/label of the values in red
     std::string line;
     bool thinPlate = false;  // the plate step's thickness box is red
 };
@@ -140,10 +142,13 @@ protected:
                 std::string label = l->objectName().toStdString();
                 if (label.empty() || !l->isVisibleTo(w)) continue;
                 if (span && l->parent() == span->parent()) label += part;
-                if (IsPlace(name, label))
+                if (IsPlace(name, label)) {
                     walk.verdicts[Where(name, label)] = VerdictWords(Str(l->text()));
-                else
+                } else {
                     walk.values[Where(name, label)] = Str(l->text());
+                    if (l->palette().color(QPalette::WindowText) == kRed)
+                        walk.red.insert(Where(name, label));
+                }
             }
             // The plate step marks its check by the colour of the box alone.
             if (const auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtPlateThick")))
@@ -398,7 +403,9 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
 // Designs whose check fails on one verdict place: the place reads out, the
 // line names its check after ＯＵＴ, and every other place reads as the line.
 // A check the design could not make with every entry given (a plate
-// narrower than its box-out bears nothing) fails alike.
+// narrower than its box-out bears nothing, a bar of no area carries nothing)
+// fails alike, and the values it could not work out read 算出不可 in red,
+// never a blank.
 TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
     struct Case {
         int workType, ptDirect;
@@ -406,7 +413,12 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
         const char* step;
         const char* place;
         const char* check;
+        std::vector<const char*> unworked = {};  // step/label
     };
+    // The bearing area, the stress on it and its allowable of a plate that
+    // bears nothing; the plate's required thickness with them.
+    const std::vector<const char*> noBearing = {"NMsiatu/Label7", "NMsiatu/Label8",
+                                                "NMsiatu/Label9", "NMprate/lblThick"};
     const Case cases[] = {
         {0, 0, [] { Design.AncBarTauSa = "   10"; }, "NHanchor", "Label20", kSectionAnchorBar},
         {3, 0, [] { Design.RockTauSa = "    5"; }, "NArock1", "Label25", kSectionRockSteel},
@@ -423,13 +435,27 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
              Design.PlateU = " 150";
          },
          "NMsiatu", "Label20", kSectionBearing},
-        {4, 0, [] { NarrowPlateAnchor(); }, "NMsiatu", "Label20", kSectionBearing},
+        {4, 0, [] { NarrowPlateAnchor(); }, "NMsiatu", "Label20", kSectionBearing, noBearing},
         {4, 1,
          [] {
              Design.PtInput = "  30.0";
              Design.PlateU = " 149";
          },
-         "NMsiatu", "Label20", kSectionBearing},
+         "NMsiatu", "Label20", kSectionBearing, noBearing},
+        {0,
+         0,
+         [] { RebarSpecTable[static_cast<std::size_t>(Design.AncBarIndex)].Area = 0; },
+         "NHanchor",
+         "Label20",
+         kSectionAnchorBar,
+         {"NHanchor/Label11"}},
+        {3,
+         0,
+         [] { RebarSpecTable[static_cast<std::size_t>(Design.RockBarIndex)].Area = 0; },
+         "NArock1",
+         "Label25",
+         kSectionRockSteel,
+         {"NArock1/Label23", "NArock1/Label24"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.step) + "/" + c.place + " type " + std::to_string(c.workType) +
@@ -441,6 +467,11 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
         EXPECT_EQ(now.verdicts.at(Where(c.step, c.place)), "out");
         EXPECT_TRUE(Names(now, c.check)) << now.line;
         ExpectVerdictsAsTheLine(now);
+        for (const char* at : c.unworked) {
+            ASSERT_EQ(now.values.count(at), 1u) << at;
+            EXPECT_EQ(now.values.at(at), kUnworked) << at;
+            EXPECT_EQ(now.red.count(at), 1u) << at << " is not red";
+        }
     }
 }
 
