@@ -247,28 +247,51 @@ EntryGroup::Entry* EntryGroup::Find(const QObject* box) const {
 void EntryGroup::ShowStored(QLineEdit* box) {
     Entry* e = Find(box);
     if (!e || e->kind != Entry::Number || !e->box) return;
-    e->box->setText(StoredText(*e));
+    // The box the engineer is in, or comes back to when the window is
+    // activated again: the road back to a step (its back buttons, a tool, the
+    // window's activation) may bring the focus before or after the step shows
+    // what the design holds. A text typed and not yet checked stays, as its
+    // own check follows; otherwise the box reads as it does on entering,
+    // whichever came first.
+    QWidget* top = box->window();
+    const bool holder = top && top->focusWidget() == box;
+    if (holder && Edited(*e)) return;
+    box->setText(StoredText(*e));
+    if (!holder) return;
+    if (QApplication::focusWidget() == box)
+        Enter(*e);
+    else
+        e->refocusPending = true;
 }
 
 QString EntryGroup::StoredText(const Entry& e) {
     return EntryNumText(e.num.field ? *e.num.field : std::string(), e.num.places, e.num.decimals);
 }
 
+bool EntryGroup::Edited(const Entry& e) {
+    const QLineEdit* box = e.box;
+    // A value picked in a reference dialog is the engineer's entry.
+    if (box->property(kPickedProperty).toBool()) return true;
+    if (!box->isModified()) return false;
+    // Keys that leave the text as the box showed it (a digit typed and
+    // deleted again) enter nothing, though the box counts them as an edit.
+    QString trimmed = e.shownOnEntry;
+    while (trimmed.startsWith(QLatin1Char(' '))) trimmed.remove(0, 1);
+    return !e.entered || (box->text() != e.shownOnEntry && box->text() != trimmed);
+}
+
 bool EntryGroup::LeftUnchanged(Entry& e) {
     QLineEdit* box = e.box;
     if (box->property(kPickedProperty).toBool()) {
-        // A value picked in a reference dialog is the engineer's entry.
+        // A pick is judged once, on this leave.
         box->setProperty(kPickedProperty, false);
         e.entered = false;
         return false;
     }
+    if (Edited(e)) return false;
     const QString shown = e.entered ? e.shownOnEntry : QString();
     QString trimmed = shown;
     while (trimmed.startsWith(QLatin1Char(' '))) trimmed.remove(0, 1);
-    // Keys that leave the text as the box showed it (a digit typed and
-    // deleted again) enter nothing, though the box counts them as an edit.
-    const bool sameText = e.entered && (box->text() == shown || box->text() == trimmed);
-    if (box->isModified() && !sameText) return false;
     // Nothing was entered: whatever the box shows (a stored text its check
     // would refuse included) stays as the design holds it, unjudged. As a
     // passing check, this ends a refusal the next button press would drop.

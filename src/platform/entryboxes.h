@@ -161,7 +161,10 @@ public:
     // Shows the stored field of a numeric box as NumText (platform/formkit.h)
     // gives it in the box's places and decimals, as a text the engineer has
     // not changed (no check, no store); ShowAllStored does so for every
-    // numeric box.
+    // numeric box. The box holding the focus (or getting it back with its
+    // window's activation) shows it as entering the box does, its leading
+    // blanks dropped and selected whole, and keeps a text typed into it
+    // that its check has not judged yet.
     void ShowStored(QLineEdit* box);
     void ShowAllStored();
 
@@ -209,6 +212,9 @@ private:
     Entry* Watch(QLineEdit* box, int kind);
     Entry* Find(const QObject* box) const;
     bool CheckNumber(Entry& e);
+    // The engineer changed the box's text since it was shown (typed, pasted,
+    // picked in a reference dialog), and its check has not run on it yet.
+    static bool Edited(const Entry& e);
     // A box left with the text it was shown with: true, and the box shows
     // that text again, blanks included; nothing is judged or stored.
     bool LeftUnchanged(Entry& e);

@@ -292,7 +292,9 @@ TEST_F(KoubaiTest, ARefusedAngleKeepsTheLabelsAndTheAngleMode) {
     N5koubai* w = Open(0, [] { Design.SlopeInputMode = 0; });
     messages.Expect(BadValue("θ0", "0.01", "89.99"));
     Type(w->Text6, "３０°");
-    EXPECT_EQ(S(w->Text6), " 45.00");
+    // Back in the box with its stored value, as every refused box is.
+    EXPECT_EQ(S(w->Text6), "45.00");
+    EXPECT_EQ(Str(w->Text6->selectedText()), "45.00");
     EXPECT_TRUE(w->Option3D2->isChecked());
     EXPECT_EQ(S(w->Label9), "  1.00");
     EXPECT_EQ(S(w->Label3), "  6.364");

@@ -1,0 +1,175 @@
+// The boxes of a step read the same however the engineer comes back to it:
+// from the results window by the back buttons, by the step's item of the
+// ウィンドウ menu or by the restore button of its icon, and after another
+// window had been in front. On a desktop the focus may come back to the box
+// before or after the step shows what the design holds, by the window's
+// activation rather than a move of the engineer's; the box in which the
+// step opened reads as it did then, whichever comes first.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/stepform.h"
+#include "shell/globals.h"
+#include "shell/toolids.h"
+#include "shell/windows/StepManager.h"
+#include "shell/windows/shell_fixture.h"
+
+namespace talvo::test {
+namespace {
+
+class RoadsBackFocusTest : public ShellTest {
+protected:
+    StepForm* Step(int n) const { return main->Steps()->Step(n); }
+    QWindow* Screen() const { return main->windowHandle(); }
+    QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(main.get(), local); }
+
+    // A press and release of the mouse where the engineer points.
+    void ClickAt(QPoint p) {
+        QTest::mouseMove(Screen(), p);
+        QTest::mouseClick(Screen(), Qt::LeftButton, {}, p);
+        Pump();
+    }
+    void ClickButton(QPushButton* b) { ClickAt(At(b, b->rect().center())); }
+    // The restore button on the caption of a step's icon.
+    void ClickRestore(QMdiSubWindow* icon) {
+        QStyleOptionTitleBar opt;
+        opt.initFrom(icon);
+        opt.subControls = QStyle::SC_All;
+        opt.titleBarFlags = icon->windowFlags();
+        opt.titleBarState = icon->windowState();
+        opt.rect = QRect(0, 0, icon->width(), icon->height());
+        const QRect r = icon->style()->subControlRect(QStyle::CC_TitleBar, &opt,
+                                                      QStyle::SC_TitleBarNormalButton, icon);
+        ClickAt(At(icon, r.center()));
+    }
+    // A key with Alt on the main window: the mnemonic's button is clicked a
+    // moment later, after its animation.
+    void AltKey(Qt::Key key) {
+        QTest::keyClick(Screen(), key, Qt::AltModifier);
+        QTest::qWait(150);
+        Pump();
+    }
+
+    // The rock-bolt design of the examples opened and its chain started, as
+    // the engineer does, with the main window tall enough that the results
+    // window lies over no icon.
+    void OpenRockBoltChain() {
+        WinHeight = 7800;
+        Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+        const std::string path =
+            (std::filesystem::path(previousFolder.toStdString()) /
+             std::filesystem::path(__FILE__).parent_path() / "../../../examples/rockbolt.kvd")
+                .lexically_normal()
+                .string();
+        dialogs.Expect(1, path);
+        Click(kToolOpen);
+        Pump();
+        ASSERT_EQ(Design.WorkType, 3);
+        ClickButton(Select()->cmdStart);
+        ASSERT_TRUE(main->Steps()->ChainOpen());
+    }
+    // Another window of the desktop comes in front, then the main window
+    // again: the focus comes back by the activation alone.
+    void AnotherWindowAndBack() {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 2000));
+        Pump();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+        Pump();
+    }
+
+    // The boxes of the step as they read, and the box holding the focus.
+    static std::map<std::string, std::string> Boxes(StepForm* w) {
+        std::map<std::string, std::string> texts;
+        for (QLineEdit* t : w->findChildren<QLineEdit*>())
+            if (t->isVisibleTo(w) && !t->objectName().isEmpty() && t != w->FocusSink)
+                texts[t->objectName().toStdString()] = t->text().toStdString();
+        const QWidget* focus = QApplication::focusWidget();
+        texts["(focus)"] = focus ? focus->objectName().toStdString() : "";
+        return texts;
+    }
+};
+
+TEST_F(RoadsBackFocusTest, EveryBoxReadsAsBeforeAfterEveryRoadBackToItsStep) {
+    OpenRockBoltChain();
+    const int results = static_cast<int>(main->Steps()->StepForms()->Count());
+
+    // From the results window back to step n.
+    struct Road {
+        const char* what;
+        bool viaResults;
+        std::function<void(int n)> back;
+    };
+    const std::vector<Road> roads = {
+        {"the back buttons", true,
+         [&](int n) {
+             for (int at = results; at > n; --at) ClickButton(Step(at)->cmdBack);
+         }},
+        {"Alt+B from the step after it", false,
+         [&](int n) {
+             ClickButton(Step(n)->cmdNext);
+             QTest::qWait(100);
+             AltKey(Qt::Key_B);
+         }},
+        {"the ウィンドウ menu", true,
+         [&](int n) {
+             AltKey(Qt::Key_W);
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr);
+             const Qt::Key key = n < 10 ? static_cast<Qt::Key>(Qt::Key_0 + n)
+                                        : static_cast<Qt::Key>(Qt::Key_A + n - 10);
+             QTest::keyClick(menu, key);
+             Pump();
+         }},
+        {"the icon's restore button", true, [&](int n) { ClickRestore(Step(n)->SubWindow()); }},
+        {"another window in front and back", false, [&](int) { AnotherWindowAndBack(); }},
+    };
+
+    for (int n = 1; n < results; ++n) {
+        ASSERT_EQ(CurStep, n);
+        StepForm* w = Step(n);
+        SCOPED_TRACE(w->ClassName().toStdString());
+        const std::map<std::string, std::string> opened = Boxes(w);
+        // A step that opens on a button has no box the focus comes back to.
+        const bool inABox = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+        for (const Road& road : inABox ? roads : std::vector<Road>()) {
+            SCOPED_TRACE(road.what);
+            if (road.viaResults) {
+                ClickButton(w->cmdResult);
+                ASSERT_EQ(CurStep, results);
+            }
+            road.back(n);
+            // The desktop's own focus and activation events come a moment later.
+            QTest::qWait(100);
+            Pump();
+            ASSERT_EQ(CurStep, n);
+            EXPECT_EQ(Boxes(w), opened);
+        }
+        ClickButton(w->cmdNext);
+        QTest::qWait(100);
+        Pump();
+    }
+    EXPECT_EQ(CurStep, results);
+    EXPECT_EQ(DataChanged, 0);
+}
+
+}  // namespace
+}  // namespace talvo::test
