@@ -190,8 +190,10 @@ T& SameField(DesignData& d, std::ptrdiff_t place) {
 
 // The entry of a step box, with its step's name; null for any other box.
 const StepEntry* StepEntryOf(const QWidget* box, std::string* step = nullptr) {
+    // A box of a dialog the step opened is the dialog's, not the step's,
+    // though the dialog is the step's child: the search ends at a window.
     const StepForm* form = nullptr;
-    for (const QWidget* w = box; w && !form; w = w->parentWidget())
+    for (const QWidget* w = box; w && !form; w = w->isWindow() ? nullptr : w->parentWidget())
         form = qobject_cast<const StepForm*>(w);
     if (!form || !qobject_cast<const QLineEdit*>(box)) return nullptr;
     const std::string name = form->ClassName().toStdString();
@@ -285,7 +287,12 @@ public:
         pickedForms_.clear();
         for (auto at = typed_.begin(); at != typed_.end();) {
             Typing& t = at->second;
-            if (t.box && QApplication::focusWidget() == t.box) {
+            // A box is left when the focus goes to another box or button of
+            // its window. A menu, a message or a dialog in front of it takes
+            // the focus from its window only for a while, and gives it back
+            // to the box: that leaves nothing, as the program checks nothing
+            // then.
+            if (t.box && t.box->window() && t.box->window()->focusWidget() == t.box) {
                 ++at;
                 continue;
             }
@@ -320,17 +327,47 @@ public:
             InAnswer([&] { duty->second(); });
         }
     }
+    // A print works the design out first, whatever it then prints: the
+    // results chain runs on the design as it stands, so that the question
+    // before printing and the pages rest on it. A print that stops at its
+    // rows or its question prints nothing, but the values that were due
+    // have been worked out all the same, and the flags lowered. True when
+    // the results were due and have been rebuilt.
+    bool Printing() {
+        if (Replaced()) {
+            keys_.Note("[design replaced]");
+            RebaseOnProgram();
+        }
+        Catch();
+        bool rebuilt = false;
+        InAnswer([&rebuilt] { rebuilt = RunResultsActivation(); });
+        return rebuilt;
+    }
     int Given() const { return given_; }
     const DesignData& Raw() const { return answer_; }
     // Whether the answer's results are due: an entry, a choice or a commit
     // raised RecalcResult (itself, or through a calculation that reran)
     // since they were last settled, as a print or the results window
     // settles the program's by rebuilding them.
+    // Asked on a copy: the question works out nothing the program has not
+    // (a calculation due stays due in the answer, as it does in the program,
+    // until a save, a print or the results window works it out).
     bool ResultsDue() {
-        Worked();
-        return flags_[4] != 0;
+        Catch();
+        const DesignData held = answer_;
+        const auto flags = flags_;
+        InAnswer([] { WorkOutDesign(); });
+        const bool due = flags_[4] != 0;
+        answer_ = held;
+        flags_ = flags;
+        return due;
     }
-    void ResultsSettled() { flags_[4] = 0; }
+    // The results window has brought the results up to date: the design
+    // worked out, and the results rebuilt.
+    void ResultsSettled() {
+        Worked();
+        flags_[4] = 0;
+    }
 
 private:
     // What the keys left in one step box.
@@ -387,7 +424,10 @@ private:
 
     // The program noted that `field` took `text`: the keys' own text of
     // that box, when they typed one; else a pick, followed as stored.
-    void Given(std::string& field, const std::string& text) {
+    void Given(std::string& field, const std::string& given) {
+        // A copy: the program hands the field itself as the text, and the
+        // answer is worked out in the program's design record.
+        const std::string text = given;
         if (Replaced()) {
             keys_.Note("[design replaced]");
             RebaseOnProgram();
@@ -466,9 +506,13 @@ private:
     // raises; then what follows from the entries, as every step leaves it.
     static void StepRoads(const std::string& step, std::string& field) {
         if (step == "N3haiti" && Design.AllGridPoints == 1) {
-            // Under the grid rule a typed anchor value leads its frame value.
+            // Under the grid rule a typed anchor value leads its frame value,
+            // which is then entered by its own rule: an anchor count down the
+            // slope of 1 leaves no span, and so no span length.
             for (const GridFollower& f : GridRuleValues(Design))
-                if (&(Design.*f.field) == &field) FollowAnchorValue(Design, f.field);
+                if (&(Design.*f.field) == &field && FollowAnchorValue(Design, f.field))
+                    if (std::string DesignData::*frame = FrameValueOfAnchor(Design, f.field).field)
+                        EntryTyped(Design, Design.*frame, Design.*frame);
         } else if (step == "N5koubai") {
             GradientChanged(Design.WorkType);
         } else if (step == "N6kusabi") {
@@ -754,7 +798,12 @@ protected:
     DesignData Start(const char* file, int workType) {
         AnyAnswer any(true);
         Open();
-        main->SetPrintCommand(PrintResult);
+        // Every print, from a menu, the tool bar or the results window, is
+        // told to the answer before it runs.
+        main->SetPrintCommand([this](int mode) {
+            if (printing) printing();
+            PrintResult(mode);
+        });
         DesignData read;
         if (file) {
             const std::string path = Path("start.kvd");
@@ -1184,6 +1233,14 @@ protected:
         SaveAnswers boxes;
         MessageSink* previous = SetMessageSink(&boxes);
         answers = &boxes;
+        // A print that rebuilds the results due drops what was stepped by
+        // hand in the results window before.
+        printing = [&] {
+            if (account.Printing() && handStepped) {
+                keys.Note("[results due again]");
+                handStepped = false;
+            }
+        };
         const testhooks::ReplaceHook previousWrite =
             testhooks::SetReplaceHook([&](testhooks::ReplaceMoment at, const std::string& target) {
                 if (at == testhooks::ReplaceMoment::AfterRename) CheckFile(keys, account, target);
@@ -1348,6 +1405,7 @@ protected:
         keys.SetChecks(nullptr, nullptr);
         testhooks::SetReplaceHook(previousWrite);
         answers = nullptr;
+        printing = nullptr;
         SetMessageSink(previous);
         main.reset();
         Settle();
@@ -1437,6 +1495,7 @@ protected:
     QPointer<QObject> stepsWatch;  // the visit's watch of the results window's arrows
     QPointer<NNkekka> watchedResults;
     SaveAnswers* answers = nullptr;
+    std::function<void()> printing;  // the answer told of a print
 };
 
 // A seed replays: the same keys, clicks and answers, step for step, from the
