@@ -1,10 +1,11 @@
 // The boxes of a step read the same however the engineer comes back to it:
 // from the results window by the back buttons, by the step's item of the
-// ウィンドウ menu or by the restore button of its icon, and after another
-// window had been in front. On a desktop the focus may come back to the box
-// before or after the step shows what the design holds, by the window's
-// activation rather than a move of the engineer's; the box in which the
-// step opened reads as it did then, whichever comes first.
+// ウィンドウ menu or by the restore button of its icon, from the step after
+// it by Alt+B, and after another window or a settings dialog had been in
+// front. The focus may come back to the box before or after the step shows
+// what the design holds, and by the window's activation rather than a move
+// of the engineer's; the box in which the step opened reads as it did then,
+// whichever comes first.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,12 +26,26 @@
 #include "shell/toolids.h"
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
+#include "standards/windows/GridDialog.h"
+#include "standards/windows/SettingsDialogs.h"
+#include "support/qt/clicks.h"
 
 namespace talvo::test {
 namespace {
 
 class RoadsBackFocusTest : public ShellTest {
 protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterSettingsDialogs();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        for (const char* tool : {kToolRebarStandard, kToolSnowDepth, kToolForceFormulas,
+                                 kToolStirrups, kToolRebarCount})
+            RegisterDialogCommand(tool, nullptr);
+    }
+
     StepForm* Step(int n) const { return main->Steps()->Step(n); }
     QWindow* Screen() const { return main->windowHandle(); }
     QPoint At(const QWidget* w, QPoint local) const { return w->mapTo(main.get(), local); }
@@ -141,6 +156,24 @@ TEST_F(RoadsBackFocusTest, EveryBoxReadsAsBeforeAfterEveryRoadBackToItsStep) {
          }},
         {"the icon's restore button", true, [&](int n) { ClickRestore(Step(n)->SubWindow()); }},
         {"another window in front and back", false, [&](int) { AnotherWindowAndBack(); }},
+        // The step shows the tables again while the dialog's window gives
+        // the activation back.
+        {"a settings dialog answered OK", false,
+         [&](int) {
+             bool seen = false;
+             WhenModal<GridDialog>([&seen](GridDialog* d) {
+                 seen = true;
+                 QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+             });
+             QAction* item = Tools()->Tool(QString::fromUtf8(kToolStirrups));
+             ASSERT_NE(item, nullptr);
+             item->trigger();
+             Pump();
+             EXPECT_TRUE(seen);
+             main->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+             Pump();
+         }},
     };
 
     for (int n = 1; n < results; ++n) {
