@@ -805,7 +805,11 @@ void TypeConditions(FrmCondition* dialog, Answer& answer) {
     dialog->activateWindow();
     QApplication::processEvents();
     const QPointer<FrmCondition> alive(dialog);
-    const Answer::ConditionTexts typed = {"1", "45", "0.2", "0", "24", "20", "18", "8", "180"};
+    // Each value differs from the filled study's (and from the catalogues'
+    // and what the keys' usual changes reach), so that a box OK leaves as it
+    // was shows in every seed.
+    const Answer::ConditionTexts typed = {"1.2", "40", "0.3", "0.8", "22",
+                                          "17",  "17", "7.5", "170"};
     std::array<bool, kConditionEntries> entered{};
     for (int i = 0; i < FrmCondition::kBoxes; ++i)
         entered[static_cast<std::size_t>(i)] =
