@@ -111,6 +111,25 @@ protected:
         Pump();
     }
 
+    // A settings dialog chosen in its menu and closed with OK: every step
+    // shows the tables again, the one on screen at once, before the focus
+    // comes back with the main window's activation.
+    void SettingsAnsweredOk() {
+        bool seen = false;
+        WhenModal<GridDialog>([&seen](GridDialog* d) {
+            seen = true;
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QAction* item = Tools()->Tool(QString::fromUtf8(kToolStirrups));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        Pump();
+        EXPECT_TRUE(seen);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
+        Pump();
+    }
+
     // The boxes of the step as they read, and the box holding the focus.
     static std::map<std::string, std::string> Boxes(StepForm* w) {
         std::map<std::string, std::string> texts;
@@ -158,22 +177,7 @@ TEST_F(RoadsBackFocusTest, EveryBoxReadsAsBeforeAfterEveryRoadBackToItsStep) {
         {"another window in front and back", false, [&](int) { AnotherWindowAndBack(); }},
         // The step shows the tables again while the dialog's window gives
         // the activation back.
-        {"a settings dialog answered OK", false,
-         [&](int) {
-             bool seen = false;
-             WhenModal<GridDialog>([&seen](GridDialog* d) {
-                 seen = true;
-                 QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-             });
-             QAction* item = Tools()->Tool(QString::fromUtf8(kToolStirrups));
-             ASSERT_NE(item, nullptr);
-             item->trigger();
-             Pump();
-             EXPECT_TRUE(seen);
-             main->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
-             Pump();
-         }},
+        {"a settings dialog answered OK", false, [&](int) { SettingsAnsweredOk(); }},
     };
 
     for (int n = 1; n < results; ++n) {
@@ -202,6 +206,28 @@ TEST_F(RoadsBackFocusTest, EveryBoxReadsAsBeforeAfterEveryRoadBackToItsStep) {
     }
     EXPECT_EQ(CurStep, results);
     EXPECT_EQ(DataChanged, 0);
+}
+
+// What is typed into the box holding the focus and not yet left is no
+// value the step shows again: it stays in the box while a settings dialog
+// comes and goes, and leaving the box enters it.
+TEST_F(RoadsBackFocusTest, ATextTypedAndNotLeftStaysThroughASettingsDialog) {
+    OpenRockBoltChain();
+    for (int i = 1; i < 7; ++i) ClickButton(Step(i)->cmdNext);
+    StepForm* w = Step(7);
+    ASSERT_EQ(w->ClassName().toStdString(), "NArock1");
+    auto* tauSa = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(tauSa, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), tauSa);
+    const std::string stored = Design.RockTauSa;
+    QTest::keyClicks(tauSa, "90");
+    SettingsAnsweredOk();
+    EXPECT_EQ(tauSa->text().toStdString(), "90");
+    EXPECT_EQ(Design.RockTauSa, stored);
+    QTest::keyClick(tauSa, Qt::Key_Tab);
+    Pump();
+    EXPECT_EQ(Design.RockTauSa, "    90");
+    EXPECT_EQ(DataChanged, 1);
 }
 
 }  // namespace
