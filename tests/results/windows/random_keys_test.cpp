@@ -1389,9 +1389,9 @@ protected:
                     3);
             }
         } else {
-            // Each dialog's values changed as an engineer changes them, then
-            // finished by OK or cancel.
-            if (Share(keys, 3, 4)) SnowRoad(keys, account, run, saveAs);
+            // The snow road first, then each dialog's values changed as an
+            // engineer changes them, finished by OK or cancel.
+            SnowRoad(keys, account, run, saveAs);
             keys.TakeMostly(true);
             for (const char* tool : kSettingsTools) run([&, tool] { Choose(keys, tool); }, steps);
             keys.TakeMostly(false);
