@@ -14,6 +14,13 @@ void ChooseWorkType(std::int16_t type, bool loading) {
     if (type != Design.WorkType) {
         RecalcKusabi = RecalcLoad = RecalcForce = RecalcAnchorBar = 1;
         ResetResultChoices(Design);
+        // The frame's largest forces, part by part, are those of the frame
+        // of the type they were worked out for: the loads and forces raised
+        // above work out the parts the new type's frame has, and a part it
+        // has not (the vertical overhang of an anchored frame, the vertical
+        // frame of the greening work) must not keep a force of the old one.
+        for (auto& direction : Design.Mmax) direction.fill({});
+        for (auto& direction : Design.Smax) direction.fill({});
         if (!loading) DataChanged = 1;
     }
     Design.WorkType = type;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,35 @@ std::string LineOf(const PrintedReport& report, const std::string& part) {
         return joined;
     }
     return "(not printed)";
+}
+
+// The lines of the table on the page that holds `heading`, in order: each
+// line that holds a value (a number, a dash or 算出不可), its texts left to
+// right joined by "|".
+std::vector<std::string> TableLines(const PrintedReport& report, const std::string& heading) {
+    std::vector<std::string> lines;
+    for (const report::RecordedPage& page : report.document.pages) {
+        std::map<double, std::vector<std::pair<double, std::string>>> rows;
+        bool found = false;
+        for (const report::DrawOp& op : page.ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                rows[t->y].emplace_back(t->x, t->text);
+                found = found || t->text.find(heading) != std::string::npos;
+            }
+        if (!found) continue;
+        for (auto& [y, texts] : rows) {
+            std::sort(texts.begin(), texts.end());
+            std::string joined;
+            bool value = false;
+            for (const auto& [x, text] : texts) {
+                joined += (joined.empty() ? "" : "|") + text;
+                value = value || text == "　―　" || text == "算出不可" || HoldsNumber(text);
+            }
+            if (value) lines.push_back(joined);
+        }
+        break;
+    }
+    return lines;
 }
 
 // The first texts where two reports part.
@@ -403,6 +433,46 @@ TEST_F(RoadsTest, ADesignSwitchedToAnotherWorkTypeIsSavedAsItWorksOut) {
             EXPECT_EQ(saved.WorkType, type);
             EXPECT_EQ(OutOfLine(own), "");
         }
+    }
+}
+
+// A design whose forces were worked out under one work type, switched on the
+// start screen to a type whose frame lacks a part the other had, prints no
+// force for that part in the table that decides the design forces: the
+// vertical overhang of the rock-bolt and ground-anchor frames is no part of
+// the wedge and arc frames, and the greening work has no vertical frame.
+TEST_F(RoadsTest, ASwitchedWorkTypePrintsNoForceOfAPartItsFrameHasNot) {
+    const struct {
+        const char* file;
+        std::int16_t type;
+        // The vertical frame's two rows: its failure part (no wedge or arc
+        // entered in an anchored design) and its overhang.
+        std::vector<std::string> vertical;
+    } cases[] = {
+        {"rockbolt.kvd", 0, {"　 崩壊部|算出不可|算出不可", "張出し部|　―　|　―　"}},
+        {"anchor.kvd", 1, {"　 崩壊部|算出不可|算出不可", "張出し部|　―　|　―　"}},
+        {"wedge.kvd", 2, {"　 崩壊部|　―　|　―　", "張出し部|　―　|　―　"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " to work type " + std::to_string(c.type));
+        OpenFile(Variant(c.file, nullptr, "switched.kvd"));
+        if (HasFatalFailure()) return;
+        ToResultsFromSelect();
+        if (HasFatalFailure()) return;
+        QTest::mouseClick(Results()->cmdBegin, Qt::LeftButton);
+        Settle();
+        ASSERT_NE(Select(), nullptr);
+        QRadioButton* option = Select()->Option3D1[static_cast<std::size_t>(c.type)];
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        Settle();
+        ToResultsFromSelect();
+        if (HasFatalFailure()) return;
+        std::vector<std::string> lines =
+            TableLines(FullReport(), "最大曲げモーメント・最大せん断力の決定");
+        lines.resize(2);
+        EXPECT_EQ(lines, c.vertical);
+        main.reset();
+        Settle();
     }
 }
 
