@@ -789,6 +789,9 @@ protected:
         for (const char* tool : kSettingsTools) RegisterDialogCommand(tool, nullptr);
         if (HasFailure()) std::fprintf(stderr, "%s\n", RandomKeys::Log().c_str());
         ResultsChainTest::TearDown();
+        // The settings dialogs the keys committed (the snow rule at least)
+        // are no test's after this one.
+        InitAllTables();
     }
 
     // The design to start from: the example `file`, or a new design of the
