@@ -13,6 +13,7 @@
 
 #include "filled_design.h"
 #include "results/rebuild.h"
+#include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/tables.h"
@@ -31,11 +32,15 @@ void FillDesign(std::int16_t workType) {
     d.SectionDx = " 190";
 }
 
+// As the results window does, each keeps the judgement of the entries it
+// showed the results with and hands it on: judged again only where the
+// design changed.
 void BM_ResultsActivation(benchmark::State& state) {
     FillDesign(static_cast<std::int16_t>(state.range(0)));
+    Judgement judged;
     for (auto _ : state) {
         SetAllRecalc(true);
-        benchmark::DoNotOptimize(RunResultsActivation());
+        benchmark::DoNotOptimize(RunResultsActivation(judged));
         benchmark::DoNotOptimize(Design.KekkaSigmaS[0]);
     }
 }
@@ -43,9 +48,10 @@ void BM_ResultsActivation(benchmark::State& state) {
 void BM_RebuildOnly(benchmark::State& state) {
     FillDesign(static_cast<std::int16_t>(state.range(0)));
     SetAllRecalc(true);
-    RunResultsActivation();
+    Judgement judged;
+    RunResultsActivation(judged);
     for (auto _ : state) {
-        RebuildResults();
+        RebuildResults(judged);
         benchmark::DoNotOptimize(Design.KekkaSigmaS[0]);
     }
 }
@@ -53,9 +59,10 @@ void BM_RebuildOnly(benchmark::State& state) {
 void BM_Redisplay(benchmark::State& state) {
     FillDesign(static_cast<std::int16_t>(state.range(0)));
     SetAllRecalc(true);
-    RunResultsActivation();
+    Judgement judged;
+    RunResultsActivation(judged);
     for (auto _ : state) {
-        RedisplayResults();
+        RedisplayResults(judged);
         benchmark::DoNotOptimize(Design.KekkaSigmaS[0]);
     }
 }

@@ -39,8 +39,9 @@ bool RunResultsActivation(Judgement& judged) {
     // the steps only show them, and a file may hold values of another frame.
     WorkOutFollowingValues();
     // The entries stand from here on: judged once for the chain, the rebuild
-    // and the caller. Nothing below changes an entry or an option.
-    judged = JudgeDesign(Design);
+    // and the caller (again only where they changed since the caller's
+    // judgement was made). Nothing below changes an entry or an option.
+    JudgeAgain(judged, Design);
     WorkOutChain(judged);
     if (RecalcResult != 1) return false;
     RebuildResults(judged);

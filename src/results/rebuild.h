@@ -18,7 +18,9 @@ struct Judgement;
 //
 // The entries are judged once, when the values that follow from them are
 // settled, and that judgement serves the chain and the rebuild; `judged`
-// takes it, for the caller to show the results and ask its question with.
+// takes it (JudgeAgain: a judgement the caller kept from its last showing
+// stands while the entries and options it was made from do), for the
+// caller to show the results and ask its question with.
 bool RunResultsActivation(Judgement& judged);
 bool RunResultsActivation();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,28 @@ void AddName(std::vector<std::string>& names, const char* name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
 
+// The options that choose what the chain reads; with the chain's entries
+// they are all a judgement rests on.
+std::vector<std::int16_t> OptionsOf(const DesignData& d) {
+    const int t = d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0;
+    return {d.WorkType,        d.PtDirect,
+            d.SameSection,     d.SlopeInputMode,
+            d.KusabiInputMode, d.FrictionInputMode,
+            d.UseInfill,       d.UseSnow,
+            d.AllGridPoints,   d.Staggered,
+            d.RestraintMode,   d.UsePlanFs,
+            d.TateShareMode,   d.YokoShareMode,
+            d.ToubunpuMode,    d.ShearXMode[static_cast<std::size_t>(t)]};
+}
+
+// `judged` was made from `d` as it stands.
+bool MadeFrom(const Judgement& judged, const DesignData& d) {
+    if (judged.design != &d || judged.options != OptionsOf(d)) return false;
+    for (std::size_t i = 0; i < judged.entries.size(); ++i)
+        if (*judged.entries[i] != judged.texts[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 bool Judgement::RestsOnEntryNotGiven(const std::string& field) const {
@@ -51,8 +74,15 @@ bool Judgement::SetValueNotWorkedOut(int set, SetValue value) const {
 
 Judgement JudgeDesign(const DesignData& d) {
     Judgement judged;
+    judged.design = &d;
+    judged.options = OptionsOf(d);
+    const std::vector<ChainEntry> chain = ChainEntries(d);
+    for (const ChainEntry& c : chain) {
+        judged.entries.push_back(&c.entry->Value(d));
+        judged.texts.push_back(c.entry->Value(d));
+    }
     FieldList& out = judged.notGiven;
-    for (const ChainEntry& c : RequiredOf(d, ChainEntries(d))) {
+    for (const ChainEntry& c : RequiredOf(d, chain)) {
         judged.required.push_back(&c.entry->Value(d));
         const EntryState state = JudgeStoredEntry(*c.entry, d);
         if (state == EntryState::Given) continue;
@@ -87,6 +117,10 @@ Judgement JudgeDesign(const DesignData& d) {
         }
     }
     return judged;
+}
+
+void JudgeAgain(Judgement& judged, const DesignData& d) {
+    if (!MadeFrom(judged, d)) judged = JudgeDesign(d);
 }
 
 void ClearValuesNotWorkedOut(const Judgement& judged) {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,8 @@ std::vector<std::string> OutOfRangeEntryNames();
 // the results window's activation, the print command, a report, a save) and
 // handed to what shows the design then. Whatever changes an entry or an
 // option after it was made judges the design again before it shows
-// anything; there is no judgement of the program's design kept anywhere.
+// anything (JudgeAgain); no judgement of the program's design is kept
+// program-wide.
 struct Judgement {
     // The required entries (RequiredEntries).
     FieldList required;
@@ -90,10 +92,24 @@ struct Judgement {
     bool SetValueNotWorkedOut(int set, SetValue value) const;
     // Every required entry is given and in range.
     bool EntriesGiven() const { return missing.empty() && outOfRange.empty(); }
+
+    // What it was made from: the design, the options that choose what the
+    // chain reads, and the chain's entries with their texts then.
+    const DesignData* design = nullptr;
+    std::vector<std::int16_t> options;
+    FieldList entries;
+    std::vector<std::string> texts;
 };
 
 // The one core function that judges the design `d`.
 Judgement JudgeDesign(const DesignData& d);
+
+// Makes `judged` the judgement of the design `d` as it stands: left as it is
+// when it was made from `d` with the options and the entries' texts `d`
+// holds now (a holder that keeps its judgement between two showings of the
+// design, where nothing may have changed, pays one comparison of the texts),
+// made anew by JudgeDesign otherwise.
+void JudgeAgain(Judgement& judged, const DesignData& d);
 
 // Empties, in the design the judgement `judged` was made from, every worked
 // value it finds resting on an entry not given or out of range, so that no

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,47 @@ TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
             EXPECT_EQ(seen[1].mmax, seen[0].mmax);
             EXPECT_EQ(seen[1].smax, seen[0].smax);
         }
+    }
+    ResetCalcState();
+}
+
+// A judgement kept between two showings of the results, as the results
+// window keeps its own, is made again where an entry or an option changed
+// since: one left as it was would show the results of an entry since
+// emptied as worked out, or keep naming one the engineer has since typed.
+TEST(KeptJudgement, IsMadeAgainWhereAnEntryOrAnOptionChanged) {
+    PassingDesign(0);
+    const std::string sigmaSa = Design.SigmaSa;
+    struct Change {
+        const char* what;
+        std::function<void(DesignData&)> change;
+        const char* line;  // the results line
+        bool unworked;     // the horizontal set's required area reads 算出不可
+    };
+    const Change changes[] = {
+        {"the passing design", [](DesignData&) {}, "", false},
+        {"σsa emptied", [](DesignData& d) { d.SigmaSa = ""; }, "未入力：σsa", true},
+        {"σsa beyond its box", [](DesignData& d) { d.SigmaSa = "1000"; }, "範囲外：σsa", true},
+        {"σsa typed again", [&sigmaSa](DesignData& d) { d.SigmaSa = sigmaSa; }, "", false},
+        // Without snow nothing reads γs: its empty box is no missing entry
+        // until snow is considered, an option and no entry.
+        {"γs emptied without snow", [](DesignData& d) { d.UseSnow = 0, d.SnowGamma = ""; }, "",
+         false},
+        // The snow weighs on the horizontal frame: its forces wait for γs.
+        {"snow considered", [](DesignData& d) { d.UseSnow = 1; }, "未入力：γs", true},
+        {"snow left out again", [](DesignData& d) { d.UseSnow = 0; }, "", false},
+    };
+    Judgement judged;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change(Design);
+        SetAllRecalc(true);
+        RunResultsActivation(judged);
+        EXPECT_EQ(FailedChecksLine(judged), c.line);
+        EXPECT_EQ(ResultDisplaysOf(judged, 1).requiredAs == kNotWorkedOut, c.unworked);
+        // The results window's redisplay button goes by the same judgement.
+        JudgeAgain(judged, Design);
+        EXPECT_EQ(FailedChecksLine(judged), c.line);
     }
     ResetCalcState();
 }

@@ -514,7 +514,7 @@ void NNkekka::SettingsChanged() {
 }
 
 void NNkekka::OnLoad() {
-    judged_ = JudgeDesign(Design);
+    JudgeAgain(judged_, Design);
     if (SingleSetMode()) PickDesignMoment();
     ApplyMode();
     ShowSet();
@@ -597,7 +597,7 @@ void NNkekka::BackClicked() {
 
 void NNkekka::IndicateClicked() {
     cmdIndicate->setFocus(Qt::OtherFocusReason);
-    judged_ = JudgeDesign(Design);
+    JudgeAgain(judged_, Design);
     RedisplayResults(judged_);
     ShowSet();
     ShowFailedChecks();

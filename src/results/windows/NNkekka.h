@@ -122,9 +122,10 @@ private:
     // Activated while minimised: the results wait for the window's restoring.
     bool updatePending_ = false;
     // The judgement of the design's entries the shown results were worked
-    // out with: made when the window loads, on each activation (the steps
-    // may have changed an entry meanwhile) and on the redisplay button; the
-    // grids, the line and the steppers all go by it.
+    // out with: made again (JudgeAgain: anew where an entry or an option
+    // changed) when the window loads, on each activation (the steps may have
+    // changed an entry meanwhile) and on the redisplay button; the grids, the
+    // line and the steppers all go by it.
     Judgement judged_;
     // How much taller the line of the failed checks needs the window, twips.
     int growthTwips_ = 0;
