@@ -343,6 +343,14 @@ public:
         InAnswer([&rebuilt] { rebuilt = RunResultsActivation(); });
         return rebuilt;
     }
+    // The start screen built a step chain (検討開始 or 結果画面): it works
+    // the design out first, so that every step of the chain shows what the
+    // chain works out of it from the first (the anchors under the grid
+    // rule among them), the choices made on the screen taken.
+    void ChainOpened() {
+        Catch();
+        InAnswer([] { WorkOutDesign(); });
+    }
     int Given() const { return given_; }
     const DesignData& Raw() const { return answer_; }
     // Whether the answer's results are due: an entry, a choice or a commit
@@ -414,9 +422,12 @@ private:
             t.messages = ShownMessageCount();
         }
         // A message after the last key was the box's answer to a leave: a
-        // refusal starts the box afresh from what it shows now.
+        // refusal starts the box afresh from what it shows now, the stored
+        // text put back in place of the keys'. A message of another window
+        // (a dialog opened over the box) leaves the keys' text in the box,
+        // still to be entered against what the box showed before.
         if (!whole && t.messages != ShownMessageCount()) {
-            t.shown = TrimBlanks(before.toStdString());
+            if (before.toStdString() != t.text) t.shown = TrimBlanks(before.toStdString());
             t.messages = ShownMessageCount();
         }
         t.text = text.toStdString();
@@ -921,6 +932,13 @@ protected:
     void CheckWritten(RandomKeys& keys, EntryAccount& account) {
         if (answers) answers->refused.reset();
         WatchResultSteps(keys, account);
+        // A chain built from the start screen since the last step.
+        const bool onSelect = main && Select() && Select()->isVisible();
+        if (wasOnSelect && !onSelect && StepMode == 1 && Chain() > 0 && !account.Replaced()) {
+            keys.Note("[chain worked out]");
+            account.ChainOpened();
+        }
+        wasOnSelect = onSelect;
         // Results stepped by hand and due again since: the program rebuilds
         // them before it shows or prints them, and the steps are gone.
         if (handStepped && !account.Replaced() && account.ResultsDue()) {
@@ -1217,6 +1235,9 @@ protected:
         if (HasFatalFailure() || !main) return;
         EntryAccount account(keys);
         account.Rebase(read, file != nullptr);
+        // The visit's chain was built from the start screen.
+        account.ChainOpened();
+        wasOnSelect = false;
         // The results window's arrows are watched for this visit only.
         QObject resultSteps;
         stepsWatch = &resultSteps;
@@ -1499,6 +1520,7 @@ protected:
     QPointer<NNkekka> watchedResults;
     SaveAnswers* answers = nullptr;
     std::function<void()> printing;  // the answer told of a print
+    bool wasOnSelect = false;        // the start screen showed at the last step
 };
 
 // A seed replays: the same keys, clicks and answers, step for step, from the
