@@ -1322,6 +1322,9 @@ protected:
                     steps / 3);
                 saveAs();
             }
+            // The rows to print ticked on the results window first, so that
+            // the print after the step's own change reaches its preview.
+            TickPrintRows(keys, run);
             // The step's own change: most visits of 必要抑止力 take the
             // friction as an angle and type φ (the box is there only then);
             // elsewhere one of the step's boxes is changed on purpose first.
