@@ -327,7 +327,12 @@ CellLeft LeaveFrameCell(int p, int row, const std::string& typed) {
 }
 
 std::string DepthShown(const std::string& stored) {
-    const std::string t = TrimBlanks(stored);
+    // The decimals are counted in the number the text holds, read in
+    // half-width form: a depth typed in full-width digits (or closed by a
+    // full-width blank) shows the decimals it was typed with, not one for
+    // each byte of those characters.
+    std::string t;
+    if (!NumberText(stored, t)) t = TrimBlanks(stored);
     int decimals = 1;
     const auto dot = t.find('.');
     if (dot != std::string::npos) {
