@@ -35,26 +35,33 @@ std::string SlopeHeightOnActivation(const std::string& slopeLength, const std::s
 namespace {
 
 // The derived form as the results chain keeps it: the stored text while it
-// holds the value derived from the entered form, else the derived text;
-// none while the entered form holds no number (a stored text without one is
-// none already and stays as it stands).
+// holds the value derived from the entered form, or while it gives the
+// entered form back (the entered form was derived from it, and a switch of
+// the input mode and back is no entry: n = 7.56 shows θ0 = 7.54, and
+// switching to the angle and back keeps 7.56 rather than the 7.55 that 7.54
+// gives), else the derived text; none while the entered form holds no number
+// (a stored text without one is none already and stays as it stands).
 std::string Worked(const std::string& stored, const std::string& entered,
-                   std::string (*derive)(const std::string&, double)) {
+                   std::string (*derive)(const std::string&, double),
+                   std::string (*giveBack)(const std::string&, double)) {
     if (!HoldsNumber(entered)) return HoldsNumber(stored) ? std::string() : stored;
     const std::string derived = derive(entered, Pi);
-    return SameValue(stored, derived) ? stored : derived;
+    if (SameValue(stored, derived)) return stored;
+    if (HoldsNumber(stored) && NumVal(stored) > 0 && SameValue(entered, giveBack(stored, Pi)))
+        return stored;
+    return derived;
 }
 
 }  // namespace
 
 std::string WorkedSlopeAngle(const DesignData& d) {
     if (d.SlopeInputMode != 1) return d.SlopeAngle;
-    return Worked(d.SlopeAngle, d.SlopeN, SlopeAngleOfRatio);
+    return Worked(d.SlopeAngle, d.SlopeN, SlopeAngleOfRatio, SlopeRatioOfAngle);
 }
 
 std::string WorkedSlopeRatio(const DesignData& d) {
     if (d.SlopeInputMode != 0) return d.SlopeN;
-    return Worked(d.SlopeN, d.SlopeAngle, SlopeRatioOfAngle);
+    return Worked(d.SlopeN, d.SlopeAngle, SlopeRatioOfAngle, SlopeAngleOfRatio);
 }
 
 std::string WorkedSlopeHeight(const DesignData& d) {

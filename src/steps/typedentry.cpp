@@ -1,5 +1,6 @@
 #include "steps/typedentry.h"
 
+#include "shell/globals.h"
 #include "shell/numtext.h"
 #include "steps/framelayout.h"
 #include "steps/gradient.h"
@@ -42,6 +43,12 @@ void EntryTyped(DesignData& d, std::string& field, const std::string& text) {
     if (&field == &d.AnchorCountY && SingleAnchor(d.AnchorCountY)) d.PitchY.clear();
     if (&field == &d.FrictionAngle) d.TanPhi = OtherFriction(d.FrictionAngle, TanPhiOfAngle);
     if (&field == &d.TanPhi) d.FrictionAngle = OtherFriction(d.TanPhi, FrictionAngleOfTan);
+    // The gradient typed in the form in force gives the other form afresh
+    // (a switch of the form alone gives nothing: WorkedSlopeRatio).
+    if (&field == &d.SlopeN && d.SlopeInputMode == 1)
+        d.SlopeAngle = HoldsNumber(d.SlopeN) ? SlopeAngleOfRatio(d.SlopeN, Pi) : std::string();
+    if (&field == &d.SlopeAngle && d.SlopeInputMode == 0)
+        d.SlopeN = HoldsNumber(d.SlopeAngle) ? SlopeRatioOfAngle(d.SlopeAngle, Pi) : std::string();
     if (d.SameSection != 0)
         if (std::string* other = OtherDirection(d, field)) *other = field;
 }

@@ -197,6 +197,10 @@ TEST_F(TypedEntry, AGradientModeSwitchMakesTheOtherFormTheEntry) {
         {"an emptied angle", 0, "  1.73", "", 1, "", ""},
         {"a word stays a word", 0, "xyz", "abc", 1, "xyz", "abc"},
         {"no switch", 1, "  2.00", " 30.00", 1, "  2.00", " 30.00"},
+        // n = 7.56 shows θ0 = 7.54, which gives 7.55: a switch to the angle
+        // and back keeps the ratio typed, and the angle typed likewise.
+        {"back to the ratio the angle came from", 0, "  7.56", "  7.54", 1, "  7.56", "  7.54"},
+        {"back to the angle the ratio came from", 1, "  7.55", "  7.54", 0, "  7.55", "  7.54"},
         {"no mode in force", -1, "  2.00", " 30.00", 1, "  2.00", " 30.00"},
     };
     for (const Case& c : cases) {
@@ -207,6 +211,36 @@ TEST_F(TypedEntry, AGradientModeSwitchMakesTheOtherFormTheEntry) {
         d.SlopeAngle = c.angle;
         EntryTyped(d, d.SlopeInputMode, c.chosen);
         EXPECT_EQ(d.SlopeInputMode, c.chosen);
+        EXPECT_EQ(d.SlopeN, c.ratioAfter);
+        EXPECT_EQ(d.SlopeAngle, c.angleAfter);
+    }
+}
+
+// The gradient typed in the form in force gives the other form afresh, even
+// where the other form held a value that gives the typed one back; an
+// emptied entry empties it; the form not in force derives nothing.
+TEST_F(TypedEntry, AGradientTypedGivesTheOtherFormAfresh) {
+    struct Case {
+        const char* what;
+        std::int16_t mode;
+        bool ratioTyped;
+        const char* typed;
+        const char* ratioAfter;
+        const char* angleAfter;
+    };
+    const Case cases[] = {
+        {"an angle", 0, false, "7.54", "  7.55", "7.54"},
+        {"a ratio", 1, true, "1.50", "1.50", " 33.69"},
+        {"an emptied angle", 0, false, "", "", ""},
+        {"the ratio out of force", 0, true, "2.00", "2.00", "  7.54"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignData d;
+        d.SlopeInputMode = c.mode;
+        d.SlopeN = "  7.56";
+        d.SlopeAngle = "  7.54";
+        EntryTyped(d, c.ratioTyped ? d.SlopeN : d.SlopeAngle, c.typed);
         EXPECT_EQ(d.SlopeN, c.ratioAfter);
         EXPECT_EQ(d.SlopeAngle, c.angleAfter);
     }

@@ -62,13 +62,14 @@ inline const std::vector<StoredForm>& StoredForms() {
              Design.AnchorOverhangUpper = "1.000";
              Design.AnchorOverhangLower = "1.000";
          }},
-        // The slope entered by its ratio 1:1.2, whose angle is 39.81°.
+        // The slope entered by its ratio 1:1.2, whose angle is 39.81°, beside
+        // the angle of another ratio (38.5° is 1:1.26).
         {"sample-ratio-and-angle-apart",
          [] {
              ReadExample("sample.kvd");
              Design.SlopeInputMode = 1;
              Design.SlopeN = "1.2";
-             Design.SlopeAngle = "39.8";
+             Design.SlopeAngle = "38.5";
          }},
         // Total lengths saved before the spans changed.
         {"anchor-stale-totals",

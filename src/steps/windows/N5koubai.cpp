@@ -177,13 +177,13 @@ void N5koubai::ModeChosen(int mode) {
 
 void N5koubai::RatioChanged() {
     ShowWorkedText(Label9, Text9->text(), false);
-    Design.SlopeN = StdStr(Text9->text());
+    EntryTyped(Design, Design.SlopeN, StdStr(Text9->text()));
     GradientEntered();
 }
 
 void N5koubai::AngleChanged() {
     ShowWorkedText(Label6, Text6->text(), false);
-    Design.SlopeAngle = StdStr(Text6->text());
+    EntryTyped(Design, Design.SlopeAngle, StdStr(Text6->text()));
     GradientEntered();
 }
 

@@ -189,7 +189,7 @@ TEST_F(OneRoadTest, ShowingAStepStoresNothingAndEveryRoadEndsAlike) {
         d.AnchorOverhangUpper = d.AnchorOverhangLower = "1.000";
         d.SlopeInputMode = 1;
         d.SlopeN = "1.2";
-        d.SlopeAngle = "39.8";
+        d.SlopeAngle = "38.5";
     });
     const NamedValues hook = Hook(path);
     EXPECT_EQ(TrimBlanks(Design.AnchorCountY), "5");

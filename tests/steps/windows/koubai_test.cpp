@@ -252,6 +252,22 @@ TEST_F(KoubaiTest, SwitchingTheModeSetsDataChangedOnly) {
     EXPECT_EQ(Design.SlopeAngle, "45.00");
 }
 
+// A switch of the form and back enters nothing: n = 7.56 shows θ0 = 7.54,
+// and 7.54 would give 7.55, yet the ratio typed comes back as typed.
+TEST_F(KoubaiTest, SwitchingToTheAngleAndBackKeepsTheRatioTyped) {
+    N5koubai* w = Open(1, [] { SetSlopeLength(" 10.000"); });
+    Type(w->Text9, QStringLiteral("7.56"));
+    EXPECT_EQ(S(w->Label6), "  7.54");
+    QTest::mouseClick(w->Option3D2, Qt::LeftButton);
+    EXPECT_EQ(Design.SlopeInputMode, 0);
+    QTest::mouseClick(w->Option3D1, Qt::LeftButton);
+    EXPECT_EQ(Design.SlopeInputMode, 1);
+    EXPECT_EQ(S(w->Text9).find("7.56") != std::string::npos, true) << S(w->Text9);
+    EXPECT_EQ(Design.SlopeN, "  7.56");
+    EXPECT_EQ(Design.SlopeAngle, "  7.54");
+    EXPECT_EQ(S(w->Label6), "  7.54");
+}
+
 TEST_F(KoubaiTest, ADerivedRatioAboveTheRangeIsRefusedInRatioMode) {
     N5koubai* w = Open(1, [] { Design.SlopeInputMode = 0; });
     Type(w->Text6, "5.71");
