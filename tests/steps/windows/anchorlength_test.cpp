@@ -349,8 +349,8 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
     EXPECT_EQ(Colour(w->txtLa), "red");
     EXPECT_EQ(Flags(), "00000");
 
-    // Without a design load there are no bond lengths to hold La against:
-    // no changed bond input warns, and La stays black.
+    // Without a design load there are no bond lengths to hold La against
+    // (they read 算出不可): no changed bond input warns, and La stays black.
     w = OpenNew([] {
         WorkedAnchor();
         Design.Pt = "";
@@ -360,8 +360,8 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
     for (QLineEdit* box : {w->txtds, w->txtda, w->txtTau, w->txtTaub, w->txtFs}) {
         SCOPED_TRACE(Str(box->objectName()));
         Type(box, QStringLiteral("1"));
-        EXPECT_EQ(S(w->lblLa1), "");
-        EXPECT_EQ(S(w->lblLa2), "");
+        EXPECT_EQ(S(w->lblLa1), "算出不可");
+        EXPECT_EQ(S(w->lblLa2), "算出不可");
         EXPECT_EQ(Colour(w->txtLa), "black");
     }
 }

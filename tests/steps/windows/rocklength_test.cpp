@@ -354,8 +354,9 @@ TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadIsNotJudged) {
         Design.Pt = "";
         Design.RockLa = "";
     });
-    // La is not given: the bolt's length is not worked out.
-    ExpectLengths(w, "", "", "算出不可");
+    // La is not given: the bolt's length is not worked out; nor are the
+    // bond lengths without a load, which read so too.
+    ExpectLengths(w, "算出不可", "算出不可", "算出不可");
     EXPECT_EQ(Fore(w->Text5), kBlack);
     Type(w->Text5, "3");
     EXPECT_EQ(Fore(w->Text5), kBlack);

@@ -400,6 +400,17 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
     }
 }
 
+// The anchored design as it stands with the restraint by holding (1) or by
+// tightening (0) and the slip plane's and the anchor's angles, every entry
+// given and in its box's range.
+void NoDesignLoad(std::int16_t restraint, const char* theta, const char* alpha) {
+    Design.RestraintMode = restraint;
+    Design.SlipAngle = theta;
+    Design.InstallAngle = alpha;
+    ASSERT_TRUE(MissingEntryNames().empty());
+    ASSERT_TRUE(OutOfRangeEntryNames().empty());
+}
+
 // Designs whose check fails on one verdict place: the place reads out, the
 // line names its check after ＯＵＴ, and every other place reads as the line.
 // A check the design could not make with every entry given (a plate
@@ -419,6 +430,12 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
     // bears nothing; the plate's required thickness with them.
     const std::vector<const char*> noBearing = {"NMsiatu/Label7", "NMsiatu/Label8",
                                                 "NMsiatu/Label9", "NMprate/lblThick"};
+    const std::vector<const char*> noBoltLoad = {"NIrockst/Label3", "NIrockst/Label21",
+                                                 "NBrock2/Label15", "NBrock2/Label16",
+                                                 "NArock1/Label23", "NArock1/Label24"};
+    const std::vector<const char*> noAnchorLoad = {
+        "NIrockpt/Label21",  "NBgrand2/lblLa1",     "NBgrand2/lblLa2",    "NAgrand1/lblPtTus",
+        "NAgrand1/lblPtTys", "NAgrand1/lblNeedTus", "NAgrand1/lblNeedTys"};
     const Case cases[] = {
         {0, 0, [] { Design.AncBarTauSa = "   10"; }, "NHanchor", "Label20", kSectionAnchorBar},
         {3, 0, [] { Design.RockTauSa = "    5"; }, "NArock1", "Label25", kSectionRockSteel},
@@ -456,6 +473,19 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
          "Label25",
          kSectionRockSteel,
          {"NArock1/Label23", "NArock1/Label24"}},
+        // The slip plane and the anchor at a right angle to each other
+        // (θ + α = 90°) hold nothing, and a slip plane along the anchor
+        // (θ + α = 0°) tightens nothing: no design load, so neither the
+        // bolt's shear S, its bond lengths and stresses, nor the anchor's
+        // bond lengths and the loads its tendon needs.
+        {3, 0, [] { NoDesignLoad(1, " 60.00", " 30.00"); }, "NArock1", "Label25", kSectionRockSteel,
+         noBoltLoad},
+        {3, 0, [] { NoDesignLoad(0, "-15.00", " 15.00"); }, "NArock1", "Label25", kSectionRockSteel,
+         noBoltLoad},
+        {4, 0, [] { NoDesignLoad(1, " 60.00", " 30.00"); }, "NAgrand1", "Label25", kSectionTendon,
+         noAnchorLoad},
+        {4, 0, [] { NoDesignLoad(0, "-15.00", " 15.00"); }, "NAgrand1", "Label25", kSectionTendon,
+         noAnchorLoad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.step) + "/" + c.place + " type " + std::to_string(c.workType) +

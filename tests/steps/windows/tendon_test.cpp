@@ -173,10 +173,11 @@ TEST_F(TendonTest, AFilledDesignWithTheLoadRecalculatedOrNot) {
     // results line names it, with no sign against nothing.
     EXPECT_EQ(Mark(w->Label17, w->Label25), " out red");
     EXPECT_EQ(Mark(w->Label18, w->Label26), " out red");
-    EXPECT_EQ(S(w->lblPtTus), "");
-    // No load, no load the tendon needs: never a 0.0 of nothing.
-    EXPECT_EQ(S(w->lblNeedTus), "");
-    EXPECT_EQ(S(w->lblNeedTys), "");
+    EXPECT_EQ(S(w->lblPtTus), "算出不可");
+    // No load, no load the tendon needs: never a 0.0 of nothing, nor a
+    // blank, but 算出不可 as for a load not worked out of an entry.
+    EXPECT_EQ(S(w->lblNeedTus), "算出不可");
+    EXPECT_EQ(S(w->lblNeedTys), "算出不可");
     EXPECT_EQ(Flags(), "00000");
 }
 
