@@ -176,13 +176,18 @@ void N2danmen::MidHeightAccepted(int i) {
 
 void N2danmen::DepthChecked(int i, const DepthMarks& marks, const std::array<QLineEdit*, 2>& boxes,
                             std::string& (*field)(int)) {
+    // The entry is whole in the design (the other direction's copy with it)
+    // before the warning: while the warning stands another window may come
+    // up and work the design out, and it must not work out half an entry
+    // whose flags it then lowers.
+    SectionTyped(i, boxes, field);
     depthWarning_[static_cast<std::size_t>(i)].Judge(
         marks.entered ? kDepthMessage : "",
         {StdStr(txtHeight[i]->text()), StdStr(txtMidHeight[i]->text())});
     MarkDirection(i, marks.entered);
-    // The other direction is marked as the value it is about to take.
+    // The other direction is marked as the value it took, judged against
+    // its boxes as they stood before the copy.
     if (chkMeasur->isChecked()) MarkDirection(1 - i, marks.other);
-    SectionTyped(i, boxes, field);
 }
 
 void N2danmen::SectionTyped(int i, const std::array<QLineEdit*, 2>& boxes,

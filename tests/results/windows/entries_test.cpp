@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,6 +49,7 @@
 #include "shell/numtext.h"
 #include "shell/toolids.h"
 #include "steps/groundanchor.h"
+#include "steps/windows/N2danmen.h"
 #include "steps/windows/N3haiti.h"
 #include "steps/windows/N3supan.h"
 #include "steps/windows/NAgrand1.h"
@@ -588,6 +591,46 @@ TEST_F(EntriesTest, NoVerticalSpanUnderTheGridRuleNamesNoVerticalPitch) {
 
 TEST_F(EntriesTest, OneAnchorRowTypedNamesNoVerticalPitch) {
     SingleAnchorRowByKeys(false, "1");
+}
+
+// The wedge example (one section for both beam directions) at its results,
+// then its section step: a frame height typed below the effective height and
+// left by Tab. While the warning stands the results window comes to the
+// front, as it may when the message box closes, and brings the results up
+// to date: the height is the design's in both directions by then, so the
+// load of the horizontal beam and the anchor bar's τs a save writes are
+// those of the new section, as the core works them out afresh.
+TEST_F(EntriesTest, AHeightWarnedAboutIsEnteredWholeBeforeTheWarning) {
+    OpenExample("wedge.kvd");
+    ShowStep(Last());
+    const int step = StepNumber("N2danmen");
+    ASSERT_GT(step, 0);
+    ShowStep(step);
+    auto* section = qobject_cast<N2danmen*>(Steps()->Step(step));
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->chkMeasur->isChecked());
+    ASSERT_EQ(Design.SectionHy, Design.SectionHx);
+    ASSERT_LT(100, NumVal(Design.SectionDy));
+    {
+        RecordedMessages shown;
+        shown.seen = [this](const MessageRequest&) {
+            QMdiSubWindow* results = Results()->SubWindow();
+            results->showNormal();
+            results->mdiArea()->setActiveSubWindow(results);
+            Settle();
+        };
+        TypeInto(section->txtHeight[0], "100");
+        Key(section->txtHeight[0], Qt::Key_Tab);
+        EXPECT_EQ(shown.texts, std::vector<std::string>{"枠高が有効高を下回っています。"});
+    }
+    EXPECT_EQ(TrimBlanks(Design.SectionHy), "100");
+    EXPECT_EQ(TrimBlanks(Design.SectionHx), "100");
+    WorkOutDesign();
+    const DesignData saved = Design;
+    SetAllRecalc(true);
+    WorkOutDesign();
+    EXPECT_EQ(saved.YokoQ, Design.YokoQ);
+    EXPECT_EQ(saved.AncBarTauS, Design.AncBarTauS);
 }
 
 }  // namespace

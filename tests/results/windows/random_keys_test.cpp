@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,21 +125,47 @@ private:
 };
 
 // Every message shown as a real message box; the save question's answer
-// kept when it was No or Cancel, so that a file written on that road is a
-// fault (the steps forget it at the next step).
+// kept when it was No or Cancel, so that a file the command that asked goes
+// on to write is a fault. The answer is that command's alone: a key or a
+// click that reaches the program while no modal window is up (a menu, a
+// tool, a button) starts another command, and a save chosen there writes as
+// the engineer asked, as does a later question answered Yes.
 class SaveAnswers : public MessageSink {
 public:
+    SaveAnswers() : input_(refused) { QApplication::instance()->installEventFilter(&input_); }
+    ~SaveAnswers() override { QApplication::instance()->removeEventFilter(&input_); }
+    SaveAnswers(const SaveAnswers&) = delete;
+    SaveAnswers& operator=(const SaveAnswers&) = delete;
     MsgResult Show(const MessageRequest& request) override {
         const MsgResult answer = boxes_.Show(request);
-        if (request.text.find("を保存しますか") != std::string::npos &&
-            (answer == MsgResult::No || answer == MsgResult::Cancel))
-            refused = answer;
+        if (request.text.find("を保存しますか") != std::string::npos) {
+            if (answer == MsgResult::No || answer == MsgResult::Cancel)
+                refused = answer;
+            else
+                refused.reset();
+        }
         return answer;
     }
     std::optional<MsgResult> refused;
 
 private:
+    class NextCommand : public QObject {
+    public:
+        explicit NextCommand(std::optional<MsgResult>& refused) : refused_(refused) {}
+        bool eventFilter(QObject* target, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                 type == QEvent::MouseButtonDblClick) &&
+                target->isWidgetType() && !QApplication::activeModalWidget())
+                refused_.reset();
+            return false;
+        }
+
+    private:
+        std::optional<MsgResult>& refused_;
+    };
     QtMessageSink boxes_;
+    NextCommand input_;
 };
 
 // Where two reports part: the page count, then the first operations that
