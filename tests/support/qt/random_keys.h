@@ -522,9 +522,12 @@ private:
             Step(top, home);
         }
         // A desktop gives the program's window the focus back once a window
-        // in front of it has gone; offscreen, nothing does.
+        // in front of it has gone; offscreen, nothing does. Offscreen also
+        // delivers a popup's activation late: a menu opened and closed by
+        // one double click becomes the active window once it is hidden.
+        const QWidget* active = QApplication::activeWindow();
         if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
-            !QApplication::activeWindow() && options_.home)
+            (!active || !active->isVisible()) && options_.home)
             if (QWidget* back = options_.home(); back && back->isVisible()) back->activateWindow();
     }
 
@@ -1014,7 +1017,17 @@ private:
         } else {
             Note("doubleclick:" + Name(w) + "@" + std::to_string(p.x()) + "," +
                  std::to_string(p.y()));
-            QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+            // As the platform delivers a double click: a click, then a second
+            // press that is the double click, then its release. QTest's
+            // double click alone is one press with no release, which leaves
+            // a button held down, and the toolkit's animation of a later
+            // Alt+letter of that button then clicks it on the wall clock.
+            // Each event may open a modal window and the widget may be gone
+            // when it closes.
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+            if (at && at->isVisible()) QTest::mouseRelease(at, Qt::LeftButton, Qt::NoModifier, p);
+            if (at && at->isVisible()) QTest::mouseDClick(at, Qt::LeftButton, Qt::NoModifier, p);
+            if (at && at->isVisible()) QTest::mouseRelease(at, Qt::LeftButton, Qt::NoModifier, p);
         }
     }
 
