@@ -712,6 +712,23 @@ std::vector<std::string> TextsOverBars(const std::vector<Line>& lines) {
     return faults;
 }
 
+// The rows of the study table (both reports) that print the design load and
+// the bond lengths worked out from it.
+const std::vector<const char*> kLoadRows = {"設計荷重Ｐt", "必要付着長La1", "必要付着長La2"};
+
+// The passing anchored design of the work type restrained by holding (1) or
+// by tightening (0), with the slip plane's and the anchor's angles given.
+void NoDesignLoad(std::int16_t workType, std::int16_t restraint, const char* theta,
+                  const char* alpha) {
+    test::PassingDesign(workType);
+    Design.RestraintMode = restraint;
+    Design.SlipAngle = theta;
+    Design.InstallAngle = alpha;
+    SetAllRecalc(true);
+    RunResultsActivation();
+    if (workType == 4) test::DeriveTendonAllowables();
+}
+
 // Designs with every entry given and in its range whose values are not
 // worked out all the same, one kind of reason at a time: no value of any
 // page of either report is left blank after its ＝ or in its arithmetic, or
@@ -750,6 +767,17 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
         {"the rock bolts crowded", [] { test::CrowdedAnchorGrid(3); }, {}, 4},
         {"the ground anchors crowded", [] { test::CrowdedAnchorGrid(4); }, {}, 4},
         {"the anchor plate narrower than its box-out", test::NarrowPlateAnchor, {}},
+        // The slip plane at a right angle to the anchor (θ + α = 90°) is
+        // held by nothing, and one along it (θ + α = 0°) tightens nothing:
+        // no design load, nor anything worked out from it.
+        {"the rock bolt held at a right angle", [] { NoDesignLoad(3, 1, " 60.00", " 30.00"); },
+         kLoadRows, 4},
+        {"the rock bolt tightened along its plane", [] { NoDesignLoad(3, 0, "-15.00", " 15.00"); },
+         kLoadRows, 4},
+        {"the ground anchor held at a right angle", [] { NoDesignLoad(4, 1, " 60.00", " 30.00"); },
+         kLoadRows, 4},
+        {"the ground anchor tightened along its plane",
+         [] { NoDesignLoad(4, 0, "-15.00", " 15.00"); }, kLoadRows, 4},
     };
     for (const auto& design : designs) {
         SCOPED_TRACE(design.what);

@@ -118,12 +118,12 @@ void AnchorBondLengths(const Judgement& judged, LayoutForm& form, int secondPtWi
                        bool emptyLa2AsZero, std::string_view adoption) {
     const DesignData& d = Design;
     Put(form, "Label13", SectionTitle(kSectionAnchorLength));
-    PutNum(form, judged, "Label1", d.Pt, 4);
+    PutDesignLoad(form, judged, "Label1", 4);
     PutNum(form, judged, "Label5", d.AnchorDa, 3);
     PutNum(form, judged, "Label6", d.AnchorTauG, 1);
     PutNum(form, judged, "Label9", d.AnchorFs, 1);
     BondLength(judged, form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, true);
-    PutNum(form, judged, "Label12", d.Pt, secondPtWidth);
+    PutDesignLoad(form, judged, "Label12", secondPtWidth);
     PutNum(form, judged, "Label14", d.AnchorDs, 3);
     PutNum(form, judged, "Label16", d.AnchorTauB, 1);
     BondLength(judged, form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, emptyLa2AsZero);
@@ -160,8 +160,8 @@ void inreport::SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label17", d.Tys, 4);
     PutNum(form, judged, "Label18", d.TusAllow, 4);
     PutNum(form, judged, "Label20", d.TysAllow, 4);
-    PutNum(form, judged, "Label23", d.Pt, 4);
-    PutNum(form, judged, "Label24", d.Pt, 4);
+    PutDesignLoad(form, judged, "Label23", 4);
+    PutDesignLoad(form, judged, "Label24", 4);
 
     const bool ptNotGiven = judged.NotWorkedOut(d.Pt);
     const bool tensileUnmade = ptNotGiven || judged.RestsOnEntryNotGiven(d.TusAllow);
@@ -211,7 +211,7 @@ void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Lab17", bar ? bar->Name : std::string(), 3);
     PutNum(form, judged, "Lab38", area, 4);
     PutNum(form, judged, "Lab22", area, 4);
-    PutNum(form, judged, "Lab23", d.RockS, 4);
+    PutWorked(form, judged, "Lab23", d.RockS, 4);
     PutNum(form, judged, "Lab59", d.RockTau, 3);
     PutNum(form, judged, "Lab29", d.RockTauSa, 3);
     // A stress or an allowable resting on an entry not given (or one out
@@ -222,7 +222,7 @@ void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
         CheckLine(form, RockShearHolds(judged), "Lab28", "Lab31", "Lab59", shearUnmade);
 
     PutNum(form, judged, "Lab24", area, 4);
-    PutNum(form, judged, "Lab25", d.Pt, 4);
+    PutDesignLoad(form, judged, "Lab25", 4);
     PutNum(form, judged, "Lab60", d.RockSigma, 3);
     PutNum(form, judged, "Lab56", d.RockSigmaSa, 3);
     const bool tensileUnmade =
@@ -243,12 +243,12 @@ void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
         }
     }
 
-    PutNum(form, judged, "Label1", d.Pt, 4);
+    PutDesignLoad(form, judged, "Label1", 4);
     PutNum(form, judged, "Label5", d.RockDa, 3);
     PutNum(form, judged, "Label6", d.RockTauG, 1);
     PutNum(form, judged, "Label9", d.RockFs, 1);
     BondLength(judged, form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
-    PutNum(form, judged, "Label12", d.Pt, 4);
+    PutDesignLoad(form, judged, "Label12", 4);
     PutNum(form, judged, "Label14", diameter, 3);
     PutNum(form, judged, "Label16", d.RockTauB, 1);
     BondLength(judged, form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
@@ -283,7 +283,7 @@ void inreport::SetInsSiatu(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label21", d.SigmaCk, 3);
     PutNum(form, judged, "Label20", d.SigmaBa2, 2);
     PutNum(form, judged, "Label22", d.SigmaBa, 2);
-    PutNum(form, judged, "Label28", d.Pt, 3);
+    PutDesignLoad(form, judged, "Label28", 3);
     PutNum(form, judged, "Label25", d.Ap, 6);
     PutNum(form, judged, "Label29", d.SigmaBa, 2);
     PutNum(form, judged, "Label30", d.SigmaB, 2);
@@ -327,12 +327,12 @@ void inreport::SetInsPrate(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label2", d.PlateSigma, 4);
     PutNum(form, judged, "Label3", d.PlateU, 4);
     PutNum(form, judged, "Label5", d.BoxOutD, 4);
-    PutNum(form, judged, "Label28", d.Pt, 3);
-    PutNum(form, judged, "Label30", d.PlateHalfPt, 6);
-    PutNum(form, judged, "Label8", d.PlateHalfPt, 6);
+    PutDesignLoad(form, judged, "Label28", 3);
+    PutWorked(form, judged, "Label30", d.PlateHalfPt, 6);
+    PutWorked(form, judged, "Label8", d.PlateHalfPt, 6);
     PutNum(form, judged, "Label9", d.BoxOutD, 4);
-    PutNum(form, judged, "Label10", d.PlateM, 7);
-    PutNum(form, judged, "Label12", d.PlateM, 7);
+    PutWorked(form, judged, "Label10", d.PlateM, 7);
+    PutWorked(form, judged, "Label12", d.PlateM, 7);
     PutNum(form, judged, "Label16", d.PlateU, 4);
     PutNum(form, judged, "Label14", d.PlateSigma, 3);
     PutNum(form, judged, "Label17", d.PlateTReq, 3);

@@ -76,10 +76,10 @@ void FillLinePattern(const Judgement& judged, LayoutForm& form, HeadLines head, 
                      int perLengthWidth) {
     const DesignData& d = Design;
     FillPatternHead(form, head);
-    Put(form, "Label2", PadEntry(judged, d.Pt, loadWidth));
+    Put(form, "Label2", DesignLoadText(judged, loadWidth));
     Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
     Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), perLengthWidth));
-    Put(form, "Label15", PadEntry(judged, d.Pt, loadWidth));
+    Put(form, "Label15", DesignLoadText(judged, loadWidth));
     Put(form, "Label16", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
     Put(form, "Label18", PadDecimal(WorkedValue(judged, d.YokoToubunpu), perLengthWidth));
 }
@@ -136,7 +136,7 @@ std::unique_ptr<LayoutForm> inreport::SetInsToubunpu(std::int16_t direction,
 void inreport::SetInsToubunpuCross(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label11", "Label12"});
-    Put(form, "Label2", PadEntry(judged, d.Pt, 4));
+    Put(form, "Label2", DesignLoadText(judged, 4));
     Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
     Put(form, "Label6", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
     Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), 3));
@@ -151,7 +151,7 @@ void inreport::SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged) {
     const double by = NumVal(d.SectionBy);
     const double b = (bx < by ? by : bx) / 1000.0;
     Put(form, "Lab1", bx < by ? "y" : (bx > by ? "x" : ""));
-    Put(form, "Label2", PadEntry(judged, d.Pt, 4));
+    Put(form, "Label2", DesignLoadText(judged, 4));
     Put(form, "Label4", PadDecimal(WorkedValue(judged, d.TateShareL), 2));
     Put(form, "Label6", PadDecimal(WorkedValue(judged, d.YokoShareL), 2));
     Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), 3));
@@ -175,7 +175,7 @@ void inreport::SetInsToubunpuPt(LayoutForm& form, const Judgement& judged) {
     }
     // The load is printed whatever the work type, so that the form's
     // placeholder never stands in for it.
-    Put(form, "Label16", PadEntry(judged, Design.Pt, 4));
+    Put(form, "Label16", DesignLoadText(judged, 4));
 }
 
 void SetInsSekkeiAncFai(LayoutForm& form) {

@@ -62,9 +62,9 @@ void CommonStudyRows(const Judgement& judged, LayoutForm& form) {
     Put(form, "Label12", PadEntry(judged, d.HorizSpacing, kTableWidth));
     Put(form, "Label10", PadEntry(judged, d.RowCount, kTableWidth));
     Put(form, "Label11", PadEntry(judged, d.InstallAngle, kTableWidth));
-    Put(form, "Label13", PadEntry(judged, d.Pt, kTableWidth));
-    Put(form, "Label29", PadDecimal(Worked(judged, d.BondLa1Up), kTableWidth));
-    Put(form, "Label28", PadDecimal(Worked(judged, d.BondLa2Up), kTableWidth));
+    Put(form, "Label13", DesignLoadText(judged, kTableWidth));
+    Put(form, "Label29", PadDecimal(WorkedValue(judged, d.BondLa1Up), kTableWidth));
+    Put(form, "Label28", PadDecimal(WorkedValue(judged, d.BondLa2Up), kTableWidth));
 }
 
 // A failed check of the design shows in the row of the table that stands

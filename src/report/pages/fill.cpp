@@ -50,6 +50,16 @@ void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
     Put(form, name, PadDecimal(WorkedValue(judged, field), width));
 }
 
+std::string DesignLoadText(const Judgement& judged, int width) {
+    const DesignData& d = Design;
+    return d.PtDirect != 0 ? PadEntry(judged, d.Pt, width)
+                           : PadDecimal(WorkedValue(judged, d.Pt), width);
+}
+
+void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view name, int width) {
+    Put(form, name, DesignLoadText(judged, width));
+}
+
 std::string WedgeShapeText(const Judgement& judged, const std::string& field) {
     const DesignData& d = Design;
     const std::pair<const std::string*, WedgeValue> values[] = {

@@ -55,6 +55,17 @@ std::string WorkedValue(const Judgement& judged, const std::string& field);
 void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
                const std::string& field, int width);
 
+// The design load Pt as every page prints it, through PadDecimal with
+// `width` integer places: typed in (PtDirect), an entry as it stands;
+// worked out by the chain, a worked value (WorkedValue), which reads
+// kNotWorkedOut too where the chain could not work it out with every entry
+// given (a slip plane the anchor neither holds nor tightens).
+std::string DesignLoadText(const Judgement& judged, int width);
+
+// Sets the caption to DesignLoadText(width); a missing label throws
+// FormError.
+void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view name, int width);
+
 // One of the wedge's four shape values (Design.KusabiL1, KusabiL2, KusabiH,
 // KusabiAlpha) as the pages print it: the pair its input pattern enters as
 // entries (Form), the two it derives as worked values (WorkedValue), which

@@ -45,7 +45,7 @@ void Fill(const Judgement& judged, LayoutForm& form, const Member& m) {
     }
     if (m.effect != Effect::Tightening) Put(form, "Label50", PadDecimal(beta, kAngleWidth));
     if (m.rockBolt) Put(form, "Label52", PadDecimal(WorkedValue(judged, d.RockS), kForceWidth));
-    Put(form, "Label16", PadEntry(judged, d.Pt, kForceWidth));
+    Put(form, "Label16", DesignLoadText(judged, kForceWidth));
 }
 
 }  // namespace
