@@ -21,9 +21,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVO_WERROR=ON
 cmake --build build -j"$jobs"
 # The random-key tests run their own seeds. TALVO_KEYS_FRESH=<n> in the
 # environment adds n seeds drawn now to each (printed in its log), to look
-# somewhere new; it is not set by default, as a fresh seed can still reach
-# a road where the tests' own answer is not yet right (a wedge value its
-# pattern derives), which would fail a run at random.
+# somewhere new; it is not set by default, so that a run checks the same
+# keys every time and takes the same time (each fresh seed about doubles a
+# random-key test's time).
 fresh="${TALVO_KEYS_FRESH:-0}"
 TALVO_KEYS_FRESH="$fresh" ctest --test-dir build --output-on-failure -j"$jobs"
 
