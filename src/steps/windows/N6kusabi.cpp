@@ -189,10 +189,19 @@ const std::string& FieldOf(WedgeValue v) {
 }
 
 // The two values the input pattern derives rest on the two it takes: while
-// either of those is not given or out of its box's range, they read 算出不可
-// in red, as the results window and the pages show them.
+// either of those is not given or out of its box's range they read 算出不可
+// in red, as the results window and the pages show them. So does a derived
+// value left without a number though both are given, where a slip plane not
+// flatter than the slope leaves the face with no wedge: a blank would read
+// as a value that does not apply.
 bool DerivedUnworked(const Judgement& judged, WedgeValue v) {
-    return WedgeDerived(Design.KusabiInputMode, v) && judged.NotWorkedOut(FieldOf(v));
+    const DesignData& d = Design;
+    if (!WedgeDerived(d.KusabiInputMode, v)) return false;
+    const std::string& field = FieldOf(v);
+    if (judged.NotWorkedOut(field)) return true;
+    const auto [a, b] = EnteredPair(WedgePattern(d.KusabiInputMode));
+    return !HoldsNumber(field) && HoldsNumber(FieldOf(a)) && HoldsNumber(FieldOf(b)) &&
+           SlipNotFlatterThanSlope(d.KusabiAlpha, d.SlopeAngle);
 }
 
 void MarkUnworked(QLabel* label, const Judgement& judged, WedgeValue v) {

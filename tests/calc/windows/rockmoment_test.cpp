@@ -250,13 +250,15 @@ TEST_F(RockForceTest, AFormulaWithNothingToShowShowsNoFragment) {
 }
 
 TEST_F(RockForceTest, ADirectionWithNothingComputedShowsNoFormula) {
-    // A window not yet activated shows no formula. Then a single anchor
-    // down the slope without anchor overhangs: nothing to compute
-    // vertically, so the vertical blocks of both windows show no formula and
-    // the horizontal ones theirs.
+    // A design whose forces were never worked out shows no formula, its
+    // value 算出不可 as the pages print a part the frame has without a
+    // number. Then a single anchor down the slope without anchor overhangs:
+    // nothing to compute vertically, so the vertical blocks of both windows
+    // show no formula and an empty value (the pages' "―"), and the
+    // horizontal ones theirs.
     Open(type);
     for (RockForceBlock* b : {Moment()->Tate, Moment()->Yoko})
-        EXPECT_EQ(FormulaLine(b), "Ｍmax = (kN･m)");
+        EXPECT_EQ(FormulaLine(b), "Ｍmax = 算出不可 (kN･m)");
     Design.AnchorCountY = " 1";
     Design.AnchorOverhangUpper = Design.AnchorOverhangLower = " 0.000";
     RecalcLoad = 1;
@@ -385,7 +387,10 @@ TEST_F(RockForceTest, MaximumRuleOfEachDirection) {
             EXPECT_EQ(b->SpanOption->isEnabled(), spanOn);
             EXPECT_EQ(b->OverhangOption->isEnabled(), overOn);
             if (c.momentSelected < 0) {
-                EXPECT_EQ(Text(b->Value), "");
+                // No part chosen: a frame with anchors has the span part, and
+                // one without a number reads 算出不可 as on the pages; a frame
+                // without anchors has no part to show.
+                EXPECT_EQ(Text(b->Value), c.anchors ? "算出不可" : "");
                 EXPECT_EQ(Text(b->Numerator), "");
             }
         }

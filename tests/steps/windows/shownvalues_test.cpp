@@ -505,6 +505,40 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
     }
 }
 
+// Designs with every entry given whose failure or loads the chain cannot work
+// out: the values a step shows of them read 算出不可 in red, as the pages
+// print them, never a blank that would read as a value that does not apply.
+TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
+    struct Case {
+        const char* what;
+        int workType;
+        std::function<void()> design;
+        std::vector<const char*> unworked;  // step/label
+    };
+    const std::vector<const char*> noFrameForces = {"NCtatemoment/lblMmax", "NDtatesendan/Label5"};
+    const std::vector<const char*> noAnchoredForces = {"NKrockmoment/Label4",
+                                                       "NLrocksendan/Label7"};
+    const Case cases[] = {
+        {"the wedge longer than its frame", 0, test::WedgeLongerThanFrame, noFrameForces},
+        {"the arc longer than its frame", 1, test::ArcLongerThanFrame, noFrameForces},
+        {"the arc deeper than half its chord", 1, test::ArcDeeperThanHalfItsChord, noFrameForces},
+        {"the wedge steeper than the slope", 0, test::WedgeSteeperThanSlope, {"N6kusabi/Label2"}},
+        {"the rock bolts crowded", 3, [] { test::CrowdedAnchorGrid(3); }, noAnchoredForces},
+        {"the ground anchors crowded", 4, [] { test::CrowdedAnchorGrid(4); }, noAnchoredForces},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.design();
+        const Walk now = WalkSteps(c.workType, 0);
+        ExpectVerdictsAsTheLine(now);
+        for (const char* at : c.unworked) {
+            ASSERT_EQ(now.values.count(at), 1u) << at;
+            EXPECT_EQ(now.values.at(at), kUnworked) << at;
+            EXPECT_EQ(now.red.count(at), 1u) << at << " is not red";
+        }
+    }
+}
+
 // Designs opened with an entry their box refuses or without it, each step
 // reached in its chain: the values and verdicts that rest on the entry read
 // 算出不可, never a number worked out of it, a blank or an ok.
