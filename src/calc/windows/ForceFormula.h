@@ -47,8 +47,10 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 // value resting on an entry not given (NotWorkedOut of the value): a number
 // worked out of a missing entry read as 0 would read like a result, and a
 // blank (a calculation that stopped at a 0 divisor) would read as a value
-// that does not apply. A value not worked out for any other reason (its
-// load not there yet) stays blank.
+// that does not apply. The windows pass as `unworked` also a value the
+// chain could not work out with every entry given (it holds no number where
+// the frame has the part it belongs to), so that it reads as the pages print
+// it; only a value that does not apply stays blank.
 void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places = 5,
                      int decimals = 2);
 // The same for a value already in its text form.
