@@ -16,24 +16,6 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// A direction whose frame has a part (spans between its anchors unless it
-// has one row of them, an overhang that is not 0) but whose activation chose
-// none, because the chain could not work that part out with every entry given
-// (anchors too crowded to leave a length to spread the load over): its value
-// reads 算出不可 in red as the pages print it, never an empty box. A part the
-// frame has not leaves the box empty, as the pages print "―" for it.
-void ShowUnworkedWithoutPart(RockForceBlock* block, int direction) {
-    if (!HasAnchors(direction) || block->Parts->Selected() >= 0) return;
-    const DesignData& d = Design;
-    const bool vertical = direction == 0;
-    const bool hasSpan = NumVal(vertical ? d.AnchorCountY : d.AnchorCountX) != 1;
-    const bool hasOverhang = NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft) != 0 ||
-                             NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight) != 0;
-    if ((hasSpan && !HoldsNumber(block->Stored(0))) ||
-        (hasOverhang && !HoldsNumber(block->Stored(1))))
-        ShowWorkedText(block->Value, QString(), true);
-}
-
 }  // namespace
 
 NKrockmoment::NKrockmoment(QWidget* parent) : StepForm("NKrockmoment", kNavAll, parent) {
@@ -64,8 +46,8 @@ void NKrockmoment::OnActivate() {
     RunRockOnActivation();
     Tate->Activate(false);
     Yoko->Activate(false);
-    ShowUnworkedWithoutPart(Tate, 0);
-    ShowUnworkedWithoutPart(Yoko, 1);
+    Tate->ShowUnworkedWithoutPart();
+    Yoko->ShowUnworkedWithoutPart();
 }
 
 }  // namespace talvo

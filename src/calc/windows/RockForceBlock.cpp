@@ -4,6 +4,7 @@
 #include "platform/formkit.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 
 namespace talvo {
@@ -138,6 +139,17 @@ void RockForceBlock::MarkMax(bool overhangWhenSpanEmpty) {
         SpanMark->hide();
         OverhangMark->show();
     }
+}
+
+void RockForceBlock::ShowUnworkedWithoutPart() {
+    if (!HasAnchors(direction_) || Parts->Selected() >= 0) return;
+    const DesignData& d = Design;
+    const bool vertical = direction_ == 0;
+    const bool hasSpan = NumVal(vertical ? d.AnchorCountY : d.AnchorCountX) != 1;
+    const bool hasOverhang = NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft) != 0 ||
+                             NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight) != 0;
+    if ((hasSpan && !HoldsNumber(Stored(0))) || (hasOverhang && !HoldsNumber(Stored(1))))
+        ShowWorkedText(Value, QString(), true);
 }
 
 }  // namespace talvo

@@ -77,6 +77,14 @@ public:
     void Activate(bool overhangWhenSpanEmpty);
     // The marks alone by the same rule; options and labels stay as they are.
     void MarkMax(bool overhangWhenSpanEmpty);
+    // After the activation: a direction whose frame has a part (spans between
+    // its anchors unless it has one row of them, an overhang that is not 0)
+    // but for which the activation chose none, because the chain could not
+    // work that part out with every entry given (anchors too crowded to leave
+    // a length to spread the load over), reads 算出不可 in red as the pages
+    // print it, never an empty box. A part the frame has not leaves the box
+    // empty, as the pages print "―" for it.
+    void ShowUnworkedWithoutPart();
 
     PartChoice* Parts = nullptr;
 
