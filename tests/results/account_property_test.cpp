@@ -214,10 +214,10 @@ std::vector<Offset> CheckCompares(const DesignData& d, const std::string& title)
 // colours, the set's design forces as the window shows them, and its
 // required area.
 using SetParts = std::map<SetValue, std::vector<std::string>>;
-SetParts SetView(const DesignData& d, int set) {
+SetParts SetView(const DesignData& d, const Judgement& judged, int set) {
     const auto s = static_cast<std::size_t>(set);
     SetParts parts;
-    const ResultDisplays shown = ResultDisplaysOf(set);
+    const ResultDisplays shown = ResultDisplaysOf(judged, set);
     parts[SetValue::Mmax] = {SetMmax(set), shown.mmax};
     parts[SetValue::Smax] = {SetSmax(set), shown.smax};
     std::vector<std::string>& v = parts[SetValue::Rows];
@@ -241,10 +241,10 @@ SetParts SetView(const DesignData& d, int set) {
 // by the value of the account each label is shown for: the set's moment,
 // shear and required area above the result table, and the printed row.
 using PageLabels = std::vector<std::pair<int, SetValue>>;  // Lab1, Lab2, … by set and value
-void PageOneOf(const char* form, void (*fill)(report::LayoutForm&), const PageLabels& labels,
-               SetParts* parts) {
+void PageOneOf(const char* form, void (*fill)(report::LayoutForm&, const Judgement&),
+               const Judgement& judged, const PageLabels& labels, SetParts* parts) {
     const auto filled = report::LoadForm(form);
-    fill(*filled);
+    fill(*filled, judged);
     for (std::size_t k = 0; k < labels.size(); ++k) {
         const auto [set, value] = labels[k];
         const report::FormLabel* label = filled->Label("Lab" + std::to_string(k + 1));
@@ -262,15 +262,18 @@ PageLabels Joined(PageLabels a, const PageLabels& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-void PageOne(SetParts* parts) {
+// Filled as the report fills it, with the judgement the report hands on.
+void PageOne(const Judgement& judged, SetParts* parts) {
+    namespace in = report::inreport;
     PrintCaseTate = 0;
     PrintCaseYoko = 6;
     if (SingleSetMode()) {
-        PageOneOf("InsOryuokuDokei", report::SetInsOryuokuDokei, Forces(1), parts);
-        PageOneOf("InsKekkaHyouDokei", report::SetInsKekkaHyouDokei, PrintedRow(1), parts);
+        PageOneOf("InsOryuokuDokei", in::SetInsOryuokuDokei, judged, Forces(1), parts);
+        PageOneOf("InsKekkaHyouDokei", in::SetInsKekkaHyouDokei, judged, PrintedRow(1), parts);
     } else {
-        PageOneOf("InsOryuokuIkei", report::SetInsOryuokuIkei, Joined(Forces(0), Forces(1)), parts);
-        PageOneOf("InsKekkaHyouIkei", report::SetInsKekkaHyouIkei,
+        PageOneOf("InsOryuokuIkei", in::SetInsOryuokuIkei, judged, Joined(Forces(0), Forces(1)),
+                  parts);
+        PageOneOf("InsKekkaHyouIkei", in::SetInsKekkaHyouIkei, judged,
                   Joined(PrintedRow(0), PrintedRow(1)), parts);
     }
 }
@@ -295,18 +298,20 @@ Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::str
     if (e) e->field(Design) = text;
     ResultColor = {};
     SetAllRecalc(true);
-    RunResultsActivation();
+    // One judgement of the entries, made where the results are worked out
+    // and handed to what shows them, as the results window and the report do.
+    Judgement judged;
+    RunResultsActivation(judged);
     Worked w;
-    for (int set = 0; set < 2; ++set) w.sets[set] = SetView(Design, set);
-    if (printed) PageOne(w.pageOne);
+    for (int set = 0; set < 2; ++set) w.sets[set] = SetView(Design, judged, set);
+    if (printed) PageOne(judged, w.pageOne);
     // A check the design does not print has no verdict.
-    const Judgement judged = JudgeDesign(Design);
     for (const DesignCheck& c : DesignCheckTable())
         w.checks[c.title] = !c.printed()
                                 ? "-"
                                 : std::string(c.holds(judged) ? "holds" : "fails") +
                                       (CheckRestsOnEntryNotGiven(judged, c) ? ", not made" : "");
-    w.entriesGiven = MissingEntryNames().empty() && OutOfRangeEntryNames().empty();
+    w.entriesGiven = judged.EntriesGiven();
     // The next design is given whole: this one may leave.
     w.design = std::move(Design);
     return w;
