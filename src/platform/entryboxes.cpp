@@ -111,9 +111,34 @@ struct EntryGroup::Entry {
     QString shownOnEntry;
     bool entered = false;    // shownOnEntry holds the text of this stay in the box
     bool selecting = false;  // the focus just came: its blanks are being dropped
+    // The focus went to a menu or another window while in the box, which
+    // leaves nothing: the box is left once the focus comes back to another
+    // widget of its window instead of to the box.
+    bool away = false;
 };
 
-EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {}
+EntryGroup::EntryGroup(QWidget* owner) : QObject(owner), owner_(owner) {
+    // A click on another box of an inactive window can move the focus there
+    // before the window's activation brings it back to the box: the box then
+    // hears of no leave of its own.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusCameBack(now); });
+}
+
+void EntryGroup::FocusCameBack(QWidget* now) {
+    if (!now || Checking() || suspended_) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i];
+        QLineEdit* box = e->box;
+        if (!e->away || !box || now == box || now->window() != box->window()) continue;
+        e->away = false;
+        // The leave may unload the window and this group with it.
+        QPointer<EntryGroup> alive = this;
+        Leave(*e, Qt::OtherFocusReason);
+        if (!alive) return;
+        if (i >= entries_.size()) return;
+    }
+}
 
 EntryGroup::~EntryGroup() {
     for (Entry* e : entries_) {
@@ -460,6 +485,15 @@ bool EntryGroup::CommitPending(const QWidget* button) {
     }
     if (Checking()) return false;
     Entry* e = Find(QApplication::focusWidget());
+    if (!e && button) {
+        // The window was behind, and the press reached the button before the
+        // window's activation would have given the focus back to the box.
+        for (Entry* away : entries_)
+            if (away->away && away->box && away->box->window() == button->window()) {
+                away->away = false;
+                return CheckBox(away->box);
+            }
+    }
     if (!e) return true;
     if (!CheckBox(e->box)) return false;
     e->checkedInPlace = true;
@@ -549,11 +583,20 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
     const bool windowSwitch =
         fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason;
     if (event->type() == QEvent::FocusIn) {
+        e->away = false;
         if (windowSwitch && !e->refocusPending) return false;
         Enter(*e);
         return false;
     }
+    e->away = windowSwitch;
     if (windowSwitch) return false;
+    return Leave(*e, fe->reason());
+}
+
+bool EntryGroup::Leave(Entry& entry, Qt::FocusReason reason) {
+    Entry* e = &entry;
+    QLineEdit* box = e->box;
+    if (!box) return false;
     // A message box of a check, and the refocus after it, move the focus too.
     if (Checking() || suspended_) return false;
     if (e->checkedInPlace && box->text() == e->textChecked) {
@@ -584,7 +627,7 @@ bool EntryGroup::eventFilter(QObject* watched, QEvent* event) {
         // would end in no click. The button is clicked once the press has
         // reached it, as the engineer meant.
         auto* button = qobject_cast<QAbstractButton*>(taker.data());
-        if (button && fe->reason() == Qt::MouseFocusReason && ShownMessageCount() != shownBefore) {
+        if (button && reason == Qt::MouseFocusReason && ShownMessageCount() != shownBefore) {
             QPointer<QAbstractButton> pressed = button;
             QTimer::singleShot(0, button, [pressed] {
                 if (!pressed || !pressed->isDown() || !pressed->isEnabled()) return;

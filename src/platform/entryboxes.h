@@ -227,6 +227,12 @@ private:
     // The focus came into the box: its text as shown is kept for the leave
     // and selected whole.
     void Enter(Entry& e);
+    // The box was left (the focus went elsewhere for `reason`): its check
+    // runs. Returns whether the focus-out that told of it is to be dropped.
+    bool Leave(Entry& e, Qt::FocusReason reason);
+    // The focus moved to `now`: a box it went away from to a menu or another
+    // window, and that did not get it back, is left.
+    void FocusCameBack(QWidget* now);
     // The subject of a message about the box (MessageSubject): the window's
     // name and the box's label while the window is out of sight, else "".
     // `named`: the message names the box itself, so the subject names the

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/stepform.h"
+#include "steps/windows/NArock1.h"
 #include "shell/globals.h"
 #include "shell/toolids.h"
 #include "shell/windows/StepManager.h"
@@ -97,8 +98,9 @@ protected:
         ASSERT_TRUE(main->Steps()->ChainOpen());
     }
     // Another window of the desktop comes in front, then the main window
-    // again: the focus comes back by the activation alone.
-    void AnotherWindowAndBack() {
+    // again: the focus comes back by the activation alone, after whatever
+    // `meanwhile` does while the other window is in front.
+    void AnotherWindowAndBack(const std::function<void()>& meanwhile = {}) {
         QWidget other;
         other.setWindowTitle(QStringLiteral("other"));
         other.resize(200, 100);
@@ -106,6 +108,7 @@ protected:
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 2000));
         Pump();
+        if (meanwhile) meanwhile();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 2000));
         Pump();
@@ -228,6 +231,41 @@ TEST_F(RoadsBackFocusTest, ATextTypedAndNotLeftStaysThroughASettingsDialog) {
     Pump();
     EXPECT_EQ(Design.RockTauSa, "    90");
     EXPECT_EQ(DataChanged, 1);
+}
+
+// A click on the step while another window is in front can reach a box or
+// a button before the step's window is active again, and so before the box
+// being typed into gets the focus back: the box is left all the same, and
+// what was typed in it is entered.
+TEST_F(RoadsBackFocusTest, ATextTypedIsEnteredWhenAClickReachesItsWindowBeforeTheActivation) {
+    OpenRockBoltChain();
+    for (int i = 1; i < 7; ++i) ClickButton(Step(i)->cmdNext);
+    auto* w = static_cast<NArock1*>(Step(7));
+    ASSERT_EQ(w->ClassName().toStdString(), "NArock1");
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1);
+    struct Road {
+        const char* typed;
+        QWidget* clicked;
+        const char* stored;
+        int step;
+    };
+    const Road roads[] = {{"90", w->Text2, "    90", 7}, {"85", w->cmdNext, "    85", 8}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.clicked->objectName().toStdString());
+        ASSERT_EQ(CurStep, 7);
+        if (QApplication::focusWidget() != w->Text1) ClickAt(At(w->Text1, {4, 4}));
+        ASSERT_EQ(QApplication::focusWidget(), w->Text1);
+        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text1, road.typed);
+        AnotherWindowAndBack(
+            [&] { ClickAt(At(road.clicked, road.clicked->rect().center())); });
+        EXPECT_EQ(Design.RockTauSa, road.stored);
+        EXPECT_EQ(DataChanged, 1);
+        EXPECT_EQ(CurStep, road.step);
+    }
+    // Back on the step, the box shows what was entered.
+    ClickButton(Step(8)->cmdBack);
+    EXPECT_EQ(w->Text1->text().trimmed().toStdString(), "85");
 }
 
 }  // namespace
