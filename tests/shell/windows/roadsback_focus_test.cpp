@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "platform/stepform.h"
-#include "steps/windows/NArock1.h"
 #include "shell/globals.h"
 #include "shell/toolids.h"
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
 #include "standards/windows/GridDialog.h"
 #include "standards/windows/SettingsDialogs.h"
+#include "steps/windows/NArock1.h"
 #include "support/qt/clicks.h"
 
 namespace talvo::test {
@@ -257,8 +257,7 @@ TEST_F(RoadsBackFocusTest, ATextTypedIsEnteredWhenAClickReachesItsWindowBeforeTh
         ASSERT_EQ(QApplication::focusWidget(), w->Text1);
         QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Text1, road.typed);
-        AnotherWindowAndBack(
-            [&] { ClickAt(At(road.clicked, road.clicked->rect().center())); });
+        AnotherWindowAndBack([&] { ClickAt(At(road.clicked, road.clicked->rect().center())); });
         EXPECT_EQ(Design.RockTauSa, road.stored);
         EXPECT_EQ(DataChanged, 1);
         EXPECT_EQ(CurStep, road.step);
