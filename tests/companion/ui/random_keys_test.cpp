@@ -856,6 +856,94 @@ void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) 
     }
 }
 
+// The engineer takes σca and σsa from the catalogue: 条件, its stress
+// 参考値, a standard chosen by keys and a row by a click (the next row where
+// one holds no value), OK there and OK in 条件. Few seeds come to a pick by
+// chance; each seed comes to one here, at a standard and row of its own.
+void PickStressesByClicks(FrmResult& window, RandomKeys& keys, Answer& answer, int standard,
+                          int row) {
+    keys.Note("[stresses picked: standard " + std::to_string(standard) + ", from row " +
+              std::to_string(row + 1) + "]");
+    enum State { Opening, Choosing, Picked, Closed };
+    struct Visit {
+        State state = Opening;
+        int tried = 0;
+        bool picked = false;
+        bool over = false;
+        std::function<void()> act;
+    };
+    auto visit = std::make_shared<Visit>();
+    // Each blocking click runs a loop of its own: the next act is queued
+    // before it, to come in that loop (a timer does not fire again while its
+    // own handler runs).
+    visit->act = [weak = std::weak_ptr<Visit>(visit), &answer, standard, row] {
+        const std::shared_ptr<Visit> v = weak.lock();
+        if (!v || v->over) return;
+        const auto next = [weak](int ms) {
+            QTimer::singleShot(ms, qApp, [weak] {
+                if (const std::shared_ptr<Visit> later = weak.lock()) later->act();
+            });
+        };
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            next(0);
+            if (QAbstractButton* b = message->buttons().value(0))
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else if (auto* stresses = qobject_cast<FrmPermission*>(modal)) {
+            next(0);
+            if (v->state != Choosing || v->tried >= 5) {
+                QTest::mouseClick(stresses->cmdCancel, Qt::LeftButton);
+                return;
+            }
+            if (v->tried == 0) {
+                answer.AfterStep();
+                stresses->cmbAssociation->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(stresses->cmbAssociation, Qt::Key_Home);
+                for (int s = 0; s < standard; ++s)
+                    QTest::keyClick(stresses->cmbAssociation, Qt::Key_Down);
+            }
+            Grid* rows = stresses->sprStress;
+            const QRect cell = rows->visualRect(rows->model()->index((row + v->tried++) % 5, 1));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
+            // A row holding no value keeps the dialog open after its message.
+            const QPointer<FrmPermission> open(stresses);
+            QTest::mouseClick(stresses->cmdOK, Qt::LeftButton);
+            if (!open || !open->isVisible()) {
+                v->state = Picked;
+                v->picked = true;
+            }
+        } else if (auto* conditions = qobject_cast<FrmCondition*>(modal)) {
+            next(0);
+            if (v->state == Opening) {
+                answer.AfterStep();
+                v->state = Choosing;
+                QTest::mouseClick(conditions->cmdStressReference, Qt::LeftButton);
+            } else if (v->state == Closed) {
+                // OK refused an entry: the visit ends without it.
+                QTest::mouseClick(conditions->Command2, Qt::LeftButton);
+            } else {
+                v->state = Closed;
+                QTest::mouseClick(conditions->Command1, Qt::LeftButton);
+            }
+        } else if (modal) {
+            next(0);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        } else {
+            // Nothing in front yet: looked at again in a moment.
+            next(1);
+        }
+    };
+    // A cell entry left open may be refused at the click on 条件: its message
+    // is read and 条件 clicked again. One act at a time is queued, from here
+    // to the end of the visit.
+    QTimer::singleShot(0, qApp, visit->act);
+    for (int attempt = 0; attempt < 3 && visit->state == Opening; ++attempt)
+        QTest::mouseClick(window.cmdCondition, Qt::LeftButton);
+    visit->over = true;
+    keys.Note(visit->picked ? "[stresses taken]" : "[stresses not taken]");
+    QApplication::processEvents();
+}
+
 // Takes every one of `steps` steps over `window`, showing it again whenever
 // a run has closed it (終了 answered OK), as the next start of the program
 // shows it. A run that takes no step at all fails, rather than ending the
@@ -911,7 +999,15 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         EnterConditionsByKeys(*window, keys, answer);
         keys.TakeMostly(true);
         keys.TakeInCells(true);
-        RunAll(keys, *window, steps - steps / 2);
+        const int second = steps - steps / 2;
+        RunAll(keys, *window, second / 2);
+        if (HasFatalFailure()) return;
+        if (!window->isVisible()) window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+        PickStressesByClicks(*window, keys, answer, static_cast<int>(seed % 4),
+                             static_cast<int>(seed / 4 % 5));
+        RunAll(keys, *window, second - second / 2);
         if (HasFatalFailure()) return;
         EXPECT_EQ(answer.Mismatch(), "") << RandomKeys::Log();
         EXPECT_EQ(answer.Differences(), "") << RandomKeys::Log();
