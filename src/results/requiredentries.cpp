@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "shell/numtext.h"
 
 namespace talvo {
 
@@ -60,6 +61,10 @@ bool Judgement::RestsOnEntryNotGiven(const std::string& field) const {
 
 bool Judgement::NotWorkedOut(const std::string& field) const {
     return Among(notGiven, &field) && !Among(required, &field);
+}
+
+bool Judgement::Unworked(const std::string& field) const {
+    return NotWorkedOut(field) || !HoldsNumber(field);
 }
 
 bool Judgement::CheckNotMade(std::string_view title) const {

@@ -86,6 +86,10 @@ struct Judgement {
     bool RestsOnEntryNotGiven(const std::string& field) const;
     // `field` is a worked value (no required entry) resting on one.
     bool NotWorkedOut(const std::string& field) const;
+    // `field`, a worked value that applies to the design, reads 算出不可:
+    // NotWorkedOut, or it holds no number because the chain could not work
+    // it out with every entry given.
+    bool Unworked(const std::string& field) const;
     // The check of that title compares a field resting on one.
     bool CheckNotMade(std::string_view title) const;
     // The value `value` of the result set `set` rests on one.

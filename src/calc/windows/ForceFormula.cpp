@@ -55,6 +55,11 @@ void ShowWorkedValue(QLabel* label, const Judgement& judged, const std::string& 
     ShowWorkedValue(label, field, judged.NotWorkedOut(field), places, decimals);
 }
 
+void ShowChainValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
+                    int decimals) {
+    ShowWorkedValue(label, field, judged.Unworked(field), places, decimals);
+}
+
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
     // One judge for every value: resting on an entry not given is 算出不可,
     // whether the calculation then gave a number or stopped short of one.

@@ -64,6 +64,10 @@ struct Judgement;
 // out of its box's range.
 void ShowWorkedValue(QLabel* label, const Judgement& judged, const std::string& field,
                      int places = 5, int decimals = 2);
+// The same for a value that applies to the design whatever its frame: it
+// reads 算出不可 in red also where it holds no number (Judgement::Unworked).
+void ShowChainValue(QLabel* label, const Judgement& judged, const std::string& field,
+                    int places = 5, int decimals = 2);
 
 // The two part options "スパン部" and "張出し部" with the "最大" panels left
 // of them. Clicking an option (or selecting it from the program) calls

@@ -21,15 +21,6 @@ constexpr int kTitleLeft = 480;
 constexpr int kSymbolLeft = 5100;
 constexpr int kValueLeft = 6000;
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (a failure
-// longer than its frame, a chord shorter than twice its depth), never a blank
-// that would read as a value that does not apply.
-bool Unworked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) || !HoldsNumber(field);
-}
-
 const bool kRegistered = [] {
     RegisterStepWindow("NCtatemoment", [] { return new NCtatemoment; });
     return true;
@@ -104,7 +95,7 @@ void NCtatemoment::ShowMmax(const Judgement& judged) {
     // worked out while it rests on an entry not given (ΔFs among them) or
     // the failure load could not give it.
     if (const std::string* field = calcfield::OfWorkType(Design.TateMmax))
-        ShowWorkedValue(lblMmax, *field, Unworked(judged, *field));
+        ShowChainValue(lblMmax, judged, *field);
 }
 
 }  // namespace talvo

@@ -15,15 +15,6 @@ namespace {
 
 constexpr int kRowHeight = 330;
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (a failure
-// longer than its frame, a chord shorter than twice its depth), never a blank
-// that would read as a value that does not apply.
-bool Unworked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) || !HoldsNumber(field);
-}
-
 const bool kRegistered = [] {
     RegisterStepWindow("NDtatesendan", [] { return new NDtatesendan; });
     return true;
@@ -50,7 +41,7 @@ void NDtatesendan::OnActivate() {
     Label7->setText(NumText(Design.DeltaFs, 5, 2));
     // Shown only: Smax stays as the failure load stored it.
     if (const std::string* field = calcfield::OfWorkType(Design.TateSmax))
-        ShowWorkedValue(Label5, *field, Unworked(JudgeDesign(Design), *field));
+        ShowChainValue(Label5, JudgeDesign(Design), *field);
 }
 
 }  // namespace talvo

@@ -35,15 +35,6 @@ constexpr int BesideBar(int top) {
     return top + kLine - kLine / 2 + 15;
 }
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (no design
-// load where the anchor neither holds nor tightens across the slip plane),
-// never a blank that would read as a value that does not apply.
-bool Unworked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) || !HoldsNumber(field);
-}
-
 }  // namespace
 
 DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QWidget* parent)
@@ -180,9 +171,9 @@ void DesignLoadStep::ShowValues(const Judgement& judged) {
     // The loads read as not worked out while they rest on an entry not given,
     // each by what it reads, or where the chain could not work them out.
     if (Label3)
-        ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), Unworked(judged, Design.RockS));
-    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), Unworked(judged, Design.DeltaPr));
-    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), Unworked(judged, Design.Pt));
+        ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), judged.Unworked(Design.RockS));
+    ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), judged.Unworked(Design.DeltaPr));
+    ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), judged.Unworked(Design.Pt));
 }
 
 }  // namespace talvo

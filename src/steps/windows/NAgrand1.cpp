@@ -89,15 +89,6 @@ QLabel* Named(QLabel* l, const char* name) {
     return l;
 }
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (no design
-// load where the anchor neither holds nor tightens across the slip plane),
-// never a blank that would read as a value that does not apply.
-bool Unworked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) || !HoldsNumber(field);
-}
-
 }  // namespace
 
 NAgrand1::NAgrand1(QWidget* parent) : StepForm(QStringLiteral("NAgrand1"), kNavAll, parent) {
@@ -289,7 +280,7 @@ void NAgrand1::OnActivate() {
     for (int i = 0; i < 2; ++i) {
         const Row r = RowOf(i);
         r.factor->setText(QStr((*r.factors)[static_cast<std::size_t>(kind)]));
-        ShowWorkedValue(r.pt, Design.Pt, Unworked(judged, Design.Pt), 4, 1);
+        ShowChainValue(r.pt, judged, Design.Pt, 4, 1);
         ShowWorkedText(r.allow, NumText(*r.allowField, 4, 2), judged.NotWorkedOut(*r.allowField));
         MarkRow(i, judged);
         ShowRequired(i, judged);
@@ -349,7 +340,7 @@ bool NAgrand1::PtUnworked(const Judgement& judged) {
     // Held from before or already cleared alike: the box then reads
     // 算出不可, which is no load to divide; nor is a load the chain could not
     // work out with every entry given.
-    return Unworked(judged, Design.Pt);
+    return judged.Unworked(Design.Pt);
 }
 
 void NAgrand1::MarkRow(int i, const Judgement& judged) {

@@ -50,20 +50,6 @@ constexpr int RowTop(int row) {
     return kRowTop + row * kRowStep;
 }
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (no design
-// load where the anchor neither holds nor tightens across the slip plane),
-// never a blank that would read as a value that does not apply.
-bool Unworked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) || !HoldsNumber(field);
-}
-
-void ShowValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
-               int decimals) {
-    ShowWorkedValue(label, field, Unworked(judged, field), places, decimals);
-}
-
 }  // namespace
 
 NBrock2::NBrock2(QWidget* parent) : StepForm(QStringLiteral("NBrock2"), kNavAll, parent) {
@@ -180,14 +166,14 @@ void NBrock2::OnActivate() {
 }
 
 void NBrock2::ShowBondLengths(const Judgement& judged) {
-    ShowValue(Label15, judged, Design.BondLa1Up, 5, 1);
-    ShowValue(Label16, judged, Design.BondLa2Up, 5, 1);
+    ShowChainValue(Label15, judged, Design.BondLa1Up, 5, 1);
+    ShowChainValue(Label16, judged, Design.BondLa2Up, 5, 1);
 }
 
 void NBrock2::ShowLength(const Judgement& judged) {
     // La + Lf: 算出不可 while either is not given or out of its box's range,
     // whatever the sum of the box's text would give.
-    ShowValue(Label17, judged, Design.RockLength, 5, 1);
+    ShowChainValue(Label17, judged, Design.RockLength, 5, 1);
 }
 
 void NBrock2::BondChanged() {

@@ -86,17 +86,6 @@ private:
 
 const char* const kStressUnit = "(N/mm<sup>2</sup>)";
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (a plate no
-// wider than its box-out has no thickness to require), never a blank that
-// would read as a value that does not apply.
-void ShowValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
-               int decimals) {
-    ShowWorkedValue(label, field, judged.NotWorkedOut(field) || !HoldsNumber(field), places,
-                    decimals);
-}
-
 }  // namespace
 
 NMprate::NMprate(QWidget* parent) : StepForm(QStringLiteral("NMprate"), kNavAll, parent) {
@@ -210,8 +199,8 @@ void NMprate::OnActivate() {
     const Judgement judged = JudgeDesign(Design);
     ColorThickness(judged);
     lblPlateWidth->setText(NumText(Design.PlateU, 6, 0));
-    ShowValue(lblDiameter, judged, Design.BoxOutD, 6, 0);
-    ShowValue(lblMoment, judged, Design.PlateM, 8, 0);
+    ShowChainValue(lblDiameter, judged, Design.BoxOutD, 6, 0);
+    ShowChainValue(lblMoment, judged, Design.PlateM, 8, 0);
     ShowThickness(judged);
 }
 
@@ -260,7 +249,7 @@ void NMprate::ThicknessAccepted() {
 }
 
 void NMprate::ShowThickness(const Judgement& judged) {
-    ShowValue(lblThick, judged, Design.PlateTReq, 8, 1);
+    ShowChainValue(lblThick, judged, Design.PlateTReq, 8, 1);
 }
 
 }  // namespace talvo

@@ -57,17 +57,6 @@ constexpr int RowTop(int i) {
 const char* const kStressUnit = "(N/mm<sup>2</sup>)";
 const char* const kAreaUnit = "(mm<sup>2</sup>)";
 
-// A worked value as the results line and the pages take it: 算出不可 in red
-// while it rests on an entry not given or out of its box's range, and also
-// where the chain could not work it out with every entry given (a plate no
-// wider than its box-out bears on no area, and nothing divides by it), never
-// a blank that would read as a value that does not apply.
-void ShowValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
-               int decimals) {
-    ShowWorkedValue(label, field, judged.NotWorkedOut(field) || !HoldsNumber(field), places,
-                    decimals);
-}
-
 }  // namespace
 
 NMsiatu::NMsiatu(QWidget* parent) : StepForm(QStringLiteral("NMsiatu"), kNavAll, parent) {
@@ -157,17 +146,17 @@ void NMsiatu::OnActivate() {
     Label3->setText(NumText(Design.SigmaCk, 7, 0));
     // A box being edited keeps what is typed in it: its own check follows.
     if (!Text1->hasFocus()) Entries()->ShowStored(Text1);
-    ShowValue(Label4, judged, Design.BoxOutD, 7, 0);
-    ShowValue(Label5, judged, Design.SiatuFrameB, 7, 0);
-    ShowValue(Label6, judged, Design.SiatuA, 7, 0);
+    ShowChainValue(Label4, judged, Design.BoxOutD, 7, 0);
+    ShowChainValue(Label5, judged, Design.SiatuFrameB, 7, 0);
+    ShowChainValue(Label6, judged, Design.SiatuA, 7, 0);
     ShowCheck(judged);
     ColorPlateWidth();
 }
 
 void NMsiatu::ShowCheck(const Judgement& judged) {
-    ShowValue(Label7, judged, Design.Ap, 7, 0);
-    ShowValue(Label9, judged, Design.SigmaBa, 5, 2);
-    ShowValue(Label8, judged, Design.SigmaB, 5, 2);
+    ShowChainValue(Label7, judged, Design.Ap, 7, 0);
+    ShowChainValue(Label9, judged, Design.SigmaBa, 5, 2);
+    ShowChainValue(Label8, judged, Design.SigmaB, 5, 2);
     ShowVerdict(judged);
 }
 

@@ -205,6 +205,15 @@ protected:
         return value <= limit;
     }
 
+    // Each of the step/label places shown by the walk reads 算出不可 in red.
+    static void ExpectUnworkedInRed(const Walk& w, const std::vector<const char*>& places) {
+        for (const char* at : places) {
+            ASSERT_EQ(w.values.count(at), 1u) << at;
+            EXPECT_EQ(w.values.at(at), kUnworked) << at;
+            EXPECT_EQ(w.red.count(at), 1u) << at << " is not red";
+        }
+    }
+
     // Each verdict place against the line of its own walk, with the design
     // walked still in place: out exactly where the line names its check
     // after ＯＵＴ and the place's own comparison does not hold as shown
@@ -497,11 +506,7 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
         EXPECT_EQ(now.verdicts.at(Where(c.step, c.place)), "out");
         EXPECT_TRUE(Names(now, c.check)) << now.line;
         ExpectVerdictsAsTheLine(now);
-        for (const char* at : c.unworked) {
-            ASSERT_EQ(now.values.count(at), 1u) << at;
-            EXPECT_EQ(now.values.at(at), kUnworked) << at;
-            EXPECT_EQ(now.red.count(at), 1u) << at << " is not red";
-        }
+        ExpectUnworkedInRed(now, c.unworked);
     }
 }
 
@@ -531,11 +536,7 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
         c.design();
         const Walk now = WalkSteps(c.workType, 0);
         ExpectVerdictsAsTheLine(now);
-        for (const char* at : c.unworked) {
-            ASSERT_EQ(now.values.count(at), 1u) << at;
-            EXPECT_EQ(now.values.at(at), kUnworked) << at;
-            EXPECT_EQ(now.red.count(at), 1u) << at << " is not red";
-        }
+        ExpectUnworkedInRed(now, c.unworked);
     }
 }
 
