@@ -1170,21 +1170,26 @@ std::string SerializeSettings() {
 namespace {
 // Whether a line of a code-page-932 file was edited by hand with a tool that
 // writes UTF-8 (a name typed in it): read as code page 932, its bytes would
-// be other characters, shown and written back without a word. Japanese text
-// in UTF-8 is sequences of three bytes, and code page 932 text almost never
-// reads as such: its kana and most of its kanji start with bytes that start
-// no UTF-8 sequence, and the rare kanji that give one give characters that
-// code page 932 mostly has no form for. So a line is taken for UTF-8 when
-// it is well-formed UTF-8 throughout, holds a character of three bytes, and
-// every character of it has a code-page-932 form (the exit writes it in code
-// page 932 then, as the rest). Half-width katakana in code page 932 may read
-// as two-byte UTF-8 (Latin letters with marks); a line of those alone is
-// left to code page 932.
+// be other characters, shown and written back without a word. A line is
+// taken for UTF-8 when it is well-formed UTF-8 throughout, every character
+// of it has a code-page-932 form (the exit writes it in code page 932 then,
+// as the rest), and it holds no character of two bytes in UTF-8 (Latin
+// letters with marks, Greek, Cyrillic) unless it is no code page 932 at all.
+// Japanese text in UTF-8 is characters of three bytes. Code page 932 text
+// that is well-formed UTF-8 as well reads as characters of two bytes: every
+// byte that starts one is a half-width katakana of code page 932 ("ﾂｰ" reads
+// "°"), and a kanji's second byte with the next character's first makes one
+// as well ("菫石土" reads "俐Γy"), far more often than a name typed in UTF-8
+// mixes such characters with its kanji.
 bool LineTypedInUtf8(std::string_view line) {
-    bool threeBytes = false;
-    for (const char c : line)
-        threeBytes = threeBytes || (static_cast<unsigned char>(c) & 0xF0) == 0xE0;
-    return threeBytes && cp932::IsUtf8(line) && cp932::Representable(line);
+    if (!cp932::IsUtf8(line) || !cp932::Representable(line)) return false;
+    const bool twoBytes = std::any_of(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xE0) == 0xC0;
+    });
+    if (!twoBytes) return true;
+    std::size_t undecodable = 0;
+    cp932::ToUtf8(line, &undecodable);
+    return undecodable > 0;
 }
 
 SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
@@ -1479,6 +1484,10 @@ std::string UnreadSettingsMessage(const std::string& path, const std::vector<Set
         text += "\r\r元のファイルは、以前の起動で " + kept->path + " として残してあります。";
     } else if (!kept->path.empty()) {
         text += "\r\r元のファイルは " + kept->path + " として残しました。";
+        if (kept->madeWhileAnotherCopied)
+            text +=
+                "\r別に起動した Talvo-SI が同じファイルの写しを作成中のまま終わらないため、"
+                "待たずに作成しました。同じ内容の写しがもう一つ残ることがあります。";
     } else if (kept->notWritable) {
         text += "\r\rこのファイルには書き込めません。" + kept->error +
                 "\r終了時にも、このファイルには何も書き込みません。";
@@ -1506,8 +1515,17 @@ std::string OutOfReachSettingsMessage(const std::string& userFile, const std::st
     text += standardFile.empty()
                 ? "\r\rこの実行では、すべての設定に既定の値を使います。"
                 : "\r\rこの実行では、代わりに " + standardFile + " の標準値を使います。";
-    if (keeps) text += "\rこの実行で変えた設定は終了時に保存されません。";
+    if (keeps) text += std::string("\r") + kChangesNotKept;
     return text;
+}
+
+std::string NotMadeSettingsMessage(const std::string& userFile, const std::string& reason,
+                                   const std::string& standardFile) {
+    std::string text = userFile + " を作成できません。";
+    if (!reason.empty()) text += "\r" + reason;
+    text += standardFile.empty() ? "\r\rこの実行では、すべての設定に既定の値を使います。\r"
+                                 : "\r\r設定は " + standardFile + " から読み込みましたが、";
+    return text + kChangesNotKept;
 }
 
 std::string SettingsWriteRefusal(const std::string& path) {
@@ -1516,8 +1534,8 @@ std::string SettingsWriteRefusal(const std::string& path) {
 }
 
 std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason) {
-    return path + " に書き込めません。\r" + reason +
-           "\r\r設定は読み込みましたが、この実行で変えた設定は終了時に保存されません。";
+    return path + " に書き込めません。\r" + reason + "\r\r設定は読み込みましたが、" +
+           kChangesNotKept;
 }
 
 void LeaveSettingsAsIs(const std::string& path) {

@@ -106,6 +106,15 @@ std::string UnreadableSettingsMessage(const std::string& path, const std::string
 // exit (`keeps`), that what this run changes is not kept.
 std::string OutOfReachSettingsMessage(const std::string& userFile, const std::string& reason,
                                       const std::string& standardFile, bool keeps);
+// The line that tells the engineer that what this run changes in the
+// settings is not kept at exit.
+inline constexpr const char* kChangesNotKept = "この実行で変えた設定は終了時に保存されません。";
+// The message at start about the user's own settings file that could not be
+// made (a full drive): the file, the reason, the settings the run uses (those
+// read from `standardFile`, or the defaults of every setting when it is "")
+// and that what this run changes is not kept.
+std::string NotMadeSettingsMessage(const std::string& userFile, const std::string& reason,
+                                   const std::string& standardFile);
 // Why the exit could not write the settings file at `path` (the file this
 // user may not write, a read-only drive, a folder that takes no new file),
 // as SystemReason gives it; "" when a look finds nothing in the way.

@@ -75,15 +75,36 @@ UserFile LookAtUserFile(const std::string& user, SettingsPlace& place) {
 // Makes the user's own settings folder when it is not there, for the user
 // alone (it lists the recent designs, whatever the umask leaves to others),
 // with the folders above it that are not there either. A folder that is
-// there is left as it is: its permissions are the engineer's.
-bool MakeUserFolder(const std::filesystem::path& folder) {
+// there is left as it is: its permissions are the engineer's. Returns 0 or
+// the errno value of the failure; `made` receives the folders made, the
+// deepest last, so that they can go again when the file cannot be made in
+// them (a full drive).
+int MakeUserFolder(const std::filesystem::path& folder, std::vector<std::string>& made) {
+    std::vector<std::filesystem::path> missing;
     std::error_code ec;
-    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) == 0) {
-        ::chmod(folder.c_str(), 0700);
-        return true;
+    for (std::filesystem::path f = folder; f.has_relative_path(); f = f.parent_path()) {
+        struct stat st {};
+        if (::lstat(f.c_str(), &st) == 0) break;
+        missing.push_back(f);
     }
-    return errno == EEXIST && std::filesystem::is_directory(folder, ec);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        const bool own = it->string() == folder.string();
+        if (::mkdir(it->c_str(), own ? 0700 : 0777) != 0) {
+            const int err = errno;
+            if (err == EEXIST && std::filesystem::is_directory(*it, ec)) continue;
+            return err;
+        }
+        made.push_back(it->string());
+        if (own) ::chmod(it->c_str(), 0700);
+    }
+    return std::filesystem::is_directory(folder, ec) ? 0 : ENOTDIR;
+}
+
+// Removes the folders MakeUserFolder made, the deepest first, as long as
+// they are empty: nothing of the engineer's is removed with them.
+void RemoveMadeFolders(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (::rmdir(it->c_str()) != 0) break;
 }
 
 }  // namespace
@@ -99,22 +120,34 @@ SettingsPlace SettingsFileToRead(const std::string& programFolder) {
     return place;
 }
 
-SettingsPlace SettingsFileToKeep(const std::string& programFolder) {
-    SettingsPlace place = SettingsFileToRead(programFolder);
+SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
+                                 StandardRead standard) {
+    SettingsPlace place = read;
     const std::string user = UserSettingsFile();
     // A user's file that is there is kept to; one that could not be looked at
     // may be there: nothing is made or copied around it.
     if (place.file == user || !place.outOfReach.empty()) return place;
     if (user.empty() || FolderTakesFiles(programFolder)) return place;
-    if (!MakeUserFolder(std::filesystem::path(user).parent_path())) return place;
-    // Whether there is an installed file to start from: a look at its first
-    // byte. The copy itself is whole, however large the file: a copy cut
-    // short would be a damaged file of the user's from the first start.
-    const FileReadResult installed = ReadFileBounded(place.file, 0);
-    if ((installed.status == FileReadStatus::Ok || installed.status == FileReadStatus::TooLarge) &&
-        !CopyFileWhole(place.file, user).empty())
+    place.nothingKept = true;
+    if (standard == StandardRead::Damaged) return place;
+    std::vector<std::string> made;
+    if (const int err = MakeUserFolder(std::filesystem::path(user).parent_path(), made)) {
+        RemoveMadeFolders(made);
+        place.notMade = SystemReason(err);
         return place;
+    }
+    // The copy is whole, however large the file: a copy cut short would be
+    // a damaged file of the user's from the first start.
+    if (standard == StandardRead::Whole) {
+        ReplaceFailure failure;
+        if (!CopyFileWhole(place.file, user, &failure).empty()) {
+            RemoveMadeFolders(made);
+            place.notMade = SystemReason(failure.err);
+            return place;
+        }
+    }
     place.file = user;
+    place.nothingKept = false;
     return place;
 }
 
@@ -247,7 +280,7 @@ void RemoveLeftoverSettingsCopies(const std::string& path) {
     }
 }
 
-DamagedCopy KeepDamagedSettings(const std::string& path) {
+DamagedCopy KeepDamagedSettings(const std::string& path, const CopyTurnWait& wait) {
     DamagedCopy kept;
     // A copy under way stands under a hidden temporary name until it is
     // whole, where no look for an earlier copy finds it: a second start
@@ -256,8 +289,12 @@ DamagedCopy KeepDamagedSettings(const std::string& path) {
     // so the later start finds the copy the earlier one made. A start that
     // was killed lets go of its turn; should the turn not come (a folder
     // where no lock can be made, a start that hangs), the copy is made
-    // without it, a second copy being a small harm beside none.
-    const SaveLock turn(path + ".bak", kCopyTurnWaitMs);
+    // without it, a second copy being a small harm beside none, and the
+    // engineer is told that another copy of the same bytes may stand beside.
+    SaveLock turn(path + ".bak", 0);
+    const bool waitedOut =
+        turn.HeldByAnother() &&
+        !wait([&turn] { return turn.Retry(0) || !turn.HeldByAnother(); }, kCopyTurnWaitMs);
     kept.path = EarlierCopy(path);
     if (!kept.path.empty()) {
         kept.earlier = true;
@@ -291,6 +328,7 @@ DamagedCopy KeepDamagedSettings(const std::string& path) {
             .empty()) {
         kept.path = taken.path;
         kept.earlier = taken.sameThere;
+        kept.madeWhileAnotherCopied = waitedOut && !taken.sameThere;
     } else {
         kept.error = SystemReason(failure.err);
     }

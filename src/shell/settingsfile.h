@@ -4,6 +4,7 @@
 // settings.h's.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace talvo {
@@ -43,20 +44,40 @@ struct SettingsPlace {
     // Why the user's file could not be looked at: the folder that could not
     // be opened and SystemReason's words.
     std::string reason;
+    // The run reads the program folder's file, which it may not write, and
+    // no user's own file stands in its place: what the run changes is not
+    // kept (SettingsFileToKeep).
+    bool nothingKept = false;
+    // Why the user's own file could not be made (SystemReason's words of the
+    // step that failed); nothing made on the way is left. "" when it was.
+    std::string notMade;
 };
 // The settings file both programs read: the user's own file once it exists
 // (anything under its name, a link that leads nowhere included), else the
 // program folder's. Nothing is made or changed.
 SettingsPlace SettingsFileToRead(const std::string& programFolder);
-// The settings file the design program reads at start and writes at exit:
-// that of SettingsFileToRead, except that for a program folder that cannot
-// be written the user's own file is made when it does not exist yet (the
-// folders that are not there with it, its own of mode 0700; a folder that
-// is there keeps its permissions), as a whole copy of the program folder's
-// file when there is one, whatever its size. Should the user's file be out
-// of reach as well, or the copy fail, the program folder's file (which the
-// start then names as one it cannot write).
-SettingsPlace SettingsFileToKeep(const std::string& programFolder);
+// What a start made of the program folder's settings file, the standard
+// tables of the office, when it read that file.
+enum class StandardRead {
+    None,     // no file there: the built-in tables
+    Whole,    // every table read (a file of another program counts here)
+    Damaged,  // there, but not read, or not every table of it
+};
+// The settings file the design program writes at exit, once the start has
+// read `read.file` (SettingsFileToRead's place) and found `standard` there.
+// That of `read`, except for a program folder that cannot be written and a
+// user's own file that does not exist yet: the user's file is made then
+// (the folders that are not there with it, its own of mode 0700; a folder
+// that is there keeps its permissions), as a whole copy of the program
+// folder's file when there is one, whatever its size, or to be written at
+// exit when there is none. A standard file that could not be read whole is
+// the office's, to be mended where it stands: no user's file is made of it,
+// nor of the defaults in its place, so that every start reads it again and
+// the office's tables are used as soon as it can be read. Should the user's
+// file be out of reach, or not be made, the program folder's file, which
+// the run then does not write (`nothingKept`).
+SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
+                                 StandardRead standard);
 
 // The copy of a settings file that could not be read whole, kept beside it
 // before the exit writes the file anew.
@@ -67,7 +88,16 @@ struct DamagedCopy {
     // No copy was made, as none is needed: the file cannot be written
     // (`error` says why), so the exit leaves it as it is.
     bool notWritable = false;
+    // Another start was making a copy of this file and did not finish within
+    // kCopyTurnWaitMs (or the engineer stopped waiting): this copy was made
+    // regardless, and that one may yet stand beside it with the same content.
+    bool madeWhileAnotherCopied = false;
 };
+// How a start waits for the turn to copy that another start holds: asks
+// `turnCame` (which tries to take the turn at once) until it says yes or
+// `timeoutMs` have gone by, and tells whether it came. The design program
+// shows the engineer that it waits.
+using CopyTurnWait = std::function<bool(const std::function<bool()>& turnCame, int timeoutMs)>;
 // Keeps the settings file at `path` beside it: a byte-for-byte copy named
 // path + ".YYYYMMDD-HHMMSS.bak" (the moment of the copy; "-2" and on before
 // ".bak" when that name is taken), written as every file of the program is
@@ -79,8 +109,9 @@ struct DamagedCopy {
 // bytes, that copy is named and no other is kept. Starts that keep copies of
 // one file take turns (a lock beside it, kCopyTurnWaitMs at most), so that a
 // start never looks for a copy of its bytes while another one is still
-// writing the copy it would find.
-DamagedCopy KeepDamagedSettings(const std::string& path);
+// writing the copy it would find; a turn that is not had at once is waited
+// for through `wait`.
+DamagedCopy KeepDamagedSettings(const std::string& path, const CopyTurnWait& wait);
 // How long a start waits for another start's copy of the same settings file
 // to be made before it makes its own regardless.
 inline constexpr int kCopyTurnWaitMs = 60000;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <ctime>
@@ -23,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/codec.h"
@@ -488,24 +490,34 @@ TEST_F(SettingsFile, FileIsReadInTheFormItWasWrittenIn) {
 // A line of a code-page-932 file edited by hand with a tool that writes
 // UTF-8 (a name typed in it) reads as the name typed, without a word, and
 // the next write gives the whole file in code page 932 again. A name in code
-// page 932 whose bytes happen to be well-formed UTF-8 as well (half-width
-// katakana that read as Latin letters with marks) stays what it is.
+// page 932 whose bytes happen to be well-formed UTF-8 as well stays what it
+// is: half-width katakana alone that read as Latin letters with marks ("ﾂｰ"
+// as "°"), and kanji whose bytes read as a kanji and a Greek letter ("菫石土"
+// as "俐Γy").
 TEST_F(SettingsFile, LineTypedInUtf8IntoACodePage932FileReadsAsTyped) {
+    const struct {
+        std::string name;  // as typed
+        bool typedInUtf8;  // else in code page 932
+    } cases[] = {{"試験土", true}, {"ﾃｽ", false}, {"ﾂｰ", false}, {"菫石土", false}};
     SetEditedState();
     std::vector<std::string> lines = CrLfLines(SerializeSettings());
-    // Group 1 of the unit weights, rows 0 and 1: file lines 28 and 29.
+    // Group 1 of the unit weights, rows 0 to 3: file lines 28 to 31.
     ASSERT_EQ(lines[27], cp932::FromUtf8("\"重さ10\",\"0.5\""));
-    lines[27] = "\"試験土\",\"0.5\"";
-    lines[28] = cp932::FromUtf8("\"ﾃｽ\",\"1.5\"");
-    ASSERT_TRUE(cp932::IsUtf8(lines[28]));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string line = "\"" + cases[i].name + "\",\"" + std::to_string(i) + ".5\"";
+        lines[27 + i] = cases[i].typedInUtf8 ? line : cp932::FromUtf8(line);
+        // Each code-page-932 name is well-formed UTF-8 too: the rule has to
+        // tell them.
+        ASSERT_TRUE(cp932::IsUtf8(lines[27 + i])) << cases[i].name;
+    }
     SetEmptyState();
     std::vector<SettingsPart> unread;
     ASSERT_EQ(LoadSettingsFromBytes(JoinCrLf(lines), kScreenW, kScreenH, &unread),
               SettingsStatus::Loaded);
     EXPECT_TRUE(unread.empty());
-    EXPECT_EQ(UnitWeightTable[1][0].Name, "試験土");
-    EXPECT_EQ(UnitWeightTable[1][1].Name, "ﾃｽ");
-    EXPECT_EQ(UnitWeightTable[1][2].Name, "重さ12");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(UnitWeightTable[1][i].Name, cases[i].name);
+    EXPECT_EQ(UnitWeightTable[1][4].Name, "重さ14");
     lines[27] = cp932::FromUtf8(lines[27]);
     EXPECT_TRUE(SerializeSettings() == JoinCrLf(lines)) << "not written back in code page 932";
 }
@@ -1021,6 +1033,17 @@ TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     EXPECT_TRUE(unread.empty());
 }
 
+// A start's wait for the turn to copy, as the program's box waits, without
+// the box: asks every 10 ms until the turn comes or the time is out.
+bool WaitForTurn(const std::function<bool()>& turnCame, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!turnCame()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 // The names of the copies of `dir`'s "Talvo-SI.ini" that stand under a
 // copy's name (hidden temporary files left out).
 std::vector<std::string> CopiesIn(const TempDir& dir) {
@@ -1041,7 +1064,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptOnceForOneContent) {
     const std::string path = dir / "Talvo-SI.ini";
     const std::string bytes = "\"damaged\"\r\n" + std::string(3u << 20, 'z');
     WriteBytes(path, bytes);
-    const DamagedCopy first = KeepDamagedSettings(path);
+    const DamagedCopy first = KeepDamagedSettings(path, WaitForTurn);
     ASSERT_FALSE(first.path.empty()) << first.error;
     EXPECT_FALSE(first.earlier);
     EXPECT_EQ(first.path.rfind(path + ".", 0), 0u) << first.path;
@@ -1049,7 +1072,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptOnceForOneContent) {
     EXPECT_EQ(ReadBytes(first.path), bytes);
 
     // The same bytes again: the copy that stands.
-    const DamagedCopy again = KeepDamagedSettings(path);
+    const DamagedCopy again = KeepDamagedSettings(path, WaitForTurn);
     EXPECT_EQ(again.path, first.path);
     EXPECT_TRUE(again.earlier);
     EXPECT_EQ(dir.Names().size(), 2u);
@@ -1061,7 +1084,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptOnceForOneContent) {
     std::vector<std::string> made;
     for (const std::string& damaged : {other, std::string("\"cut")}) {
         WriteBytes(path, damaged);
-        const DamagedCopy copy = KeepDamagedSettings(path);
+        const DamagedCopy copy = KeepDamagedSettings(path, WaitForTurn);
         ASSERT_FALSE(copy.path.empty()) << copy.error;
         EXPECT_FALSE(copy.earlier);
         EXPECT_EQ(ReadBytes(copy.path), damaged);
@@ -1074,7 +1097,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptOnceForOneContent) {
     EXPECT_EQ(dir.Names().size(), 4u);
 
     // A folder where nothing can be made: no copy, and why.
-    const DamagedCopy none = KeepDamagedSettings(dir / "no-such-folder/Talvo-SI.ini");
+    const DamagedCopy none = KeepDamagedSettings(dir / "no-such-folder/Talvo-SI.ini", WaitForTurn);
     EXPECT_EQ(none.path, "");
     EXPECT_EQ(none.error, "ファイルまたはフォルダーが見つかりません。");
 }
@@ -1102,7 +1125,7 @@ TEST_F(SettingsFile, CopyKilledHalfWayLeavesNoCutCopy) {
                     if (moment == testhooks::ReplaceMoment::BeforeRename) ::raise(SIGKILL);
                 });
             }
-            KeepDamagedSettings(path);
+            KeepDamagedSettings(path, WaitForTurn);
             ::_exit(0);
         }
         if (!atRename) {
@@ -1123,7 +1146,7 @@ TEST_F(SettingsFile, CopyKilledHalfWayLeavesNoCutCopy) {
     // holds now, and a copy then stands whole.
     RemoveLeftoverSettingsCopies(path);
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini"}));
-    const DamagedCopy copy = KeepDamagedSettings(path);
+    const DamagedCopy copy = KeepDamagedSettings(path, WaitForTurn);
     ASSERT_FALSE(copy.path.empty()) << copy.error;
     EXPECT_EQ(ReadBytes(copy.path), bytes);
     EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini", fs::path(copy.path).filename()}));
@@ -1153,7 +1176,7 @@ TEST_F(SettingsFile, TwoStartsInOneSecondKeepOneCopyPerContent) {
                 ASSERT_GE(child, 0);
                 if (child == 0) {
                     WriteBytes(path, later);
-                    const DamagedCopy kept = KeepDamagedSettings(path);
+                    const DamagedCopy kept = KeepDamagedSettings(path, WaitForTurn);
                     const std::string said = (kept.earlier ? "1" : "0") + kept.path;
                     if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
                     ::_exit(0);
@@ -1180,7 +1203,7 @@ TEST_F(SettingsFile, TwoStartsInOneSecondKeepOneCopyPerContent) {
                 const struct timespec pause { 0, 300 * 1000 * 1000 };
                 ::nanosleep(&pause, nullptr);
             });
-            const DamagedCopy one = KeepDamagedSettings(path);
+            const DamagedCopy one = KeepDamagedSettings(path, WaitForTurn);
             testhooks::SetReplaceHook(nullptr);
             if (second.joinable()) second.join();
             if (!meanwhile) secondStart();
@@ -1217,7 +1240,7 @@ TEST_F(SettingsFile, AStartWhileAnotherCopiesTheSameFileKeepsNoSecondCopy) {
         if (s.pid == 0) {
             ::close(fds[0]);
             before();
-            const DamagedCopy kept = KeepDamagedSettings(path);
+            const DamagedCopy kept = KeepDamagedSettings(path, WaitForTurn);
             const std::string said = (kept.earlier ? "1" : "0") + kept.path;
             if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
             ::_exit(0);
@@ -1268,6 +1291,74 @@ TEST_F(SettingsFile, AStartWhileAnotherCopiesTheSameFileKeepsNoSecondCopy) {
     EXPECT_EQ(other, "1" + copy);
     EXPECT_TRUE(ReadBytes(copy) == bytes);
     EXPECT_EQ(dir.Names().size(), 2u);
+}
+
+// A start whose turn to copy is held by another start that does not go on
+// (stopped half way, or hanging) waits for it through the program's wait,
+// which is asked at once; should the turn not come, the copy is made all the
+// same and the message says that the other start may leave a copy of the
+// same content beside it. A turn that comes makes no such copy, and a turn
+// nobody holds is no wait at all.
+TEST_F(SettingsFile, ACopyTurnThatDoesNotComeIsWaitedForAndItsCopyNamed) {
+    for (const std::string turn : {"held to the end", "let go of", "free"}) {
+        SCOPED_TRACE(turn);
+        TempDir dir;
+        const std::string path = dir / "Talvo-SI.ini";
+        const std::string bytes = "\"damaged\"\r\n";
+        WriteBytes(path, bytes);
+        std::optional<SaveLock> other;
+        if (turn != "free") other.emplace(path + ".bak", 0);
+        int asked = 0;
+        const DamagedCopy kept =
+            KeepDamagedSettings(path, [&](const std::function<bool()>& turnCame, int timeoutMs) {
+                ++asked;
+                EXPECT_EQ(timeoutMs, kCopyTurnWaitMs);
+                EXPECT_FALSE(turnCame());
+                if (turn == "held to the end") return false;
+                other.reset();
+                return turnCame();
+            });
+        EXPECT_EQ(asked, turn == "free" ? 0 : 1);
+        ASSERT_FALSE(kept.path.empty()) << kept.error;
+        EXPECT_EQ(ReadBytes(kept.path), bytes);
+        EXPECT_EQ(kept.madeWhileAnotherCopied, turn == "held to the end");
+        const std::string told = UnreadSettingsMessage(path, {SettingsPart::RebarSpec}, &kept);
+        EXPECT_EQ(told.find("同じ内容の写しがもう一つ残ることがあります。") != std::string::npos,
+                  turn == "held to the end")
+            << told;
+    }
+}
+
+// The turn to copy that a start killed while it held it left behind goes
+// at the next start; one that a running start holds stays.
+TEST_F(SettingsFile, TheNextStartRemovesTheTurnOfAKilledStartOnly) {
+    TempDir dir;
+    const std::string path = dir / "Talvo-SI.ini";
+    WriteBytes(path, "\"damaged\"\r\n");
+    const std::string lock = dir / ".Talvo-SI.ini.bak.lock";
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const SaveLock turn(path + ".bak", 0);
+        if (::write(held[1], turn.Held() ? "h" : "-", 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'h');
+    RemoveLeftoverSettingsCopies(path);
+    EXPECT_TRUE(fs::exists(lock)) << "the turn of a running start was taken";
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(held[0]);
+    ::close(held[1]);
+    ASSERT_TRUE(fs::exists(lock));
+    RemoveLeftoverSettingsCopies(path);
+    EXPECT_FALSE(fs::exists(lock)) << "the killed start's turn is left";
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"Talvo-SI.ini"}));
 }
 
 // A recent file's path comes back from the settings file as the very path,
@@ -1659,6 +1750,12 @@ private:
     std::optional<std::string> old_;
 };
 
+// The place the design program keeps its settings in, after a start read
+// the place SettingsFileToRead gives and found the standard file `standard`.
+SettingsPlace KeepPlace(const std::string& program, StandardRead standard = StandardRead::Whole) {
+    return SettingsFileToKeep(program, SettingsFileToRead(program), standard);
+}
+
 unsigned ModeOf(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
@@ -1680,7 +1777,7 @@ TEST(SettingsPlace, UsersOwnFolderIsMadeForTheUserAlone) {
     const ConfigHome home(dir / "config");
     const mode_t oldMask = ::umask(022);
     const auto got = test::AsPlainUser(dir.path(), [&] {
-        const std::string kept = SettingsFileToKeep(program).file;
+        const std::string kept = KeepPlace(program).file;
         return kept + "\n" + std::to_string(ModeOf(dir / "config/Talvo-SI"));
     });
     ::umask(oldMask);
@@ -1705,7 +1802,7 @@ TEST(SettingsPlace, UsersFolderThatIsThereKeepsItsPermissions) {
     ::chmod((dir / "config/Talvo-SI").c_str(), 0750);
     const ConfigHome home(dir / "config");
     const auto got = test::AsPlainUser(dir / "config", [&] {
-        return SettingsFileToKeep(program).file + "|" + SettingsFileToKeep(program).outOfReach;
+        return KeepPlace(program).file + "|" + KeepPlace(program).outOfReach;
     });
     ::chmod(program.c_str(), 0755);
     if (!got) GTEST_SKIP() << "no other user to run as";
@@ -1771,8 +1868,7 @@ TEST(SettingsPlace, UsersFileOutOfSightIsNeitherReplacedNorPassedOver) {
         const ConfigHome home(config);
         const auto got = test::AsPlainUser(c.anotherUsers ? dir / "nothing" : config, [&] {
             std::string said;
-            for (const SettingsPlace& place :
-                 {SettingsFileToKeep(program), SettingsFileToRead(program)})
+            for (const SettingsPlace& place : {KeepPlace(program), SettingsFileToRead(program)})
                 said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
             return said;
         });
@@ -1815,8 +1911,7 @@ TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
     ::chmod(dir.path().c_str(), 0755);
     const ConfigHome home(dir / "config");
     fs::create_directory(dir / "config");
-    const auto got =
-        test::AsPlainUser(dir / "config", [&] { return SettingsFileToKeep(program).file; });
+    const auto got = test::AsPlainUser(dir / "config", [&] { return KeepPlace(program).file; });
     ::chmod(program.c_str(), 0755);
     InitAllTables();
     if (!got) GTEST_SKIP() << "no other user to run as";
@@ -1828,6 +1923,71 @@ TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
     EXPECT_TRUE(unread.empty());
     EXPECT_EQ(StirrupDefaults.MaxSpacing, 260);
     EXPECT_EQ(PullOutSafetyTable[1][4].Name, "自前の安全率");
+    InitAllTables();
+}
+
+// An installed program whose user has no settings file yet makes none of a
+// standard file that could not be read whole (the office's, to be mended
+// where it stands and read again at the next start), nor when the copy
+// cannot be made (a full drive, here a file size limit): the run keeps
+// nothing, says why, and leaves no folder it made on the way. Without a
+// standard file the user's file is made to be written at exit.
+TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
+    const struct {
+        const char* name;
+        StandardRead standard;
+        bool installedFile;
+        bool configThere;  // the folder above the user's settings folder
+        bool sizeLimit;    // no file of more than 1 KiB can be written
+        bool userFileMade;
+    } cases[] = {
+        {"damaged", StandardRead::Damaged, true, false, false, false},
+        {"damaged, the folder above there", StandardRead::Damaged, true, true, false, false},
+        {"whole, no room for the copy", StandardRead::Whole, true, false, true, false},
+        {"whole, no room, the folder above there", StandardRead::Whole, true, true, true, false},
+        {"no standard file", StandardRead::None, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string program = dir / "program";
+        const std::string installed = program + "/Talvo-SI.ini";
+        fs::create_directory(program);
+        if (c.installedFile) {
+            InitAllTables();
+            WriteBytes(installed, SerializeSettings());
+        }
+        if (c.configThere) fs::create_directory(dir / "config");
+        ::chmod(program.c_str(), 0555);
+        ::chmod(dir.path().c_str(), 0777);
+        const ConfigHome home(dir / "config");
+        const auto got = test::AsPlainUser(dir.path(), [&] {
+            rlimit old{};
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            if (c.sizeLimit) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = old;
+                small.rlim_cur = 1024;
+                ::setrlimit(RLIMIT_FSIZE, &small);
+            }
+            const SettingsPlace place = KeepPlace(program, c.standard);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            ::signal(SIGXFSZ, SIG_DFL);
+            return place.file + "|" + (place.nothingKept ? "nothing kept" : "kept") + "|" +
+                   place.notMade;
+        });
+        ::chmod(program.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        const std::string user = dir / "config/Talvo-SI/Talvo-SI.ini";
+        if (c.userFileMade) {
+            EXPECT_EQ(*got, user + "|kept|");
+            EXPECT_TRUE(fs::is_directory(dir / "config/Talvo-SI"));
+            continue;
+        }
+        EXPECT_EQ(*got, installed + "|nothing kept|" + (c.sizeLimit ? SystemReason(EFBIG) : ""));
+        EXPECT_EQ(fs::exists(dir / "config"), c.configThere);
+        EXPECT_FALSE(fs::exists(dir / "config/Talvo-SI"));
+    }
     InitAllTables();
 }
 
@@ -1854,14 +2014,14 @@ TEST(SettingsPlace, DecidedWithoutWritingAndTheUsersFileKeptOnceItExists) {
     };
 
     EXPECT_EQ(SettingsFileToRead(program).file, own);
-    EXPECT_EQ(SettingsFileToKeep(program).file, own);
+    EXPECT_EQ(KeepPlace(program).file, own);
     EXPECT_EQ(modified(), 1000000000);
     EXPECT_FALSE(fs::exists(dir / "config"));
 
     fs::create_directories(dir / "config/Talvo-SI");
     WriteBytes(user, "user");
     EXPECT_EQ(SettingsFileToRead(program).file, user);
-    EXPECT_EQ(SettingsFileToKeep(program).file, user);
+    EXPECT_EQ(KeepPlace(program).file, user);
     EXPECT_EQ(modified(), 1000000000);
     EXPECT_EQ(ReadBytes(own), "own");
     EXPECT_EQ(ReadBytes(user), "user");

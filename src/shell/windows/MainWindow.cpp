@@ -196,7 +196,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
         if (focus == sub || (focus && sub->isAncestorOf(focus))) return;
         sub->setFocus(Qt::OtherFocusReason);
     });
-    new WindowSwitchKeys(mdi_);
+    switchKeys_ = new WindowSwitchKeys(mdi_);
     tools_ = new ToolbarMenu(this);
     BuildTools();
     connect(tools_, &ToolbarMenu::ToolClick, this, &MainFrame::ToolClick);
@@ -223,6 +223,10 @@ MainFrame::~MainFrame() {
     // and the area still exist.
     delete steps_;
     steps_ = nullptr;
+    // The windows that go with the area move the focus as they go; the
+    // switch keys would then read an area that is no longer one.
+    delete switchKeys_;
+    switchKeys_ = nullptr;
     if (g_main == this) g_main = nullptr;
 }
 

@@ -151,6 +151,9 @@ private:
     void ShowVersionDialog();
 
     QMdiArea* mdi_ = nullptr;
+    // The keys that move among the workspace's windows; they read the area
+    // at every change of the focus, so they go before the area does.
+    QObject* switchKeys_ = nullptr;
     ToolbarMenu* tools_ = nullptr;
     StepManager* steps_ = nullptr;
     QPointer<StandaloneStep> select_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -558,6 +559,23 @@ TEST_F(MainWindowTest, SmallWorkspaceScrollsToTheStepWindow) {
     const QRect next(step->cmdNext->mapTo(area->viewport(), QPoint(0, 0)), step->cmdNext->size());
     EXPECT_TRUE(area->viewport()->rect().contains(next));
     test::SaveShotIfAsked(main.get(), QStringLiteral("main-window-scrolled"));
+}
+
+// The main window closed while a window of its workspace that is no step
+// holds the focus (the results window, a preview): the focus leaves it as
+// the workspace goes, and nothing reads the workspace after it is gone
+// (the sanitizers' build fails on such a read).
+TEST_F(MainWindowTest, ClosedWithTheFocusInAWindowOfItsWorkspace) {
+    Open();
+    auto* box = new QLineEdit;
+    QMdiSubWindow* sub = main->MdiArea()->addSubWindow(box);
+    sub->show();
+    main->MdiArea()->setActiveSubWindow(sub);
+    box->setFocus();
+    Pump();
+    ASSERT_TRUE(box->hasFocus());
+    main.reset();
+    Pump();
 }
 
 }  // namespace talvo::test

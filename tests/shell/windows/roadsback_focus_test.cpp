@@ -267,5 +267,40 @@ TEST_F(RoadsBackFocusTest, ATextTypedIsEnteredWhenAClickReachesItsWindowBeforeTh
     EXPECT_EQ(w->Text1->text().trimmed().toStdString(), "85");
 }
 
+// A press on 前画面へ, 次画面へ or 結果画面 that reaches the step while
+// another window is in front, before the step's window is active again and
+// so before the focus is back anywhere in it, takes what was typed in the
+// box first, as leaving the box would: a value refused keeps the step, the
+// value stored and the box, and the press does nothing more.
+TEST_F(RoadsBackFocusTest, AStepButtonPressedBeforeItsWindowIsActiveChecksTheBoxFirst) {
+    OpenRockBoltChain();
+    for (int i = 1; i < 7; ++i) ClickButton(Step(i)->cmdNext);
+    auto* w = static_cast<NArock1*>(Step(7));
+    ASSERT_EQ(w->ClassName().toStdString(), "NArock1");
+    const std::string stored = Design.RockTauSa;
+    for (QPushButton* button : {w->cmdBack, w->cmdNext, w->cmdResult}) {
+        if (!button) continue;
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_EQ(CurStep, 7);
+        if (QApplication::focusWidget() != w->Text1) ClickAt(At(w->Text1, {4, 4}));
+        ASSERT_EQ(QApplication::focusWidget(), w->Text1);
+        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text1, "0");
+        messages.Expect(
+            "値が有効範囲にありません。\rτsa には有効範囲内の値を入力してください。\r有効範囲（1～"
+            "999）");
+        // The press and release reach the button itself: the window has not
+        // been activated by them.
+        AnotherWindowAndBack([&] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_TRUE(messages.AllShown());
+        EXPECT_EQ(CurStep, 7);
+        EXPECT_EQ(Design.RockTauSa, stored);
+        EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+        // Put right, the box is left by the next press as ever.
+        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text1, QString::fromStdString(stored).trimmed());
+    }
+}
+
 }  // namespace
 }  // namespace talvo::test

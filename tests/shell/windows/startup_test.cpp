@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -780,6 +784,190 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         if (c.installedFile) expected.push_back("Talvo-SI.ini");
         EXPECT_EQ(names, expected);
     }
+}
+
+// An installed program whose user has no settings file yet, and whose
+// standard file (the office's tables) cannot be read, or not whole: neither
+// program makes a user's file of it or of the defaults. Both name the
+// standard file at every start and say which tables the run uses, the
+// design program that what the run changes is not kept, and its exit
+// writes nothing. Once the file is mended (made readable, or whole again)
+// the next start takes the office's tables into the user's file as for any
+// installed program. Root may read any file, so the runs are made as a plain
+// user, to whom only the configuration folder is handed (the program folder
+// and its file stay root's: a file of root's at 600 is one this user cannot
+// read).
+TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced) {
+    const struct {
+        const char* name;
+        unsigned mode;  // the standard file's
+        bool damaged;   // its bar table cannot be read
+    } cases[] = {
+        {"standard file 000", 0000, false},
+        {"standard file root's 600", 0600, false},
+        {"standard file damaged", 0644, true},
+    };
+    ::chmod(folder.c_str(), 0755);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A plain user's own file at 600 is readable.
+        if (c.mode == 0600 && ::geteuid() != 0) continue;
+        const std::string program = Path("program");
+        const std::string config = Path("config");
+        const std::string installedPath = program + "/Talvo-SI.ini";
+        const std::string user = config + "/Talvo-SI/Talvo-SI.ini";
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(config);
+        InitAllTables();
+        StirrupDefaults.MaxSpacing = 260;
+        const std::string whole = SerializeSettings();
+        std::string standard = whole;
+        if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        WriteAll(installedPath, standard);
+        WriteAll(program + "/Talvo-SI.HLP", "help");
+        InitAllTables();
+        ::chmod(installedPath.c_str(), c.mode);
+        ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const std::string told =
+            c.damaged
+                ? installedPath +
+                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
+                      "規格\r\rこの実行で変えた設定は終了時に保存されません。"
+                : installedPath +
+                      " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
+                      "ての設定に既定の値を使います。\rこの実行で変えた設定は終了時に保存さ"
+                      "れません。";
+        const std::string companionTold =
+            c.damaged
+                ? installedPath +
+                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
+                      "規格"
+                : installedPath +
+                      " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
+                      "ての設定に既定の値を使います。";
+        // Two runs of the design program and one of the companion, as the
+        // plain user; what went wrong, line by line.
+        auto runs = [&](bool mended) {
+            std::string wrong;
+            auto check = [&wrong](bool ok, const std::string& what) {
+                if (!ok) wrong += what + "\n";
+            };
+            for (int run = 1; run <= 2; ++run) {
+                const std::string which = "run " + std::to_string(run) + ": ";
+                messages.Clear();
+                if (!mended)
+                    messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+                StartupEnvironment env{program, {}, folder, ""};
+                main.reset(StartTalvo(env));
+                main->SetEndProcess([this] { ++ended; });
+                check(messages.AllShown(), which + "the standard file was not named");
+                check(IniPath == (mended ? user : installedPath), which + "the file is " + IniPath);
+                check(StirrupDefaults.MaxSpacing == (mended || c.damaged ? 260 : 300),
+                      which + "the run does not use the tables it names");
+                // A change of the run, as a settings dialog's OK makes it.
+                StirrupDefaults.MaxSpacing = 280;
+                Click("ID_タルヴォ－SI の終了");
+                check(main->Unloaded(), which + "the run did not end");
+                check(messages.Shown().size() == (mended ? 0u : 1u), which + "a message at exit");
+                main.reset();
+                check(std::filesystem::exists(config + "/Talvo-SI") == mended,
+                      which + (mended ? "no user's folder" : "a user's folder was made"));
+                if (mended) break;
+            }
+            std::string companionSaid;
+            companion::ReadCompanionSettings(program, &companionSaid);
+            check(companionSaid == (mended ? "" : companionTold),
+                  "the companion said: " + companionSaid);
+            check(StirrupDefaults.MaxSpacing == (mended      ? 280
+                                                 : c.damaged ? 260
+                                                             : 300),
+                  "the companion's tables are not the ones it names");
+            return wrong;
+        };
+        const auto wrong = AsPlainUser(config, [&] { return runs(false); });
+        if (!wrong) {
+            ::unsetenv("XDG_CONFIG_HOME");
+            ::chmod(program.c_str(), 0755);
+            GTEST_SKIP() << "no other user to run as";
+        }
+        EXPECT_EQ(*wrong, "");
+        EXPECT_FALSE(std::filesystem::exists(user));
+        // The administrator mends the standard file.
+        if (c.damaged) {
+            ::chmod(program.c_str(), 0755);
+            WriteAll(installedPath, whole);
+            ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+        }
+        ::chmod(installedPath.c_str(), 0644);
+        const auto mendedWrong = AsPlainUser(config, [&] { return runs(true); });
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::chmod(program.c_str(), 0755);
+        ASSERT_TRUE(mendedWrong.has_value());
+        EXPECT_EQ(*mendedWrong, "");
+        EXPECT_TRUE(ReadAll(installedPath) == whole) << "the standard file changed";
+        ASSERT_EQ(LoadSettings(user, 0, 0), SettingsStatus::Loaded);
+        EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
+        InitAllTables();
+    }
+}
+
+// A start that finds a damaged settings file whose copy another start is
+// making, and that start does not go on (stopped or hanging): the start says
+// at once that it waits, in a box the engineer may stop waiting in, and the
+// copy it then makes is named as one beside which another of the same
+// content may stand.
+TEST_F(StartupTest, AStartWaitingForAnotherStartsCopySaysSoAndNamesItsCopy) {
+    InitAllTables();
+    std::string damaged = SerializeSettings();
+    damaged.replace(damaged.find("\"D13\"") + 1, 1, "\x81\xFF");
+    WriteAll(Path("Talvo-SI.ini"), damaged);
+    InitAllTables();
+    // The other start's turn, held by a lock of its own.
+    const SaveLock other(Path("Talvo-SI.ini") + ".bak", 0);
+    ASSERT_TRUE(other.Held());
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    std::string boxText;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "WaitBox" || !w->isVisible()) continue;
+            shownAfter = clock.elapsed();
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                boxText += label->text().toStdString();
+            look.stop();
+            QTest::mouseClick(w->findChild<QPushButton*>("cmdStopWaiting"), Qt::LeftButton);
+            return;
+        }
+    });
+    std::string kept;
+    messages.OnShow([&] {
+        if (!kept.empty()) return;
+        kept = KeptCopy();
+        messages.Expect(
+            Path("Talvo-SI.ini") +
+                " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
+                "規格\r\r元のファイルは " +
+                kept +
+                " として残しました。\r別に起動した Talvo-SI が同じファイルの写しを作成"
+                "中のまま終わらないため、待たずに作成しました。同じ内容の写しがもう一"
+                "つ残ることがあります。",
+            MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    });
+    clock.start();
+    look.start();
+    Start();
+    messages.OnShow(nullptr);
+    EXPECT_TRUE(messages.AllShown());
+    ASSERT_GE(shownAfter, 0) << "no box said that the start waits";
+    EXPECT_LT(shownAfter, 1000);
+    EXPECT_NE(boxText.find("作成が終わるのを待っています。"), std::string::npos) << boxText;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(ReadAll(kept) == damaged);
 }
 
 // A settings file that cannot be written is reported once; the program ends.
