@@ -167,12 +167,4 @@ void EmptyRowResults(const Judgement& judged, int set, int row) {
         false;
 }
 
-ResultRowCells KekkaRowCells(int set, int row) {
-    return KekkaRowCells(JudgeDesign(Design), set, row);
-}
-
-ResultDisplays ResultDisplaysOf(int set) {
-    return ResultDisplaysOf(JudgeDesign(Design), set);
-}
-
 }  // namespace talvo

@@ -111,9 +111,4 @@ bool SetValueShownNotWorkedOut(const Judgement& judged, int set, SetValue value)
 // parts Sc and Ss stay as they are.
 void EmptyRowResults(const Judgement& judged, int set, int row);
 
-// The same of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one question: for a caller handed no judgement.
-ResultRowCells KekkaRowCells(int set, int row);
-ResultDisplays ResultDisplaysOf(int set);
-
 }  // namespace talvo
