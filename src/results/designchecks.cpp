@@ -84,9 +84,10 @@ bool AnchorBarHolds(const Judgement& judged) {
 
 bool ResultSetNotWorkedOut(const Judgement& judged, int set) {
     if (set != 0 && set != 1) return false;
-    if (set == 0 && SingleSetMode()) return false;
-    if (judged.design->WorkType < 0 || judged.design->WorkType > 4) return false;
-    if (!HoldsNumber(SetMmax(set)) || !HoldsNumber(SetSmax(set))) return true;
+    const DesignData& d = *judged.design;
+    if (set == 0 && SingleSetMode(d)) return false;
+    if (d.WorkType < 0 || d.WorkType > 4) return false;
+    if (!HoldsNumber(SetMmax(d, set)) || !HoldsNumber(SetSmax(d, set))) return true;
     return judged.SetValueNotWorkedOut(set, SetValue::Rows);
 }
 

@@ -237,8 +237,8 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
 
 // A judgement answers for the design it was made from, whatever design the
 // program holds meanwhile: judged beside each of the others held, a design
-// reads as itself on the line, on its step's first comparison and, anchored,
-// in the anchorage verdict.
+// reads as itself on the line, on its step's first comparison, in whether
+// each result set was worked out and, anchored, in the anchorage verdict.
 TEST(DesignChecks, JudgeTheDesignTheJudgementWasMadeFrom) {
     struct Case {
         const char* name;
@@ -247,20 +247,58 @@ TEST(DesignChecks, JudgeTheDesignTheJudgementWasMadeFrom) {
         const char* check;
         Verdict shown;
         bool anchorageHolds;
+        std::array<bool, 2> notWorkedOut;
     };
     const Case cases[] = {
-        {"a passing wedge", [] { PassingDesign(0); }, "", kSectionAnchorBar, Verdict::Holds, false},
-        {"a wedge's bar over its τsa", WedgeBarOverstressed, "ＯＵＴ：主アンカーの検討",
-         kSectionAnchorBar, Verdict::Fails, false},
-        {"a passing rock bolt", [] { PassingDesign(3); }, "", kSectionRockLength, Verdict::Holds,
-         true},
-        {"a rock bolt too short", RockBoltTooShort, std::string("ＯＵＴ：") + kSectionRockLength,
-         kSectionRockLength, Verdict::Fails, false},
-        {"a passing ground anchor", [] { PassingDesign(4); }, "", kSectionAnchorLength,
-         Verdict::Holds, true},
-        {"a ground anchor too short", ShortAnchorage,
-         std::string("ＯＵＴ：") + kSectionAnchorLength, kSectionAnchorLength, Verdict::Fails,
-         false},
+        {"a passing wedge",
+         [] { PassingDesign(0); },
+         "",
+         kSectionAnchorBar,
+         Verdict::Holds,
+         false,
+         {false, false}},
+        {"a wedge's bar over its τsa",
+         WedgeBarOverstressed,
+         "ＯＵＴ：主アンカーの検討",
+         kSectionAnchorBar,
+         Verdict::Fails,
+         false,
+         {false, false}},
+        {"a wedge longer than its frame",
+         WedgeLongerThanFrame,
+         std::string("ＯＵＴ：") + kSectionStressTate,
+         kSectionStressTate,
+         Verdict::Fails,
+         false,
+         {true, false}},
+        {"a passing rock bolt",
+         [] { PassingDesign(3); },
+         "",
+         kSectionRockLength,
+         Verdict::Holds,
+         true,
+         {false, false}},
+        {"a rock bolt too short",
+         RockBoltTooShort,
+         std::string("ＯＵＴ：") + kSectionRockLength,
+         kSectionRockLength,
+         Verdict::Fails,
+         false,
+         {false, false}},
+        {"a passing ground anchor",
+         [] { PassingDesign(4); },
+         "",
+         kSectionAnchorLength,
+         Verdict::Holds,
+         true,
+         {false, false}},
+        {"a ground anchor too short",
+         ShortAnchorage,
+         std::string("ＯＵＴ：") + kSectionAnchorLength,
+         kSectionAnchorLength,
+         Verdict::Fails,
+         false,
+         {false, false}},
     };
     std::vector<DesignData> designs;
     for (const Case& c : cases) {
@@ -276,6 +314,11 @@ TEST(DesignChecks, JudgeTheDesignTheJudgementWasMadeFrom) {
             const Judgement judged = JudgeDesign(designs[i]);
             EXPECT_EQ(FailedChecksLine(judged), c.line);
             EXPECT_EQ(ShownComparisonVerdict(judged, c.check, 0), c.shown);
+            for (int set : {0, 1}) {
+                EXPECT_EQ(ResultSetNotWorkedOut(judged, set),
+                          c.notWorkedOut[static_cast<std::size_t>(set)])
+                    << set;
+            }
             if (designs[i].WorkType >= 3) {
                 EXPECT_EQ(JudgeAnchorage(judged).holds, c.anchorageHolds);
             }
