@@ -54,7 +54,7 @@ void PrnMmtSdrHyou(PageContext& p) {
 // Required rebar, then the rebar ratio (its section heading follows the
 // required rebar's, so that form is filled first).
 // A set whose checks could not be made prints the reason alone
-// (StressChecksUnmade), and its stress pages are left out.
+// (ResultSetNotWorkedOut), and its stress pages are left out.
 void TekkinRyo(PageContext& p, int direction) {
     auto required = Form(p, "InsTekkinRyo", SetInsTekkinRyo, direction);
     if (ResultSetNotWorkedOut(p.Judged(), direction)) {
