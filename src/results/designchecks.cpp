@@ -14,14 +14,8 @@
 
 namespace talvo {
 
-Verdict CheckVerdict(const Judgement& judged, std::string_view title) {
-    const CheckedFrom* check = CheckTitled(title);
-    if (!check || !check->made(Design)) return Verdict::NotMade;
-    return JudgeCheck(Design, *check, judged.notGiven);
-}
-
 Verdict ComparisonVerdict(const Judgement& judged, std::string_view title, std::size_t index) {
-    const std::vector<Compared> comparisons = ComparisonsOf(Design, title);
+    const std::vector<Compared> comparisons = ComparisonsOf(*judged.design, title);
     if (index >= comparisons.size()) return Verdict::NotMade;
     return Compare(comparisons[index], judged.notGiven);
 }
@@ -30,7 +24,7 @@ Verdict ShownComparisonVerdict(const Judgement& judged, std::string_view title, 
     const Verdict v = ComparisonVerdict(judged, title, index);
     if (v != Verdict::NotMade) return v;
     const CheckedFrom* check = CheckTitled(title);
-    if (!check || !check->made(Design) || judged.CheckNotMade(title)) return v;
+    if (!check || !check->made(*judged.design) || judged.CheckNotMade(title)) return v;
     return Verdict::Fails;
 }
 
@@ -59,16 +53,17 @@ bool RockTensileHolds(const Judgement& judged) {
 }
 
 AnchorageVerdict JudgeAnchorage(const Judgement& judged) {
-    const char* title = Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength;
+    const DesignData& d = *judged.design;
+    const char* title = d.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength;
     AnchorageVerdict v;
     const CheckedFrom* check = CheckTitled(title);
     if (!check) return v;
     // Judged whether the design prints it or not, as the pages ask.
-    const Verdict verdict = JudgeCheck(Design, *check, judged.notGiven);
+    const Verdict verdict = JudgeCheck(d, *check, judged.notGiven);
     v.holds = verdict == Verdict::Holds;
     v.notGiven = verdict == Verdict::NotMade && judged.CheckNotMade(title);
     if (verdict != Verdict::Fails) return v;
-    for (const Compared& c : ComparisonsOf(Design, title)) {
+    for (const Compared& c : ComparisonsOf(d, title)) {
         if (Compare(c, judged.notGiven) != Verdict::Fails) continue;
         if (v.governing.empty() || NumVal(*c.limit) > NumVal(v.governing)) v.governing = *c.limit;
     }
@@ -87,31 +82,18 @@ bool AnchorBarHolds(const Judgement& judged) {
     return ComparisonHolds(judged, kSectionAnchorBar, 0);
 }
 
-const char* StressCheckTitle(int set) {
-    if (set == 0) return kSectionStressTate;
-    return Design.SameSection == 1 && Design.WorkType != 2 ? kSectionStressShared
-                                                           : kSectionStressYoko;
-}
-
-bool StressChecksUnmade(const Judgement& judged, int set) {
-    if (set != 0 && set != 1) return false;
-    if (set == 0 && SingleSetMode()) return false;
-    if (Design.WorkType < 0 || Design.WorkType > 4) return false;
-    if (HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set))) return false;
-    return judged.EntriesGiven();
-}
-
 bool ResultSetNotWorkedOut(const Judgement& judged, int set) {
     if (set != 0 && set != 1) return false;
-    if (set == 0 && SingleSetMode()) return false;
-    if (Design.WorkType < 0 || Design.WorkType > 4) return false;
-    if (!HoldsNumber(SetMmax(set)) || !HoldsNumber(SetSmax(set))) return true;
+    const DesignData& d = *judged.design;
+    if (set == 0 && SingleSetMode(d)) return false;
+    if (d.WorkType < 0 || d.WorkType > 4) return false;
+    if (!HoldsNumber(SetMmax(d, set)) || !HoldsNumber(SetSmax(d, set))) return true;
     return judged.SetValueNotWorkedOut(set, SetValue::Rows);
 }
 
 namespace {
 
-bool Always() {
+bool Always(const Judgement&) {
     return true;
 }
 bool EntriesGiven(const Judgement& judged) {
@@ -125,12 +107,12 @@ const CheckedFrom& RowOf() {
     return CheckTable()[Row];
 }
 template <std::size_t Row>
-bool RowMade() {
-    return RowOf<Row>().made(Design);
+bool RowMade(const Judgement& judged) {
+    return RowOf<Row>().made(*judged.design);
 }
 template <std::size_t Row>
 bool RowHolds(const Judgement& judged) {
-    return JudgeCheck(Design, RowOf<Row>(), judged.notGiven) == Verdict::Holds;
+    return JudgeCheck(*judged.design, RowOf<Row>(), judged.notGiven) == Verdict::Holds;
 }
 // A stress check that could not be made stands on the line only while every
 // entry is given: with one missing or out of range its forces wait for it,
@@ -176,7 +158,8 @@ bool CheckRestsOnEntryNotGiven(const Judgement& judged, const DesignCheck& check
 std::vector<std::string> FailedCheckNames(const Judgement& judged) {
     std::vector<std::string> names;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || !c.printed() || c.holds(judged) || CheckRestsOnEntryNotGiven(judged, c))
+        if (c.entries || !c.printed(judged) || c.holds(judged) ||
+            CheckRestsOnEntryNotGiven(judged, c))
             continue;
         names.push_back(c.title);
     }
@@ -201,7 +184,7 @@ namespace {
 std::string ChecksLine(const Judgement& judged, bool unmadeOnly) {
     std::string out;
     for (const DesignCheck& c : DesignCheckTable()) {
-        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed() || c.holds(judged) ||
+        if (c.entries || (unmadeOnly && !c.unmade) || !c.printed(judged) || c.holds(judged) ||
             CheckRestsOnEntryNotGiven(judged, c))
             continue;
         Join(out, c.title);
@@ -268,48 +251,6 @@ int TextColumns(std::string_view text) {
 std::vector<std::string> BreakChecksLine(const std::string& line, int columns) {
     return BreakChecksLine(line, columns,
                            [](const std::string& piece) { return TextColumns(piece); });
-}
-
-bool DesignChecksFail(const Judgement& judged) {
-    for (const DesignCheck& c : DesignCheckTable())
-        if (c.printed() && !c.holds(judged)) return true;
-    return false;
-}
-
-Verdict CheckVerdict(std::string_view title) {
-    return CheckVerdict(JudgeDesign(Design), title);
-}
-
-AnchorageVerdict JudgeAnchorage() {
-    return JudgeAnchorage(JudgeDesign(Design));
-}
-
-bool StressChecksUnmade(int set) {
-    return StressChecksUnmade(JudgeDesign(Design), set);
-}
-
-bool ResultSetNotWorkedOut(int set) {
-    return ResultSetNotWorkedOut(JudgeDesign(Design), set);
-}
-
-std::vector<std::string> FailedCheckNames() {
-    return FailedCheckNames(JudgeDesign(Design));
-}
-
-std::string MissingEntriesLine() {
-    return MissingEntriesLine(JudgeDesign(Design));
-}
-
-std::string FailedChecksLine() {
-    return FailedChecksLine(JudgeDesign(Design));
-}
-
-std::string FullReportChecksLine() {
-    return FullReportChecksLine(JudgeDesign(Design));
-}
-
-bool DesignChecksFail() {
-    return DesignChecksFail(JudgeDesign(Design));
 }
 
 }  // namespace talvo

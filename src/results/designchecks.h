@@ -2,7 +2,8 @@
 // the pages and the steps see them: views of the one table of checks
 // (calc/workedfrom.h, CheckTable), judged with the judgement of the design's
 // entries (requiredentries.h) that the caller was handed where the design
-// last changed: each takes it as `judged`. The tendon of a ground anchor, the stresses
+// last changed: each takes it as `judged`, and judges the design it was made
+// from (Judgement::design), never another. The tendon of a ground anchor, the stresses
 // of a rock bolt, the anchorage length against the bond lengths, the bearing
 // stress and the thickness of the anchor plate, the shear stress of the main
 // anchor bar of the frames without anchors and the stress checks of each
@@ -27,12 +28,8 @@
 
 namespace talvo {
 
-// The verdict of the check titled `title` of the program's design (Design)
-// by the one table, with the judgement `judged` of its entries: not made
-// also for a check the design does not make.
-Verdict CheckVerdict(const Judgement& judged, std::string_view title);
-
-// The verdict of the comparison `index` of that check alone (in the table's
+// The verdict of the comparison `index` of the check titled `title` alone,
+// by the one table, of the design the judgement `judged` was made from (in the table's
 // order: the bolt's shear before its tension, the tendon's tensile load
 // before its yield load, the anchorage against La1 before La2), as a step
 // shows it on its own line.
@@ -86,18 +83,6 @@ bool AnchorBarHolds(const Judgement& judged);
 // pages number them and as the line below names a failed one, are those of
 // the account of what each check compares (calc/workedfrom.h).
 
-// The chapter title of a result set's stress checks (set 0 vertical; set 1
-// horizontal, or shared with one section for both frames).
-const char* StressCheckTitle(int set);
-
-// The stress checks of a result set that is shown could not be made: every
-// required entry is given, yet the set's design moment or shear could not be
-// worked out (a failure longer than the frame, an arc no circle of its chord
-// fits), so its rows were checked with nothing. Nothing is judged then, and
-// nothing must read as passed. With an entry missing or out of range the
-// forces wait for it, and the line names the entry instead.
-bool StressChecksUnmade(const Judgement& judged, int set);
-
 // The results of a result set that is shown were not worked out: its design
 // moment or shear holds no number, or they rest on an entry not given or out
 // of range (its forces, its section or an allowable stress). Every surface
@@ -111,8 +96,8 @@ inline constexpr const char* kMissingEntriesTitle = "未入力";
 inline constexpr const char* kOutOfRangeEntriesTitle = "範囲外";
 
 // One row of what is checked beside the results grid. A check row names its
-// report section (`title`), tells whether the design's reports print it and
-// judges it. The row of the required entries (`entries`) holds while each is
+// report section (`title`), tells whether the reports of the judged design
+// print it and judges it. The row of the required entries (`entries`) holds while each is
 // given and in range; the line names the empty ones after
 // kMissingEntriesTitle and the refused ones after kOutOfRangeEntriesTitle.
 // A row marked `unmade` is a check the design could not make at all: no
@@ -120,7 +105,7 @@ inline constexpr const char* kOutOfRangeEntriesTitle = "範囲外";
 // too when it fails.
 struct DesignCheck {
     const char* title;
-    bool (*printed)();
+    bool (*printed)(const Judgement& judged);
     bool (*holds)(const Judgement& judged);
     bool entries = false;
     bool unmade = false;
@@ -134,7 +119,10 @@ bool CheckRestsOnEntryNotGiven(const Judgement& judged, const DesignCheck& check
 
 // Every check, in the order the line names them: the required entries
 // first, then the stress checks of each result set shown that could not be
-// made (StressChecksUnmade), then for the frames without anchors (work types 0 to 2) the main
+// made (every required entry given, yet the set's design moment or shear
+// could not be worked out: a failure longer than the frame, an arc no circle
+// of its chord fits; its rows were checked with nothing, and nothing must
+// read as passed), then for the frames without anchors (work types 0 to 2) the main
 // anchor bar; for rock bolts (3) with a computed Pt the bolt stresses and the
 // anchorage length; for ground anchors (4) with a computed Pt the tendon and
 // the anchorage length, and with any Pt the bearing stress and the plate
@@ -178,22 +166,5 @@ std::vector<std::string> BreakChecksLine(const std::string& line, double width,
 // character two (TextColumns).
 std::vector<std::string> BreakChecksLine(const std::string& line, int columns);
 int TextColumns(std::string_view text);
-
-// Some row of the table has failed: a check, or a required entry is empty.
-bool DesignChecksFail(const Judgement& judged);
-
-// The same questions of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one question: for a caller that was handed no
-// judgement of it. The surfaces of the program ask the forms above with the
-// judgement they were handed.
-Verdict CheckVerdict(std::string_view title);
-AnchorageVerdict JudgeAnchorage();
-bool StressChecksUnmade(int set);
-bool ResultSetNotWorkedOut(int set);
-std::vector<std::string> FailedCheckNames();
-std::string MissingEntriesLine();
-std::string FailedChecksLine();
-std::string FullReportChecksLine();
-bool DesignChecksFail();
 
 }  // namespace talvo

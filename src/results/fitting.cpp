@@ -134,12 +134,4 @@ void chgkekkacolor(const Judgement& judged, int set, int row) {
     ColourCheckedCells(set, row);
 }
 
-void Sikikekkacolor(int set, int row) {
-    Sikikekkacolor(JudgeDesign(Design), set, row);
-}
-
-void chgkekkacolor(int set, int row) {
-    chgkekkacolor(JudgeDesign(Design), set, row);
-}
-
 }  // namespace talvo

@@ -36,11 +36,6 @@ void Sikikekkacolor(const Judgement& judged, int set, int row);
 // colours. Used for the rows of the result grid and for the print row alike.
 void chgkekkacolor(const Judgement& judged, int set, int row);
 
-// The same of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one row: for a caller handed no judgement.
-void Sikikekkacolor(int set, int row);
-void chgkekkacolor(int set, int row);
-
 // The verdicts of columns 3 to 7, 10 and 11 of a row from the texts it holds
 // and the cap of the stirrup spacing the last check left.
 void ColourCheckedCells(int set, int row);

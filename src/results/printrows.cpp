@@ -69,12 +69,4 @@ std::int16_t Ins_Aka_Check(const Judgement& judged) {
     return answer == MsgResult::Yes ? 0 : -1;
 }
 
-std::string PrintQuestion() {
-    return PrintQuestion(JudgeDesign(Design));
-}
-
-std::int16_t Ins_Aka_Check() {
-    return Ins_Aka_Check(JudgeDesign(Design));
-}
-
 }  // namespace talvo

@@ -40,9 +40,4 @@ std::string PrintQuestion(const Judgement& judged);
 // reports ask alike.
 std::int16_t Ins_Aka_Check(const Judgement& judged);
 
-// The same of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one question: for a caller handed no judgement.
-std::string PrintQuestion();
-std::int16_t Ins_Aka_Check();
-
 }  // namespace talvo

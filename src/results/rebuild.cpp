@@ -58,10 +58,6 @@ void WorkOutDesign() {
     WorkOutChain(JudgeDesign(Design));
 }
 
-void RebuildResults() {
-    RebuildResults(JudgeDesign(Design));
-}
-
 void RebuildResults(const Judgement& judged) {
     DesignData& d = Design;
     d.KekkaPrintRow = {0, 0};
@@ -127,10 +123,6 @@ void RedisplayResults(const Judgement& judged) {
     const int printRow = Design.KekkaPrintRow[static_cast<std::size_t>(other)];
     if (printRow >= 1 && printRow <= kRowsPerSet)
         chgkekkacolor(judged, other, kRowsPerSet * other + printRow - 1);
-}
-
-void RedisplayResults() {
-    RedisplayResults(JudgeDesign(Design));
 }
 
 }  // namespace talvo

@@ -40,15 +40,13 @@ void WorkOutDesign();
 // computes the required areas and bar fits of the sets in use; fits and
 // colours every row of those sets, the set not shown first. Lowers
 // RecalcResult. `judged` is the judgement of the design's entries as they
-// stand; without it the design is judged here.
+// stand.
 void RebuildResults(const Judgement& judged);
-void RebuildResults();
 
 // The redisplay button: refits and rechecks every row of both sets, the set
 // not shown first (in single-set mode set 0 too), then rechecks the print
 // row of the set not shown. Reads no flag, clears nothing first, keeps the
 // print rows.
 void RedisplayResults(const Judgement& judged);
-void RedisplayResults();
 
 }  // namespace talvo

@@ -139,12 +139,4 @@ std::vector<ChainEntry> RequiredEntries() {
     return RequiredOf(Design, ChainEntries(Design));
 }
 
-std::vector<std::string> MissingEntryNames() {
-    return JudgeDesign(Design).missing;
-}
-
-std::vector<std::string> OutOfRangeEntryNames() {
-    return JudgeDesign(Design).outOfRange;
-}
-
 }  // namespace talvo

@@ -37,17 +37,6 @@ namespace talvo {
 // outside 0 to 4.
 std::vector<ChainEntry> RequiredEntries();
 
-// The names of the required entries never entered (empty, or not a number),
-// each once, in the order of RequiredEntries, of the design as it stands now
-// (judged afresh: a surface that shows them takes them from the judgement
-// it was handed, Judgement::missing).
-std::vector<std::string> MissingEntryNames();
-
-// The names of the required entries whose number their box would refuse,
-// each once, in the order of RequiredEntries, of the design as it stands
-// now (Judgement::outOfRange).
-std::vector<std::string> OutOfRangeEntryNames();
-
 // What the entries of a design were judged to be, and what follows from it
 // by the account of what each calculation reads and each check compares
 // (calc/workedfrom.h): one value, made from a design by JudgeDesign, that

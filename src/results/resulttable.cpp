@@ -21,8 +21,12 @@ std::int32_t& CellColor(int set, int column, int row) {
                       [static_cast<std::size_t>(GridRow(set, row))];
 }
 
+bool SingleSetMode(const DesignData& d) {
+    return d.WorkType == 2 || d.SameSection == 1;
+}
+
 bool SingleSetMode() {
-    return Design.WorkType == 2 || Design.SameSection == 1;
+    return SingleSetMode(Design);
 }
 
 std::string SingleSetCaption() {
@@ -33,12 +37,12 @@ namespace {
 
 const std::string kNone;
 
-// The design forces of a set for the current work type; none for a work
-// type outside the per-type arrays.
-const std::string& ForceOf(int set, const std::array<std::string, 5>& tate,
+// The design forces of a set of the design `d` for its work type; none for
+// a work type outside the per-type arrays.
+const std::string& ForceOf(const DesignData& d, int set, const std::array<std::string, 5>& tate,
                            const std::array<std::string, 5>& yoko, const std::string& common) {
-    if (Design.SameSection != 0) return common;
-    const int t = Design.WorkType;
+    if (d.SameSection != 0) return common;
+    const int t = d.WorkType;
     if (t < 0 || t > 4) return kNone;
     return set == 0 ? tate[static_cast<std::size_t>(t)] : yoko[static_cast<std::size_t>(t)];
 }
@@ -61,12 +65,20 @@ std::string ForceText(const std::string& value) {
 
 }  // namespace
 
+const std::string& SetMmax(const DesignData& d, int set) {
+    return ForceOf(d, set, d.TateMmax, d.YokoMmax, d.DesignMmax);
+}
+
+const std::string& SetSmax(const DesignData& d, int set) {
+    return ForceOf(d, set, d.TateSmax, d.YokoSmax, d.DesignSmax);
+}
+
 const std::string& SetMmax(int set) {
-    return ForceOf(set, Design.TateMmax, Design.YokoMmax, Design.DesignMmax);
+    return SetMmax(Design, set);
 }
 
 const std::string& SetSmax(int set) {
-    return ForceOf(set, Design.TateSmax, Design.YokoSmax, Design.DesignSmax);
+    return SetSmax(Design, set);
 }
 
 double SetRequiredAs(int set) {
@@ -165,14 +177,6 @@ void EmptyRowResults(const Judgement& judged, int set, int row) {
     // The stirrup pages follow the stirrup bar: a row without one has none.
     StirrupNeeded[static_cast<std::size_t>(set)][static_cast<std::size_t>(GridRow(set, row))] =
         false;
-}
-
-ResultRowCells KekkaRowCells(int set, int row) {
-    return KekkaRowCells(JudgeDesign(Design), set, row);
-}
-
-ResultDisplays ResultDisplaysOf(int set) {
-    return ResultDisplaysOf(JudgeDesign(Design), set);
 }
 
 }  // namespace talvo

@@ -57,13 +57,18 @@ std::int32_t& CellColor(int set, int column, int row);
 
 // One result set only: work type 2 (horizontal frame only) or one section for
 // both frames. Only set 1 is then shown, computed by the rebuild and printed.
+// Of the design `d`, or of the program's design (Design).
+bool SingleSetMode(const DesignData& d);
 bool SingleSetMode();
 
 // The caption of the one tab shown in single-set mode.
 std::string SingleSetCaption();
 
 // The design moment and shear (texts as the calculations stored them) that a
-// set is checked with, and its required main-bar area (mm²).
+// set is checked with, and its required main-bar area (mm²); the moment and
+// shear of the design `d`, or of the program's design.
+const std::string& SetMmax(const DesignData& d, int set);
+const std::string& SetSmax(const DesignData& d, int set);
 const std::string& SetMmax(int set);
 const std::string& SetSmax(int set);
 double SetRequiredAs(int set);
@@ -110,10 +115,5 @@ bool SetValueShownNotWorkedOut(const Judgement& judged, int set, SetValue value)
 // given its colours too. The bar count, the ratios p, k, j, m and the shear
 // parts Sc and Ss stay as they are.
 void EmptyRowResults(const Judgement& judged, int set, int row);
-
-// The same of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one question: for a caller handed no judgement.
-ResultRowCells KekkaRowCells(int set, int row);
-ResultDisplays ResultDisplaysOf(int set);
 
 }  // namespace talvo

@@ -86,8 +86,4 @@ bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quant
     return false;
 }
 
-bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way) {
-    return StepResultRow(JudgeDesign(Design), set, row, quantity, way);
-}
-
 }  // namespace talvo

@@ -26,8 +26,4 @@ enum class StepWay { Down, Up };
 // the results were worked out with: stepping changes no entry.
 bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quantity, StepWay way);
 
-// The same of the program's design as it stands now, judged afresh
-// (JudgeDesign) for this one step: for a caller handed no judgement.
-bool StepResultRow(int set, int row, StepQuantity quantity, StepWay way);
-
 }  // namespace talvo

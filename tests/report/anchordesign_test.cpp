@@ -36,7 +36,7 @@ namespace {
 using fixture::Captions;
 using fixture::ExpectCaptions;
 using fixture::Filled;
-using Fill = void (*)(LayoutForm&);
+using Fill = void (*)(LayoutForm&, const Judgement&);
 
 constexpr std::uint32_t kUnset = kWindowTextColor;
 
@@ -619,7 +619,8 @@ PageRun RunPage(PageId id, ChapterKind chapter) {
     print.SetPrintPage(0);
     print.SetCurPage(1);
     std::vector<PlacedBlock> placed;
-    PageContext page(out, print, chapter, id, placed);
+    const Judgement judged = test::Judged();
+    PageContext page(out, print, chapter, id, placed, false, judged);
     PageProc proc = AnchorDesignPageProc(id);
     EXPECT_TRUE(proc) << PageName(id);
     if (proc) proc(page);

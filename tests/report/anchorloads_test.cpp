@@ -25,6 +25,7 @@
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -32,7 +33,7 @@ namespace {
 using fixture::Captions;
 using fixture::ExpectCaptions;
 using fixture::Filled;
-using Filler = void (*)(LayoutForm&);
+using Filler = void (*)(LayoutForm&, const Judgement&);
 
 constexpr const char* kTighteningNote =
     "ここで、抑止機能として締め付け効果を期待し、cosβの項を無視する。";
@@ -191,7 +192,8 @@ struct PageRun {
         print.DrawCorrect(out);
         out.StartDoc();
         print.SetCurPage(1);
-        PageContext page(out, print, chapter, id, placed);
+        const Judgement judged = test::Judged();
+        PageContext page(out, print, chapter, id, placed, false, judged);
         PageProc proc = AnchorLoadPageProc(id);
         ASSERT_TRUE(proc) << PageName(id);
         proc(page);
@@ -491,7 +493,7 @@ TEST(UniformLoadBlocks, ShareLengthBlockOfEachFrame) {
             d.TateShareMode = c.tateMode;
             d.YokoShareMode = c.yokoMode;
         });
-        std::unique_ptr<LayoutForm> form = SetInsToubunpu(c.direction);
+        std::unique_ptr<LayoutForm> form = SetInsToubunpu(c.direction, test::Judged());
         ASSERT_EQ(form->name, c.form) << c.workType << " direction " << c.direction;
         ExpectCaptions(*form, c.captions);
         ExpectPlainBlock(*form);

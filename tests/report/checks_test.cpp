@@ -47,9 +47,10 @@ std::uint32_t ColorOf(LayoutForm& form, const std::string& name) {
     return label ? label->foreColor : 0xFFFFFFFF;
 }
 
-std::unique_ptr<LayoutForm> Filled(const char* name, void (*fill)(LayoutForm&, int), int dir) {
+std::unique_ptr<LayoutForm> Filled(const char* name,
+                                   void (*fill)(LayoutForm&, int, const Judgement&), int dir) {
     auto form = LoadForm(name);
-    fill(*form, dir);
+    fill(*form, dir, test::Judged());
     return form;
 }
 
@@ -167,7 +168,7 @@ TEST_F(Checks, ClosingFormsByWorkType) {
     struct Case {
         std::int16_t workType;
         const char* form;
-        void (*fill)(LayoutForm&);
+        void (*fill)(LayoutForm&, const Judgement&);
         Captions expected;
     };
     const Case cases[] = {
@@ -351,7 +352,7 @@ TEST_F(Checks, RowOutsideTheSetPrintsNothingOfAnotherRow) {
 
 struct CheckLine {
     const char* form;
-    void (*fill)(LayoutForm&, int);
+    void (*fill)(LayoutForm&, int, const Judgement&);
     std::function<void(DesignData&, const char*)> stress, allowable;
     const char *stressLabel, *allowLabel, *signLabel, *verdictLabel;
 };
@@ -429,7 +430,7 @@ TEST_F(Checks, StressChecksOfCalculatedDesigns) {
         std::int16_t workType, sameSection;
         int dir;
         const char* form;
-        void (*fill)(LayoutForm&, int);
+        void (*fill)(LayoutForm&, int, const Judgement&);
         Captions captions;
         const char* verdictLabel;
         bool ok;

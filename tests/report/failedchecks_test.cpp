@@ -41,6 +41,7 @@
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -97,7 +98,7 @@ const TextOp* Find(const std::vector<TextOp>& texts, const std::string& text) {
 template <class Fill>
 std::vector<TextOp> PrintedForm(const char* name, const Fill& fill) {
     auto form = LoadForm(name);
-    fill(*form);
+    fill(*form, test::Judged());
     return Printed(std::move(form));
 }
 
@@ -261,7 +262,7 @@ TEST_F(FailedChecks, ShortReportMarksTheChecksBesideTheResults) {
 // in the item column after the item and flush against the symbol column, on
 // the row's line.
 TEST_F(FailedChecks, StudyTableRowsShowWhatAFailedCheckCompared) {
-    using Fill = void (*)(LayoutForm&);
+    using Fill = void (*)(LayoutForm&, const Judgement&);
     struct Case {
         const char* what;
         std::int16_t workType;
@@ -296,7 +297,7 @@ TEST_F(FailedChecks, StudyTableRowsShowWhatAFailedCheckCompared) {
         c.change();
         auto form = LoadForm(c.workType == 3 ? "InsRockKento" : "InsAnchorKento");
         const Fill fill = c.workType == 3 ? SetInsRockKento : SetInsAnchorKento;
-        fill(*form);
+        fill(*form, test::Judged());
         // Rows 10 and 11 of the table: item, allowable, comparison.
         const struct {
             const char *item, *allowable, *compared;
@@ -414,7 +415,7 @@ TEST_F(FailedChecks, ASetNotWorkedOutKeepsTheRequiredAreaThatIs) {
     RunResultsActivation();
     // One section for both frames: its set is the second.
     ASSERT_EQ(Design.SameSection, 1);
-    ASSERT_TRUE(ResultSetNotWorkedOut(1));
+    ASSERT_TRUE(ResultSetNotWorkedOut(test::Judged(), 1));
     const std::vector<TextOp> page = ReportRun(1).TextsOf("InsTekkinRyo");
     int kept = 0;
     for (const TextOp& t : given) {
@@ -517,9 +518,9 @@ TEST_F(FailedChecks, AnAllowableNotGivenOrRefusedLeavesItsCheckNotMade) {
             RunResultsActivation();
             const bool refused = text[0] != '\0' && text[0] != 'a';
             const std::string line = std::string(refused ? "範囲外：" : "未入力：") + c.name;
-            EXPECT_EQ(FailedChecksLine(), line);
-            EXPECT_EQ(PrintQuestion(), std::string(refused ? "範囲外" : "未入力") +
-                                           "の項目があります。\r印刷しますか？");
+            EXPECT_EQ(FailedChecksLine(test::Judged()), line);
+            EXPECT_EQ(PrintQuestion(test::Judged()), std::string(refused ? "範囲外" : "未入力") +
+                                                         "の項目があります。\r印刷しますか？");
 
             for (std::int16_t insFlg : {0, 1}) {
                 SCOPED_TRACE(insFlg == 0 ? "short report" : "full report");
@@ -616,7 +617,7 @@ TEST_F(FailedChecks, AnchorageShortOfItsBondLengthsPrintsARedLine) {
     const Texts unchecked = {"定着長を照査できない。・・・ ＯＵＴ"};
     // A check resting on an entry not given was never made: 算出不可.
     const Texts notWorkedOut = {"定着長を照査できない。・・・ 算出不可"};
-    using Fill = void (*)(LayoutForm&);
+    using Fill = void (*)(LayoutForm&, const Judgement&);
     struct Case {
         const char* what;
         std::int16_t workType;
@@ -840,7 +841,7 @@ TEST_F(FailedChecks, ProvidedRebarShortOfTheRequiredArea) {
         Design.RequiredAs[0] = c.required;
         PrintCaseTate = 0;
         auto form = LoadForm("InsTekkinRyo");
-        SetInsTekkinRyo(*form, 0);
+        SetInsTekkinRyo(*form, 0, test::Judged());
         for (const char* name : {"Label63", "Label21"})
             ASSERT_NE(form->Label(name), nullptr) << name;
         const int asLeft = form->Label("Label63")->left;
@@ -907,8 +908,9 @@ TEST_F(FailedChecks, StirrupSpacingBelowTheMinimumOrNotPlaceable) {
         d.KekkaStirrupBar[6] = 1;  // D13
         d.KekkaJ[1][6] = "0.878";
         PrintCaseYoko = 6;
-        const std::vector<TextOp> printed =
-            PrintedForm("InsOrkStarLap", [](LayoutForm& form) { SetInsOrkStarLap(form, 1); });
+        const std::vector<TextOp> printed = PrintedForm(
+            "InsOrkStarLap",
+            [](LayoutForm& form, const Judgement& judged) { SetInsOrkStarLap(form, 1, judged); });
         EXPECT_EQ(RedTexts(printed), c.red);
         // Nothing is worked out from "Err", and no line holds an empty
         // operand; Sv, worked out before the spacing, still prints.

@@ -12,6 +12,7 @@
 #include "report/pages/results.h"
 #include "shell/design.h"
 #include "shell/tables.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -70,7 +71,7 @@ TEST(FillHelpers, MissingItemsThrowOrAreSkipped) {
     FormPicture* pic = form->Picture("Pic_l(0)");
     ASSERT_NE(pic, nullptr);
 
-    PutNum(*form, "Lab1", "1.5", 3);
+    PutNum(*form, test::Judged(), "Lab1", "1.5", 3);
     EXPECT_EQ(Caption(*form, "Lab1"), "  1.5");
     SetColor(*form, "Lab1", true);
     EXPECT_EQ(Need(*form, "Lab1").foreColor, kVerdictRed);

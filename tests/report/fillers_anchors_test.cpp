@@ -16,6 +16,7 @@
 #include "report/report_fixture.h"
 #include "shell/design.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -27,7 +28,7 @@ TEST(FailureShapeFillers, CaptionsOfBothShapes) {
     struct Case {
         std::int16_t workType;
         const char* form;
-        void (*fill)(LayoutForm&);
+        void (*fill)(LayoutForm&, const Judgement&);
         Captions captions;
     };
     const std::vector<Case> cases = {
@@ -53,7 +54,7 @@ TEST(FailureShapeFillers, CaptionsOfBothShapes) {
         test::FillDesign(c.workType);
         Design.HoukaiN = "3";
         auto form = LoadForm(c.form);
-        c.fill(*form);
+        c.fill(*form, test::Judged());
         ExpectCaptions(*form, c.captions);
     }
 }
@@ -64,7 +65,7 @@ TEST(FailureShapeFillers, EmptyDimensionPrintsSixSpaces) {
     test::FillDesign(0);
     Design.KusabiL2.clear();
     auto form = LoadForm("InsHoukaiKusabi");
-    SetInsHoukaiKusabi(*form);
+    SetInsHoukaiKusabi(*form, test::Judged());
     ExpectCaptions(*form, {{"Lab2", "      "}, {"Lab3", "  算出不可"}});
 }
 
@@ -189,7 +190,7 @@ TEST(StudyTables, RockBoltTable) {
         Design.RockLf = c.rockLf;
         Design.RockLength = c.rockLength;
         auto form = LoadForm("InsRockKento");
-        SetInsRockKento(*form);
+        SetInsRockKento(*form, test::Judged());
         ExpectCaptions(*form, c.captions);
     }
 }
@@ -198,7 +199,7 @@ TEST(StudyTables, BarOutsideTheTablePrintsBlank) {
     test::FillDesign(3);
     Design.RockBarIndex = 12;
     auto form = LoadForm("InsRockKento");
-    SetInsRockKento(*form);
+    SetInsRockKento(*form, test::Judged());
     ExpectCaptions(*form, {{"Label14", "      "}, {"Label15", "      "}, {"Label16", "      "}});
 }
 
@@ -235,7 +236,7 @@ TEST(StudyTables, GroundAnchorTable) {
         Design.TendonName = c.tendonName;
         Design.AnchorLf = c.anchorLf;
         auto form = LoadForm("InsAnchorKento");
-        SetInsAnchorKento(*form);
+        SetInsAnchorKento(*form, test::Judged());
         ExpectCaptions(*form, c.captions);
     }
 }
@@ -265,7 +266,7 @@ TEST(MainAnchorBar, SummaryTable) {
         Design.AncBarTauSa = "80";
         Design.AncBarTauS = "38.8";
         auto form = LoadForm("InsAncBarKento");
-        SetInsAncBarKento(*form);
+        SetInsAncBarKento(*form, test::Judged());
         ExpectCaptions(*form, c.captions);
     }
 }
@@ -312,7 +313,7 @@ TEST(MainAnchorBar, WorkedCheckAndVerdict) {
         Design.AncBarTauSa = c.tauSa;
         Design.AncBarTauS = c.tauS;
         LayoutForm form = ParseForm(kSyuAncBarForm);
-        SetInsSyuAncBar(form);
+        SetInsSyuAncBar(form, test::Judged());
         const bool compared = c.verdict[0] != '\0';
         ExpectCaptions(form,
                        {{"Label2", "１ 主アンカーの検討"},

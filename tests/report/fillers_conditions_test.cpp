@@ -15,6 +15,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -42,9 +43,10 @@ void ExpectColors(LayoutForm& form, const Colors& expected) {
     }
 }
 
-std::unique_ptr<LayoutForm> Filled(const char* formName, void (*filler)(LayoutForm&)) {
+std::unique_ptr<LayoutForm> Filled(const char* formName,
+                                   void (*filler)(LayoutForm&, const Judgement&)) {
     auto form = LoadForm(formName);
-    filler(*form);
+    filler(*form, test::Judged());
     return form;
 }
 
@@ -81,7 +83,7 @@ TEST(SetInsHoukaiHyou, FilledDesignOfEachFailureWorkType) {
         auto form = LoadForm("InsHoukaiHyou");
         for (int i = 0; i < 6; ++i)
             form->Picture("Pic_l(" + std::to_string(i) + ")")->picture.clear();
-        SetInsHoukaiHyou(*form);
+        SetInsHoukaiHyou(*form, test::Judged());
         ExpectCaptions(*form, kFrameRows);
         ExpectCaptions(*form, c.soil);
         for (int i = 0; i < 6; ++i)
@@ -169,7 +171,7 @@ TEST(SetInsHeiyouHyou, FilledDesignOfEachAnchoredWorkType) {
         auto form = LoadForm("InsHeiyouHyou");
         for (int i = 0; i < 12; ++i)
             form->Picture("Pic_l(" + std::to_string(i) + ")")->picture.clear();
-        SetInsHeiyouHyou(*form);
+        SetInsHeiyouHyou(*form, test::Judged());
         ExpectCaptions(*form, kFrameRows);
         ExpectCaptions(*form, anchors);
         ExpectCaptions(*form, {{"Lab35(0)", countCaption}, {"Lab40(0)", countCaption}});

@@ -35,7 +35,7 @@ namespace {
 using fixture::Captions;
 using fixture::ExpectCaptions;
 using fixture::Filled;
-using Fill = void (*)(LayoutForm&);
+using Fill = void (*)(LayoutForm&, const Judgement&);
 
 // ---- the forms
 

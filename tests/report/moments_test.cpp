@@ -28,6 +28,7 @@
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -35,14 +36,15 @@ namespace {
 using fixture::Captions;
 using fixture::ExpectCaptions;
 using fixture::Filled;
-using Fill = std::function<void(LayoutForm&)>;
+using Fill = std::function<void(LayoutForm&, const Judgement&)>;
 using Change = std::function<void(DesignData&)>;
 
 constexpr const char* kTate = "曲げモーメント・せん断力の算出（縦枠）";
 constexpr const char* kYoko = "曲げモーメント・せん断力の算出（横枠）";
 
-Fill Anchored(void (*fill)(LayoutForm&, int), int direction) {
-    return [fill, direction](LayoutForm& f) { fill(f, direction); };
+Fill Anchored(void (*fill)(LayoutForm&, int, const Judgement&), int direction) {
+    return
+        [fill, direction](LayoutForm& f, const Judgement& judged) { fill(f, direction, judged); };
 }
 
 void NoChange(DesignData&) {}
@@ -91,7 +93,8 @@ PageRun RunPage(PageId id, ChapterKind chapter) {
     print.SetCurPage(1);
     out.StartDoc();
     std::vector<PlacedBlock> placed;
-    PageContext context(out, print, chapter, id, placed);
+    const Judgement judged = test::Judged();
+    PageContext context(out, print, chapter, id, placed, false, judged);
     PageProc proc = MomentPageProc(id);
     EXPECT_TRUE(proc) << PageName(id);
     if (proc) proc(context);
@@ -388,7 +391,7 @@ TEST_F(MomentPages, HeadingsOpenOrContinueTheChapter) {
 // A direction other than the two frames fills nothing and numbers nothing.
 TEST_F(MomentPages, OtherDirectionKeepsTheDesignCaptions) {
     Calculated(4);
-    const std::pair<const char*, void (*)(LayoutForm&, int)> fillers[] = {
+    const std::pair<const char*, void (*)(LayoutForm&, int, const Judgement&)> fillers[] = {
         {"InsMmtSdrSupan", SetInsMmtSdrSupan},     {"InsMmtSdrOne", SetInsMmtSdrOne},
         {"InsMmtSdrOneHari", SetInsMmtSdrOneHari}, {"InsMmtSdrNasi", SetInsMmtSdrNasi},
         {"InsMmtSdrHari", SetInsMmtSdrHari},
@@ -397,7 +400,7 @@ TEST_F(MomentPages, OtherDirectionKeepsTheDesignCaptions) {
         for (int direction : {-1, 2, 7}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(direction));
             auto form = LoadForm(name);
-            fill(*form, direction);
+            fill(*form, direction, test::Judged());
             ExpectCaptions(*form, {{"Label1", kYoko},
                                    {"Label14", "14"},
                                    {"Label17", "017.00"},
@@ -945,7 +948,7 @@ TEST_F(MomentPages, PagesOfTheFullReport) {
         PrintCaseTate = 0;
         PrintCaseYoko = 6;
         const ChapterKind kind = ChapterOf(c.workType);
-        const std::vector<PageId> order = PageOrder(kind, CurrentConditions(1));
+        const std::vector<PageId> order = PageOrder(kind, CurrentConditions(test::Judged(), 1));
         ChapterReport report(kind);
         RecordingOutput out;
         report.DrawReport(out, 1);

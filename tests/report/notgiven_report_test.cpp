@@ -26,6 +26,7 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -180,12 +181,12 @@ TEST(NotGivenEverywhere, NothingRestingOnTheEntryIsWorkedOutShownOrSaved) {
                 SetAllRecalc(true);
                 RunResultsActivation();
             }
-            ASSERT_EQ(FailedChecksLine(), "");
+            ASSERT_EQ(FailedChecksLine(test::Judged()), "");
             c.entry(Design) = text;
             SetAllRecalc(true);
             RunResultsActivation();
 
-            EXPECT_EQ(FailedChecksLine(), c.line);
+            EXPECT_EQ(FailedChecksLine(test::Judged()), c.line);
             for (const Field& f : c.resting)
                 EXPECT_FALSE(HoldsNumber(f(Design))) << "worked out: '" << f(Design) << "'";
             for (const Field& f : c.standing)
@@ -197,20 +198,20 @@ TEST(NotGivenEverywhere, NothingRestingOnTheEntryIsWorkedOutShownOrSaved) {
                 EXPECT_FALSE(HoldsNumber(f(saved))) << "saved: '" << f(saved) << "'";
             if (c.forces) {
                 ASSERT_TRUE(SingleSetMode());
-                const ResultDisplays shown = ResultDisplaysOf(1);
+                const ResultDisplays shown = ResultDisplaysOf(test::Judged(), 1);
                 EXPECT_EQ(shown.mmax, kNotWorkedOut);
                 EXPECT_EQ(shown.smax, kNotWorkedOut);
                 EXPECT_EQ(shown.requiredAs, kNotWorkedOut);
                 // Nor does any row show bars the set never chose, in the
                 // grid or on page 1.
                 for (int row = kRowsPerSet; row < 2 * kRowsPerSet; ++row) {
-                    const ResultRowCells cells = KekkaRowCells(1, row);
+                    const ResultRowCells cells = KekkaRowCells(test::Judged(), 1, row);
                     EXPECT_EQ(cells[ColBar - 1].text, "") << row;
                     EXPECT_EQ(cells[ColBarCount - 1].text, "") << row;
                 }
                 PrintCaseYoko = 6;
                 auto table = LoadForm("InsKekkaHyouDokei");
-                SetInsKekkaHyouDokei(*table);
+                SetInsKekkaHyouDokei(*table, test::Judged());
                 for (const char* cell : {"Lab1", "Lab2"})
                     EXPECT_EQ(table->Label(cell)->caption.find_first_not_of(' '), std::string::npos)
                         << cell << " '" << table->Label(cell)->caption << "'";

@@ -25,6 +25,7 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -782,8 +783,8 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
     for (const auto& design : designs) {
         SCOPED_TRACE(design.what);
         design.make();
-        ASSERT_TRUE(MissingEntryNames().empty());
-        ASSERT_TRUE(OutOfRangeEntryNames().empty());
+        ASSERT_TRUE(test::Judged().missing.empty());
+        ASSERT_TRUE(test::Judged().outOfRange.empty());
         for (const std::int16_t insFlg : {0, 1}) {
             // The first row of the results, and the last: the largest bar.
             for (const std::int16_t printRow : {1, 6}) {

@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "report/engine/layoutform.h"
+#include "support/judged.h"
 
 namespace talvo::report::fixture {
 
@@ -25,11 +27,16 @@ inline void ExpectCaptions(LayoutForm& form, const Captions& expected) {
     }
 }
 
-// The named form, loaded and run through `fill`.
+// The named form, loaded and run through `fill`, with the judgement of the
+// design as it stands (test::Judged) where the filler takes one.
 template <class Fill>
 std::unique_ptr<LayoutForm> Filled(const char* name, const Fill& fill) {
     auto form = LoadForm(name);
-    fill(*form);
+    if constexpr (std::is_invocable_v<const Fill&, LayoutForm&, const Judgement&>) {
+        fill(*form, test::Judged());
+    } else {
+        fill(*form);
+    }
     return form;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(Sequencer, PageListsOfEveryChapter) {
         EXPECT_EQ(Joined(log), c.pages);
 
         std::vector<std::string> order;
-        for (PageId id : PageOrder(report->Kind(), CurrentConditions(c.insFlg)))
+        for (PageId id : PageOrder(report->Kind(), CurrentConditions(test::Judged(), c.insFlg)))
             order.emplace_back(PageName(id));
         ASSERT_EQ(order.size(), log.size());
         for (std::size_t i = 0; i < log.size(); ++i) {

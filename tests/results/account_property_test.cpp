@@ -264,16 +264,15 @@ PageLabels Joined(PageLabels a, const PageLabels& b) {
 }
 // Filled as the report fills it, with the judgement the report hands on.
 void PageOne(const Judgement& judged, SetParts* parts) {
-    namespace in = report::inreport;
     PrintCaseTate = 0;
     PrintCaseYoko = 6;
     if (SingleSetMode()) {
-        PageOneOf("InsOryuokuDokei", in::SetInsOryuokuDokei, judged, Forces(1), parts);
-        PageOneOf("InsKekkaHyouDokei", in::SetInsKekkaHyouDokei, judged, PrintedRow(1), parts);
+        PageOneOf("InsOryuokuDokei", report::SetInsOryuokuDokei, judged, Forces(1), parts);
+        PageOneOf("InsKekkaHyouDokei", report::SetInsKekkaHyouDokei, judged, PrintedRow(1), parts);
     } else {
-        PageOneOf("InsOryuokuIkei", in::SetInsOryuokuIkei, judged, Joined(Forces(0), Forces(1)),
+        PageOneOf("InsOryuokuIkei", report::SetInsOryuokuIkei, judged, Joined(Forces(0), Forces(1)),
                   parts);
-        PageOneOf("InsKekkaHyouIkei", in::SetInsKekkaHyouIkei, judged,
+        PageOneOf("InsKekkaHyouIkei", report::SetInsKekkaHyouIkei, judged,
                   Joined(PrintedRow(0), PrintedRow(1)), parts);
     }
 }
@@ -307,7 +306,7 @@ Worked WorkOut(const DesignData& d, const StepEntry* e = nullptr, const std::str
     if (printed) PageOne(judged, w.pageOne);
     // A check the design does not print has no verdict.
     for (const DesignCheck& c : DesignCheckTable())
-        w.checks[c.title] = !c.printed()
+        w.checks[c.title] = !c.printed(judged)
                                 ? "-"
                                 : std::string(c.holds(judged) ? "holds" : "fails") +
                                       (CheckRestsOnEntryNotGiven(judged, c) ? ", not made" : "");

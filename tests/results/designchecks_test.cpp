@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/failing_designs.h"
@@ -18,9 +19,32 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
+
+// The verdict of the check titled `title` as the line's table gives it: not
+// made where the design does not print it or it rests on an entry not
+// given or out of range.
+Verdict TableVerdict(const Judgement& judged, std::string_view title) {
+    for (const DesignCheck& c : DesignCheckTable()) {
+        if (c.entries || c.title != title) continue;
+        if (!c.printed(judged) || CheckRestsOnEntryNotGiven(judged, c)) return Verdict::NotMade;
+        return c.holds(judged) ? Verdict::Holds : Verdict::Fails;
+    }
+    return Verdict::NotMade;
+}
+
+// The stress check of result set `set` (0 vertical; 1 horizontal, or the
+// section both frames share) stands failed in the line's table.
+bool StressRowFails(const Judgement& judged, int set) {
+    const DesignData& d = *judged.design;
+    const char* title = set == 0                                ? kSectionStressTate
+                        : d.SameSection == 1 && d.WorkType != 2 ? kSectionStressShared
+                                                                : kSectionStressYoko;
+    return TableVerdict(judged, title) == Verdict::Fails;
+}
 
 TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
     struct Case {
@@ -66,15 +90,14 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
         SCOPED_TRACE(c.name);
         PassingDesign(0);
         c.change();
-        EXPECT_EQ(FailedChecksLine(), c.line);
-        EXPECT_EQ(DesignChecksFail(), *c.line != '\0');
+        EXPECT_EQ(FailedChecksLine(test::Judged()), c.line);
     }
 }
 
 // Each check of the one table holds, fails, or was not made; one resting on
 // an entry not given, or out of its box's range, is not made whatever its
 // numbers say, and the line names the entry, never the check.
-TEST(CheckVerdict, HoldsFailsOrWasNotMade) {
+TEST(DesignCheckTable, HoldsFailsOrWasNotMade) {
     struct Case {
         const char* name;
         std::function<void()> design;
@@ -142,8 +165,8 @@ TEST(CheckVerdict, HoldsFailsOrWasNotMade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.design();
-        EXPECT_EQ(CheckVerdict(c.check), c.verdict);
-        EXPECT_EQ(FailedChecksLine(), c.line);
+        EXPECT_EQ(TableVerdict(Judged(), c.check), c.verdict);
+        EXPECT_EQ(FailedChecksLine(test::Judged()), c.line);
     }
 }
 
@@ -186,14 +209,14 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.design();
-        EXPECT_EQ(FailedChecksLine(), c.line);
-        EXPECT_EQ(FullReportChecksLine(), c.line);
-        EXPECT_EQ(PrintQuestion().empty(), std::string(c.line).empty());
+        EXPECT_EQ(FailedChecksLine(test::Judged()), c.line);
+        EXPECT_EQ(FullReportChecksLine(test::Judged()), c.line);
+        EXPECT_EQ(PrintQuestion(test::Judged()).empty(), std::string(c.line).empty());
         for (int set : {0, 1}) {
-            const ResultDisplays shown = ResultDisplaysOf(set);
+            const ResultDisplays shown = ResultDisplaysOf(test::Judged(), set);
             const bool unmade = c.unmade[static_cast<std::size_t>(set)];
             const bool unworked = c.shownUnworked[static_cast<std::size_t>(set)];
-            EXPECT_EQ(StressChecksUnmade(set), unmade) << set;
+            EXPECT_EQ(StressRowFails(Judged(), set), unmade) << set;
             EXPECT_EQ(shown.unmade, unworked) << set;
             if (unworked) {
                 EXPECT_EQ(shown.mmax, kNotWorkedOut);
@@ -207,8 +230,100 @@ TEST(FailedChecksLine, NamesTheStressChecksOfASetWithoutForces) {
     // only what no page judges.
     WedgeLongerThanFrame();
     Design.AncBarTauSa = "   20";
-    EXPECT_EQ(FailedChecksLine(), "ＯＵＴ：応力の検討（縦枠）、主アンカーの検討");
-    EXPECT_EQ(FullReportChecksLine(), "ＯＵＴ：応力の検討（縦枠）");
+    EXPECT_EQ(FailedChecksLine(test::Judged()), "ＯＵＴ：応力の検討（縦枠）、主アンカーの検討");
+    EXPECT_EQ(FullReportChecksLine(test::Judged()), "ＯＵＴ：応力の検討（縦枠）");
+    ResetCalcState();
+}
+
+// A judgement answers for the design it was made from, whatever design the
+// program holds meanwhile: judged beside each of the others held, a design
+// reads as itself on the line, on its step's first comparison, in whether
+// each result set was worked out and, anchored, in the anchorage verdict.
+TEST(DesignChecks, JudgeTheDesignTheJudgementWasMadeFrom) {
+    struct Case {
+        const char* name;
+        void (*design)();
+        std::string line;
+        const char* check;
+        Verdict shown;
+        bool anchorageHolds;
+        std::array<bool, 2> notWorkedOut;
+    };
+    const Case cases[] = {
+        {"a passing wedge",
+         [] { PassingDesign(0); },
+         "",
+         kSectionAnchorBar,
+         Verdict::Holds,
+         false,
+         {false, false}},
+        {"a wedge's bar over its τsa",
+         WedgeBarOverstressed,
+         "ＯＵＴ：主アンカーの検討",
+         kSectionAnchorBar,
+         Verdict::Fails,
+         false,
+         {false, false}},
+        {"a wedge longer than its frame",
+         WedgeLongerThanFrame,
+         std::string("ＯＵＴ：") + kSectionStressTate,
+         kSectionStressTate,
+         Verdict::Fails,
+         false,
+         {true, false}},
+        {"a passing rock bolt",
+         [] { PassingDesign(3); },
+         "",
+         kSectionRockLength,
+         Verdict::Holds,
+         true,
+         {false, false}},
+        {"a rock bolt too short",
+         RockBoltTooShort,
+         std::string("ＯＵＴ：") + kSectionRockLength,
+         kSectionRockLength,
+         Verdict::Fails,
+         false,
+         {false, false}},
+        {"a passing ground anchor",
+         [] { PassingDesign(4); },
+         "",
+         kSectionAnchorLength,
+         Verdict::Holds,
+         true,
+         {false, false}},
+        {"a ground anchor too short",
+         ShortAnchorage,
+         std::string("ＯＵＴ：") + kSectionAnchorLength,
+         kSectionAnchorLength,
+         Verdict::Fails,
+         false,
+         {false, false}},
+    };
+    std::vector<DesignData> designs;
+    for (const Case& c : cases) {
+        c.design();
+        designs.push_back(Design);
+    }
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        const Case& c = cases[i];
+        for (std::size_t held = 0; held < designs.size(); ++held) {
+            if (held == i) continue;
+            SCOPED_TRACE(std::string(c.name) + " beside " + cases[held].name);
+            Design = designs[held];
+            const Judgement judged = JudgeDesign(designs[i]);
+            EXPECT_EQ(FailedChecksLine(judged), c.line);
+            EXPECT_EQ(ShownComparisonVerdict(judged, c.check, 0), c.shown);
+            for (int set : {0, 1}) {
+                EXPECT_EQ(ResultSetNotWorkedOut(judged, set),
+                          c.notWorkedOut[static_cast<std::size_t>(set)])
+                    << set;
+            }
+            if (designs[i].WorkType >= 3) {
+                EXPECT_EQ(JudgeAnchorage(judged).holds, c.anchorageHolds);
+            }
+        }
+    }
     ResetCalcState();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -30,7 +31,7 @@ struct Cells {
 
 Cells CellsOf(int set, int row) {
     Cells out;
-    const ResultRowCells cells = KekkaRowCells(set, row);
+    const ResultRowCells cells = KekkaRowCells(test::Judged(), set, row);
     for (int c = 0; c < 11; ++c) {
         out.text[c] = cells[c].text;
         out.color[c] = cells[c].color;
@@ -93,7 +94,7 @@ TEST_F(FittingTest, BarsAreAddedOneAtATimeUntilTheRowPasses) {
         SCOPED_TRACE(t.fit);
         WorkedFitting();
         Design.TateBarFit[1] = t.fit;
-        Sikikekkacolor(0, 0);
+        Sikikekkacolor(test::Judged(), 0, 0);
         const Cells got = CellsOf(0, 0);
         EXPECT_EQ(got.text, t.cells.text);
         EXPECT_EQ(got.color, t.cells.color);
@@ -105,7 +106,7 @@ TEST_F(FittingTest, TheFittingEndsAtTheFitOrAtTheFirstCountThatPasses) {
     // fit with σs red. A small moment and shear pass with one bar.
     Design.TateMmax[0] = "40.00";
     Design.RequiredAs[0] = NumVal(CalcHituyouAs(0));
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "4");
     EXPECT_EQ(CellColor(0, ColSigmaS, 0), R);
     EXPECT_EQ(CellColor(0, ColBarCount, 0), 0);
@@ -114,7 +115,7 @@ TEST_F(FittingTest, TheFittingEndsAtTheFitOrAtTheFirstCountThatPasses) {
     Design.TateMmax[0] = "1.00";
     Design.TateSmax[0] = "5.00";
     Design.RequiredAs[0] = NumVal(CalcHituyouAs(0));
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     const Cells got = CellsOf(0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "1");
     // No stirrups: cells 8 to 10 empty, and no spacing required: "―" in
@@ -125,12 +126,12 @@ TEST_F(FittingTest, TheFittingEndsAtTheFitOrAtTheFirstCountThatPasses) {
 
 TEST_F(FittingTest, ASizeThatDoesNotFitLeavesNoResultOfAnEarlierCheck) {
     // A stepped count and the blue marks go, the old results too.
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     ASSERT_EQ(Design.KekkaBarCount[0], "3");
     MakeRowStale(0, 0);
     CellColor(0, ColBar, 0) = ColorStepped;
     Design.TateBarFit[1] = 0;
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "0");
     EXPECT_EQ(Design.KekkaAs[0], "");
     EXPECT_EQ(ViewRow(0, 0),
@@ -147,7 +148,7 @@ TEST_F(FittingTest, ARowWithoutADesignForceShowsNoResults) {
     Design.TateMmax[0] = "";
     Design.TateSmax[0] = "";
     Design.RequiredAs[0] = NumVal(CalcHituyouAs(0));
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "1");
     const RowView v = ViewRow(0, 0);
     EXPECT_EQ(Design.KekkaAs[0], "");
@@ -222,10 +223,10 @@ TEST_F(FittingTest, VerdictsLetTiesPassAndCompareWithTheShownAllowables) {
 }
 
 TEST_F(FittingTest, ARecheckKeepsTheCountAndTheStepMarks) {
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     Design.KekkaBarCount[0] = "2";
     CellColor(0, ColBarCount, 0) = ColorStepped;
-    chgkekkacolor(0, 0);
+    chgkekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "2");
     EXPECT_EQ(Design.KekkaAs[0], "253.4");
     EXPECT_EQ(Design.KekkaSigmaS[0], "189.4");
@@ -238,7 +239,7 @@ TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {
     Design.KekkaBarCount[0] = "2";
     Design.KekkaStirrupBar[0] = 1;
     Design.KekkaStirrupCount[0] = " 4";
-    chgkekkacolor(0, 0);
+    chgkekkacolor(test::Judged(), 0, 0);
     const Cells got = CellsOf(0, 0);
     EXPECT_EQ(got.text[9], "100");
     EXPECT_EQ(got.text[10], "[***]");
@@ -258,11 +259,11 @@ TEST_F(FittingTest, AValueTooWideForItsCellIsAMark) {
     EXPECT_EQ(got.text[ColSigmaC - 1], "******");    // not "316568.57" cut at its left
     EXPECT_EQ(got.text[ColTauC - 1], "    12.345");  // FormatNum's blanks, trimmed on screen
     Design.SigmaSa = "1" + std::string(20, '0');
-    EXPECT_EQ(ResultDisplaysOf(0).allowables[0], "******");
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 0).allowables[0], "******");
 }
 
 TEST_F(FittingTest, TheDisplaysOfASet) {
-    const ResultDisplays shown = ResultDisplaysOf(0);
+    const ResultDisplays shown = ResultDisplaysOf(test::Judged(), 0);
     EXPECT_EQ(shown.mmax, "   10.00");
     EXPECT_EQ(shown.smax, "   30.00");
     EXPECT_EQ(shown.requiredAs, "   276.1");
@@ -270,17 +271,17 @@ TEST_F(FittingTest, TheDisplaysOfASet) {
               (std::array<std::string, 4>{"   180", "     6.0", "     0.39", "     0.8"}));
     // A design force in another form is shown in the window's form.
     Design.YokoMmax[0] = "  5.5";
-    EXPECT_EQ(ResultDisplaysOf(1).mmax, "    5.50");
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 1).mmax, "    5.50");
     // An empty design force leaves the set not worked out: the empty force
     // does not read as a number, not even as 0.00; the moment, which does
     // not read it, stands.
     Design.YokoSmax[0] = "";
-    EXPECT_EQ(ResultDisplaysOf(1).smax, kNotWorkedOut);
-    EXPECT_EQ(ResultDisplaysOf(1).mmax, "    5.50");
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 1).smax, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 1).mmax, "    5.50");
     // Without a moment neither it nor the area read from it is a number.
     Design.YokoMmax[0] = "";
-    EXPECT_EQ(ResultDisplaysOf(1).mmax, kNotWorkedOut);
-    EXPECT_EQ(ResultDisplaysOf(1).requiredAs, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 1).mmax, kNotWorkedOut);
+    EXPECT_EQ(ResultDisplaysOf(test::Judged(), 1).requiredAs, kNotWorkedOut);
 }
 
 }  // namespace

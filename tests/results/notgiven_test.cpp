@@ -26,6 +26,7 @@
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -194,7 +195,7 @@ TEST(NotGiven, ATextWithoutANumberIsNamedAndErasesNothing) {
 TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
     struct Shown {
         const char* form;
-        void (*fill)(report::LayoutForm&);
+        void (*fill)(report::LayoutForm&, const Judgement&);
         const char* label;
     };
     using D = DesignData;
@@ -239,7 +240,9 @@ TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
          [](const D& d) { return &d.Mmax[1][1]; },
          " 9.45",
          [](const D& d) { return &d.YokoMmax[2]; },
-         {"InsMmtSdrHyou", report::SetInsMmtSdrHyou, "Label13"}},
+         {"InsMmtSdrHyou",
+          [](report::LayoutForm& form, const Judgement&) { report::SetInsMmtSdrHyou(form); },
+          "Label13"}},
         // A single row of horizontal beams right at the top: the strip one
         // horizontal beam carries has no height and no snow on it, whatever
         // the snow weighs.
@@ -261,7 +264,7 @@ TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
     };
     const auto printed = [](const Shown& page) {
         const auto form = report::LoadForm(page.form);
-        page.fill(*form);
+        page.fill(*form, Judged());
         const report::FormLabel* label = form->Label(page.label);
         return label ? label->caption : std::string("no label");
     };
@@ -279,8 +282,9 @@ TEST(NotGiven, AValueThatDoesNotReadTheEntryStandsBesideIt) {
             Judgement judged;
             RunResultsActivation(judged);
             EXPECT_EQ(judged.EntriesGiven(), lacking == 0);
-            seen[lacking] = {*c.value(Design), printed(c.page), ResultDisplaysOf(1).mmax,
-                             ResultDisplaysOf(1).smax};
+            seen[lacking] = {*c.value(Design), printed(c.page),
+                             ResultDisplaysOf(test::Judged(), 1).mmax,
+                             ResultDisplaysOf(test::Judged(), 1).smax};
             EXPECT_EQ(*c.value(Design), c.text);
             if (lacking && c.notWorkedOut) {
                 EXPECT_FALSE(HoldsNumber(*c.notWorkedOut(Design))) << *c.notWorkedOut(Design);

@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "steps/entrytable.h"
 #include "steps/following.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -44,7 +45,7 @@ Worked WorkWith(const DesignData& d, std::size_t offset, const char* text) {
     RunResultsActivation();
     // The entry itself aside: it keeps what was typed.
     field.clear();
-    return {StoredTexts(Design), FailedChecksLine(), ResultColor};
+    return {StoredTexts(Design), FailedChecksLine(test::Judged()), ResultColor};
 }
 
 TEST(NotWorked, ATextWithoutANumberWorksOutAsTheEmptyText) {

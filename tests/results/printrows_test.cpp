@@ -11,6 +11,7 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/scripted_messages.h"
 
 namespace talvo::test {
@@ -98,7 +99,7 @@ TEST(InsAkaCheck, AsksOnlyForARedValueOfAPrintRowThatStopsAPrint) {
         if (c.asks) {
             messages.Expect(kOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
         }
-        EXPECT_EQ(Ins_Aka_Check(), c.asks ? -1 : 0);
+        EXPECT_EQ(Ins_Aka_Check(test::Judged()), c.asks ? -1 : 0);
         if (c.asks) {
             // Enter answers No: the report is not built.
             ASSERT_EQ(messages.Shown().size(), 1u);
@@ -196,11 +197,11 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
         c.change(Design);
         ASSERT_FALSE(PrintRowsHoldOut());
         const bool asks = c.question != nullptr;
-        EXPECT_EQ(DesignChecksFail(), asks);
+        EXPECT_EQ(!FailedChecksLine(test::Judged()).empty(), asks);
         ScriptedMessages messages;
         if (asks)
             messages.Expect(c.question, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
-        EXPECT_EQ(Ins_Aka_Check(), asks ? -1 : 0);
+        EXPECT_EQ(Ins_Aka_Check(test::Judged()), asks ? -1 : 0);
         EXPECT_TRUE(messages.AllShown());
         if (asks) {
             ASSERT_EQ(messages.Shown().size(), 1u);
@@ -216,7 +217,7 @@ TEST(InsAkaCheck, YesPrints) {
     CellColor(1, ColAs, 6) = ColorOut;
     ScriptedMessages messages;
     messages.Expect(kOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
-    EXPECT_EQ(Ins_Aka_Check(), 0);
+    EXPECT_EQ(Ins_Aka_Check(test::Judged()), 0);
 }
 
 // What the entries lack is said first, in the order missing, out of range;
@@ -266,7 +267,7 @@ TEST(InsAkaCheck, SaysFirstWhatTheEntriesLack) {
         if (c.redRow) CellColor(1, ColSigmaS, 6) = ColorOut;
         ScriptedMessages messages;
         messages.Expect(c.question, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
-        EXPECT_EQ(Ins_Aka_Check(), -1);
+        EXPECT_EQ(Ins_Aka_Check(test::Judged()), -1);
         EXPECT_TRUE(messages.AllShown());
     }
 }

@@ -16,6 +16,7 @@
 #include "shell/globals.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -233,7 +234,7 @@ TEST(RebuildResults, TwoSetsStartOnTheVerticalFrameWithNothingChosen) {
     Design.KekkaTab = 1;
     Design.KekkaPrintRow = {2, 5};
     Design.KekkaBar[7] = 3;
-    StepResultRow(1, 7, StepQuantity::BarCount, StepWay::Up);
+    StepResultRow(test::Judged(), 1, 7, StepQuantity::BarCount, StepWay::Up);
 
     RecalcResult = 1;
     RunResultsActivation();
@@ -294,10 +295,10 @@ TEST(RedisplayResults, RefitsBothSetsAndKeepsThePrintRows) {
     RunResultsActivation();
     const Snapshot fitted = Take();
     Design.KekkaPrintRow = {1, 2};
-    StepResultRow(0, 0, StepQuantity::BarCount, StepWay::Up);
-    StepResultRow(1, 7, StepQuantity::BarCount, StepWay::Up);
+    StepResultRow(test::Judged(), 0, 0, StepQuantity::BarCount, StepWay::Up);
+    StepResultRow(test::Judged(), 1, 7, StepQuantity::BarCount, StepWay::Up);
 
-    RedisplayResults();
+    RedisplayResults(test::Judged());
     Snapshot again = Take();
     EXPECT_EQ(again.design.KekkaPrintRow, (std::array<std::int16_t, 2>{1, 2}));
     // Apart from the print rows, the fitting as it was.
@@ -313,7 +314,7 @@ TEST(RedisplayResults, InOneSetModeTheVerticalSetIsWorkedOutToo) {
     RunResultsActivation();
     Design.KekkaPrintRow = {0, 1};
     const std::string horizontal = Design.KekkaSigmaS[6];
-    RedisplayResults();
+    RedisplayResults(test::Judged());
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(Design.KekkaBarCount[row], "0");
         EXPECT_EQ(CellColor(0, ColBarCount, row), ColorOut);

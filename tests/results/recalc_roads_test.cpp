@@ -44,6 +44,7 @@
 #include "steps/weights.h"
 #include "support/filled_design.h"
 #include "support/held_design.h"
+#include "support/judged.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -97,7 +98,7 @@ DesignData Reference() {
         CalcPrate();
         CalcTendonAllowables();
     }
-    RebuildResults();
+    RebuildResults(test::Judged());
     return Design;
 }
 

@@ -30,6 +30,7 @@
 #include "shell/storedfields.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/stored_forms.h"
 #include "support/stored_record.h"
 
@@ -60,7 +61,7 @@ NamedValues Computed(const DesignData& d) {
                                    "," + std::to_string(row),
                                std::to_string(ResultColor[set][column][row]));
     std::string failed;
-    for (const std::string& name : FailedCheckNames()) failed += name + " ";
+    for (const std::string& name : FailedCheckNames(test::Judged())) failed += name + " ";
     v.emplace_back("failed checks", failed);
     return v;
 }
@@ -357,7 +358,7 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
             OpenAsSaved(start);
             const DesignData base = Design;
             const NamedValues before = Computed(base);
-            EXPECT_EQ(Joined(MissingEntryNames()), "") << "named in the complete design";
+            EXPECT_EQ(Joined(test::Judged().missing), "") << "named in the complete design";
 
             DesignData scratch = base;
             for (const auto& [field, text] : StoredTexts(scratch)) {
@@ -367,7 +368,7 @@ TEST(RequiredEntries, AFieldIsNamedWhenEmptyExactlyWhenTheDesignReadsIt) {
                 for (const auto& [f, t] : StoredTexts(emptied))
                     if (f == field) *t = "";
                 OpenAsSaved(emptied);
-                const std::vector<std::string> missing = MissingEntryNames();
+                const std::vector<std::string> missing = test::Judged().missing;
                 // The field's own text aside, which the chain may give back
                 // (a value that follows from the others) in the form it
                 // works out.
@@ -427,9 +428,9 @@ TEST(RequiredEntries, TheWorkedDesignsLackNothing) {
     for (const char* file : kExamples) {
         SCOPED_TRACE(file);
         ASSERT_EQ(ReadDesignFile((ExamplesFolder() / file).string(), Design), DesignReadStatus::Ok);
-        EXPECT_EQ(MissingEntriesLine(), "");
-        EXPECT_TRUE(MissingEntryNames().empty());
-        EXPECT_TRUE(OutOfRangeEntryNames().empty());
+        EXPECT_EQ(MissingEntriesLine(test::Judged()), "");
+        EXPECT_TRUE(test::Judged().missing.empty());
+        EXPECT_TRUE(test::Judged().outOfRange.empty());
     }
 }
 
@@ -521,7 +522,7 @@ TEST(RequiredEntries, AStoredTextTheBoxWouldRefuseIsNamed) {
         DesignData opened;
         ASSERT_EQ(ParseDesignBytes(SerializeDesign(d), opened), DesignReadStatus::Ok);
         Design = opened;
-        EXPECT_EQ(MissingEntriesLine(), c.line);
+        EXPECT_EQ(MissingEntriesLine(test::Judged()), c.line);
     }
 }
 

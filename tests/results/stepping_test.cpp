@@ -17,6 +17,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -34,8 +35,8 @@ void FittedRows() {
     Design.RequiredAs[1] = NumVal(CalcHituyouAs(1));
     CalcSyutekkinTate();
     CalcSyutekkinYoko();
-    Sikikekkacolor(0, 0);
-    Sikikekkacolor(1, 6);
+    Sikikekkacolor(test::Judged(), 0, 0);
+    Sikikekkacolor(test::Judged(), 1, 6);
 }
 
 struct StepCase {
@@ -269,7 +270,7 @@ TEST(StepResultRow, OneClick) {
         DataChanged = 0;
         SetAllRecalc(false);
 
-        EXPECT_EQ(StepResultRow(c.set, c.row, c.quantity, c.way), c.stepped);
+        EXPECT_EQ(StepResultRow(test::Judged(), c.set, c.row, c.quantity, c.way), c.stepped);
         EXPECT_EQ(Design.KekkaBar[k], c.bar);
         EXPECT_EQ(Design.KekkaBarCount[k], c.count);
         EXPECT_EQ(Design.KekkaStirrupBar[k], c.stirrupBar);
@@ -288,21 +289,21 @@ TEST(StepResultRow, OneClick) {
 TEST(StepResultRow, TheRecheckFollowsTheNewArrangement) {
     // Three D13 → three D16: As 3·198.6 = 595.8 and every verdict anew.
     FittedRows();
-    StepResultRow(0, 0, Q::BarSize, W::Up);
+    StepResultRow(test::Judged(), 0, 0, Q::BarSize, W::Up);
     EXPECT_EQ(Design.KekkaAs[0], "595.8");
     EXPECT_EQ(CellColor(0, ColAs, 0), 0);
 
     // One bar less than the fitting chose: the worked row's σs 189.4 is OUT.
     FittedRows();
-    StepResultRow(0, 0, Q::BarCount, W::Down);
+    StepResultRow(test::Judged(), 0, 0, Q::BarCount, W::Down);
     EXPECT_EQ(Design.KekkaSigmaS[0], "189.4");
     EXPECT_EQ(CellColor(0, ColSigmaS, 0), R);
 
     // D10 stirrups (0.7133 cm²): a = ⌊142.66·180·230·0.889/18038⌋ = 291.
     FittedRows();
-    StepResultRow(0, 0, Q::StirrupSize, W::Down);
+    StepResultRow(test::Judged(), 0, 0, Q::StirrupSize, W::Down);
     EXPECT_EQ(Design.KekkaStirrupPitchReq[0], "291");
-    EXPECT_EQ(KekkaRowCells(0, 0)[ColStirrupBar - 1].text, "D10");
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColStirrupBar - 1].text, "D10");
 }
 
 TEST(StepResultRow, AStepThatRemovesTheStirrupsEmptiesThem) {
@@ -310,14 +311,14 @@ TEST(StepResultRow, AStepThatRemovesTheStirrupsEmptiesThem) {
     // with two 0.3478/0.906 → 0.384 does not.
     FittedRows();
     Design.TateSmax[0] = "24.00";
-    Sikikekkacolor(0, 0);
+    Sikikekkacolor(test::Judged(), 0, 0);
     ASSERT_EQ(Design.KekkaBarCount[0], "3");
     ASSERT_TRUE(StirrupNeeded[0][0]);
-    StepResultRow(0, 0, Q::BarCount, W::Down);
+    StepResultRow(test::Judged(), 0, 0, Q::BarCount, W::Down);
     EXPECT_FALSE(StirrupNeeded[0][0]);
     EXPECT_EQ(Design.KekkaStirrupBar[0], 99);
     EXPECT_EQ(Design.KekkaStirrupCount[0], "");
-    EXPECT_EQ(KekkaRowCells(0, 0)[ColPitchReq - 1].text, "―");
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColPitchReq - 1].text, "―");
     EXPECT_EQ(CellColor(0, ColPitchReq, 0), 0);
 }
 

@@ -35,36 +35,34 @@ bool TotalLengthPrinted(const Judgement& judged, const std::string& la, const st
 // the total length when both free and anchorage length are given.
 void PrnAnchorKouzai(PageContext& page) {
     const DesignData& d = Design;
-    page.DrawFirst(FilledForm(page, "InsAnchorKouzai", inreport::SetInsAnchorKouzai));
+    page.DrawFirst(FilledForm(page, "InsAnchorKouzai", SetInsAnchorKouzai));
     int totalTop = kTotalBelowBondLengths;
     if (NumVal(d.BondLa1Up) >= kMinimumAnchorage || NumVal(d.BondLa2Up) >= kMinimumAnchorage ||
         NumVal(d.AnchorLa) < kMinimumAnchorage) {
-        page.DrawAt(FilledForm(page, "InsAnchorTyou", inreport::SetInsAnchorTyou),
-                    kAnchorLengthTop);
+        page.DrawAt(FilledForm(page, "InsAnchorTyou", SetInsAnchorTyou), kAnchorLengthTop);
     } else {
-        page.DrawAt(FilledForm(page, "InsAnchorTeityaku", inreport::SetInsAnchorTeityaku),
-                    kAnchorLengthTop);
+        page.DrawAt(FilledForm(page, "InsAnchorTeityaku", SetInsAnchorTeityaku), kAnchorLengthTop);
         totalTop = kTotalBelowRule;
     }
     if (TotalLengthPrinted(page.Judged(), d.AnchorLa, d.AnchorLf, d.AnchorLength)) {
-        page.DrawAt(FilledForm(page, "InsAnchorNagasa", inreport::SetInsAnchorNagasa), totalTop);
+        page.DrawAt(FilledForm(page, "InsAnchorNagasa", SetInsAnchorNagasa), totalTop);
     }
 }
 
 void PrnRockTyou(PageContext& page) {
     const DesignData& d = Design;
-    page.DrawFirst(FilledForm(page, "InsRockTyou", inreport::SetInsRockTyou));
+    page.DrawFirst(FilledForm(page, "InsRockTyou", SetInsRockTyou));
     if (TotalLengthPrinted(page.Judged(), d.RockLa, d.RockLf, d.RockLength)) {
-        page.DrawAt(FilledForm(page, "InsRockNagasa", inreport::SetInsRockNagasa), kRockTotalTop);
+        page.DrawAt(FilledForm(page, "InsRockNagasa", SetInsRockNagasa), kRockTotalTop);
     }
 }
 
 void PrnSiatu(PageContext& page) {
-    page.DrawFirst(FilledForm(page, "InsSiatu", inreport::SetInsSiatu));
+    page.DrawFirst(FilledForm(page, "InsSiatu", SetInsSiatu));
 }
 
 void PrnPrate(PageContext& page) {
-    page.DrawFirst(FilledForm(page, "InsPrate", inreport::SetInsPrate));
+    page.DrawFirst(FilledForm(page, "InsPrate", SetInsPrate));
 }
 
 }  // namespace

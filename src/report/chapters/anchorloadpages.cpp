@@ -33,18 +33,18 @@ void DesignLoadPage(PageContext& p, bool rockBolt) {
     switch (Design.FrictionInputMode) {
         case 0:
             name = rockBolt ? "InsSekkeiRockFai" : "InsSekkeiAncFai";
-            fill = rockBolt ? inreport::SetInsSekkeiRockFai : inreport::SetInsSekkeiAncFai;
+            fill = rockBolt ? SetInsSekkeiRockFai : SetInsSekkeiAncFai;
             break;
         case 1:
             name = rockBolt ? "InsSekkeiRockTan" : "InsSekkeiAncTan";
-            fill = rockBolt ? inreport::SetInsSekkeiRockTan : inreport::SetInsSekkeiAncTan;
+            fill = rockBolt ? SetInsSekkeiRockTan : SetInsSekkeiAncTan;
             break;
         default:
             return;
     }
     p.DrawFirst(FilledForm(p, name, fill));
     if (const TensionBlock block = ChooseTensionBlock(rockBolt)) {
-        p.DrawAt(FilledForm(p, block.form, block.fillInReport),
+        p.DrawAt(FilledForm(p, block.form, block.fill),
                  rockBolt ? kRockTensionTop : kAnchorTensionTop);
     }
 }
@@ -59,21 +59,21 @@ void PrnSekkeiRock(PageContext& p) {
 
 // Both share-length blocks, each filled for its own frame.
 void ShareBlocks(PageContext& p, int tateTop, int yokoTop) {
-    p.DrawAt(inreport::SetInsToubunpu(0, p.Judged()), tateTop);
-    p.DrawAt(inreport::SetInsToubunpu(1, p.Judged()), yokoTop);
+    p.DrawAt(SetInsToubunpu(0, p.Judged()), tateTop);
+    p.DrawAt(SetInsToubunpu(1, p.Judged()), yokoTop);
 }
 
 // The pattern block of DesignData.ToubunpuMode; none for any other value.
 std::unique_ptr<LayoutForm> PatternBlock(const PageContext& p) {
     switch (Design.ToubunpuMode) {
         case 0:
-            return FilledForm(p, "InsToubunpuCross", inreport::SetInsToubunpuCross);
+            return FilledForm(p, "InsToubunpuCross", SetInsToubunpuCross);
         case 1:
-            return FilledForm(p, "InsToubunpuCrossB", inreport::SetInsToubunpuCrossB);
+            return FilledForm(p, "InsToubunpuCrossB", SetInsToubunpuCrossB);
         case 2:
-            return FilledForm(p, "InsToubunpuLine", inreport::SetInsToubunpuLine);
+            return FilledForm(p, "InsToubunpuLine", SetInsToubunpuLine);
         case 3:
-            return FilledForm(p, "InsToubunpuLineHalf", inreport::SetInsToubunpuLineHalf);
+            return FilledForm(p, "InsToubunpuLineHalf", SetInsToubunpuLineHalf);
         default:
             return nullptr;
     }
@@ -87,7 +87,7 @@ void PrnToubunpu(PageContext& p) {
 
 // The entered Ｐt heads the page, the uniform load follows under it.
 void PrnToubunpuPt(PageContext& p) {
-    p.DrawFirst(FilledForm(p, "InsToubunpuPt", inreport::SetInsToubunpuPt));
+    p.DrawFirst(FilledForm(p, "InsToubunpuPt", SetInsToubunpuPt));
     ShareBlocks(p, kDirectShareTateTop, kDirectShareYokoTop);
     if (std::unique_ptr<LayoutForm> pattern = PatternBlock(p)) {
         p.DrawAt(std::move(pattern), kDirectPatternTop);

@@ -45,51 +45,51 @@ void PrnMmtSdrHyou(PageContext& p) {
     p.DrawFirst(FilledForm(p, "InsMmtSdrHyou",
                            [](LayoutForm& form, const Judgement&) { SetInsMmtSdrHyou(form); }));
     if (p.Chapter() == ChapterKind::FrameSide || Design.SameSection == 1) {
-        p.DrawAt(Form(p, "InsMmaxSmax", inreport::SetInsMmaxSmax), kDesignForcesTop);
+        p.DrawAt(Form(p, "InsMmaxSmax", SetInsMmaxSmax), kDesignForcesTop);
     } else {
-        p.DrawAt(Form(p, "InsMmaxSmax2", inreport::SetInsMmaxSmax2), kDesignForcesTop);
+        p.DrawAt(Form(p, "InsMmaxSmax2", SetInsMmaxSmax2), kDesignForcesTop);
     }
 }
 
 // Required rebar, then the rebar ratio (its section heading follows the
 // required rebar's, so that form is filled first).
 // A set whose checks could not be made prints the reason alone
-// (StressChecksUnmade), and its stress pages are left out.
+// (ResultSetNotWorkedOut), and its stress pages are left out.
 void TekkinRyo(PageContext& p, int direction) {
-    auto required = Form(p, "InsTekkinRyo", inreport::SetInsTekkinRyo, direction);
+    auto required = Form(p, "InsTekkinRyo", SetInsTekkinRyo, direction);
     if (ResultSetNotWorkedOut(p.Judged(), direction)) {
         p.DrawFirst(std::move(required));
         return;
     }
-    auto ratio = Form(p, "InsTekkinHi", inreport::SetInsTekkinHi, direction);
+    auto ratio = Form(p, "InsTekkinHi", SetInsTekkinHi, direction);
     p.DrawFirst(std::move(required));
     p.DrawAt(std::move(ratio), kRebarRatioTop);
 }
 
 // Rebar tension, concrete compression, shear and bond on one page.
 void OrkHippari(PageContext& p, int direction) {
-    p.DrawFirst(Form(p, "InsOrkHippari", inreport::SetInsOrkHippari, direction));
+    p.DrawFirst(Form(p, "InsOrkHippari", SetInsOrkHippari, direction));
     const bool arcTate = p.Chapter() == ChapterKind::Arc && direction == kTate;
-    p.DrawAt(Form(p, "InsOrkAssyuku", inreport::SetInsOrkAssyuku, direction),
+    p.DrawAt(Form(p, "InsOrkAssyuku", SetInsOrkAssyuku, direction),
              arcTate ? kCompressionTopArcTate : kCompressionTop);
     if (Design.ShearStressMode != 0) {
-        p.DrawAt(Form(p, "InsOrkSendanX", inreport::SetInsOrkSendanX, direction), kShearTop);
+        p.DrawAt(Form(p, "InsOrkSendanX", SetInsOrkSendanX, direction), kShearTop);
     } else {
-        p.DrawAt(Form(p, "InsOrkSendan", inreport::SetInsOrkSendan, direction), kShearTop);
+        p.DrawAt(Form(p, "InsOrkSendan", SetInsOrkSendan, direction), kShearTop);
     }
     if (PrintRowNeedsStirrups(direction)) {
-        p.DrawAt(Form(p, "InsOrkFutyakuStar", inreport::SetInsOrkFutyakuStar, direction), kBondTop);
+        p.DrawAt(Form(p, "InsOrkFutyakuStar", SetInsOrkFutyakuStar, direction), kBondTop);
     } else {
-        p.DrawAt(Form(p, "InsOrkFutyaku", inreport::SetInsOrkFutyaku, direction), kBondTop);
+        p.DrawAt(Form(p, "InsOrkFutyaku", SetInsOrkFutyaku, direction), kBondTop);
     }
 }
 
 void OrkStarLap(PageContext& p, int direction) {
-    p.DrawFirst(Form(p, "InsOrkStarLap", inreport::SetInsOrkStarLap, direction));
+    p.DrawFirst(Form(p, "InsOrkStarLap", SetInsOrkStarLap, direction));
 }
 
 void PrnSyuAncBar(PageContext& p) {
-    p.DrawFirst(Form(p, "InsSyuAncBar", inreport::SetInsSyuAncBar));
+    p.DrawFirst(Form(p, "InsSyuAncBar", SetInsSyuAncBar));
 }
 
 }  // namespace

@@ -43,21 +43,20 @@ SnowCase SnowCaseOf(const Judgement& judged) {
 }
 
 void PrnKusabiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher()
-                    ? Form(p, "InsKusabiJyuuryoY", inreport::SetInsKusabiJyuuryoY)
-                    : Form(p, "InsKusabiJyuuryo", inreport::SetInsKusabiJyuuryo));
+    p.DrawFirst(HorizontalFrameHigher() ? Form(p, "InsKusabiJyuuryoY", SetInsKusabiJyuuryoY)
+                                        : Form(p, "InsKusabiJyuuryo", SetInsKusabiJyuuryo));
 }
 
 void PrnEnkoJyuuryo(PageContext& p) {
-    p.DrawFirst(Form(p, "InsEnkoJyuuryo", inreport::SetInsEnkoJyuuryo));
+    p.DrawFirst(Form(p, "InsEnkoJyuuryo", SetInsEnkoJyuuryo));
 }
 
 void PrnKusabiKajyuu(PageContext& p) {
-    p.DrawFirst(Form(p, "InsKusabiKajyuu", inreport::SetInsKusabiKajyuu));
+    p.DrawFirst(Form(p, "InsKusabiKajyuu", SetInsKusabiKajyuu));
 }
 
 void PrnEnkoKajyuu(PageContext& p) {
-    p.DrawFirst(Form(p, "InsEnkoKajyuu", inreport::SetInsEnkoKajyuu));
+    p.DrawFirst(Form(p, "InsEnkoKajyuu", SetInsEnkoKajyuu));
 }
 
 // The load block's top under each snow block: the wedge, arc and
@@ -83,37 +82,35 @@ int LoadBlockTop(ChapterKind chapter, SnowCase snow) {
 }
 
 void PrnYokoJyuuryo(PageContext& p) {
-    p.DrawFirst(Form(p, "InsYokoJyuuryo", inreport::SetInsYokoJyuuryo));
+    p.DrawFirst(Form(p, "InsYokoJyuuryo", SetInsYokoJyuuryo));
     const SnowCase snow = SnowCaseOf(p.Judged());
     switch (snow) {
         case SnowCase::NotConsidered:
-            p.DrawAt(Form(p, "InsYokoSouJyuuryo", inreport::SetInsYokoSouJyuuryoHoukai),
-                     kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoSouJyuuryo", SetInsYokoSouJyuuryoHoukai), kYokoSnowTop);
             break;
         case SnowCase::NoShare:
-            p.DrawAt(Form(p, "InsYokoYukiNasi", inreport::SetInsYokoYukiNasiHoukai), kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoYukiNasi", SetInsYokoYukiNasiHoukai), kYokoSnowTop);
             break;
         case SnowCase::Share:
-            p.DrawAt(Form(p, "InsYokoYukiKouryo", inreport::SetInsYokoYukiKouryo), kYokoSnowTop);
+            p.DrawAt(Form(p, "InsYokoYukiKouryo", SetInsYokoYukiKouryo), kYokoSnowTop);
             break;
     }
-    p.DrawAt(Form(p, "InsYokoKajyuu", inreport::SetInsYokoKajyuu), LoadBlockTop(p.Chapter(), snow));
+    p.DrawAt(Form(p, "InsYokoKajyuu", SetInsYokoKajyuu), LoadBlockTop(p.Chapter(), snow));
 }
 
 void PrnSekkeiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher()
-                    ? Form(p, "InsSekkeiJyuuryoY", inreport::SetInsSekkeiJyuuryoY)
-                    : Form(p, "InsSekkeiJyuuryo", inreport::SetInsSekkeiJyuuryo));
+    p.DrawFirst(HorizontalFrameHigher() ? Form(p, "InsSekkeiJyuuryoY", SetInsSekkeiJyuuryoY)
+                                        : Form(p, "InsSekkeiJyuuryo", SetInsSekkeiJyuuryo));
     const int snowTop = p.Chapter() == ChapterKind::Rockbolt ? 8700 : 8800;
     switch (SnowCaseOf(p.Judged())) {
         case SnowCase::NotConsidered:
-            p.DrawAt(Form(p, "InsYokoSouJyuuryo", inreport::SetInsYokoSouJyuuryo), snowTop);
+            p.DrawAt(Form(p, "InsYokoSouJyuuryo", SetInsYokoSouJyuuryo), snowTop);
             break;
         case SnowCase::NoShare:
-            p.DrawAt(Form(p, "InsYokoYukiNasi", inreport::SetInsYokoYukiNasi), snowTop);
+            p.DrawAt(Form(p, "InsYokoYukiNasi", SetInsYokoYukiNasi), snowTop);
             break;
         case SnowCase::Share:
-            p.DrawAt(Form(p, "InsSekkeiYukiKouryo", inreport::SetInsSekkeiYukiKouryo), snowTop);
+            p.DrawAt(Form(p, "InsSekkeiYukiKouryo", SetInsSekkeiYukiKouryo), snowTop);
             break;
     }
 }

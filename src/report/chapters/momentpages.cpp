@@ -27,11 +27,11 @@ bool OverhangShearIsOne() {
 }
 
 void PrnKusabiMmaxSmax(PageContext& p) {
-    p.DrawFirst(FilledForm(p, "InsKusabiMmaxSmax", inreport::SetInsKusabiMmaxSmax));
+    p.DrawFirst(FilledForm(p, "InsKusabiMmaxSmax", SetInsKusabiMmaxSmax));
 }
 
 void PrnEnkoMmaxSmax(PageContext& p) {
-    p.DrawFirst(FilledForm(p, "InsEnkoMmaxSmax", inreport::SetInsEnkoMmaxSmax));
+    p.DrawFirst(FilledForm(p, "InsEnkoMmaxSmax", SetInsEnkoMmaxSmax));
 }
 
 // The horizontal frame of the failure-load reports.
@@ -44,28 +44,28 @@ void PrnMmtSdr(PageContext& p) {
 
     if (spans == 1 && overhang) {
         if (b == a) {
-            p.DrawFirst(FilledForm(p, "InsMmtSdrOne", inreport::SetInsMmtSdrOneHoukai));
+            p.DrawFirst(FilledForm(p, "InsMmtSdrOne", SetInsMmtSdrOneHoukai));
         } else {
-            p.DrawFirst(FilledForm(p, "InsMmtSdrOneHari", inreport::SetInsMmtSdrOneHariHoukai));
+            p.DrawFirst(FilledForm(p, "InsMmtSdrOneHari", SetInsMmtSdrOneHariHoukai));
         }
     } else {
-        p.DrawFirst(FilledForm(p, "InsMmtSdrSupan", inreport::SetInsMmtSdrSupanHoukai));
+        p.DrawFirst(FilledForm(p, "InsMmtSdrSupan", SetInsMmtSdrSupanHoukai));
     }
     if (!overhang) return;
     if (OverhangShearIsOne()) {
-        p.DrawAt(FilledForm(p, "InsMmtSdrNasi", inreport::SetInsMmtSdrNasiHoukai), kOverhangTop);
+        p.DrawAt(FilledForm(p, "InsMmtSdrNasi", SetInsMmtSdrNasiHoukai), kOverhangTop);
     } else {
-        p.DrawAt(FilledForm(p, "InsMmtSdrHari", inreport::SetInsMmtSdrHariHoukai), kOverhangTop);
+        p.DrawAt(FilledForm(p, "InsMmtSdrHari", SetInsMmtSdrHariHoukai), kOverhangTop);
     }
 }
 
 std::unique_ptr<LayoutForm> AnchoredOverhang(const PageContext& p, int direction) {
     if (OverhangShearIsOne())
         return FilledForm(p, "InsMmtSdrNasi", [direction](LayoutForm& f, const Judgement& judged) {
-            inreport::SetInsMmtSdrNasi(f, direction, judged);
+            SetInsMmtSdrNasi(f, direction, judged);
         });
     return FilledForm(p, "InsMmtSdrHari", [direction](LayoutForm& f, const Judgement& judged) {
-        inreport::SetInsMmtSdrHari(f, direction, judged);
+        SetInsMmtSdrHari(f, direction, judged);
     });
 }
 
@@ -87,18 +87,18 @@ void AnchoredMmtSdr(PageContext& p, int direction) {
         if (p2 == p1) {
             p.DrawFirst(
                 FilledForm(p, "InsMmtSdrOne", [direction](LayoutForm& f, const Judgement& judged) {
-                    inreport::SetInsMmtSdrOne(f, direction, judged);
+                    SetInsMmtSdrOne(f, direction, judged);
                 }));
         } else {
             p.DrawFirst(FilledForm(p, "InsMmtSdrOneHari",
                                    [direction](LayoutForm& f, const Judgement& judged) {
-                                       inreport::SetInsMmtSdrOneHari(f, direction, judged);
+                                       SetInsMmtSdrOneHari(f, direction, judged);
                                    }));
         }
     } else {
         p.DrawFirst(
             FilledForm(p, "InsMmtSdrSupan", [direction](LayoutForm& f, const Judgement& judged) {
-                inreport::SetInsMmtSdrSupan(f, direction, judged);
+                SetInsMmtSdrSupan(f, direction, judged);
             }));
     }
     if (overhang) p.DrawAt(AnchoredOverhang(p, direction), kOverhangTop);

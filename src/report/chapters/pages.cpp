@@ -61,16 +61,16 @@ int SummaryLift(const PageContext& p, const LayoutForm& results, int firstBottom
 // which no page of their own judges.
 void SummaryTables(PageContext& p, int firstBottom) {
     const bool oneSet = p.Chapter() == ChapterKind::FrameSide || Design.SameSection != 0;
-    auto forces = oneSet ? Form(p, "InsOryuokuDokei", inreport::SetInsOryuokuDokei)
-                         : Form(p, "InsOryuokuIkei", inreport::SetInsOryuokuIkei);
+    auto forces = oneSet ? Form(p, "InsOryuokuDokei", SetInsOryuokuDokei)
+                         : Form(p, "InsOryuokuIkei", SetInsOryuokuIkei);
     // A line that names very many entries (a design hardly begun) and will
     // not fit under the risen tables is set smaller, step by step, till it
     // does.
     std::unique_ptr<LayoutForm> results;
     int lift = 0;
     for (double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
-        results = oneSet ? Form(p, "InsKekkaHyouDokei", inreport::SetInsKekkaHyouDokei)
-                         : Form(p, "InsKekkaHyouIkei", inreport::SetInsKekkaHyouIkei);
+        results = oneSet ? Form(p, "InsKekkaHyouDokei", SetInsKekkaHyouDokei)
+                         : Form(p, "InsKekkaHyouIkei", SetInsKekkaHyouIkei);
         if (p.Full()) {
             PutFullReportChecksLine(p.Judged(), *results, scale);
         } else {
@@ -92,11 +92,11 @@ void SummaryPage(PageContext& p, std::unique_ptr<LayoutForm> conditions) {
 }
 
 void PrnHoukaiHyou(PageContext& p) {
-    SummaryPage(p, Form(p, "InsHoukaiHyou", inreport::SetInsHoukaiHyou));
+    SummaryPage(p, Form(p, "InsHoukaiHyou", SetInsHoukaiHyou));
 }
 
 void PrnHeiyouHyou(PageContext& p) {
-    SummaryPage(p, Form(p, "InsHeiyouHyou", inreport::SetInsHeiyouHyou));
+    SummaryPage(p, Form(p, "InsHeiyouHyou", SetInsHeiyouHyou));
 }
 
 // The failure-shape page: the figure with its angle arcs over it (measured
@@ -108,27 +108,27 @@ void FailureShape(PageContext& p, std::unique_ptr<LayoutForm> shape) {
         const ReportPrint& print = p.Print();
         DrawAngleArcs(p.Out(), print.Left(), print.Top(), print.WidthRatio(), print.HeightRatio());
     }
-    p.DrawAt(Form(p, "InsAncBarKento", inreport::SetInsAncBarKento), kAnchorBarTop);
+    p.DrawAt(Form(p, "InsAncBarKento", SetInsAncBarKento), kAnchorBarTop);
 }
 
 void PrnHoukaiKusabi(PageContext& p) {
-    FailureShape(p, Form(p, "InsHoukaiKusabi", inreport::SetInsHoukaiKusabi));
+    FailureShape(p, Form(p, "InsHoukaiKusabi", SetInsHoukaiKusabi));
 }
 
 void PrnHoukaiEnko(PageContext& p) {
-    FailureShape(p, Form(p, "InsHoukaiEnko", inreport::SetInsHoukaiEnko));
+    FailureShape(p, Form(p, "InsHoukaiEnko", SetInsHoukaiEnko));
 }
 
 void PrnAncBarKento(PageContext& p) {
-    p.DrawFirst(Form(p, "InsAncBarKento", inreport::SetInsAncBarKento));
+    p.DrawFirst(Form(p, "InsAncBarKento", SetInsAncBarKento));
 }
 
 void PrnAnchorKento(PageContext& p) {
-    p.DrawFirst(Form(p, "InsAnchorKento", inreport::SetInsAnchorKento));
+    p.DrawFirst(Form(p, "InsAnchorKento", SetInsAnchorKento));
 }
 
 void PrnRockKento(PageContext& p) {
-    p.DrawFirst(Form(p, "InsRockKento", inreport::SetInsRockKento));
+    p.DrawFirst(Form(p, "InsRockKento", SetInsRockKento));
 }
 
 }  // namespace

@@ -246,10 +246,6 @@ PageConditions CurrentConditions(const Judgement& judged, std::int16_t insFlg) {
     return c;
 }
 
-PageConditions CurrentConditions(std::int16_t insFlg) {
-    return CurrentConditions(JudgeDesign(Design), insFlg);
-}
-
 std::vector<PageId> PageOrder(ChapterKind kind, const PageConditions& conditions) {
     std::vector<PageId> pages;
     for (const PageRow& row : RowsOf(kind)) {

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,10 +114,8 @@ PageConditions ConditionsOf(const DesignData& design,
                             const std::array<std::array<bool, 6>, 2>& stirrups,
                             std::int16_t insFlg);
 // The same for the open design (`Design`, `StirrupNeeded`), with the
-// judgement `judged` of its entries; without it the design is judged as it
-// stands.
+// judgement `judged` of its entries.
 PageConditions CurrentConditions(const Judgement& judged, std::int16_t insFlg);
-PageConditions CurrentConditions(std::int16_t insFlg);
 
 // The page procedures that DrawReport runs, in order.
 std::vector<PageId> PageOrder(ChapterKind kind, const PageConditions& conditions);
@@ -147,18 +144,6 @@ public:
           placed_(placed),
           full_(full),
           judged_(&judged) {}
-    // A page drawn on its own, outside a report: the design is judged as it
-    // stands, once for the page.
-    PageContext(PageOutput& out, ReportPrint& print, ChapterKind chapter, PageId page,
-                std::vector<PlacedBlock>& placed, bool full = false)
-        : out_(out),
-          print_(print),
-          chapter_(chapter),
-          page_(page),
-          placed_(placed),
-          full_(full),
-          own_(JudgeDesign(Design)),
-          judged_(&*own_) {}
     PageContext(const PageContext&) = delete;
     PageContext& operator=(const PageContext&) = delete;
 
@@ -187,7 +172,6 @@ private:
     PageId page_;
     std::vector<PlacedBlock>& placed_;
     bool full_;
-    std::optional<Judgement> own_;
     const Judgement* judged_;
 };
 

@@ -144,7 +144,7 @@ void TotalLength(const Judgement& judged, LayoutForm& form, const std::string& l
 
 }  // namespace
 
-void inreport::SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
+void SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle("アンカーの検討"));
     Put(form, "Label13", SectionTitle(kSectionTendon));
@@ -186,20 +186,20 @@ void inreport::SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
     SetColor(form, "Label10(2)", !safe);
 }
 
-void inreport::SetInsAnchorTyou(LayoutForm& form, const Judgement& judged) {
+void SetInsAnchorTyou(LayoutForm& form, const Judgement& judged) {
     AnchorBondLengths(judged, form, 4, false, "Label147");
 }
 
-void inreport::SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged) {
+void SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged) {
     AnchorBondLengths(judged, form, 3, true, "Label2(2)");
 }
 
-void inreport::SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged) {
+void SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     TotalLength(judged, form, d.AnchorLf, d.AnchorLa, d.AnchorLength);
 }
 
-void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
+void SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle("ロックボルトの検討"));
     Put(form, "Label13(0)", SectionTitle(kSectionRockSteel));
@@ -256,12 +256,12 @@ void inreport::SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     AnchorageOutLine(judged, form, d.RockLa, "Label195");
 }
 
-void inreport::SetInsRockNagasa(LayoutForm& form, const Judgement& judged) {
+void SetInsRockNagasa(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     TotalLength(judged, form, d.RockLf, d.RockLa, d.RockLength);
 }
 
-void inreport::SetInsSiatu(LayoutForm& form, const Judgement& judged) {
+void SetInsSiatu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle(kSectionBearing));
     Put(form, "Label13", SectionTitle("許容支圧応力度"));
@@ -318,7 +318,7 @@ void inreport::SetInsSiatu(LayoutForm& form, const Judgement& judged) {
               judged.CheckNotMade(kSectionBearing));
 }
 
-void inreport::SetInsPrate(LayoutForm& form, const Judgement& judged) {
+void SetInsPrate(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label27", ChapterTitle(kSectionPlate));
     Put(form, "Label13", SectionTitle("曲げモーメント"));
@@ -356,38 +356,6 @@ void inreport::SetInsPrate(LayoutForm& form, const Judgement& judged) {
     ClearRows(form, top, Need(form, "LabOut(0)").top);
     MoveOutLineTo(form, top);
     PutOutLine(form, line);
-}
-
-void SetInsAnchorKouzai(LayoutForm& form) {
-    inreport::SetInsAnchorKouzai(form, JudgeDesign(Design));
-}
-
-void SetInsAnchorTyou(LayoutForm& form) {
-    inreport::SetInsAnchorTyou(form, JudgeDesign(Design));
-}
-
-void SetInsAnchorTeityaku(LayoutForm& form) {
-    inreport::SetInsAnchorTeityaku(form, JudgeDesign(Design));
-}
-
-void SetInsAnchorNagasa(LayoutForm& form) {
-    inreport::SetInsAnchorNagasa(form, JudgeDesign(Design));
-}
-
-void SetInsRockTyou(LayoutForm& form) {
-    inreport::SetInsRockTyou(form, JudgeDesign(Design));
-}
-
-void SetInsRockNagasa(LayoutForm& form) {
-    inreport::SetInsRockNagasa(form, JudgeDesign(Design));
-}
-
-void SetInsSiatu(LayoutForm& form) {
-    inreport::SetInsSiatu(form, JudgeDesign(Design));
-}
-
-void SetInsPrate(LayoutForm& form) {
-    inreport::SetInsPrate(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

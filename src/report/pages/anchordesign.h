@@ -20,46 +20,32 @@ namespace talvo::report {
 // the closing sentence; opens the chapter "アンカーの検討" with its section
 // "テンドンの選定". The sentence calls the tendon safe only when both checks
 // pass; otherwise it says, in red, that it is not.
-void SetInsAnchorKouzai(LayoutForm& form);
+void SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged);
 // InsAnchorTyou: the two bond lengths and the anchorage length taken from
 // them; numbers the section "アンカー長".
-void SetInsAnchorTyou(LayoutForm& form);
+void SetInsAnchorTyou(LayoutForm& form, const Judgement& judged);
 // InsAnchorTeityaku: the same bond lengths, the anchorage length by the rule
 // of at least 3 m; numbers the section "アンカー長".
-void SetInsAnchorTeityaku(LayoutForm& form);
+void SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged);
 // InsAnchorNagasa: free length plus anchorage length; no heading.
-void SetInsAnchorNagasa(LayoutForm& form);
+void SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged);
 
 // InsRockTyou: the bolt bar, its shear and tensile checks, the bond lengths
 // and the anchorage length; opens the chapter "ロックボルトの検討" with its
 // sections "ロックボルト鋼材の選定" and "ロックボルト長". A bar that fails
 // either stress check is not adopted: its sentence "…を使用する。" is left
 // out.
-void SetInsRockTyou(LayoutForm& form);
+void SetInsRockTyou(LayoutForm& form, const Judgement& judged);
 // InsRockNagasa: slip-surface depth plus anchorage length; no heading.
-void SetInsRockNagasa(LayoutForm& form);
+void SetInsRockNagasa(LayoutForm& form, const Judgement& judged);
 
 // InsSiatu: the allowable bearing stress and the bearing stress under the
 // plate with its verdict; opens the chapter "支圧応力度の検討". A row whose
 // value was not computed is left out; without σb or σba a red line says the
 // bearing stress could not be checked.
-void SetInsSiatu(LayoutForm& form);
+void SetInsSiatu(LayoutForm& form, const Judgement& judged);
 // InsPrate: the plate's bending moment and its required and adopted
 // thickness; opens the chapter "アンカープレートの検討".
-void SetInsPrate(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged);
-void SetInsAnchorTyou(LayoutForm& form, const Judgement& judged);
-void SetInsAnchorTeityaku(LayoutForm& form, const Judgement& judged);
-void SetInsAnchorNagasa(LayoutForm& form, const Judgement& judged);
-void SetInsRockTyou(LayoutForm& form, const Judgement& judged);
-void SetInsRockNagasa(LayoutForm& form, const Judgement& judged);
-void SetInsSiatu(LayoutForm& form, const Judgement& judged);
 void SetInsPrate(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

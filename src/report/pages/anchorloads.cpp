@@ -86,24 +86,23 @@ void FillLinePattern(const Judgement& judged, LayoutForm& form, HeadLines head, 
 
 }  // namespace
 
-void inreport::SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged) {
     FillSekkei(judged, form, false, false);
 }
 
-void inreport::SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged) {
     FillSekkei(judged, form, false, true);
 }
 
-void inreport::SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged) {
     FillSekkei(judged, form, true, false);
 }
 
-void inreport::SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged) {
     FillSekkei(judged, form, true, true);
 }
 
-std::unique_ptr<LayoutForm> inreport::SetInsToubunpu(std::int16_t direction,
-                                                     const Judgement& judged) {
+std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction, const Judgement& judged) {
     const DesignData& d = Design;
     const bool vertical = direction == 0;
     const bool byPitch = (vertical ? d.TateShareMode : d.YokoShareMode) != 0;
@@ -133,7 +132,7 @@ std::unique_ptr<LayoutForm> inreport::SetInsToubunpu(std::int16_t direction,
     return form;
 }
 
-void inreport::SetInsToubunpuCross(LayoutForm& form, const Judgement& judged) {
+void SetInsToubunpuCross(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label11", "Label12"});
     Put(form, "Label2", DesignLoadText(judged, 4));
@@ -142,7 +141,7 @@ void inreport::SetInsToubunpuCross(LayoutForm& form, const Judgement& judged) {
     Put(form, "Label7", PadDecimal(WorkedValue(judged, d.TateToubunpu), 3));
 }
 
-void inreport::SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged) {
+void SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     FillPatternHead(form, {"Label15", "Label12"});
     // b: the wider of the two frame widths in metres, its subscript naming
@@ -158,15 +157,15 @@ void inreport::SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged) {
     Put(form, "Label10", PadDecimal(FormatPattern(b, "0.000"), 2));
 }
 
-void inreport::SetInsToubunpuLine(LayoutForm& form, const Judgement& judged) {
+void SetInsToubunpuLine(LayoutForm& form, const Judgement& judged) {
     FillLinePattern(judged, form, {"Label6", "Label12"}, 4, 3);
 }
 
-void inreport::SetInsToubunpuLineHalf(LayoutForm& form, const Judgement& judged) {
+void SetInsToubunpuLineHalf(LayoutForm& form, const Judgement& judged) {
     FillLinePattern(judged, form, {"Label25", "Label27"}, 3, 2);
 }
 
-void inreport::SetInsToubunpuPt(LayoutForm& form, const Judgement& judged) {
+void SetInsToubunpuPt(LayoutForm& form, const Judgement& judged) {
     const std::int16_t workType = Design.WorkType;
     if (workType == kRockBolts) {
         Put(form, "Label1", ChapterTitle("ロックボルトの設計荷重"));
@@ -176,46 +175,6 @@ void inreport::SetInsToubunpuPt(LayoutForm& form, const Judgement& judged) {
     // The load is printed whatever the work type, so that the form's
     // placeholder never stands in for it.
     Put(form, "Label16", DesignLoadText(judged, 4));
-}
-
-void SetInsSekkeiAncFai(LayoutForm& form) {
-    inreport::SetInsSekkeiAncFai(form, JudgeDesign(Design));
-}
-
-void SetInsSekkeiAncTan(LayoutForm& form) {
-    inreport::SetInsSekkeiAncTan(form, JudgeDesign(Design));
-}
-
-void SetInsSekkeiRockFai(LayoutForm& form) {
-    inreport::SetInsSekkeiRockFai(form, JudgeDesign(Design));
-}
-
-void SetInsSekkeiRockTan(LayoutForm& form) {
-    inreport::SetInsSekkeiRockTan(form, JudgeDesign(Design));
-}
-
-std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction) {
-    return inreport::SetInsToubunpu(direction, JudgeDesign(Design));
-}
-
-void SetInsToubunpuCross(LayoutForm& form) {
-    inreport::SetInsToubunpuCross(form, JudgeDesign(Design));
-}
-
-void SetInsToubunpuCrossB(LayoutForm& form) {
-    inreport::SetInsToubunpuCrossB(form, JudgeDesign(Design));
-}
-
-void SetInsToubunpuLine(LayoutForm& form) {
-    inreport::SetInsToubunpuLine(form, JudgeDesign(Design));
-}
-
-void SetInsToubunpuLineHalf(LayoutForm& form) {
-    inreport::SetInsToubunpuLineHalf(form, JudgeDesign(Design));
-}
-
-void SetInsToubunpuPt(LayoutForm& form) {
-    inreport::SetInsToubunpuPt(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

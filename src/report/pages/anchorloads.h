@@ -22,42 +22,26 @@ namespace talvo::report {
 
 // Design-load blocks; each opens the chapter "アンカーの設計荷重" or
 // "ロックボルトの設計荷重". Fai: φ as an angle, Tan: the value of tan φ.
-void SetInsSekkeiAncFai(LayoutForm& form);
-void SetInsSekkeiAncTan(LayoutForm& form);
-void SetInsSekkeiRockFai(LayoutForm& form);
-void SetInsSekkeiRockTan(LayoutForm& form);
+void SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged);
+void SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged);
 
 // The share-length block of one frame direction (0 the vertical frame, any
 // other value the horizontal one): InsToubunpuPitti when that direction's
 // share mode is not 0 (the pitch), else InsToubunpuZennaga (frame length over
 // the count). Loads and fills the form it chooses; numbers no heading.
-std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction);
+std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction, const Judgement& judged);
 
 // The pattern blocks of DesignData.ToubunpuMode 0 to 3; each opens the
 // chapter "等分布荷重".
-void SetInsToubunpuCross(LayoutForm& form);
-void SetInsToubunpuCrossB(LayoutForm& form);
-void SetInsToubunpuLine(LayoutForm& form);
-void SetInsToubunpuLineHalf(LayoutForm& form);
-
-// The design load entered directly: opens the design-load chapter of work
-// type 3 or 4 (no chapter for any other work type) and prints Ｐt.
-void SetInsToubunpuPt(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsSekkeiAncFai(LayoutForm& form, const Judgement& judged);
-void SetInsSekkeiAncTan(LayoutForm& form, const Judgement& judged);
-void SetInsSekkeiRockFai(LayoutForm& form, const Judgement& judged);
-void SetInsSekkeiRockTan(LayoutForm& form, const Judgement& judged);
-std::unique_ptr<LayoutForm> SetInsToubunpu(std::int16_t direction, const Judgement& judged);
 void SetInsToubunpuCross(LayoutForm& form, const Judgement& judged);
 void SetInsToubunpuCrossB(LayoutForm& form, const Judgement& judged);
 void SetInsToubunpuLine(LayoutForm& form, const Judgement& judged);
 void SetInsToubunpuLineHalf(LayoutForm& form, const Judgement& judged);
+
+// The design load entered directly: opens the design-load chapter of work
+// type 3 or 4 (no chapter for any other work type) and prints Ｐt.
 void SetInsToubunpuPt(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

@@ -192,7 +192,7 @@ void StudyTable(const Judgement& judged, LayoutForm& form, const StudyMember& m)
 
 }  // namespace
 
-void inreport::SetInsRockKento(LayoutForm& form, const Judgement& judged) {
+void SetInsRockKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.RockBarIndex);
     // The bolt's stresses are not in the table: a failed check marks the
@@ -220,7 +220,7 @@ void inreport::SetInsRockKento(LayoutForm& form, const Judgement& judged) {
              Compare(judged, {"σ", &d.RockSigma}, "＞", {"σsa", &d.RockSigmaSa, false})});
 }
 
-void inreport::SetInsAnchorKento(LayoutForm& form, const Judgement& judged) {
+void SetInsAnchorKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     // The tendon's loads carry the red of the capacity checks they fail; the
     // row then shows the allowable load (the kind's factor on that load)
@@ -251,7 +251,7 @@ void inreport::SetInsAnchorKento(LayoutForm& form, const Judgement& judged) {
                                           {"Ｐt", &d.Pt})});
 }
 
-void inreport::SetInsAncBarKento(LayoutForm& form, const Judgement& judged) {
+void SetInsAncBarKento(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.AncBarIndex);
     Put(form, "Lab1", PadDecimal(bar ? bar->Name : std::string(), kTableWidth));
@@ -267,7 +267,7 @@ void inreport::SetInsAncBarKento(LayoutForm& form, const Judgement& judged) {
               notGiven);
 }
 
-void inreport::SetInsSyuAncBar(LayoutForm& form, const Judgement& judged) {
+void SetInsSyuAncBar(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     const RebarSpec* bar = Bar(d.AncBarIndex);
     const std::string area = AreaMm2(bar);
@@ -309,22 +309,6 @@ void inreport::SetInsSyuAncBar(LayoutForm& form, const Judgement& judged) {
     Put(form, "Label11", ok ? "ＯＫ" : "ＯＵＴ");
     SetColor(form, "Label11", !ok);
     SetColor(form, "Label19", !ok);
-}
-
-void SetInsRockKento(LayoutForm& form) {
-    inreport::SetInsRockKento(form, JudgeDesign(Design));
-}
-
-void SetInsAnchorKento(LayoutForm& form) {
-    inreport::SetInsAnchorKento(form, JudgeDesign(Design));
-}
-
-void SetInsAncBarKento(LayoutForm& form) {
-    inreport::SetInsAncBarKento(form, JudgeDesign(Design));
-}
-
-void SetInsSyuAncBar(LayoutForm& form) {
-    inreport::SetInsSyuAncBar(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

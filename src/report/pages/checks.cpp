@@ -305,7 +305,7 @@ void SetInsMmtSdrHyou(LayoutForm& form) {
     }
 }
 
-void inreport::SetInsMmaxSmax(LayoutForm& form, const Judgement& judged) {
+void SetInsMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& x = Design;
     const bool frameSide = x.WorkType == 2;
     Put(form, "Label17",
@@ -315,7 +315,7 @@ void inreport::SetInsMmaxSmax(LayoutForm& form, const Judgement& judged) {
     UnmadeForces(judged, form, 1, {{"Label17", "Label5"}, {"Label25", "Label10"}});
 }
 
-void inreport::SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged) {
+void SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged) {
     const DesignData& x = Design;
     Put(form, "Label17", PadDecimal(ByWorkType(x.TateMmax), kForceWidth));
     Put(form, "Label25", PadDecimal(ByWorkType(x.TateSmax), kForceWidth));
@@ -325,7 +325,7 @@ void inreport::SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged) {
     UnmadeForces(judged, form, 1, {{"Label7", "Label18"}, {"Label5", "Label22"}});
 }
 
-void inreport::SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     const RebarSpec* bar = Bar(c.Index(Design.KekkaBar));
     const std::string area = bar ? UpToTwoDecimals(bar->Area * 100) : std::string();
@@ -385,7 +385,7 @@ void inreport::SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement&
     MoveRowTo(form, "Label21", "Label63");
 }
 
-void inreport::SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     const std::string p = PadDecimal(c.SetResult(Design.KekkaP), 1);
     const std::string k = PadDecimal(c.SetResult(Design.KekkaK), 1);
@@ -406,7 +406,7 @@ void inreport::SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& 
     Put(form, "Label37", PadDecimal(c.SetResult(Design.KekkaM), 2));
 }
 
-void inreport::SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     Put(form, "Lab1", c.subscript);
     Put(form, "Label41", PadDecimal(c.d, 4));
@@ -419,7 +419,7 @@ void inreport::SetInsOrkHippari(LayoutForm& form, int direction, const Judgement
                   "Label49");
 }
 
-void inreport::SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     Put(form, "Label6", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
     Put(form, "Label8", PadDecimal(c.SetResult(Design.KekkaM), 2));
@@ -428,31 +428,31 @@ void inreport::SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement
     StressVerdict(form, c.Text(Design.KekkaSigmaC), Design.SigmaCa, "Label9", "Label10", "Label12");
 }
 
-void inreport::SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     FillShear(judged, form, c);
     StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
-void inreport::SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     FillShear(judged, form, c);
     Put(form, "Label1", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
 }
 
-void inreport::SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged) {
     const RebarSpec* bar = Bar(CaseOf(judged, direction).Index(Design.KekkaBar));
     FillBond(judged, form, direction,
              bar ? FormatPattern(bar->Perimeter * 10, "0") : std::string());
 }
 
-void inreport::SetInsOrkFutyakuStar(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkFutyakuStar(LayoutForm& form, int direction, const Judgement& judged) {
     const RebarSpec* bar = Bar(CaseOf(judged, direction).Index(Design.KekkaBar));
     FillBond(judged, form, direction, bar ? NumStr(bar->Perimeter * 10) : std::string());
 }
 
-void inreport::SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     const DesignData& x = Design;
     const RebarSpec* bar = Bar(c.Index(x.KekkaStirrupBar));
@@ -535,50 +535,6 @@ void inreport::SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement
     PutOutLine(form,
                {"Ｓp", "＝", PadDecimal(pitch, 3), "(mm)", "＜",
                 PadDecimal(NumStr(StirrupDefaults.MinSpacing), 3), "(mm)", "・・・", "ＯＵＴ"});
-}
-
-void SetInsMmaxSmax(LayoutForm& form) {
-    inreport::SetInsMmaxSmax(form, JudgeDesign(Design));
-}
-
-void SetInsMmaxSmax2(LayoutForm& form) {
-    inreport::SetInsMmaxSmax2(form, JudgeDesign(Design));
-}
-
-void SetInsTekkinRyo(LayoutForm& form, int direction) {
-    inreport::SetInsTekkinRyo(form, direction, JudgeDesign(Design));
-}
-
-void SetInsTekkinHi(LayoutForm& form, int direction) {
-    inreport::SetInsTekkinHi(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkHippari(LayoutForm& form, int direction) {
-    inreport::SetInsOrkHippari(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkAssyuku(LayoutForm& form, int direction) {
-    inreport::SetInsOrkAssyuku(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkSendan(LayoutForm& form, int direction) {
-    inreport::SetInsOrkSendan(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkSendanX(LayoutForm& form, int direction) {
-    inreport::SetInsOrkSendanX(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkFutyaku(LayoutForm& form, int direction) {
-    inreport::SetInsOrkFutyaku(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkFutyakuStar(LayoutForm& form, int direction) {
-    inreport::SetInsOrkFutyakuStar(form, direction, JudgeDesign(Design));
-}
-
-void SetInsOrkStarLap(LayoutForm& form, int direction) {
-    inreport::SetInsOrkStarLap(form, direction, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -20,55 +20,38 @@ namespace talvo::report {
 void SetInsMmtSdrHyou(LayoutForm& form);
 // InsMmaxSmax: one design pair (the shared section's, or the horizontal
 // frame's in work type 2).
-void SetInsMmaxSmax(LayoutForm& form);
+void SetInsMmaxSmax(LayoutForm& form, const Judgement& judged);
 // InsMmaxSmax2: the design pairs of the vertical and the horizontal frame.
-void SetInsMmaxSmax2(LayoutForm& form);
+void SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged);
 
 // InsTekkinRyo: required rebar and the bars chosen; opens the stress-check
 // chapter of the direction and its section "鉄筋量の算出". A provided area
 // short of the required one prints "＜" and a red "・・・ ＯＵＴ", and the
 // sentence of the bars drops its claim to satisfy the required area.
-void SetInsTekkinRyo(LayoutForm& form, int direction);
+void SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged);
 // InsTekkinHi: rebar ratio and k, j, m; the section "応力度の検討" (runs after
 // SetInsTekkinRyo of the same direction).
-void SetInsTekkinHi(LayoutForm& form, int direction);
+void SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged);
 
 // The stress checks, each with its check line: rebar tension, concrete
 // compression, concrete shear (average, or with j), bond (without and with
 // stirrups).
-void SetInsOrkHippari(LayoutForm& form, int direction);
-void SetInsOrkAssyuku(LayoutForm& form, int direction);
-void SetInsOrkSendan(LayoutForm& form, int direction);
-void SetInsOrkSendanX(LayoutForm& form, int direction);
-void SetInsOrkFutyaku(LayoutForm& form, int direction);
-void SetInsOrkFutyakuStar(LayoutForm& form, int direction);
-
-// InsOrkStarLap: Sc, Sv, the required stirrup area at the adopted spacing and
-// the provided area against it; the section "スターラップの検討". An adopted
-// spacing below the minimum adds a red line against that minimum; "Err"
-// (the stirrups do not fit) prints no spacing or arithmetic from it, but one
-// red line that the stirrups cannot be placed.
-void SetInsOrkStarLap(LayoutForm& form, int direction);
-
-// The direction's print row needs stirrups: StirrupNeeded of the row chosen
-// for printing (KekkaPrintRow 1 to 6; no row chosen needs none).
-bool PrintRowNeedsStirrups(int direction);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsMmaxSmax(LayoutForm& form, const Judgement& judged);
-void SetInsMmaxSmax2(LayoutForm& form, const Judgement& judged);
-void SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsTekkinHi(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged);
 void SetInsOrkFutyakuStar(LayoutForm& form, int direction, const Judgement& judged);
+
+// InsOrkStarLap: Sc, Sv, the required stirrup area at the adopted spacing and
+// the provided area against it; the section "スターラップの検討". An adopted
+// spacing below the minimum adds a red line against that minimum; "Err"
+// (the stirrups do not fit) prints no spacing or arithmetic from it, but one
+// red line that the stirrups cannot be placed.
 void SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged);
-}  // namespace inreport
+
+// The direction's print row needs stirrups: StirrupNeeded of the row chosen
+// for printing (KekkaPrintRow 1 to 6; no row chosen needs none).
+bool PrintRowNeedsStirrups(int direction);
 
 }  // namespace talvo::report

@@ -97,7 +97,7 @@ void SetCommonRows(const Judgement& judged, LayoutForm& form, std::string_view o
 
 }  // namespace
 
-void inreport::SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged) {
+void SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 6);
     SetCommonRows(judged, form, "（", "）");
@@ -107,7 +107,7 @@ void inreport::SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged) {
     SetName(form, "Lab29", d.SoilName, soil, "（", "）");
 }
 
-void inreport::SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged) {
+void SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 12);
     SetCommonRows(judged, form, "(", ")");
@@ -131,14 +131,6 @@ void inreport::SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged) {
         form.SetCaption("Lab35(0)", countCaption);
         form.SetCaption("Lab40(0)", countCaption);
     }
-}
-
-void SetInsHoukaiHyou(LayoutForm& form) {
-    inreport::SetInsHoukaiHyou(form, JudgeDesign(Design));
-}
-
-void SetInsHeiyouHyou(LayoutForm& form) {
-    inreport::SetInsHeiyouHyou(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

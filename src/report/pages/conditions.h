@@ -15,18 +15,10 @@
 namespace talvo::report {
 
 // `InsHoukaiHyou`: the failure-load reports (work types 0, 1 and 2).
-void SetInsHoukaiHyou(LayoutForm& form);
+void SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged);
 
 // `InsHeiyouHyou`: the anchored reports (work types 3 and 4), with the
 // anchor or rock-bolt layout beside the frame outline.
-void SetInsHeiyouHyou(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged);
 void SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

@@ -46,7 +46,7 @@ void SetCommonLines(const Judgement& judged, LayoutForm& form) {
 
 }  // namespace
 
-void inreport::SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string by = MetreText(d.SectionBy);
@@ -64,7 +64,7 @@ void inreport::SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged) {
     SetCommonLines(judged, form);
 }
 
-void inreport::SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string bx = MetreText(d.SectionBx);
@@ -83,7 +83,7 @@ void inreport::SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged) {
     SetCommonLines(judged, form);
 }
 
-void inreport::SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged) {
+void SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 1);
     const std::string share = SnowShareText(judged);
@@ -100,18 +100,6 @@ void inreport::SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged)
     PutNum(form, judged, "Label35", d.SekkeiWe, kSnowBlockWidth);
     PutNum(form, judged, "Label36", d.SekkeiWs, kSnowBlockWidth);
     PutNum(form, judged, "Label37", d.SekkeiW, kSnowBlockWidth);
-}
-
-void SetInsSekkeiJyuuryo(LayoutForm& form) {
-    inreport::SetInsSekkeiJyuuryo(form, JudgeDesign(Design));
-}
-
-void SetInsSekkeiJyuuryoY(LayoutForm& form) {
-    inreport::SetInsSekkeiJyuuryoY(form, JudgeDesign(Design));
-}
-
-void SetInsSekkeiYukiKouryo(LayoutForm& form) {
-    inreport::SetInsSekkeiYukiKouryo(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

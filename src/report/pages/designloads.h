@@ -10,19 +10,10 @@ namespace talvo::report {
 
 // Frame and infill weights with the vertical frame running through the
 // crossings (InsSekkeiJyuuryo) or the horizontal one (InsSekkeiJyuuryoY).
-void SetInsSekkeiJyuuryo(LayoutForm& form);
-void SetInsSekkeiJyuuryoY(LayoutForm& form);
-// The snow weight over the frame length at the gradient's share and the
-// design weight W (InsSekkeiYukiKouryo).
-void SetInsSekkeiYukiKouryo(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
 void SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged);
 void SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged);
+// The snow weight over the frame length at the gradient's share and the
+// design weight W (InsSekkeiYukiKouryo).
 void SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

@@ -39,7 +39,7 @@ int Twips(double value) {
 
 }  // namespace
 
-void inreport::SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged) {
+void SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Lab1", PadDecimal(WedgeShapeText(judged, d.KusabiL1), kShapeWidth));
     Put(form, "Lab2", PadDecimal(WedgeShapeText(judged, d.KusabiL2), kShapeWidth));
@@ -49,7 +49,7 @@ void inreport::SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged) {
     Put(form, "Lab6", PadEntry(judged, d.SlopeAngle, kShapeWidth));
 }
 
-void inreport::SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged) {
+void SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Lab1", PadEntry(judged, d.EnkoL1, kShapeWidth));
     Put(form, "Lab2", PadEntry(judged, d.EnkoL2, kShapeWidth));
@@ -86,14 +86,6 @@ void DrawAngleArcs(PageOutput& out, int left, int top, double widthRatio, double
         DrawArc(out, centre, arc.radius, Radians(arc.startDeg, Pi), Radians(arc.endDeg, Pi),
                 widthRatio, heightRatio);
     }
-}
-
-void SetInsHoukaiKusabi(LayoutForm& form) {
-    inreport::SetInsHoukaiKusabi(form, JudgeDesign(Design));
-}
-
-void SetInsHoukaiEnko(LayoutForm& form) {
-    inreport::SetInsHoukaiEnko(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

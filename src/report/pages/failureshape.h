@@ -11,9 +11,9 @@ namespace talvo::report {
 
 // InsHoukaiKusabi: the wedge's L1, L2, N, H, α and the slope angle θ0, each
 // padded to six integer places.
-void SetInsHoukaiKusabi(LayoutForm& form);
+void SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged);
 // InsHoukaiEnko: the arc failure's L1, L2, N, L3 and the slope angle θ0.
-void SetInsHoukaiEnko(LayoutForm& form);
+void SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged);
 
 // A centre in form twips.
 struct ArcCentre {
@@ -32,13 +32,5 @@ void DrawArc(PageOutput& out, const ArcCentre& centre, double radius, double sta
 // wedge, the sliding-plane angle, for the arc, the failure circle. Work types
 // other than 0 and 1 draw nothing.
 void DrawAngleArcs(PageOutput& out, int left, int top, double widthRatio, double heightRatio);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsHoukaiKusabi(LayoutForm& form, const Judgement& judged);
-void SetInsHoukaiEnko(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

@@ -90,10 +90,6 @@ void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
     Put(form, name, PadEntry(judged, text, width));
 }
 
-void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width) {
-    PutNum(form, JudgeDesign(Design), name, text, width);
-}
-
 void SetColor(LayoutForm& form, std::string_view name, bool red) {
     Need(form, name).foreColor = red ? kVerdictRed : kVerdictBlack;
 }

@@ -4,9 +4,8 @@
 //
 // A page prints each value by the judgement of the design's entries that the
 // report made when it began (ChapterReport::DrawReport) and hands to every
-// page (PageContext::Judged), and from there to every filler (the fillers of
-// namespace inreport) and every helper below as `judged`. A filler of a
-// page filled on its own, outside a report, judges the design as it stands.
+// page (PageContext::Judged), and from there to every filler and every
+// helper below as `judged`. No filler judges the design for itself.
 #pragma once
 
 #include <array>
@@ -84,8 +83,6 @@ std::string PadEntry(const Judgement& judged, const std::string& field, int widt
 // places; a missing label throws FormError.
 void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
             const std::string& text, int width);
-// The same with the design as it stands judged afresh.
-void PutNum(LayoutForm& form, std::string_view name, const std::string& text, int width);
 
 // Colours the label as a verdict: red when it failed, black otherwise. A
 // missing label throws FormError.

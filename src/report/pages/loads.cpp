@@ -149,15 +149,15 @@ std::string SnowShareText(const Judgement& judged) {
 
 // ---- vertical frame, failure-load reports
 
-void inreport::SetInsKusabiJyuuryo(LayoutForm& form, const Judgement& judged) {
+void SetInsKusabiJyuuryo(LayoutForm& form, const Judgement& judged) {
     WedgeFrameWeight(judged, form, /*horizontalThrough=*/false);
 }
 
-void inreport::SetInsKusabiJyuuryoY(LayoutForm& form, const Judgement& judged) {
+void SetInsKusabiJyuuryoY(LayoutForm& form, const Judgement& judged) {
     WedgeFrameWeight(judged, form, /*horizontalThrough=*/true);
 }
 
-void inreport::SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged) {
+void SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
     PutWorked(form, judged, "Label27", d.HoukaiW, 4);
@@ -170,7 +170,7 @@ void inreport::SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged) {
     PutWorked(form, judged, "Label53", d.HoukaiPr, 4);
 }
 
-void inreport::SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged) {
+void SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     WeightHeadings(form, "作用荷重の算出（縦枠）", "Label1", "Label2", 2);
     const Infill infill = InfillPair(judged, "0.0");
@@ -204,7 +204,7 @@ void inreport::SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged) {
     PutWorked(form, judged, "Label66", d.HoukaiW, 4);
 }
 
-void inreport::SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged) {
+void SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label55", SectionTitle("作用重量"));
     PutWorked(form, judged, "Label5", d.HoukaiW, 4);
@@ -218,7 +218,7 @@ void inreport::SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged) {
 
 // ---- horizontal frame
 
-void inreport::SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     WeightHeadings(form, "作用荷重の算出（横枠）", "Label1", "Label2", 4);
     const std::string bx = MetreText(d.SectionBx);
@@ -266,29 +266,29 @@ void inreport::SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label26", d.YokoWe, kSpanWeightWidth);
 }
 
-void inreport::SetInsYokoSouJyuuryoHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoSouJyuuryoHoukai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     SetTotalWeight(judged, form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
-void inreport::SetInsYokoSouJyuuryo(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoSouJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     SetTotalWeight(judged, form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
-void inreport::SetInsYokoYukiNasiHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoYukiNasiHoukai(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     PutNum(form, judged, "Label39", d.SlopeN, 1);
     SetTotalWeight(judged, form, d.YokoWc, d.YokoWe, d.YokoW, kSpanWeightWidth);
 }
 
-void inreport::SetInsYokoYukiNasi(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoYukiNasi(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     PutNum(form, judged, "Label39", d.SlopeN, 1);
     SetTotalWeight(judged, form, d.SekkeiWc, d.SekkeiWe, d.SekkeiW, kDesignWeightWidth);
 }
 
-void inreport::SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     LoadScriptLIfPresent(form, 2);
     const std::string share = SnowShareText(judged);
@@ -309,7 +309,7 @@ void inreport::SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label37", d.YokoW, kSpanWeightWidth);
 }
 
-void inreport::SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged) {
+void SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", SectionTitle("作用荷重"));
     LoadScriptLIfPresent(form, 1);
@@ -319,54 +319,6 @@ void inreport::SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label17", d.YokoQ, 4);
     PutNum(form, judged, "Label18", d.SpanX, 3);
     PutNum(form, judged, "Label19", d.YokoLoadW, 3);
-}
-
-void SetInsKusabiJyuuryo(LayoutForm& form) {
-    inreport::SetInsKusabiJyuuryo(form, JudgeDesign(Design));
-}
-
-void SetInsKusabiJyuuryoY(LayoutForm& form) {
-    inreport::SetInsKusabiJyuuryoY(form, JudgeDesign(Design));
-}
-
-void SetInsKusabiKajyuu(LayoutForm& form) {
-    inreport::SetInsKusabiKajyuu(form, JudgeDesign(Design));
-}
-
-void SetInsEnkoJyuuryo(LayoutForm& form) {
-    inreport::SetInsEnkoJyuuryo(form, JudgeDesign(Design));
-}
-
-void SetInsEnkoKajyuu(LayoutForm& form) {
-    inreport::SetInsEnkoKajyuu(form, JudgeDesign(Design));
-}
-
-void SetInsYokoJyuuryo(LayoutForm& form) {
-    inreport::SetInsYokoJyuuryo(form, JudgeDesign(Design));
-}
-
-void SetInsYokoSouJyuuryoHoukai(LayoutForm& form) {
-    inreport::SetInsYokoSouJyuuryoHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsYokoSouJyuuryo(LayoutForm& form) {
-    inreport::SetInsYokoSouJyuuryo(form, JudgeDesign(Design));
-}
-
-void SetInsYokoYukiNasiHoukai(LayoutForm& form) {
-    inreport::SetInsYokoYukiNasiHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsYokoYukiNasi(LayoutForm& form) {
-    inreport::SetInsYokoYukiNasi(form, JudgeDesign(Design));
-}
-
-void SetInsYokoYukiKouryo(LayoutForm& form) {
-    inreport::SetInsYokoYukiKouryo(form, JudgeDesign(Design));
-}
-
-void SetInsYokoKajyuu(LayoutForm& form) {
-    inreport::SetInsYokoKajyuu(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -29,48 +29,30 @@ std::string SnowShareText(const Judgement& judged);
 // Vertical frame, wedge failure: the frame, infill and moving-soil weights
 // with the vertical frame running through the crossings (InsKusabiJyuuryo)
 // or the horizontal one (InsKusabiJyuuryoY).
-void SetInsKusabiJyuuryo(LayoutForm& form);
-void SetInsKusabiJyuuryoY(LayoutForm& form);
-// Wedge failure: P = ΔFs·W·sin α and Pr = P·sin(θ0 − α) (InsKusabiKajyuu).
-void SetInsKusabiKajyuu(LayoutForm& form);
-// Vertical frame, circular failure: infill and the soil of the circular
-// sector (InsEnkoJyuuryo).
-void SetInsEnkoJyuuryo(LayoutForm& form);
-// Circular failure: P = ΔFs·W·sin θ0 and Pr = P·cos((180 − α)/2)
-// (InsEnkoKajyuu).
-void SetInsEnkoKajyuu(LayoutForm& form);
-
-// Horizontal frame: frame and infill weights of one span (InsYokoJyuuryo).
-void SetInsYokoJyuuryo(LayoutForm& form);
-// The total weight without snow (InsYokoSouJyuuryo): per span in the
-// failure-load reports, the design weights in the anchored ones.
-void SetInsYokoSouJyuuryoHoukai(LayoutForm& form);
-void SetInsYokoSouJyuuryo(LayoutForm& form);
-// Snow considered but not at this gradient (InsYokoYukiNasi), per span or
-// with the design weights.
-void SetInsYokoYukiNasiHoukai(LayoutForm& form);
-void SetInsYokoYukiNasi(LayoutForm& form);
-// The snow weight of one span at the gradient's share (InsYokoYukiKouryo).
-void SetInsYokoYukiKouryo(LayoutForm& form);
-// Q = W·sin θ0 and w = Q / ℓx (InsYokoKajyuu).
-void SetInsYokoKajyuu(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
 void SetInsKusabiJyuuryo(LayoutForm& form, const Judgement& judged);
 void SetInsKusabiJyuuryoY(LayoutForm& form, const Judgement& judged);
+// Wedge failure: P = ΔFs·W·sin α and Pr = P·sin(θ0 − α) (InsKusabiKajyuu).
 void SetInsKusabiKajyuu(LayoutForm& form, const Judgement& judged);
+// Vertical frame, circular failure: infill and the soil of the circular
+// sector (InsEnkoJyuuryo).
 void SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged);
+// Circular failure: P = ΔFs·W·sin θ0 and Pr = P·cos((180 − α)/2)
+// (InsEnkoKajyuu).
 void SetInsEnkoKajyuu(LayoutForm& form, const Judgement& judged);
+
+// Horizontal frame: frame and infill weights of one span (InsYokoJyuuryo).
 void SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged);
+// The total weight without snow (InsYokoSouJyuuryo): per span in the
+// failure-load reports, the design weights in the anchored ones.
 void SetInsYokoSouJyuuryoHoukai(LayoutForm& form, const Judgement& judged);
 void SetInsYokoSouJyuuryo(LayoutForm& form, const Judgement& judged);
+// Snow considered but not at this gradient (InsYokoYukiNasi), per span or
+// with the design weights.
 void SetInsYokoYukiNasiHoukai(LayoutForm& form, const Judgement& judged);
 void SetInsYokoYukiNasi(LayoutForm& form, const Judgement& judged);
+// The snow weight of one span at the gradient's share (InsYokoYukiKouryo).
 void SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged);
+// Q = W·sin θ0 and w = Q / ℓx (InsYokoKajyuu).
 void SetInsYokoKajyuu(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

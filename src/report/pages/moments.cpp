@@ -295,7 +295,7 @@ bool FramePartShown(int direction, int part) {
     }
 }
 
-void inreport::SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
@@ -305,7 +305,7 @@ void inreport::SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgemen
     FillSupan(judged, form, f, row, kFirstSupport, kSupanAnchoredWidth);
 }
 
-void inreport::SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
     const Frame f = FailureLoadFrame();
     const int row = SpanRow(NumVal(Design.SpanCountX), /*cap=*/4);
@@ -313,53 +313,53 @@ void inreport::SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged
               kSupanFailureLoadWidth);
 }
 
-void inreport::SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 3);
     if (!KnownDirection(direction)) return;
     FillOne(judged, form, AnchoredFrame(direction), kAnchoredWidth);
 }
 
-void inreport::SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 3);
     FillOne(judged, form, FailureLoadFrame(), kFailureLoadWidth);
 }
 
-void inreport::SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 11);
     if (!KnownDirection(direction)) return;
     FillOneHari(judged, form, AnchoredFrame(direction), kAnchoredWidth);
 }
 
-void inreport::SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 11);
     FillOneHari(judged, form, FailureLoadFrame(), kFailureLoadWidth);
 }
 
-void inreport::SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
     FillOverhang(judged, form, f, OverhangOpensChapter(f), false, kAnchoredWidth);
 }
 
-void inreport::SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
     FillOverhang(judged, form, FailureLoadFrame(), false, false, kFailureLoadWidth);
 }
 
-void inreport::SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged) {
+void SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged) {
     LoadScriptL(form, 2);
     if (!KnownDirection(direction)) return;
     const Frame f = AnchoredFrame(direction);
     FillOverhang(judged, form, f, OverhangOpensChapter(f), true, kAnchoredWidth);
 }
 
-void inreport::SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged) {
+void SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged) {
     LoadScriptL(form, 2);
     FillOverhang(judged, form, FailureLoadFrame(), false, true, kFailureLoadWidth);
 }
 
-void inreport::SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged) {
+void SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label15", SectionTitle(kFailurePart));
@@ -369,7 +369,7 @@ void inreport::SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged) {
     PutWorked(form, judged, "Label12", ByWorkType(d.TateSmax), 3);
 }
 
-void inreport::SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged) {
+void SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Put(form, "Label1", ChapterTitle(kTateTitle));
     Put(form, "Label16", SectionTitle(kFailurePart));
@@ -378,54 +378,6 @@ void inreport::SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged) {
     PutWorked(form, judged, "Label10", ByWorkType(d.TateMmax), 3);
     PutWorked(form, judged, "Label12", d.HoukaiPr, 3);
     PutWorked(form, judged, "Label15", ByWorkType(d.TateSmax), 3);
-}
-
-void SetInsMmtSdrSupan(LayoutForm& form, int direction) {
-    inreport::SetInsMmtSdrSupan(form, direction, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrSupanHoukai(LayoutForm& form) {
-    inreport::SetInsMmtSdrSupanHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrOne(LayoutForm& form, int direction) {
-    inreport::SetInsMmtSdrOne(form, direction, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrOneHoukai(LayoutForm& form) {
-    inreport::SetInsMmtSdrOneHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrOneHari(LayoutForm& form, int direction) {
-    inreport::SetInsMmtSdrOneHari(form, direction, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrOneHariHoukai(LayoutForm& form) {
-    inreport::SetInsMmtSdrOneHariHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrNasi(LayoutForm& form, int direction) {
-    inreport::SetInsMmtSdrNasi(form, direction, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrNasiHoukai(LayoutForm& form) {
-    inreport::SetInsMmtSdrNasiHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrHari(LayoutForm& form, int direction) {
-    inreport::SetInsMmtSdrHari(form, direction, JudgeDesign(Design));
-}
-
-void SetInsMmtSdrHariHoukai(LayoutForm& form) {
-    inreport::SetInsMmtSdrHariHoukai(form, JudgeDesign(Design));
-}
-
-void SetInsKusabiMmaxSmax(LayoutForm& form) {
-    inreport::SetInsKusabiMmaxSmax(form, JudgeDesign(Design));
-}
-
-void SetInsEnkoMmaxSmax(LayoutForm& form) {
-    inreport::SetInsEnkoMmaxSmax(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -30,51 +30,33 @@ bool FramePartShown(int direction, int part);
 // `InsMmtSdrSupan`: several spans, or one without overhangs. The coefficient
 // row is the span count (anchors − 1 in the anchored reports), at most 4 and
 // never below 0. Opens a chapter.
-void SetInsMmtSdrSupan(LayoutForm& form, int direction);
-void SetInsMmtSdrSupanHoukai(LayoutForm& form);
+void SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged);
 
 // `InsMmtSdrOne`: one span with two equal overhangs. Opens a chapter.
-void SetInsMmtSdrOne(LayoutForm& form, int direction);
-void SetInsMmtSdrOneHoukai(LayoutForm& form);
+void SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged);
 
 // `InsMmtSdrOneHari`: one span with two unequal overhangs, the longer named
 // first. Opens a chapter.
-void SetInsMmtSdrOneHari(LayoutForm& form, int direction);
-void SetInsMmtSdrOneHariHoukai(LayoutForm& form);
+void SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged);
 
 // The overhang blocks, of the longer overhang (the lower or right one when
 // both are equal): `InsMmtSdrNasi` without the shear fraction, `InsMmtSdrHari`
 // with it. The anchored fillers open a chapter when the frame has a single
 // anchor (the block then stands alone on its page); otherwise the block only
 // adds the section "張出し部" to the span block's chapter.
-void SetInsMmtSdrNasi(LayoutForm& form, int direction);
-void SetInsMmtSdrNasiHoukai(LayoutForm& form);
-void SetInsMmtSdrHari(LayoutForm& form, int direction);
-void SetInsMmtSdrHariHoukai(LayoutForm& form);
+void SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged);
+void SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged);
+void SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged);
 
 // The vertical frame in the failure part, each opening a chapter:
 // `InsKusabiMmaxSmax` the wedge (cantilever, Mmax = L1/3·Pr, Smax = Pr),
 // `InsEnkoMmaxSmax` the arc (triangular load, Mmax = 4/(9√6)·Pr·L1,
 // Smax = 2/3·Pr).
-void SetInsKusabiMmaxSmax(LayoutForm& form);
-void SetInsEnkoMmaxSmax(LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsMmtSdrSupan(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsMmtSdrSupanHoukai(LayoutForm& form, const Judgement& judged);
-void SetInsMmtSdrOne(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsMmtSdrOneHoukai(LayoutForm& form, const Judgement& judged);
-void SetInsMmtSdrOneHari(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsMmtSdrOneHariHoukai(LayoutForm& form, const Judgement& judged);
-void SetInsMmtSdrNasi(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsMmtSdrNasiHoukai(LayoutForm& form, const Judgement& judged);
-void SetInsMmtSdrHari(LayoutForm& form, int direction, const Judgement& judged);
-void SetInsMmtSdrHariHoukai(LayoutForm& form, const Judgement& judged);
 void SetInsKusabiMmaxSmax(LayoutForm& form, const Judgement& judged);
 void SetInsEnkoMmaxSmax(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

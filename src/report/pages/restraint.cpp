@@ -60,53 +60,53 @@ std::string BetaText(const Judgement& judged) {
     return FormatPattern(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), "0.00");
 }
 
-void inreport::SetInsHikiSimeAF(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeAF(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Both, false, false});
 }
-void inreport::SetInsHikiSimeAT(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeAT(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Both, true, false});
 }
-void inreport::SetInsHikiSimeAFP(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeAFP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Both, false, true});
 }
-void inreport::SetInsHikiSimeATP(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeATP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Both, true, true});
 }
-void inreport::SetInsHikiAF(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiAF(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Tightening, false, false});
 }
-void inreport::SetInsHikiAT(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiAT(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Tightening, true, false});
 }
-void inreport::SetInsSimeA(LayoutForm& f, const Judgement& judged) {
+void SetInsSimeA(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Holding, false, false});
 }
-void inreport::SetInsSimeAP(LayoutForm& f, const Judgement& judged) {
+void SetInsSimeAP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {false, Effect::Holding, false, true});
 }
 
-void inreport::SetInsHikiSimeRF(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeRF(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Both, false, false});
 }
-void inreport::SetInsHikiSimeRT(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeRT(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Both, true, false});
 }
-void inreport::SetInsHikiSimeRFP(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeRFP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Both, false, true});
 }
-void inreport::SetInsHikiSimeRTP(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiSimeRTP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Both, true, true});
 }
-void inreport::SetInsHikiRF(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiRF(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Tightening, false, false});
 }
-void inreport::SetInsHikiRT(LayoutForm& f, const Judgement& judged) {
+void SetInsHikiRT(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Tightening, true, false});
 }
-void inreport::SetInsSimeR(LayoutForm& f, const Judgement& judged) {
+void SetInsSimeR(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Holding, false, false});
 }
-void inreport::SetInsSimeRP(LayoutForm& f, const Judgement& judged) {
+void SetInsSimeRP(LayoutForm& f, const Judgement& judged) {
     Fill(judged, f, {true, Effect::Holding, false, true});
 }
 
@@ -115,22 +115,18 @@ TensionBlock ChooseTensionBlock(bool rockBolt) {
     struct Choice {
         TensionBlock anchor, rockBolt;
     };
-    static const Choice kHikiF{{"InsHikiAF", SetInsHikiAF, inreport::SetInsHikiAF},
-                               {"InsHikiRF", SetInsHikiRF, inreport::SetInsHikiRF}};
-    static const Choice kHikiT{{"InsHikiAT", SetInsHikiAT, inreport::SetInsHikiAT},
-                               {"InsHikiRT", SetInsHikiRT, inreport::SetInsHikiRT}};
-    static const Choice kSime{{"InsSimeA", SetInsSimeA, inreport::SetInsSimeA},
-                              {"InsSimeR", SetInsSimeR, inreport::SetInsSimeR}};
-    static const Choice kSimeP{{"InsSimeAP", SetInsSimeAP, inreport::SetInsSimeAP},
-                               {"InsSimeRP", SetInsSimeRP, inreport::SetInsSimeRP}};
-    static const Choice kBothF{{"InsHikiSimeAF", SetInsHikiSimeAF, inreport::SetInsHikiSimeAF},
-                               {"InsHikiSimeRF", SetInsHikiSimeRF, inreport::SetInsHikiSimeRF}};
-    static const Choice kBothT{{"InsHikiSimeAT", SetInsHikiSimeAT, inreport::SetInsHikiSimeAT},
-                               {"InsHikiSimeRT", SetInsHikiSimeRT, inreport::SetInsHikiSimeRT}};
-    static const Choice kBothFP{{"InsHikiSimeAFP", SetInsHikiSimeAFP, inreport::SetInsHikiSimeAFP},
-                                {"InsHikiSimeRFP", SetInsHikiSimeRFP, inreport::SetInsHikiSimeRFP}};
-    static const Choice kBothTP{{"InsHikiSimeATP", SetInsHikiSimeATP, inreport::SetInsHikiSimeATP},
-                                {"InsHikiSimeRTP", SetInsHikiSimeRTP, inreport::SetInsHikiSimeRTP}};
+    static const Choice kHikiF{{"InsHikiAF", SetInsHikiAF}, {"InsHikiRF", SetInsHikiRF}};
+    static const Choice kHikiT{{"InsHikiAT", SetInsHikiAT}, {"InsHikiRT", SetInsHikiRT}};
+    static const Choice kSime{{"InsSimeA", SetInsSimeA}, {"InsSimeR", SetInsSimeR}};
+    static const Choice kSimeP{{"InsSimeAP", SetInsSimeAP}, {"InsSimeRP", SetInsSimeRP}};
+    static const Choice kBothF{{"InsHikiSimeAF", SetInsHikiSimeAF},
+                               {"InsHikiSimeRF", SetInsHikiSimeRF}};
+    static const Choice kBothT{{"InsHikiSimeAT", SetInsHikiSimeAT},
+                               {"InsHikiSimeRT", SetInsHikiSimeRT}};
+    static const Choice kBothFP{{"InsHikiSimeAFP", SetInsHikiSimeAFP},
+                                {"InsHikiSimeRFP", SetInsHikiSimeRFP}};
+    static const Choice kBothTP{{"InsHikiSimeATP", SetInsHikiSimeATP},
+                                {"InsHikiSimeRTP", SetInsHikiSimeRTP}};
 
     const DesignData& d = Design;
     const bool planFs = d.UsePlanFs != 0;
@@ -153,70 +149,6 @@ TensionBlock ChooseTensionBlock(bool rockBolt) {
     }
     if (!choice) return {};
     return rockBolt ? choice->rockBolt : choice->anchor;
-}
-
-void SetInsHikiSimeAF(LayoutForm& form) {
-    inreport::SetInsHikiSimeAF(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeAT(LayoutForm& form) {
-    inreport::SetInsHikiSimeAT(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeAFP(LayoutForm& form) {
-    inreport::SetInsHikiSimeAFP(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeATP(LayoutForm& form) {
-    inreport::SetInsHikiSimeATP(form, JudgeDesign(Design));
-}
-
-void SetInsHikiAF(LayoutForm& form) {
-    inreport::SetInsHikiAF(form, JudgeDesign(Design));
-}
-
-void SetInsHikiAT(LayoutForm& form) {
-    inreport::SetInsHikiAT(form, JudgeDesign(Design));
-}
-
-void SetInsSimeA(LayoutForm& form) {
-    inreport::SetInsSimeA(form, JudgeDesign(Design));
-}
-
-void SetInsSimeAP(LayoutForm& form) {
-    inreport::SetInsSimeAP(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeRF(LayoutForm& form) {
-    inreport::SetInsHikiSimeRF(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeRT(LayoutForm& form) {
-    inreport::SetInsHikiSimeRT(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeRFP(LayoutForm& form) {
-    inreport::SetInsHikiSimeRFP(form, JudgeDesign(Design));
-}
-
-void SetInsHikiSimeRTP(LayoutForm& form) {
-    inreport::SetInsHikiSimeRTP(form, JudgeDesign(Design));
-}
-
-void SetInsHikiRF(LayoutForm& form) {
-    inreport::SetInsHikiRF(form, JudgeDesign(Design));
-}
-
-void SetInsHikiRT(LayoutForm& form) {
-    inreport::SetInsHikiRT(form, JudgeDesign(Design));
-}
-
-void SetInsSimeR(LayoutForm& form) {
-    inreport::SetInsSimeR(form, JudgeDesign(Design));
-}
-
-void SetInsSimeRP(LayoutForm& form) {
-    inreport::SetInsSimeRP(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

@@ -26,42 +26,6 @@ namespace talvo::report {
 // no number that was not judged (no required entry).
 std::string BetaText(const Judgement& judged);
 
-void SetInsHikiSimeAF(LayoutForm& form);
-void SetInsHikiSimeAT(LayoutForm& form);
-void SetInsHikiSimeAFP(LayoutForm& form);
-void SetInsHikiSimeATP(LayoutForm& form);
-void SetInsHikiAF(LayoutForm& form);
-void SetInsHikiAT(LayoutForm& form);
-void SetInsSimeA(LayoutForm& form);
-void SetInsSimeAP(LayoutForm& form);
-
-void SetInsHikiSimeRF(LayoutForm& form);
-void SetInsHikiSimeRT(LayoutForm& form);
-void SetInsHikiSimeRFP(LayoutForm& form);
-void SetInsHikiSimeRTP(LayoutForm& form);
-void SetInsHikiRF(LayoutForm& form);
-void SetInsHikiRT(LayoutForm& form);
-void SetInsSimeR(LayoutForm& form);
-void SetInsSimeRP(LayoutForm& form);
-
-// The tension block of the open design: its form and filler (on its own, and
-// as the report runs it), chosen by
-// DesignData.RestraintMode (0 tightening, 1 holding, 2 both), FrictionInputMode
-// (0 angle, 1 tan φ; not consulted for holding) and UsePlanFs (not consulted
-// for tightening). A restraint mode outside 0 to 2, or a friction mode outside
-// 0 and 1 where it is consulted, gives no block (null form, null filler).
-struct TensionBlock {
-    const char* form = nullptr;
-    void (*fill)(LayoutForm&) = nullptr;
-    void (*fillInReport)(LayoutForm&, const Judgement&) = nullptr;
-    explicit operator bool() const { return form != nullptr; }
-};
-TensionBlock ChooseTensionBlock(bool rockBolt);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
 void SetInsHikiSimeAF(LayoutForm& form, const Judgement& judged);
 void SetInsHikiSimeAT(LayoutForm& form, const Judgement& judged);
 void SetInsHikiSimeAFP(LayoutForm& form, const Judgement& judged);
@@ -70,6 +34,7 @@ void SetInsHikiAF(LayoutForm& form, const Judgement& judged);
 void SetInsHikiAT(LayoutForm& form, const Judgement& judged);
 void SetInsSimeA(LayoutForm& form, const Judgement& judged);
 void SetInsSimeAP(LayoutForm& form, const Judgement& judged);
+
 void SetInsHikiSimeRF(LayoutForm& form, const Judgement& judged);
 void SetInsHikiSimeRT(LayoutForm& form, const Judgement& judged);
 void SetInsHikiSimeRFP(LayoutForm& form, const Judgement& judged);
@@ -78,6 +43,17 @@ void SetInsHikiRF(LayoutForm& form, const Judgement& judged);
 void SetInsHikiRT(LayoutForm& form, const Judgement& judged);
 void SetInsSimeR(LayoutForm& form, const Judgement& judged);
 void SetInsSimeRP(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
+
+// The tension block of the open design: its form and filler, chosen by
+// DesignData.RestraintMode (0 tightening, 1 holding, 2 both), FrictionInputMode
+// (0 angle, 1 tan φ; not consulted for holding) and UsePlanFs (not consulted
+// for tightening). A restraint mode outside 0 to 2, or a friction mode outside
+// 0 and 1 where it is consulted, gives no block (null form, null filler).
+struct TensionBlock {
+    const char* form = nullptr;
+    void (*fill)(LayoutForm&, const Judgement&) = nullptr;
+    explicit operator bool() const { return form != nullptr; }
+};
+TensionBlock ChooseTensionBlock(bool rockBolt);
 
 }  // namespace talvo::report

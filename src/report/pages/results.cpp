@@ -117,7 +117,7 @@ void MarkForcesUnmade(const Judgement& judged, LayoutForm& form, int set,
 
 }  // namespace
 
-void inreport::SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged) {
+void SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     SetForce(form, "Lab1", ByWorkType(d.TateMmax));
     SetForce(form, "Lab2", ByWorkType(d.TateSmax));
@@ -129,7 +129,7 @@ void inreport::SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged) {
     MarkForcesUnmade(judged, form, 1, {"Lab4", "Lab5", "Lab6"});
 }
 
-void inreport::SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged) {
+void SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     if (d.WorkType == 2) {
         SetForce(form, "Lab1", d.YokoMmax[2]);
@@ -143,12 +143,12 @@ void inreport::SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged) {
     MarkForcesUnmade(judged, form, 1, {"Lab1", "Lab2", "Lab3"});
 }
 
-void inreport::SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged) {
+void SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged) {
     SetResultRow(judged, form, 1, PrintCaseTate, 0);
     SetResultRow(judged, form, 11, PrintCaseYoko, 1);
 }
 
-void inreport::SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged) {
+void SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged) {
     form.SetCaption("Label3", Design.WorkType == 2 ? " 横" : "縦横");
     SetResultRow(judged, form, 1, PrintCaseYoko, 1);
 }
@@ -207,22 +207,6 @@ int RedLineBottom(const LayoutForm& form) {
         bottom = std::max(bottom, label->top + label->height);
     }
     return bottom;
-}
-
-void SetInsOryuokuIkei(LayoutForm& form) {
-    inreport::SetInsOryuokuIkei(form, JudgeDesign(Design));
-}
-
-void SetInsOryuokuDokei(LayoutForm& form) {
-    inreport::SetInsOryuokuDokei(form, JudgeDesign(Design));
-}
-
-void SetInsKekkaHyouIkei(LayoutForm& form) {
-    inreport::SetInsKekkaHyouIkei(form, JudgeDesign(Design));
-}
-
-void SetInsKekkaHyouDokei(LayoutForm& form) {
-    inreport::SetInsKekkaHyouDokei(form, JudgeDesign(Design));
 }
 
 }  // namespace talvo::report

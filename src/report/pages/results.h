@@ -22,17 +22,17 @@ inline constexpr std::uint32_t kVerdictRed = 255;
 inline constexpr std::uint32_t kVerdictBlack = 0;
 
 // `InsOryuokuIkei`: Mmax, Smax and required As of both frames.
-void SetInsOryuokuIkei(LayoutForm& form);
+void SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged);
 // `InsOryuokuDokei`: the same of the common section (work type 2: of the
 // horizontal frame).
-void SetInsOryuokuDokei(LayoutForm& form);
+void SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged);
 
 // `InsKekkaHyouIkei`: the vertical print row in Lab1 to Lab10, the horizontal
 // one in Lab11 to Lab20.
-void SetInsKekkaHyouIkei(LayoutForm& form);
+void SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged);
 // `InsKekkaHyouDokei`: the horizontal print row in Lab1 to Lab10 and its row
 // caption Label3 ("縦横", or " 横" in work type 2).
-void SetInsKekkaHyouDokei(LayoutForm& form);
+void SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged);
 
 // Under either result table, in red, the line that names every failed check
 // beside the results and every required entry left empty
@@ -50,15 +50,5 @@ void PutFullReportChecksLine(const Judgement& judged, LayoutForm& form, double s
 // the letters of its face), in form twips from the form's top; 0 while the
 // form carries no such line.
 int RedLineBottom(const LayoutForm& form);
-
-// Each filler above as the report runs it, with the judgement `judged` of
-// the design's entries that the report made when it began (the forms
-// above judge the design as it stands, for a page filled on its own).
-namespace inreport {
-void SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged);
-void SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged);
-void SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged);
-void SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged);
-}  // namespace inreport
 
 }  // namespace talvo::report

@@ -37,6 +37,7 @@
 #include "steps/plate.h"
 #include "steps/rockbolt.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/shots.h"
 #include "support/scripted_messages.h"
 
@@ -357,7 +358,7 @@ TEST(Examples, EveryDesignFileReadsBackAndItsResultsComeUpToDate) {
 void ExpectAnchorageHolds() {
     // The checks the report and the question before printing go by, then each
     // one as its step judges it, so a failure names the value.
-    EXPECT_FALSE(DesignChecksFail());
+    EXPECT_EQ(FailedChecksLine(test::Judged()), "");
     const DesignData& d = Design;
     switch (d.WorkType) {
         case 0:

@@ -40,6 +40,7 @@
 #include "steps/windows/N0select.h"
 #include "steps/windows/N8yokusi.h"
 #include "support/any_answer.h"
+#include "support/judged.h"
 #include "support/stored_forms.h"
 
 namespace talvo::test {
@@ -321,15 +322,15 @@ TEST_F(HookPrintsWhatTheProgramPrints, AnEntryChangedOnAStepReachesThePrintFromT
     OpenForPrinting(after);
     if (HasFatalFailure()) return;
     const Reports now = HookReports();
-    const std::string question = PrintQuestion();
-    const std::string mmax = ResultDisplaysOf(1).mmax;
+    const std::string question = PrintQuestion(test::Judged());
+    const std::string mmax = ResultDisplaysOf(test::Judged(), 1).mmax;
     ASSERT_NE(question, "");
     ASSERT_NE(Parting(old.shortReport, now.shortReport), "") << "the change does not show on paper";
 
     ResetCalcState();
     NNkekka* w = OpenToResults(before, false);
     ASSERT_NE(w, nullptr);
-    ASSERT_NE(ResultDisplaysOf(1).mmax, mmax);
+    ASSERT_NE(ResultDisplaysOf(test::Judged(), 1).mmax, mmax);
     int step = -1;
     for (int n = 1; n <= Last(); ++n)
         if (qobject_cast<N8yokusi*>(Steps()->Step(n))) step = n;

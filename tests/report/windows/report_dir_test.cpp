@@ -15,6 +15,7 @@
 #include "report/windows/report_hook.h"
 #include "results/designchecks.h"
 #include "results/printrows.h"
+#include "support/judged.h"
 
 namespace talvo {
 namespace {
@@ -94,7 +95,7 @@ TEST(ReportDir, FailingDesignsReports) {
         Design.KekkaPrintRow = {1, 1};
         // The grid holds; the question comes from the broken check alone.
         EXPECT_FALSE(PrintRowsHoldOut());
-        EXPECT_EQ(FailedCheckNames(), d.failed);
+        EXPECT_EQ(FailedCheckNames(test::Judged()), d.failed);
         YesToAll yes;
         ASSERT_TRUE(PreparePrint());
         EXPECT_EQ(yes.texts, std::vector<std::string>{

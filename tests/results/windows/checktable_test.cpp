@@ -47,6 +47,7 @@
 #include "shell/windows/shell_fixture.h"
 #include "standards/windows/dialog_fixture.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/pdf_tools.h"
 #include "support/qt/shots.h"
 
@@ -548,10 +549,10 @@ TEST(RequiredEntries, AreNamedInTheOrderOfTheChain) {
             if (std::find(names.begin(), names.end(), e.name) == names.end())
                 names.push_back(e.name);
         }
-        EXPECT_EQ(MissingEntryNames(), names);
+        EXPECT_EQ(test::Judged().missing, names);
         // A blank text is no entry either.
         for (const Entry& e : c.entries) Design.*e.field = "   ";
-        EXPECT_EQ(MissingEntryNames(), names);
+        EXPECT_EQ(test::Judged().missing, names);
     }
 }
 
@@ -672,8 +673,8 @@ TEST_F(CheckTable, ALongLineIsReadWholeOnScreenAndOnPaper) {
             SetAllRecalc(true);
         });
         const Seen seen = ShowAndPrint(true);
-        const std::string line = FailedChecksLine();
-        ASSERT_GE(MissingEntryNames().size(), 15u);
+        const std::string line = FailedChecksLine(test::Judged());
+        ASSERT_GE(test::Judged().missing.size(), 15u);
 
         NNkekka* w = Results();
         QLabel* label = w->lblOut;
@@ -702,7 +703,7 @@ TEST_F(CheckTable, ALongLineIsReadWholeOnScreenAndOnPaper) {
         }
         {
             SCOPED_TRACE("full report");
-            ExpectWholeOnPage1(seen.fullReport, MissingEntriesLine());
+            ExpectWholeOnPage1(seen.fullReport, MissingEntriesLine(test::Judged()));
         }
         if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
             PrintControl control;

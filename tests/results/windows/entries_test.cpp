@@ -55,6 +55,7 @@
 #include "steps/windows/NAgrand1.h"
 #include "steps/windows/NBrock2.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/pdf_tools.h"
 #include "support/qt/shots.h"
 
@@ -148,7 +149,7 @@ protected:
         change(Design);
         SetAllRecalc(true);
         RunResultsActivation();
-        const ResultDisplays shown = ResultDisplaysOf(SingleSetMode() ? 1 : 0);
+        const ResultDisplays shown = ResultDisplaysOf(test::Judged(), SingleSetMode() ? 1 : 0);
         return {shown.mmax, shown.smax, shown.requiredAs};
     }
     // The texts of page 1 of the short report of the open design.
@@ -570,7 +571,7 @@ TEST_F(EntriesTest, TheMomentStandsWhereTheShearPositionIsNotGiven) {
     EXPECT_NE(std::find(page1.begin(), page1.end(), TrimBlanks(given[0])), page1.end());
     // The chapter of the design forces alike.
     const std::unique_ptr<report::LayoutForm> forces = report::LoadForm("InsMmaxSmax");
-    report::SetInsMmaxSmax(*forces);
+    report::SetInsMmaxSmax(*forces, test::Judged());
     EXPECT_EQ(TrimBlanks(forces->Label("Label17")->caption), TrimBlanks(given[0]));
     EXPECT_EQ(forces->Label("Label25")->caption, kNotWorkedOut);
 

@@ -46,6 +46,7 @@
 #include "steps/windows/NBrock2.h"
 #include "steps/windows/NHanchor.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/clicks.h"
 #include "support/qt/shots.h"
 #include "support/qt/tab_walk.h"
@@ -146,7 +147,8 @@ protected:
 
 // One grid row shows table row `row` of `set` exactly as the record holds it.
 void ExpectRowShown(const Grid* grid, int gridRow, int set, int row) {
-    const ResultRowCells cells = row >= 0 ? KekkaRowCells(set, row) : ResultRowCells{};
+    const ResultRowCells cells =
+        row >= 0 ? KekkaRowCells(test::Judged(), set, row) : ResultRowCells{};
     for (int c = 1; c <= kResultColumns; ++c) {
         const ResultCell& want = cells[static_cast<std::size_t>(c - 1)];
         EXPECT_EQ(grid->TextAt(c, gridRow).toStdString(), want.text)
@@ -161,7 +163,7 @@ void ExpectRowShown(const Grid* grid, int gridRow, int set, int row) {
 void ExpectSetShown(const NNkekka* w, int set) {
     for (int i = 0; i < kRowsPerSet; ++i)
         ExpectRowShown(w->sprResult1[0], i + 1, set, kRowsPerSet * set + i);
-    const ResultDisplays shown = ResultDisplaysOf(set);
+    const ResultDisplays shown = ResultDisplaysOf(test::Judged(), set);
     EXPECT_EQ(w->sprResult3->TextAt(1, 1).toStdString(), shown.mmax);
     EXPECT_EQ(w->sprResult3->TextAt(1, 2).toStdString(), shown.smax);
     EXPECT_EQ(w->sprResult2->TextAt(1, 1).toStdString(), shown.requiredAs);
@@ -205,7 +207,7 @@ TEST_F(NNkekkaTest, LoadShowsTheStoredSetWithItsOwnColours) {
         Design.KekkaPrintRow = c.printRows;
         // A blue mark in the horizontal set tells its colours from the
         // vertical set's.
-        StepResultRow(1, 9, StepQuantity::BarCount, StepWay::Up);
+        StepResultRow(test::Judged(), 1, 9, StepQuantity::BarCount, StepWay::Up);
 
         auto* w = new NNkekka;
         QMdiSubWindow* sub = main->MdiArea()->addSubWindow(w);
@@ -376,7 +378,7 @@ TEST_F(NNkekkaTest, SteppersRecheckTheirRowAtOnce) {
         const bool printRow = c.set == 0;
         const Grid* grid = w->sprResult1[printRow ? 1 : 0];
         const int gridRow = printRow ? 1 : c.row - 6 * c.set + 1;
-        const ResultRowCells before = KekkaRowCells(c.set, c.row);
+        const ResultRowCells before = KekkaRowCells(test::Judged(), c.set, c.row);
         const std::int16_t changed = DataChanged;
 
         (c.up ? c.control->UpButton() : c.control->DownButton())->click();
@@ -384,7 +386,7 @@ TEST_F(NNkekkaTest, SteppersRecheckTheirRowAtOnce) {
         EXPECT_EQ(QApplication::focusWidget(), c.control);
         EXPECT_EQ(DataChanged, changed);
         ExpectRowShown(grid, gridRow, c.set, c.row);
-        const ResultRowCells after = KekkaRowCells(c.set, c.row);
+        const ResultRowCells after = KekkaRowCells(test::Judged(), c.set, c.row);
         if (!c.text) {
             for (int col = 1; col <= kResultColumns; ++col)
                 EXPECT_EQ(after[col - 1].text, before[col - 1].text) << col;
@@ -415,10 +417,11 @@ TEST_F(NNkekkaTest, SteppersRecheckTheirRowAtOnce) {
     Tick(2);
     Results()->Check1[2]->setChecked(false);
     SelectTab(1);
-    const ResultRowCells row8 = KekkaRowCells(0, 2);
+    const ResultRowCells row8 = KekkaRowCells(test::Judged(), 0, 2);
     w->UpDown6->UpButton()->click();
     Settle();
-    EXPECT_EQ(KekkaRowCells(0, 2)[ColBarCount - 1].text, row8[ColBarCount - 1].text);
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 2)[ColBarCount - 1].text,
+              row8[ColBarCount - 1].text);
     EXPECT_EQ(QApplication::focusWidget(), w->UpDown6);
 }
 
@@ -490,7 +493,7 @@ TEST_F(NNkekkaTest, PrintButtonsAskBeforeOutResults) {
     OpenMixed();
     std::vector<std::pair<int, bool>> printed;  // mode, "ID_印刷" on while printing
     main->SetPrintCommand([&](int mode) {
-        if (Ins_Aka_Check() == 0) printed.push_back({mode, ToolOn()});
+        if (Ins_Aka_Check(test::Judged()) == 0) printed.push_back({mode, ToolOn()});
     });
     NNkekka* w = Results();
     Tick(0);  // the vertical row short of area
@@ -604,7 +607,7 @@ TEST_F(NNkekkaTest, ActivationAfterAChangedInputRebuilds) {
     SelectTab(1);
     Tick(1);
     ASSERT_TRUE(PrintButtonsOn());
-    const ResultRowCells vertical = KekkaRowCells(0, 0);
+    const ResultRowCells vertical = KekkaRowCells(test::Judged(), 0, 0);
 
     // σsa in the allowable-stress step.
     auto* material = qobject_cast<NGouryoku*>(Steps()->Step(10));
@@ -627,7 +630,8 @@ TEST_F(NNkekkaTest, ActivationAfterAChangedInputRebuilds) {
     EXPECT_FALSE(ToolOn());
     EXPECT_EQ(w->sprResult2->TextAt(2, 2).toStdString(), "   240");
     // Row 0 no longer exceeds σs.
-    EXPECT_NE(KekkaRowCells(0, 0)[ColSigmaS - 1].color, vertical[ColSigmaS - 1].color);
+    EXPECT_NE(KekkaRowCells(test::Judged(), 0, 0)[ColSigmaS - 1].color,
+              vertical[ColSigmaS - 1].color);
     ExpectSetShown(w, 0);
 }
 
@@ -644,7 +648,8 @@ TEST_F(NNkekkaTest, AllowablesWithoutANumberShowAsTheyStand) {
     ShowResults();
     const NNkekka* w = Results();
     // σsa, given, as the results show it; the others as they stand.
-    const std::string shown[] = {ResultDisplaysOf(0).allowables[0], "", "ａｂ", "   "};
+    const std::string shown[] = {ResultDisplaysOf(test::Judged(), 0).allowables[0], "", "ａｂ",
+                                 "   "};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(w->sprResult2->TextAt(c + 2, 2).toStdString(), shown[c]) << c;
     EXPECT_NE(shown[0].find("160"), std::string::npos);

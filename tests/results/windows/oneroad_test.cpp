@@ -25,6 +25,7 @@
 #include "steps/windows/N4omosa.h"
 #include "steps/windows/N5koubai.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -135,8 +136,8 @@ TEST_F(OneRoadTest, FullWidthDigitsOfAFileComputeAsTheirNumbers) {
         OpenInProgram(path);
         ToResults();
         EXPECT_EQ(Differences(ComputedValues(Design), plain, "half-width"), "");
-        EXPECT_TRUE(MissingEntryNames().empty());
-        EXPECT_TRUE(OutOfRangeEntryNames().empty());
+        EXPECT_TRUE(test::Judged().missing.empty());
+        EXPECT_TRUE(test::Judged().outOfRange.empty());
         if (std::string(c.name) == "γc") {
             auto* weights = Show<N4omosa>("N4omosa");
             ASSERT_NE(weights, nullptr);

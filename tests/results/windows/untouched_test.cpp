@@ -44,6 +44,7 @@
 #include "standards/windows/SettingsDialogs.h"
 #include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/clicks.h"
 #include "support/qt/pdf_tools.h"
 #include "support/stored_record.h"
@@ -631,7 +632,7 @@ TEST_F(RandomRoadTest, ARoadWithoutTypingSavesTheDesignAsOpenedAndWorkedOut) {
         const std::string path = Variant(
             file, [&rng](DesignData& d) { Scramble(d, rng); }, "road.kvd");
         const DesignData worked = Worked(path);
-        const std::string line = FailedChecksLine();
+        const std::string line = FailedChecksLine(test::Judged());
         std::string road = std::string(file) + ":";
         OpenAndStart(path);
         if (HasFatalFailure()) return;

@@ -16,6 +16,7 @@
 #include "shell/numtext.h"
 #include "shell/toolids.h"
 #include "shell/windows/shell_fixture.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(WorkedAnewTest, OneAnchorDownTheSlopeOpensSharingByTheTotalLength) {
         OpenFile(path);
         EXPECT_TRUE(messages.AllShown());
         EXPECT_EQ(Design.TateShareMode, 0);
-        for (const std::string& name : MissingEntryNames()) EXPECT_NE(name, "ℓpy");
+        for (const std::string& name : test::Judged().missing) EXPECT_NE(name, "ℓpy");
         EXPECT_EQ(DataChanged, 1);
         Click(kToolSave);
         Pump();

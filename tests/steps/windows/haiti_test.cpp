@@ -13,6 +13,7 @@
 #include "steps/windows/N3haiti.h"
 #include "steps/windows/N4omosa.h"
 #include "steps/windows/input_entry_fixture.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -287,7 +288,7 @@ TEST_F(HaitiTest, OneAnchorTypedDownTheSlopeSharesByTheTotalLength) {
         EXPECT_EQ(Str(count->text()), std::string("  ") + c.typed);
         EXPECT_EQ(NumVal(Design.AnchorCountY), NumVal(c.typed));
         EXPECT_EQ(Design.TateShareMode, c.share);
-        for (const std::string& name : MissingEntryNames()) EXPECT_NE(name, "ℓpy");
+        for (const std::string& name : test::Judged().missing) EXPECT_NE(name, "ℓpy");
     }
 }
 

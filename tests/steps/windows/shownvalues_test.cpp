@@ -26,6 +26,7 @@
 #include "results/windows/NNkekka.h"
 #include "steps/entrytable.h"
 #include "steps/windows/walk_fixture.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -416,8 +417,8 @@ void NoDesignLoad(std::int16_t restraint, const char* theta, const char* alpha) 
     Design.RestraintMode = restraint;
     Design.SlipAngle = theta;
     Design.InstallAngle = alpha;
-    ASSERT_TRUE(MissingEntryNames().empty());
-    ASSERT_TRUE(OutOfRangeEntryNames().empty());
+    ASSERT_TRUE(test::Judged().missing.empty());
+    ASSERT_TRUE(test::Judged().outOfRange.empty());
 }
 
 // Designs whose check fails on one verdict place: the place reads out, the

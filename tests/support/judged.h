@@ -1,0 +1,16 @@
+// The judgement a test hands to what it drives, made by the test itself as
+// the program makes it where the design's entries change or settle: of the
+// design the program holds (Design) as it stands at the call. No surface of
+// the program judges the design for itself.
+#pragma once
+
+#include "results/requiredentries.h"
+#include "shell/design.h"
+
+namespace talvo::test {
+
+inline Judgement Judged() {
+    return JudgeDesign(Design);
+}
+
+}  // namespace talvo::test
