@@ -63,12 +63,6 @@ bool StepAnchorBar(int step) {
     return true;
 }
 
-AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS) {
-    if (!HoldsNumber(tauSa) || !HoldsNumber(tauS)) return {};
-    if (NumVal(tauSa) >= NumVal(tauS)) return {"ok", false};
-    return {"out", true};
-}
-
 AnchorBarVerdict AnchorBarMark(Verdict verdict) {
     if (verdict == Verdict::Holds) return {"ok", false};
     if (verdict == Verdict::Fails) return {"out", true};

@@ -1,7 +1,7 @@
 // The rules of the main anchor bar step of the frame-only types (0 to 2): the
 // bar chosen from the deformed-bar table, its nominal area, the shear stress
 // τs = Q·1000/As·Fs of the bar (CalcAncBarTauS, calc/anchorage.h) as the step
-// shows and stores it, and the verdict of τs against the allowable τsa.
+// shows and stores it, and the mark of its check against the allowable τsa.
 #pragma once
 
 #include <cstdint>
@@ -47,16 +47,13 @@ void RunAnchorBarOnActivation();
 // steps to the nearest end.
 bool StepAnchorBar(int step);
 
-// The verdict of τs against τsa on the values shown: "ok" when τsa is at
-// least τs (a tie passes), "out" (red) when below, and "" while either is
-// not given.
+// The mark the step shows for the verdict of τs against τsa as the results
+// judge it (results/designchecks.h): "ok", "out" (red), "" for a check not
+// made.
 struct AnchorBarVerdict {
     std::string mark;  // "ok", "out" or ""
     bool out = false;
 };
-AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS);
-// The mark of the check's verdict as the results judge it: "ok", "out" (red),
-// "" for a check not made.
 AnchorBarVerdict AnchorBarMark(Verdict verdict);
 
 // Why the design holds no τs, in the words the step shows in its verdict

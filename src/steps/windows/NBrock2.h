@@ -51,8 +51,9 @@ private:
     // Each by the judgement of the entries made where they last changed.
     void ShowBondLengths(const Judgement& judged);
     void ShowLength(const Judgement& judged);
-    // Colours the anchorage length by its check; returns whether it is short.
-    bool ColorLength();
+    // Colours the anchorage length by the design's anchorage check, judged
+    // with `judged`; returns whether it is marked short.
+    bool ColorLength(const Judgement& judged);
     // After every accepted anchorage length: the colour, and the warning
     // when it is short (once for the lengths it compares).
     void LengthCheck();

@@ -109,6 +109,11 @@ struct Walk {
     std::set<std::string> red;                    // step/label of the values in red
     std::string line;
     bool thinPlate = false;  // the plate step's thickness box is red
+    // The anchorage length's box on its step ("NBrock2" or "NBgrand2"; none
+    // where the chain has neither): its text, and whether it is red.
+    std::string laStep;
+    std::string la;
+    bool laRed = false;
 };
 
 class ShownValues : public ChainWalkTest {
@@ -153,6 +158,13 @@ protected:
             // The plate step marks its check by the colour of the box alone.
             if (const auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtPlateThick")))
                 walk.thinPlate = t->palette().color(QPalette::Text) == kRed;
+            // So do the anchorage-length steps.
+            const char* laBox = name == "NBrock2" ? "Text5" : name == "NBgrand2" ? "txtLa" : "";
+            if (const auto* t = *laBox ? w->findChild<QLineEdit*>(laBox) : nullptr) {
+                walk.laStep = name;
+                walk.la = Str(t->text());
+                walk.laRed = t->palette().color(QPalette::Text) == kRed;
+            }
             QTest::mouseClick(w->cmdNext, Qt::LeftButton);
             PumpEvents();
             if (CurStep != step + 1) {
@@ -186,6 +198,48 @@ protected:
         for (const std::string& c : w.out)
             if (c == check) return true;
         return false;
+    }
+
+    // The line names the entry `name` among those refused (after 範囲外：,
+    // up to the next part).
+    static bool NamesRefused(const Walk& w, const std::string& name) {
+        std::string line = w.line;
+        for (const char* mark : {"\n", "<br>"}) {
+            for (std::size_t at; (at = line.find(mark)) != std::string::npos;)
+                line.erase(at, std::string(mark).size());
+        }
+        const std::string head = "範囲外：";
+        std::size_t at = line.find(head);
+        if (at == std::string::npos) return false;
+        std::string part = line.substr(at + head.size());
+        part = part.substr(0, part.find("　"));
+        return ("、" + part + "、").find("、" + name + "、") != std::string::npos;
+    }
+
+    // The title of the anchorage check of the walk's anchorage-length step.
+    static const char* AnchorageTitle(const Walk& w) {
+        return w.laStep == "NBrock2" ? kSectionRockLength : kSectionAnchorLength;
+    }
+
+    // The anchorage length's box is red exactly where an entered La does not
+    // pass the anchorage check as the line tells it: named after ＯＵＴ, or
+    // not made for what it rests on (a bond length the step shows reads
+    // 算出不可, or La itself is named among the entries refused); on the
+    // ground anchor's step also for a La outside 3 to 10 m.
+    static void ExpectAnchorageLengthAsTheLine(const Walk& w) {
+        if (w.laStep.empty()) return;
+        const auto shows = [&w](const char* label) {
+            const auto v = w.values.find(Where(w.laStep, label));
+            return v == w.values.end() ? std::string() : v->second;
+        };
+        const bool rock = w.laStep == "NBrock2";
+        const bool bondUnworked = shows(rock ? "Label15" : "lblLa1") == kUnworked ||
+                                  shows(rock ? "Label16" : "lblLa2") == kUnworked;
+        const bool given = HoldsNumber(w.la);
+        const bool fails =
+            given && (Names(w, AnchorageTitle(w)) || bondUnworked || NamesRefused(w, "La"));
+        const bool outside = !rock && given && (NumVal(w.la) < 3 || NumVal(w.la) > 10);
+        EXPECT_EQ(w.laRed, fails || outside) << w.laStep << " La \"" << w.la << "\"; " << w.line;
     }
 
     // Whether the place's comparison holds by the texts the step shows and
@@ -236,6 +290,7 @@ protected:
         }
         // The plate's thickness box is red exactly where the line names it.
         EXPECT_EQ(w.thinPlate, Names(w, kSectionPlate)) << w.line;
+        ExpectAnchorageLengthAsTheLine(w);
         for (const auto& [check, out] : someOut) {
             if (Names(w, check)) {
                 EXPECT_TRUE(out) << check << " is out on the line alone";
@@ -507,6 +562,38 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
         EXPECT_TRUE(Names(now, c.check)) << now.line;
         ExpectVerdictsAsTheLine(now);
         ExpectUnworkedInRed(now, c.unworked);
+    }
+}
+
+// A restraint that gives no design load (the slip plane at a right angle to
+// the anchor holds nothing, one along it tightens nothing) leaves the
+// anchorage check unmade with every entry given: the line names it after
+// ＯＵＴ, and the anchorage length's box on its step is red, as the pages
+// print it; so is a La short of its bond length.
+TEST_F(ShownValues, TheAnchorageLengthIsRedWhereTheLineNamesItsCheck) {
+    struct Case {
+        int workType;
+        std::function<void()> design;
+    };
+    const Case cases[] = {
+        {3, [] { NoDesignLoad(0, "-15.00", " 15.00"); }},
+        {3, [] { NoDesignLoad(1, " 60.00", " 30.00"); }},
+        {4, [] { NoDesignLoad(1, " 60.00", " 30.00"); }},
+        {4, [] { NoDesignLoad(0, "-15.00", " 15.00"); }},
+        {3, [] { Design.RockLa = "    0.5"; }},
+        {4, [] { Design.AnchorLa = "    0.5"; }},
+    };
+    for (const Case& c : cases) {
+        PassingDesign(static_cast<std::int16_t>(c.workType));
+        c.design();
+        SCOPED_TRACE("type " + std::to_string(c.workType) + ", restraint " +
+                     std::to_string(Design.RestraintMode) + ", θ " + Design.SlipAngle + ", α " +
+                     Design.InstallAngle);
+        const Walk now = WalkSteps(c.workType, 0);
+        ASSERT_EQ(now.laStep, c.workType == 3 ? "NBrock2" : "NBgrand2");
+        EXPECT_TRUE(Names(now, AnchorageTitle(now))) << now.line;
+        EXPECT_TRUE(now.laRed) << now.la;
+        ExpectVerdictsAsTheLine(now);
     }
 }
 
