@@ -69,8 +69,8 @@ AnchorBarVerdict AnchorBarMark(Verdict verdict) {
     return {};
 }
 
-std::string AnchorBarTauSMissing() {
-    if (!HoldsNumber(Design.YokoQ)) return kNoLoadQ;
+std::string AnchorBarTauSMissing(bool loadNotWorkedOut) {
+    if (!HoldsNumber(Design.YokoQ)) return loadNotWorkedOut ? std::string() : kNoLoadQ;
     const int index = Design.AncBarIndex;
     if (!InTable(index) || !(RebarSpecTable[static_cast<std::size_t>(index)].Area > 0))
         return kNoBarArea;

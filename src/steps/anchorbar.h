@@ -58,8 +58,11 @@ AnchorBarVerdict AnchorBarMark(Verdict verdict);
 
 // Why the design holds no τs, in the words the step shows in its verdict
 // place: no load Q (no horizontal span, or no load on it), no bar of known
-// area, or no safety factor Fs. Empty when τs can be computed.
-std::string AnchorBarTauSMissing();
+// area, or no safety factor Fs. Empty when τs can be computed, and for a Q
+// that rests on an entry not given or refused by its box
+// (`loadNotWorkedOut`): that is no missing load but a check not made, which
+// the step reads 算出不可 as the chapter prints it.
+std::string AnchorBarTauSMissing(bool loadNotWorkedOut);
 inline constexpr const char* kNoLoadQ = "荷重Ｑがありません。";
 inline constexpr const char* kNoBarArea = "鋼材の断面積がありません。";
 inline constexpr const char* kNoFs = "Ｆsが入力されていません。";
