@@ -5,12 +5,15 @@
 // entry takes another number in its range reads 算出不可, every other value
 // reads as with the entry given, no verdict place of a check not made reads
 // ok, and a verdict place reads out exactly where the results window's line
-// names its check after ＯＵＴ. What a value rests on is read off the same
-// design worked with two numbers of the entry, never off the program's
-// account of what it reads.
+// names its check after ＯＵＴ. 算出不可 reads in red everywhere, and a force
+// step that can choose no part for the entry reads 算出不可 rather than a
+// blank formula. What a value rests on is read off the same design worked
+// with two numbers of the entry, never off the program's account of what it
+// reads.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -259,6 +262,40 @@ protected:
         return value <= limit;
     }
 
+    // Every value a walk shows as 算出不可 is red: a black one reads like a
+    // result.
+    static void ExpectUnworkedValuesRed(const Walk& w) {
+        for (const auto& [key, text] : w.values) {
+            if (text == kUnworked) {
+                EXPECT_EQ(w.red.count(key), 1u) << key << " reads 算出不可 in black";
+            }
+        }
+    }
+
+    // A force step that chose a part of its beam as given and chooses none
+    // now shows no formula of nothing: none of its part's labels holds a
+    // number, and one reads 算出不可, never a blank where the pages print
+    // 算出不可 for the frame's force.
+    static void ExpectNoPartReadsUnworked(const Walk& given, const Walk& now) {
+        const std::string none = "@none";
+        std::map<std::string, bool> unworkedShown;  // step → some label reads 算出不可
+        for (const auto& [key, text] : now.values) {
+            if (!key.ends_with(none)) continue;
+            const std::string step = key.substr(0, key.find('/') + 1);
+            const bool choseAPart =
+                std::any_of(given.values.begin(), given.values.end(), [&step](const auto& shown) {
+                    return shown.first.starts_with(step) &&
+                           (shown.first.ends_with("@span") || shown.first.ends_with("@overhang"));
+                });
+            if (!choseAPart) continue;
+            EXPECT_FALSE(HoldsNumber(text)) << key << " shows \"" << text << "\" with no part";
+            unworkedShown[step] = unworkedShown[step] || text == kUnworked;
+        }
+        for (const auto& [step, shown] : unworkedShown) {
+            EXPECT_TRUE(shown) << step << " chooses no part and reads no 算出不可";
+        }
+    }
+
     // Each of the step/label places shown by the walk reads 算出不可 in red.
     static void ExpectUnworkedInRed(const Walk& w, const std::vector<const char*>& places) {
         for (const char* at : places) {
@@ -398,6 +435,8 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
             e.field(Design) = refused;
             const Walk now = WalkSteps(chain.workType, chain.ptDirect);
             ExpectVerdictsAsTheLine(now);
+            ExpectUnworkedValuesRed(now);
+            ExpectNoPartReadsUnworked(given, now);
             for (const auto& [key, text] : now.values) {
                 const auto was = given.values.find(key);
                 if (was == given.values.end()) continue;
