@@ -2,12 +2,11 @@
 //
 // The tendon step: the anchor kind fixes a factor on the tendon's tensile
 // load Tus and one on its yield load Tys; each allowable load (factor × load)
-// is checked against the design load Pt per anchor, and the load the tendon
-// would need is Pt ÷ factor. The anchorage-length step: the anchorage length
-// La against the two raised bond lengths and its standard range, and the free
-// length Lf against its own.
-//
-// Verdicts compare the texts as the window shows them, so a tie passes.
+// is held against the design load Pt per anchor by the design's tendon check
+// (results/designchecks.h), whose verdict the step marks, and the load the
+// tendon would need is Pt ÷ factor. The anchorage-length step: the anchorage
+// length La by the design's anchorage check and against its standard range,
+// and the free length Lf against its own. A tie passes.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,8 @@
 // stress between grout and steel, the safety factor against pull-out, the
 // anchorage length and the distance to the slip surface; the step shows the
 // bar's nominal diameter, the two required bond lengths and the bolt
-// length, and marks an anchorage length shorter than a bond length red.
+// length, and marks an anchorage length red where the design's anchorage
+// check does not pass it (short of a bond length, or not made).
 #pragma once
 
 #include <array>
