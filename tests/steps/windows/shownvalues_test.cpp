@@ -1,7 +1,7 @@
 // Every step of a design shows each worked value and each verdict as the
 // results window does. The design of each work type is walked step by step
-// with its next button, once as given and once with one entry not given or
-// out of its box's range, each entry in turn: a value that moves when the
+// with its next button, once as given and then with one entry not given,
+// above its box's range or below it, each entry in turn: a value that moves when the
 // entry takes another number in its range reads 算出不可, every other value
 // reads as with the entry given, no verdict place of a check not made reads
 // ok, and a verdict place reads out exactly where the results window's line
@@ -367,15 +367,18 @@ std::string OtherNumber(const StepEntry& e, const std::string& given) {
     return {};
 }
 
-// A number the box refuses for its range; none when every number of the
-// entry's form is in range.
-std::string OutOfRangeNumber(const StepEntry& e) {
+// The numbers the box refuses for its range, one step above its maximum and
+// one below its minimum, each where the entry's form can hold it: a value
+// resting on a negative overhang can go wrong where one above the range does
+// not.
+std::vector<std::string> OutOfRangeNumbers(const StepEntry& e) {
     const double step = std::pow(10.0, -e.decimals);
+    std::vector<std::string> texts;
     for (double v : {e.max + step, e.min - step}) {
         const std::string text = NumberText(v, e.decimals);
-        if (Judged(e, text) == EntryState::OutOfRange) return text;
+        if (Judged(e, text) == EntryState::OutOfRange) texts.push_back(text);
     }
-    return {};
+    return texts;
 }
 
 struct Chain {
@@ -420,7 +423,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
         const std::string* field = &e.field(Design);
         const std::string givenText = *field;
         const std::string other = OtherNumber(e, givenText);
-        const std::string outOfRange = OutOfRangeNumber(e);
+
         Walk moved;
         if (!other.empty()) {
             Design = base;
@@ -428,7 +431,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
             moved = WalkSteps(chain.workType, chain.ptDirect);
         }
         std::vector<std::string> refusals = {""};
-        if (!outOfRange.empty()) refusals.push_back(outOfRange);
+        for (const std::string& refused : OutOfRangeNumbers(e)) refusals.push_back(refused);
         for (const std::string& refused : refusals) {
             SCOPED_TRACE(std::string(c.step) + " " + e.name + " \"" + refused + "\"");
             Design = base;
