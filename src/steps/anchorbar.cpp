@@ -63,20 +63,14 @@ bool StepAnchorBar(int step) {
     return true;
 }
 
-AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS) {
-    if (!HoldsNumber(tauSa) || !HoldsNumber(tauS)) return {};
-    if (NumVal(tauSa) >= NumVal(tauS)) return {"ok", false};
-    return {"out", true};
-}
-
 AnchorBarVerdict AnchorBarMark(Verdict verdict) {
     if (verdict == Verdict::Holds) return {"ok", false};
     if (verdict == Verdict::Fails) return {"out", true};
     return {};
 }
 
-std::string AnchorBarTauSMissing() {
-    if (!HoldsNumber(Design.YokoQ)) return kNoLoadQ;
+std::string AnchorBarTauSMissing(bool loadNotWorkedOut) {
+    if (!HoldsNumber(Design.YokoQ)) return loadNotWorkedOut ? std::string() : kNoLoadQ;
     const int index = Design.AncBarIndex;
     if (!InTable(index) || !(RebarSpecTable[static_cast<std::size_t>(index)].Area > 0))
         return kNoBarArea;

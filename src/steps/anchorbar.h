@@ -1,7 +1,7 @@
 // The rules of the main anchor bar step of the frame-only types (0 to 2): the
 // bar chosen from the deformed-bar table, its nominal area, the shear stress
 // τs = Q·1000/As·Fs of the bar (CalcAncBarTauS, calc/anchorage.h) as the step
-// shows and stores it, and the verdict of τs against the allowable τsa.
+// shows and stores it, and the mark of its check against the allowable τsa.
 #pragma once
 
 #include <cstdint>
@@ -47,22 +47,22 @@ void RunAnchorBarOnActivation();
 // steps to the nearest end.
 bool StepAnchorBar(int step);
 
-// The verdict of τs against τsa on the values shown: "ok" when τsa is at
-// least τs (a tie passes), "out" (red) when below, and "" while either is
-// not given.
+// The mark the step shows for the verdict of τs against τsa as the results
+// judge it (results/designchecks.h): "ok", "out" (red), "" for a check not
+// made.
 struct AnchorBarVerdict {
     std::string mark;  // "ok", "out" or ""
     bool out = false;
 };
-AnchorBarVerdict JudgeAnchorBar(const std::string& tauSa, const std::string& tauS);
-// The mark of the check's verdict as the results judge it: "ok", "out" (red),
-// "" for a check not made.
 AnchorBarVerdict AnchorBarMark(Verdict verdict);
 
 // Why the design holds no τs, in the words the step shows in its verdict
 // place: no load Q (no horizontal span, or no load on it), no bar of known
-// area, or no safety factor Fs. Empty when τs can be computed.
-std::string AnchorBarTauSMissing();
+// area, or no safety factor Fs. Empty when τs can be computed, and for a Q
+// that rests on an entry not given or refused by its box
+// (`loadNotWorkedOut`): that is no missing load but a check not made, which
+// the step reads 算出不可 as the chapter prints it.
+std::string AnchorBarTauSMissing(bool loadNotWorkedOut);
 inline constexpr const char* kNoLoadQ = "荷重Ｑがありません。";
 inline constexpr const char* kNoBarArea = "鋼材の断面積がありません。";
 inline constexpr const char* kNoFs = "Ｆsが入力されていません。";

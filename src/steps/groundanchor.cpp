@@ -2,6 +2,7 @@
 
 #include "calc/anchorage.h"
 #include "shell/numtext.h"
+#include "steps/rockbolt.h"
 
 namespace talvo {
 
@@ -26,21 +27,6 @@ std::string TendonLoadsMessage(const std::string& tus, const std::string& tys) {
            "）を引張荷重 Tus（" + TrimBlanks(tus) + "）以下に変更してください。";
 }
 
-TendonMark JudgeTendon(const std::string& allowStored, const std::string& ptStored,
-                       const std::string& allowShown, const std::string& ptShown) {
-    TendonMark m;
-    if (!HoldsNumber(allowStored) || !HoldsNumber(ptStored)) return m;
-    if (NumVal(allowShown) >= NumVal(ptShown)) {
-        m.sign = "≧";
-        m.verdict = "ok";
-    } else {
-        m.sign = "＜";
-        m.verdict = "out";
-        m.out = true;
-    }
-    return m;
-}
-
 TendonMark TendonMarkOf(Verdict verdict) {
     if (verdict == Verdict::Holds) return {"≧", "ok", false};
     if (verdict == Verdict::Fails) return {"＜", "out", true};
@@ -56,21 +42,8 @@ LengthVerdict LaRange(double la) {
 
 }  // namespace
 
-LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
-                            const std::string& la2Up) {
-    if (!HoldsNumber(la)) return LengthVerdict::Ok;
-    const double v = NumVal(la);
-    // Without both bond lengths (a bond input not given) an entered La cannot
-    // be shown to hold: it is marked until they exist.
-    const bool holds =
-        HoldsNumber(la1Up) && HoldsNumber(la2Up) && v >= NumVal(la1Up) && v >= NumVal(la2Up);
-    if (!holds) return LengthVerdict::BelowBond;
-    return LaRange(v);
-}
-
-LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
-                            const std::string& la2Up, const std::string& pt) {
-    if (HoldsNumber(pt)) return JudgeAnchorLa(la, la1Up, la2Up);
+LengthVerdict JudgeAnchorLa(const std::string& la, bool anchorageHolds) {
+    if (AnchorageLengthShort(la, anchorageHolds)) return LengthVerdict::BelowBond;
     return HoldsNumber(la) ? LaRange(NumVal(la)) : LengthVerdict::Ok;
 }
 
@@ -78,18 +51,6 @@ LengthVerdict JudgeAnchorLf(const std::string& lf) {
     if (!HoldsNumber(lf)) return LengthVerdict::Ok;
     const double v = NumVal(lf);
     return v < 4 || v > 30 ? LengthVerdict::OutsideRange : LengthVerdict::Ok;
-}
-
-std::string LaMessage(LengthVerdict v) {
-    switch (v) {
-        case LengthVerdict::BelowBond:
-            return kBelowBondMessage;
-        case LengthVerdict::OutsideRange:
-            return kLaRangeMessage;
-        case LengthVerdict::Ok:
-            break;
-    }
-    return std::string();
 }
 
 namespace {

@@ -2,12 +2,11 @@
 //
 // The tendon step: the anchor kind fixes a factor on the tendon's tensile
 // load Tus and one on its yield load Tys; each allowable load (factor × load)
-// is checked against the design load Pt per anchor, and the load the tendon
-// would need is Pt ÷ factor. The anchorage-length step: the anchorage length
-// La against the two raised bond lengths and its standard range, and the free
-// length Lf against its own.
-//
-// Verdicts compare the texts as the window shows them, so a tie passes.
+// is held against the design load Pt per anchor by the design's tendon check
+// (results/designchecks.h), whose verdict the step marks, and the load the
+// tendon would need is Pt ÷ factor. The anchorage-length step: the anchorage
+// length La by the design's anchorage check and against its standard range,
+// and the free length Lf against its own. A tie passes.
 #pragma once
 
 #include <cstddef>
@@ -52,10 +51,6 @@ struct TendonMark {
     std::string verdict;  // "ok", "out" or ""
     bool out = false;     // the verdict is "out" (red)
 };
-// No verdict while the stored allowable or Pt is empty; otherwise the
-// allowable as shown against Pt as shown: at least Pt passes.
-TendonMark JudgeTendon(const std::string& allowStored, const std::string& ptStored,
-                       const std::string& allowShown, const std::string& ptShown);
 // The mark of a row's verdict as the results judge it; none for a check not
 // made.
 TendonMark TendonMarkOf(Verdict verdict);
@@ -72,23 +67,16 @@ enum class LengthVerdict {
     OutsideRange,  // outside the standard range (La 3 to 10 m, Lf 4 to 30 m)
 };
 
-// The anchorage length La against the raised bond lengths La1 and La2 first
-// (an entered La needs both, and at least each), then against 3 to 10 m. An
-// empty La is Ok.
-LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
-                            const std::string& la2Up);
-// The same in the step, where the design load Pt may not exist yet: without
-// it there are no bond lengths to hold La against, so La is judged against
-// its standard range alone until the load is worked out.
-LengthVerdict JudgeAnchorLa(const std::string& la, const std::string& la1Up,
-                            const std::string& la2Up, const std::string& pt);
+// The anchorage length La as its step marks it: short of the bond lengths
+// first, wherever the design's anchorage check (`anchorageHolds`, the one the
+// results line and the pages read) does not hold (AnchorageLengthShort,
+// steps/rockbolt.h), then against its standard range 3 to 10 m. An empty La
+// is Ok.
+LengthVerdict JudgeAnchorLa(const std::string& la, bool anchorageHolds);
 // The free length Lf against 4 to 30 m; an empty Lf is Ok.
 LengthVerdict JudgeAnchorLf(const std::string& lf);
 
-// The warning of a La or Lf verdict; empty for Ok.
-std::string LaMessage(LengthVerdict v);
-
-// The warning of a La verdict naming the lengths it is about, as the step
+// The warning of a La verdict, naming the lengths it is about, as the step
 // shows them (one decimal): below the bond lengths, La and each raised bond
 // length it falls short of ("定着長 La＝3.0 m ＜ 必要付着長 La2＝3.2 m"), or,
 // while a bond length is not worked out (an entry it rests on not given,

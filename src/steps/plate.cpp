@@ -11,12 +11,6 @@ void RunBearingOnActivation() {
     CalcSiatu();
 }
 
-BearingVerdict JudgeBearing(const std::string& sigmaB, const std::string& sigmaBa) {
-    if (!HoldsNumber(sigmaB) || !HoldsNumber(sigmaBa)) return {"", "･･･", false};
-    if (NumVal(sigmaBa) >= NumVal(sigmaB)) return {"≦", "･･･ok", false};
-    return {"＞", "･･･out", true};
-}
-
 BearingVerdict BearingMark(Verdict verdict) {
     switch (verdict) {
         case Verdict::Holds:
@@ -53,13 +47,6 @@ std::string PlateWidthWarning(PlateWidthFault fault) {
 void RunPlateOnActivation() {
     RunRockOnActivation();
     CalcPrate();
-}
-
-bool PlateTooThin(const std::string& required, const std::string& thickness) {
-    // An empty box reads as 0, which would call every plate not yet given
-    // too thin; the check waits for a thickness.
-    if (!HoldsNumber(required) || !HoldsNumber(thickness)) return false;
-    return NumVal(thickness) < NumVal(required);
 }
 
 }  // namespace talvo

@@ -1,8 +1,8 @@
 // The rules of the anchor-plate steps of the ground anchors (work type 4):
-// the bearing check under the plate with its verdict, the plate width held
-// against the box-out and the beam, and the plate thickness held against the
-// thickness it needs. The numbers themselves come from CalcSiatu and
-// CalcPrate (calc/anchorage.h).
+// the mark of the bearing check under the plate, and the plate width held
+// against the box-out and the beam. The bearing and thickness checks
+// themselves are the design's checks (results/designchecks.h). The numbers themselves come from
+// CalcSiatu and CalcPrate (calc/anchorage.h).
 #pragma once
 
 #include <string>
@@ -18,19 +18,17 @@ namespace talvo {
 // check of the plate as stored (CalcSiatu).
 void RunBearingOnActivation();
 
-// The verdict of the bearing stress σb against its allowable σba, on the
-// texts the step shows: the relation sign and the mark after it. A tie
-// passes. Without either value there is nothing to judge: no sign, "･･･".
+// The mark the bearing step shows after σb for the verdict of its check as
+// the results judge it (results/designchecks.h): the relation sign and the
+// mark after it; a tie passes. A check not made has no sign and is marked
+// notMade, its mark in red: the step reads 算出不可 after the "･･･", as the
+// pages print it.
 struct BearingVerdict {
     std::string sign;      // "≦", "＞" or ""
     std::string mark;      // "･･･ok", "･･･out" or "･･･"
     bool out = false;      // the mark is red
     bool notMade = false;  // the check was not made: "･･･" is followed by 算出不可
 };
-BearingVerdict JudgeBearing(const std::string& sigmaB, const std::string& sigmaBa);
-// The same for the verdict of the check as the results judge it: a check
-// not made has no sign and is marked notMade, its mark in red: the step
-// reads 算出不可 after the "･･･", as the pages print it.
 BearingVerdict BearingMark(Verdict verdict);
 
 // What is wrong with an entered plate width u: a plate narrower than the
@@ -48,11 +46,6 @@ std::string PlateWidthWarning(PlateWidthFault fault);
 // What the plate-thickness step shows on activation: the anchor load brought
 // up to date as in the bearing step, then the plate (CalcPrate).
 void RunPlateOnActivation();
-
-// The thickness t is short of the required thickness. Both must be given: a
-// thickness not entered yet, or no required thickness (no plate width or no
-// allowable stress), is not judged.
-bool PlateTooThin(const std::string& required, const std::string& thickness);
 
 // The warning of a thickness that is short of the required one.
 inline constexpr const char* kPlateTooThinWarning = "プレートの必要厚さを下回っています。";

@@ -44,22 +44,8 @@ std::string BarDiameterText(std::int16_t index) {
     return bar ? NumStr(bar->Diameter) : std::string();
 }
 
-std::string StressVerdict(const std::string& stress, const std::string& allowable) {
-    if (!HoldsNumber(stress) || !HoldsNumber(allowable)) return std::string();
-    return NumVal(stress) > NumVal(allowable) ? kVerdictOut : kVerdictOk;
-}
-
-bool AnchorageLengthShort(const std::string& la, const std::string& la1Up,
-                          const std::string& la2Up) {
-    if (!HoldsNumber(la)) return false;
-    if (!HoldsNumber(la1Up) || !HoldsNumber(la2Up)) return true;
-    const double length = NumVal(la);
-    return length < NumVal(la1Up) || length < NumVal(la2Up);
-}
-
-bool AnchorageLengthShort(const std::string& la, const std::string& la1Up, const std::string& la2Up,
-                          const std::string& pt) {
-    return HoldsNumber(pt) && AnchorageLengthShort(la, la1Up, la2Up);
+bool AnchorageLengthShort(const std::string& la, bool anchorageHolds) {
+    return HoldsNumber(la) && !anchorageHolds;
 }
 
 }  // namespace talvo

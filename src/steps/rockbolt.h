@@ -1,8 +1,7 @@
 // The rules of the two rock-bolt steps (work type 3): the bolt bar chosen by
 // stepping through the deformed-bar table, its nominal area and diameter as
-// the steps show them, the verdict of a bolt stress against its allowable
-// value, and the check of the anchorage length against the two required
-// bond lengths.
+// the steps show them, and the mark of an anchorage length its check does
+// not pass.
 #pragma once
 
 #include <cstdint>
@@ -32,22 +31,16 @@ std::string BarDiameterText(std::int16_t index);
 
 // ---- Verdicts ----
 
-// A bolt stress against its allowable value, both as stored: "" while
-// either is empty, "out" when the stress is greater, "ok" otherwise (a tie
-// passes).
-std::string StressVerdict(const std::string& stress, const std::string& allowable);
+// The verdict texts of the bolt's stresses, as the steel step shows the
+// checks of the bolt steel (results/designchecks.h).
 inline constexpr const char* kVerdictOk = "ok";
 inline constexpr const char* kVerdictOut = "out";
 
-// The anchorage length La against the required bond lengths raised to the
-// next 0.1 m: short (true) when La is entered and is less than either, or
-// when either required length is missing, so that a length is never passed
-// unchecked. An empty La is not judged.
-bool AnchorageLengthShort(const std::string& la, const std::string& la1Up,
-                          const std::string& la2Up);
-// The same in the step, where the design load Pt may not exist yet: without
-// it there are no bond lengths to hold La against, and La is not judged.
-bool AnchorageLengthShort(const std::string& la, const std::string& la1Up, const std::string& la2Up,
-                          const std::string& pt);
+// An entered anchorage length La marked short by both anchorage-length
+// steps: wherever the design's anchorage check (`anchorageHolds`, the one the
+// results line and the pages read) does not hold, whether La falls short of a
+// bond length or the check could not be made at all (a bond length not
+// worked out, an entry not given or refused). An empty La is not marked.
+bool AnchorageLengthShort(const std::string& la, bool anchorageHolds);
 
 }  // namespace talvo

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "results/designchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/tables.h"
@@ -129,7 +130,10 @@ TEST_F(AnchorBar, SteppingThroughTheTable) {
     EXPECT_EQ(Design.AncBarTauS, "   35.6");
 }
 
-TEST_F(AnchorBar, VerdictOnTheShownValues) {
+// The step's mark is the anchor-bar check of the design's table of checks:
+// a tie passes; a τs the chain could not work out fails, as the results line
+// names it; a τsa not given leaves the check not made.
+TEST_F(AnchorBar, TheMarkIsTheTableCheck) {
     struct Case {
         const char *tauSa, *tauS, *mark;
         bool out;
@@ -138,12 +142,19 @@ TEST_F(AnchorBar, VerdictOnTheShownValues) {
         {"   47", "   46.5", "ok", false}, {"   46", "   46.5", "out", true},
         {"   46", "   46.0", "ok", false},  // a tie passes
         {"   46", "   46.1", "out", true},  // one step past
-        {"", "   46.5", "", false},        {"   47", "", "", false},
+        {"   47", "", "out", true},         // no τs worked out
+        {"", "   46.5", "", false},         // no τsa given
     };
     for (const Case& c : cases) {
-        const AnchorBarVerdict v = JudgeAnchorBar(c.tauSa, c.tauS);
-        EXPECT_EQ(v.mark, c.mark) << c.tauSa << " / " << c.tauS;
-        EXPECT_EQ(v.out, c.out) << c.tauSa << " / " << c.tauS;
+        SCOPED_TRACE(std::string(c.tauSa) + " / " + c.tauS);
+        FillDesign(0);
+        Design.AncBarFs = "  1.5";
+        Design.AncBarTauSa = c.tauSa;
+        Design.AncBarTauS = c.tauS;
+        const AnchorBarVerdict v =
+            AnchorBarMark(ShownComparisonVerdict(JudgeDesign(Design), kSectionAnchorBar, 0));
+        EXPECT_EQ(v.mark, c.mark);
+        EXPECT_EQ(v.out, c.out);
     }
 }
 

@@ -1,6 +1,6 @@
 // The ground-anchor steps' rules: the tendon's allowable and required loads
-// with their marks, and the anchorage and free lengths against the bond
-// lengths and their standard ranges.
+// with the marks of its check, and the anchorage and free lengths against
+// the design's anchorage check and their standard ranges.
 #include "steps/groundanchor.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/anchorage.h"
+#include "results/designchecks.h"
 #include "support/filled_design.h"
 
 namespace talvo::test {
@@ -40,31 +41,36 @@ TEST(GroundAnchorTendon, AllowableAndRequiredLoads) {
         EXPECT_EQ(TendonRequired(c.pt, c.factor), c.required) << c.pt << " / " << c.factor;
 }
 
-TEST(GroundAnchorTendon, MarkComparesTheShownTextsAndATiePasses) {
+// Each row's mark is the tendon check of the design's table of checks, as
+// the results line reads it: the design load against the allowable load, a
+// tie passing; a load the chain could not work out fails the row (no sign
+// against nothing), and an allowable resting on an entry not given leaves
+// the check not made.
+TEST(GroundAnchorTendon, TheRowMarksAreTheTableCheck) {
     struct Case {
-        const char* allowStored;
-        const char* ptStored;
-        const char* allowShown;
-        const char* ptShown;
-        const char* sign;
-        const char* verdict;
+        const char* what;
+        const char *pt, *allowable, *tus;
+        Verdict made;
+        const char *sign, *verdict;
         bool out;
     };
     const Case cases[] = {
-        {" 130.00", "130.0", " 130.00", " 130.0", "≧", "ok", false},
-        {" 130.00", "130.1", " 130.00", " 130.1", "＜", "out", true},
-        {" 130.00", "129.9", " 130.00", " 129.9", "≧", "ok", false},
-        // Pt 130.04 shows as 130.0: the shown text decides.
-        {" 130.00", "130.04", " 130.00", " 130.0", "≧", "ok", false},
-        {"   0.00", "100.0", "   0.00", " 100.0", "＜", "out", true},
-        {"   0.00", "0.0", "   0.00", "   0.0", "≧", "ok", false},
-        // Either operand missing: no mark at all.
-        {"", "100.0", "", " 100.0", "", "", false},
-        {" 130.00", "", " 130.00", "", "", "", false},
+        {"a tie", "130.0", " 130.00", "   200", Verdict::Holds, "≧", "ok", false},
+        {"one step past", "130.1", " 130.00", "   200", Verdict::Fails, "＜", "out", true},
+        {"under it", "129.9", " 130.00", "   200", Verdict::Holds, "≧", "ok", false},
+        {"nothing allowed", "100.0", "   0.00", "   200", Verdict::Fails, "＜", "out", true},
+        {"no load worked out", "", " 130.00", "   200", Verdict::NotMade, "＜", "out", true},
+        {"the tensile load not given", "100.0", " 130.00", "", Verdict::NotMade, "", "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.allowStored) + " vs " + c.ptStored);
-        const TendonMark m = JudgeTendon(c.allowStored, c.ptStored, c.allowShown, c.ptShown);
+        SCOPED_TRACE(c.what);
+        FillDesign(4);
+        Design.Pt = c.pt;
+        Design.Tus = c.tus;
+        Design.TusAllow = c.allowable;
+        const Judgement judged = JudgeDesign(Design);
+        EXPECT_EQ(ComparisonVerdict(judged, kSectionTendon, 0), c.made);
+        const TendonMark m = TendonMarkOf(ShownComparisonVerdict(judged, kSectionTendon, 0));
         EXPECT_EQ(m.sign, c.sign);
         EXPECT_EQ(m.verdict, c.verdict);
         EXPECT_EQ(m.out, c.out);
@@ -101,12 +107,18 @@ TEST(GroundAnchorTendon, KindsAndTheirFactors) {
     for (int k : {-1, 3, 5, 32767}) EXPECT_EQ(AnchorKindInUse(k), 0) << k;
 }
 
-TEST(GroundAnchorLengths, AnchorageLengthAgainstBondAndRange) {
+// The step marks La by the design's anchorage check (the one the results
+// line and the pages read) first, then by its standard range: an entered La
+// is short wherever that check does not hold, also where it could not be
+// made (a bond length not worked out, an entry it rests on not given, La
+// itself refused).
+TEST(GroundAnchorLengths, AnchorageLengthByTheTableCheckThenItsRange) {
     struct Case {
         const char* la;
         const char* la1;
         const char* la2;
         LengthVerdict verdict;
+        std::string* emptied = nullptr;  // an entry of the bond lengths not given
     };
     const auto ok = LengthVerdict::Ok;
     const auto bond = LengthVerdict::BelowBond;
@@ -118,8 +130,8 @@ TEST(GroundAnchorLengths, AnchorageLengthAgainstBondAndRange) {
         {"  3.1", "    1.4", "    3.2", bond},
         {"  3.1", "    3.2", "    1.4", bond},
         {"  3.0", "    1.4", "    3.2", bond},
-        {"  5.0", "", "    3.2", bond},  // one bond length missing
-        {"  5.0", "", "", bond},         // no design load yet
+        {"  5.0", "", "    3.2", bond},  // one bond length not worked out
+        {"  5.0", "", "", bond},         // no design load
         {"  3.0", "    0.7", "    1.6", ok},
         {"  2.9", "    0.7", "    1.6", range},
         {"  2.5", "    2.0", "    1.5", range},
@@ -127,26 +139,21 @@ TEST(GroundAnchorLengths, AnchorageLengthAgainstBondAndRange) {
         {" 10.0", "    1.4", "    3.2", ok},
         {" 10.1", "    1.4", "    3.2", range},
         {" 12.0", "   12.0", "    3.2", range},
+        {"  5.0", "    1.4", "    3.2", bond, &Design.AnchorTauG},  // τ not given
+        {"  5.0", "    1.4", "    3.2", bond, &Design.AnchorFs},    // Fs not given
+        {"150.0", "    1.4", "    3.2", bond},  // refused by its box (0.1 to 99.9)
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("La ") + c.la + " La1 " + c.la1 + " La2 " + c.la2);
-        EXPECT_EQ(JudgeAnchorLa(c.la, c.la1, c.la2), c.verdict);
+        SCOPED_TRACE(std::string("La ") + c.la + " La1 " + c.la1 + " La2 " + c.la2 +
+                     (c.emptied ? " an entry emptied" : ""));
+        FillDesign(4);
+        Design.AnchorLa = c.la;
+        Design.BondLa1Up = c.la1;
+        Design.BondLa2Up = c.la2;
+        if (c.emptied) c.emptied->clear();
+        const Judgement judged = JudgeDesign(Design);
+        EXPECT_EQ(JudgeAnchorLa(c.la, JudgeAnchorage(judged).holds), c.verdict);
     }
-    // In the step, before a design load exists there are no bond lengths to
-    // hold La against: only its range is judged. With a load, as above.
-    struct StepCase {
-        const char *la, *pt;
-        LengthVerdict verdict;
-    };
-    for (const StepCase& c :
-         {StepCase{"  5.0", "", ok}, StepCase{"  2.9", "", range}, StepCase{" 10.1", "", range},
-          StepCase{"", "", ok}, StepCase{"  5.0", "100.0", bond}}) {
-        SCOPED_TRACE(std::string("La ") + c.la + " Pt " + c.pt);
-        EXPECT_EQ(JudgeAnchorLa(c.la, "", "", c.pt), c.verdict);
-    }
-    EXPECT_EQ(LaMessage(ok), "");
-    EXPECT_EQ(LaMessage(bond), "定着長が付着長を下回っています。");
-    EXPECT_EQ(LaMessage(range), "標準の入力範囲は、3～10です。");
 }
 
 TEST(GroundAnchorLengths, FreeLengthAgainstItsRange) {
@@ -167,7 +174,7 @@ TEST(GroundAnchorLengths, FreeLengthAgainstItsRange) {
 // Pt 100.0, Fs 2.5, da 115, τ 0.5, ds 12.7, τb 0.8.
 //   La1 = 100000·2.5 / (π·0.115·0.5e6) = 1.38395… → 1.384 → 1.4
 //   La2 = 100000 / (π·0.0127·0.8e6)    = 3.13297… → 3.133 → 3.2
-// The tendon's bond governs: 3.0 is short, 3.2 holds.
+// The tendon's bond governs.
 TEST(GroundAnchorLengths, WorkedExampleThroughTheBondLengths) {
     ResetCalcState();
     Design.WorkType = 4;
@@ -182,8 +189,6 @@ TEST(GroundAnchorLengths, WorkedExampleThroughTheBondLengths) {
     EXPECT_EQ(Design.BondLa2, "3.133");
     EXPECT_EQ(Design.BondLa1Up, "1.4");
     EXPECT_EQ(Design.BondLa2Up, "3.2");
-    EXPECT_EQ(JudgeAnchorLa("  3.0", Design.BondLa1Up, Design.BondLa2Up), LengthVerdict::BelowBond);
-    EXPECT_EQ(JudgeAnchorLa("  3.2", Design.BondLa1Up, Design.BondLa2Up), LengthVerdict::Ok);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// The anchor-plate rules of the ground anchors: the bearing verdict, the
-// plate width against the box-out and the beam, the thickness against the
-// required thickness, and what the two steps compute on activation.
+// The anchor-plate rules of the ground anchors: the bearing mark and the
+// thickness by the design's table of checks, the plate width against the
+// box-out and the beam, and what the two steps compute on activation.
 #include "steps/plate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "results/designchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/tables.h"
@@ -15,27 +16,39 @@
 namespace talvo::test {
 namespace {
 
-TEST(PlateRules, BearingVerdictOnTheShownTexts) {
+// The bearing step's mark is the bearing check of the design's table of
+// checks: a tie passes; a σb the chain could not work out fails, as the
+// results line names it (the sign only where the comparison was made); an
+// allowable resting on an entry not given leaves the check not made, read
+// 算出不可 after the "･･･".
+TEST(PlateRules, TheBearingMarkIsTheTableCheck) {
     struct Case {
-        const char *sigmaB, *sigmaBa;
+        const char *sigmaB, *sigmaBa, *sigmaCk;
+        Verdict made;
         const char *sign, *mark;
-        bool out;
+        bool out, notMade;
     };
     const Case cases[] = {
-        {"    6.83", "    9.00", "≦", "･･･ok", false},
-        {"    9.00", "    9.00", "≦", "･･･ok", false},   // a tie passes
-        {"    9.01", "    9.00", "＞", "･･･out", true},  // one step past
-        {"   18.92", "    9.00", "＞", "･･･out", true},
-        {"", "    9.00", "", "･･･", false},
-        {"    6.83", "", "", "･･･", false},
-        {"", "", "", "･･･", false},
+        {"    6.83", "    9.00", "   18", Verdict::Holds, "≦", "･･･ok", false, false},
+        {"    9.00", "    9.00", "   18", Verdict::Holds, "≦", "･･･ok", false, false},  // a tie
+        {"    9.01", "    9.00", "   18", Verdict::Fails, "＞", "･･･out", true, false},
+        {"   18.92", "    9.00", "   18", Verdict::Fails, "＞", "･･･out", true, false},
+        {"", "    9.00", "   18", Verdict::NotMade, "＞", "･･･out", true, false},
+        {"    6.83", "    9.00", "", Verdict::NotMade, "", "･･･", true, true},  // σck not given
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.sigmaB) + " / " + c.sigmaBa);
-        const BearingVerdict v = JudgeBearing(c.sigmaB, c.sigmaBa);
+        SCOPED_TRACE(std::string(c.sigmaB) + " / " + c.sigmaBa + " σck " + c.sigmaCk);
+        FillDesign(4);
+        Design.SigmaB = c.sigmaB;
+        Design.SigmaBa = c.sigmaBa;
+        Design.SigmaCk = c.sigmaCk;
+        const Judgement judged = JudgeDesign(Design);
+        EXPECT_EQ(ComparisonVerdict(judged, kSectionBearing, 0), c.made);
+        const BearingVerdict v = BearingMark(ShownComparisonVerdict(judged, kSectionBearing, 0));
         EXPECT_EQ(v.sign, c.sign);
         EXPECT_EQ(v.mark, c.mark);
         EXPECT_EQ(v.out, c.out);
+        EXPECT_EQ(v.notMade, c.notMade);
     }
 }
 
@@ -66,19 +79,32 @@ TEST(PlateRules, PlateWidthAgainstBoxOutAndBeam) {
     EXPECT_EQ(PlateWidthWarning(F::None), "");
 }
 
-TEST(PlateRules, ThicknessAgainstTheRequiredThickness) {
+// The plate-thickness step judges t by the plate check of the design's table
+// of checks: at least the required thickness, a tie passing. No required
+// thickness worked out makes no plate thin, yet the check fails as the
+// results line names it; a thickness not given leaves it not made.
+TEST(PlateRules, ThicknessByTheTableCheck) {
     struct Case {
         const char *required, *t;
-        bool thin;
+        Verdict made, shown;
     };
     const Case cases[] = {
-        {"12.0", "      12", false},                              // equal: enough
-        {"12.0", "      11", true},  {"12.1", "      12", true},  // any shortfall counts
-        {"11.9", "      12", false}, {"", "      12", false},  // nothing required to compare with
-        {"12.0", "", false},                                   // no thickness given yet
+        {"12.0", "      12", Verdict::Holds, Verdict::Holds},  // equal: enough
+        {"12.0", "      11", Verdict::Fails, Verdict::Fails},
+        {"12.1", "      12", Verdict::Fails, Verdict::Fails},  // any shortfall counts
+        {"11.9", "      12", Verdict::Holds, Verdict::Holds},
+        {"", "      12", Verdict::NotMade, Verdict::Fails},  // nothing required worked out
+        {"12.0", "", Verdict::NotMade, Verdict::NotMade},    // no thickness given
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PlateTooThin(c.required, c.t), c.thin) << c.required << " / " << c.t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.required) + " / " + c.t);
+        FillDesign(4);
+        Design.PlateTReq = c.required;
+        Design.PlateT = c.t;
+        const Judgement judged = JudgeDesign(Design);
+        EXPECT_EQ(ComparisonVerdict(judged, kSectionPlate, 0), c.made);
+        EXPECT_EQ(ShownComparisonVerdict(judged, kSectionPlate, 0), c.shown);
+    }
 }
 
 // The bearing example: b = 300 (class 2), its box-out set to 100, u = 150,

@@ -1,5 +1,6 @@
 // The rules of the rock-bolt steps: bar stepping, the bar's area and
-// diameter as shown, the stress verdicts and the anchorage-length check.
+// diameter as shown, and the stress verdicts and the anchorage-length mark by
+// the design's table of checks.
 #include "steps/rockbolt.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "results/designchecks.h"
+#include "shell/design.h"
 #include "shell/tables.h"
+#include "support/filled_design.h"
 
 namespace talvo {
 namespace {
@@ -78,50 +82,64 @@ TEST_F(RockBoltTest, AreaDecimalsFollowTheSize) {
     }
 }
 
-TEST_F(RockBoltTest, StressVerdictComparesTheStoredTexts) {
+// The steel step's verdicts are the bolt-steel check of the design's table
+// of checks, as the results line reads it: a tie passes; a stress the chain
+// could not work out fails; an allowable not given leaves the check not made.
+TEST_F(RockBoltTest, TheStressVerdictsAreTheTableCheck) {
     struct Case {
-        const char *stress, *allowable, *verdict;
+        const char *stress, *allowable;
+        Verdict verdict;
     };
     const Case cases[] = {
-        {"80.0", "    80", "ok"},   // a tie passes
-        {"80.1", "    80", "out"},  // one step past it
-        {"79.9", "    80", "ok"},
-        {"0.0", "     1", "ok"},
-        {"", "    80", ""},
-        {"19.8", "", ""},
-        {"", "", ""},
+        {"80.0", "    80", Verdict::Holds},  // a tie passes
+        {"80.1", "    80", Verdict::Fails},  // one step past it
+        {"79.9", "    80", Verdict::Holds}, {"0.0", "     1", Verdict::Holds},
+        {"", "    80", Verdict::Fails},  // no stress worked out: nothing passes
+        {"19.8", "", Verdict::NotMade},  // no allowable given
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(StressVerdict(c.stress, c.allowable), c.verdict)
-            << c.stress << " / " << c.allowable;
+    for (std::size_t comparison : {0u, 1u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(comparison) + ": " + c.stress + " / " + c.allowable);
+            test::FillDesign(3);
+            DesignData& d = Design;
+            (comparison == 0 ? d.RockTau : d.RockSigma) = c.stress;
+            (comparison == 0 ? d.RockTauSa : d.RockSigmaSa) = c.allowable;
+            EXPECT_EQ(ShownComparisonVerdict(JudgeDesign(d), kSectionRockSteel, comparison),
+                      c.verdict);
+        }
     }
 }
 
-TEST_F(RockBoltTest, AnchorageLengthAgainstTheBondLengths) {
+// The anchorage-length step marks an entered La short wherever the design's
+// anchorage check does not hold: short of a bond length, or not made at all
+// (a bond length not worked out, an entry it rests on not given).
+TEST_F(RockBoltTest, AnchorageLengthByTheTableCheck) {
     struct Case {
         const char *la, *la1, *la2;
         bool isShort;
+        std::string* emptied = nullptr;  // an entry of the bond lengths not given
     };
     const Case cases[] = {
         {"  2.0", "2.0", "0.8", false},  // equal to the larger
         {"  1.9", "2.0", "0.8", true},
         {"  0.7", "0.5", "0.8", true},  // short of the grout-to-steel length
-        {"", "2.0", "0.8", false},      // no length, no check
+        {"", "2.0", "0.8", false},      // no length, no mark
         {"", "", "", false},
         // Without a required length there is nothing to pass the length.
         {"  2.0", "", "", true},
         {"  2.0", "2.0", "", true},
         {"  2.0", "", "0.8", true},
+        {"  2.0", "2.0", "0.8", true, &Design.RockTauB},  // τb not given
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AnchorageLengthShort(c.la, c.la1, c.la2), c.isShort)
-            << c.la << " " << c.la1 << " " << c.la2;
-        // The step judges the same once a design load exists...
-        EXPECT_EQ(AnchorageLengthShort(c.la, c.la1, c.la2, "100.0"), c.isShort)
-            << c.la << " " << c.la1 << " " << c.la2;
+        SCOPED_TRACE(std::string(c.la) + " " + c.la1 + " " + c.la2);
+        test::FillDesign(3);
+        Design.RockLa = c.la;
+        Design.BondLa1Up = c.la1;
+        Design.BondLa2Up = c.la2;
+        if (c.emptied) c.emptied->clear();
+        EXPECT_EQ(AnchorageLengthShort(c.la, JudgeAnchorage(JudgeDesign(Design)).holds), c.isShort);
     }
-    // ...and before it does there are no bond lengths to hold La against.
-    EXPECT_FALSE(AnchorageLengthShort("  2.0", "", "", ""));
 }
 
 }  // namespace

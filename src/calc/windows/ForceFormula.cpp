@@ -72,6 +72,13 @@ void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
 namespace {
 constexpr int kPanelWidth = 600;
 constexpr int kRowHeight = 300;
+
+// A part's value rests on an entry not given or out of its box's range: the
+// frame's force, the larger of the two, is not worked out.
+bool PartNotWorkedOut(const Judgement& judged, const std::string& span,
+                      const std::string& overhang) {
+    return judged.NotWorkedOut(span) || judged.NotWorkedOut(overhang);
+}
 }  // namespace
 
 PartChoice::PartChoice(QWidget* parent, int left, int top, int rowGap,
@@ -118,7 +125,7 @@ void PartChoice::ShowMark(int part) {
     SSPanel2->setVisible(part == 1);
 }
 
-void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
+void PartChoice::ChooseOnActivation(const Judgement& judged, bool offered, const std::string& span,
                                     const std::string& overhang,
                                     const std::function<void()>& clearFormula) {
     // An exclusive option cannot be switched off on its own.
@@ -129,7 +136,7 @@ void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
         option->setEnabled(false);
     }
     if (clearFormula) clearFormula();
-    if (!offered) {
+    if (!offered || PartNotWorkedOut(judged, span, overhang)) {
         SSPanel1->hide();
         SSPanel2->hide();
         return;
@@ -143,10 +150,9 @@ void PartChoice::ChooseOnActivation(bool offered, const std::string& span,
     ShowMark(part);
 }
 
-void PartChoice::ShowUnworked(QLabel* value, const Judgement& judged, bool offered,
-                              const std::string& span, const std::string& overhang) const {
-    if (!offered || Selected() >= 0) return;
-    if (judged.NotWorkedOut(span) || judged.NotWorkedOut(overhang))
+void PartChoice::ShowUnworked(QLabel* value, const Judgement& judged, const std::string& span,
+                              const std::string& overhang) const {
+    if (Selected() < 0 && PartNotWorkedOut(judged, span, overhang))
         ShowWorkedText(value, QString(), true);
 }
 

@@ -84,18 +84,23 @@ public:
     QLabel* SSPanel1 = nullptr;         // "最大" of the span part
     QLabel* SSPanel2 = nullptr;         // "最大" of the overhang part
 
-    // The choice on activation: both options off and disabled, `clearFormula`
-    // empties the formula; with nothing offered both panels are hidden;
-    // otherwise each option is enabled when its value is not empty and the
-    // governing part is selected and marked when its option is enabled (no
-    // selection and the panels as they were when it is not).
-    void ChooseOnActivation(bool offered, const std::string& span, const std::string& overhang,
-                            const std::function<void()>& clearFormula);
+    // The choice on activation, by `judged`, the judgement of the entries
+    // made where they last changed: both options off and disabled,
+    // `clearFormula` empties the formula; with nothing offered, or where a
+    // part's value rests on an entry not given or out of its box's range (so
+    // that which part governs is not known), both panels are hidden and no
+    // option is enabled; otherwise each option is enabled when its value is
+    // not empty and the governing part is selected and marked when its
+    // option is enabled (no selection and the panels as they were when it is
+    // not).
+    void ChooseOnActivation(const Judgement& judged, bool offered, const std::string& span,
+                            const std::string& overhang, const std::function<void()>& clearFormula);
     // After the choice on activation: where no part could be chosen because
-    // a part's value rests on an entry not given, `value` reads 算出不可 as
-    // the pages print it, never an empty box; by `judged`, the judgement of
-    // the entries made where they last changed.
-    void ShowUnworked(QLabel* value, const Judgement& judged, bool offered, const std::string& span,
+    // a part's value rests on an entry not given (whether the frame offers
+    // its parts rests on the same entries), `value` reads 算出不可 as the
+    // results window and the pages read the frame's force, never an empty
+    // box.
+    void ShowUnworked(QLabel* value, const Judgement& judged, const std::string& span,
                       const std::string& overhang) const;
     // Moves only the mark to the governing part, by the same rule, leaving
     // the options' selection and enabled state as they are.

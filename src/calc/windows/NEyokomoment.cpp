@@ -102,12 +102,13 @@ void NEyokomoment::OnActivate() {
     for (auto [label, value] : {std::pair{Label13, &Design.YokoW}, std::pair{Label5, &Design.YokoQ},
                                 std::pair{Label10, &Design.YokoLoadW}})
         ShowWorkedValue(label, judged, *value);
-    Parts->ChooseOnActivation(FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1], [this] {
-        Label9->clear();
-        Label8->clear();
-        Label12->clear();
-    });
-    Parts->ShowUnworked(Label12, judged, FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1]);
+    Parts->ChooseOnActivation(judged, FrameWidthOffered(), Design.Mmax[1][0], Design.Mmax[1][1],
+                              [this] {
+                                  Label9->clear();
+                                  Label8->clear();
+                                  Label12->clear();
+                              });
+    Parts->ShowUnworked(Label12, judged, Design.Mmax[1][0], Design.Mmax[1][1]);
 }
 
 }  // namespace talvo

@@ -93,13 +93,14 @@ void NFyokosendan::OnLoad() {
 
 void NFyokosendan::OnActivate() {
     RunForceOnActivation();
-    Parts->ChooseOnActivation(FrameWidthOffered(), Design.Smax[1][0], Design.Smax[1][1], [this] {
-        Label6->clear();
-        Label5->clear();
-        Label12->clear();
-    });
-    Parts->ShowUnworked(Label12, JudgeDesign(Design), FrameWidthOffered(), Design.Smax[1][0],
-                        Design.Smax[1][1]);
+    const Judgement judged = JudgeDesign(Design);
+    Parts->ChooseOnActivation(judged, FrameWidthOffered(), Design.Smax[1][0], Design.Smax[1][1],
+                              [this] {
+                                  Label6->clear();
+                                  Label5->clear();
+                                  Label12->clear();
+                              });
+    Parts->ShowUnworked(Label12, judged, Design.Smax[1][0], Design.Smax[1][1]);
 }
 
 void NFyokosendan::PartClick(int part) {

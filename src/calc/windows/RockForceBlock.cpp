@@ -120,7 +120,8 @@ void RockForceBlock::HideFormula() {
 }
 
 void RockForceBlock::Activate(bool overhangWhenSpanEmpty) {
-    Parts->ChooseOnActivation(HasAnchors(direction_), Stored(0), Stored(1),
+    const Judgement judged = JudgeDesign(Design);
+    Parts->ChooseOnActivation(judged, HasAnchors(direction_), Stored(0), Stored(1),
                               [this] { HideFormula(); });
     if (overhangWhenSpanEmpty && HasAnchors(direction_) && Parts->Selected() < 0 &&
         !SpanOption->isEnabled() && OverhangOption->isEnabled()) {
@@ -128,7 +129,7 @@ void RockForceBlock::Activate(bool overhangWhenSpanEmpty) {
         SpanMark->hide();
         OverhangMark->show();
     }
-    Parts->ShowUnworked(Value, JudgeDesign(Design), HasAnchors(direction_), Stored(0), Stored(1));
+    Parts->ShowUnworked(Value, judged, Stored(0), Stored(1));
 }
 
 void RockForceBlock::MarkMax(bool overhangWhenSpanEmpty) {

@@ -10,6 +10,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/message.h"
@@ -204,16 +205,17 @@ void NBgrand2::ShowLength(const Judgement& judged) {
 }
 
 void NBgrand2::JudgeLa(bool warn, const Judgement& judged) {
-    // A bond length resting on an entry not given is no length to hold La
-    // against, whatever number the calculation left (the step shows
-    // 算出不可 for it): La is judged as if it were not worked out.
-    const std::string la1 = judged.NotWorkedOut(Design.BondLa1Up) ? "" : Design.BondLa1Up;
-    const std::string la2 = judged.NotWorkedOut(Design.BondLa2Up) ? "" : Design.BondLa2Up;
-    const LengthVerdict v = JudgeAnchorLa(Design.AnchorLa, la1, la2, Design.Pt);
+    // Short first, by the design's anchorage check as the results line and
+    // the pages read it (red also where it could not be made), then the
+    // step's own standard range.
+    const LengthVerdict v = JudgeAnchorLa(Design.AnchorLa, JudgeAnchorage(judged).holds);
     SetForeColor(txtLa, v == LengthVerdict::Ok ? kBlackText : kRedText);
-    // The message names the values it is about, so it is told again only
-    // when one of them changes: a bond input that moves a length La does not
-    // fall short of tells nothing.
+    // The message names the values it is about (a bond length not worked
+    // out as 算出不可), so it is told again only when one of them changes: a
+    // bond input that moves a length La does not fall short of tells
+    // nothing.
+    const std::string la1 = judged.Unworked(Design.BondLa1Up) ? "" : Design.BondLa1Up;
+    const std::string la2 = judged.Unworked(Design.BondLa2Up) ? "" : Design.BondLa2Up;
     laWarning_.Judge(LaMessage(v, Design.AnchorLa, la1, la2), {}, warn);
 }
 

@@ -3,7 +3,8 @@
 // hole, the skin friction of the ground, the bond stress between grout and
 // tendon, the safety factor against pull-out, the anchorage length La and
 // the free length Lf; the step shows the two required bond lengths and the
-// anchor length La + Lf, and marks La below the bond lengths or outside its
+// anchor length La + Lf, and marks La where the design's anchorage check
+// does not pass it (short of a bond length, or not made) or outside its
 // standard range, and Lf outside its own.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -162,7 +163,7 @@ void NBrock2::OnActivate() {
     ShowBondLengths(judged);
     CalcZentyou();
     ShowLength(judged);
-    ColorLength();
+    ColorLength(judged);
 }
 
 void NBrock2::ShowBondLengths(const Judgement& judged) {
@@ -178,8 +179,9 @@ void NBrock2::ShowLength(const Judgement& judged) {
 
 void NBrock2::BondChanged() {
     CalcTeityaku();
-    ShowBondLengths(JudgeDesign(Design));
-    ColorLength();
+    const Judgement judged = JudgeDesign(Design);
+    ShowBondLengths(judged);
+    ColorLength(judged);
 }
 
 void NBrock2::LengthChanged() {
@@ -187,24 +189,27 @@ void NBrock2::LengthChanged() {
     ShowLength(JudgeDesign(Design));
 }
 
-bool NBrock2::ColorLength() {
-    const bool isShort =
-        AnchorageLengthShort(Design.RockLa, Design.BondLa1Up, Design.BondLa2Up, Design.Pt);
+bool NBrock2::ColorLength(const Judgement& judged) {
+    // The design's anchorage check, as the results line and the pages read
+    // it: an entered La it does not pass is red, also where it could not be
+    // made (a bond length not worked out).
+    const bool isShort = AnchorageLengthShort(Design.RockLa, JudgeAnchorage(judged).holds);
     SetForeColor(Text5, isShort ? kRedText : kBlackText);
     return isShort;
 }
 
 void NBrock2::LengthCheck() {
     // The warning names La and the bond lengths it falls short of, as the
-    // step shows them (a length resting on an entry not given as 算出不可),
-    // and is told once for that text: leaving the box again, another window
-    // taking the focus, or a bond entry that moves no length it names tells
-    // nothing more while the box stays red.
+    // step shows them (a length not worked out as 算出不可), and is told once
+    // for that text: leaving the box again, another window taking the focus,
+    // or a bond entry that moves no length it names tells nothing more while
+    // the box stays red.
     const Judgement judged = JudgeDesign(Design);
-    const std::string la1 = judged.NotWorkedOut(Design.BondLa1Up) ? "" : Design.BondLa1Up;
-    const std::string la2 = judged.NotWorkedOut(Design.BondLa2Up) ? "" : Design.BondLa2Up;
+    const std::string la1 = judged.Unworked(Design.BondLa1Up) ? "" : Design.BondLa1Up;
+    const std::string la2 = judged.Unworked(Design.BondLa2Up) ? "" : Design.BondLa2Up;
     shortWarning_.Judge(
-        ColorLength() ? LaMessage(LengthVerdict::BelowBond, Design.RockLa, la1, la2) : "", {});
+        ColorLength(judged) ? LaMessage(LengthVerdict::BelowBond, Design.RockLa, la1, la2) : "",
+        {});
 }
 
 }  // namespace talvo

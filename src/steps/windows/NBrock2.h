@@ -3,7 +3,8 @@
 // stress between grout and steel, the safety factor against pull-out, the
 // anchorage length and the distance to the slip surface; the step shows the
 // bar's nominal diameter, the two required bond lengths and the bolt
-// length, and marks an anchorage length shorter than a bond length red.
+// length, and marks an anchorage length red where the design's anchorage
+// check does not pass it (short of a bond length, or not made).
 #pragma once
 
 #include <array>
@@ -51,8 +52,9 @@ private:
     // Each by the judgement of the entries made where they last changed.
     void ShowBondLengths(const Judgement& judged);
     void ShowLength(const Judgement& judged);
-    // Colours the anchorage length by its check; returns whether it is short.
-    bool ColorLength();
+    // Colours the anchorage length by the design's anchorage check, judged
+    // with `judged`; returns whether it is marked short.
+    bool ColorLength(const Judgement& judged);
     // After every accepted anchorage length: the colour, and the warning
     // when it is short (once for the lengths it compares).
     void LengthCheck();

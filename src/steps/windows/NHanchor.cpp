@@ -228,19 +228,21 @@ void NHanchor::ShowTauS(const Judgement& judged) {
     // chain could not work out with every entry given (no load Q, a bar of
     // no area): both read 算出不可, as the results line and the pages take
     // them, never a blank.
-    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)),
-                   judged.NotWorkedOut(Design.AncBarTauS) || !HoldsNumber(Design.AncBarTauS));
+    ShowWorkedText(Label11, QStr(ShownTauS(Design.AncBarTauS)), judged.Unworked(Design.AncBarTauS));
     ShowVerdict(judged);
 }
 
 void NHanchor::ShowVerdict(const Judgement& judged) {
     const Verdict v = ShownComparisonVerdict(judged, kSectionAnchorBar, 0);
-    const std::string missing =
-        HoldsNumber(Design.AncBarTauS) ? std::string() : AnchorBarTauSMissing();
+    // Why the design holds no τs; a load Q worked out of an entry not given
+    // or refused is no missing load, but a check not made.
+    const std::string missing = HoldsNumber(Design.AncBarTauS)
+                                    ? std::string()
+                                    : AnchorBarTauSMissing(judged.NotWorkedOut(Design.YokoQ));
     if (v == Verdict::NotMade) {
         // No τs is no pass: the verdict place tells what is missing, in red;
-        // a check resting on an entry not given, or with nothing else
-        // missing, says it was not made, as the pages do.
+        // a check resting on an entry not given, with nothing else missing,
+        // says it was not made, as the chapter prints it.
         ShowWorkedText(Label20, QStr(missing), missing.empty());
         if (!missing.empty()) SetLabelForeColor(Label20, kRedText);
         return;

@@ -267,6 +267,50 @@ TEST_F(YokoMomentTest, TheOtherPartCanBeShownWhileTheMarkStays) {
     EXPECT_EQ(RecalcResult, 0);
 }
 
+// An overhang across that its box refuses (below 0, or above 10.000) leaves
+// the overhang part, and with it the frame's force, the larger of the two
+// parts, unworked: no part is chosen or marked "最大", and each step's value
+// reads 算出不可 in red, as the results window and the pages read the
+// frame's Mmax and Smax. So it does where the frame's width, which rests on
+// the same overhang, was emptied too (a design saved after the results were
+// worked out), never a blank.
+TEST_F(YokoMomentTest, ARefusedOverhangAcrossReadsUnworked) {
+    const struct {
+        int type;
+        std::string DesignData::*overhang;
+        const char* text;
+    } cases[] = {
+        {2, &DesignData::OverhangRight, "-0.100"},
+        {2, &DesignData::OverhangRight, "10.001"},
+        {0, &DesignData::OverhangLeft, "-0.100"},
+    };
+    const QColor red(255, 0, 0);
+    for (const auto& c : cases) {
+        for (const bool widthEmptied : {false, true}) {
+            SCOPED_TRACE("type " + std::to_string(c.type) + " overhang " + c.text +
+                         (widthEmptied ? ", the width emptied" : ""));
+            type = c.type;
+            Open(type, [&c, widthEmptied] {
+                Design.*c.overhang = c.text;
+                if (widthEmptied) Design.TotalLengthX.clear();
+            });
+            SetAllRecalc(true);
+            for (int n = 1; n <= MomentStep(type); ++n) Show(n);
+            NEyokomoment* m = Moment();
+            EXPECT_EQ(m->Parts->Selected(), -1);
+            EXPECT_EQ(Marked(m->SSPanel1, m->SSPanel2), -1);
+            EXPECT_EQ(Text(m->Label12), "算出不可");
+            EXPECT_EQ(m->Label12->palette().color(QPalette::WindowText), red);
+            Show(ShearStep(type));
+            NFyokosendan* s = Shear();
+            EXPECT_EQ(s->Parts->Selected(), -1);
+            EXPECT_EQ(Marked(s->SSPanel1, s->SSPanel2), -1);
+            EXPECT_EQ(Text(s->Label12), "算出不可");
+            EXPECT_EQ(s->Label12->palette().color(QPalette::WindowText), red);
+        }
+    }
+}
+
 // ---- Check position ----
 
 // Position m in force: its option selected, the x box enabled only for the

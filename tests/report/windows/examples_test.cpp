@@ -29,13 +29,11 @@
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "shell/windows/shell_fixture.h"
-#include "steps/anchorbar.h"
 #include "steps/framelayout.h"
 #include "steps/gradient.h"
 #include "steps/groundanchor.h"
 #include "steps/loadconditions.h"
 #include "steps/plate.h"
-#include "steps/rockbolt.h"
 #include "support/filled_design.h"
 #include "support/judged.h"
 #include "support/qt/shots.h"
@@ -357,40 +355,40 @@ TEST(Examples, EveryDesignFileReadsBackAndItsResultsComeUpToDate) {
 // Every check of the anchorage that the work type has: computed, and holding.
 void ExpectAnchorageHolds() {
     // The checks the report and the question before printing go by, then each
-    // one as its step judges it, so a failure names the value.
+    // one of the table as the steps show it, so a failure names the value.
     EXPECT_EQ(FailedChecksLine(test::Judged()), "");
     const DesignData& d = Design;
+    const Judgement judged = JudgeDesign(d);
     switch (d.WorkType) {
         case 0:
         case 1:
         case 2:
-            EXPECT_EQ(JudgeAnchorBar(d.AncBarTauSa, d.AncBarTauS).mark, kVerdictOk)
+            EXPECT_TRUE(AnchorBarHolds(judged))
                 << "main anchor bar τs " << d.AncBarTauS << " against τsa " << d.AncBarTauSa;
             break;
         case 3:
-            EXPECT_EQ(StressVerdict(d.RockTau, d.RockTauSa), kVerdictOk)
+            EXPECT_TRUE(RockShearHolds(judged))
                 << "bolt τ " << d.RockTau << " against " << d.RockTauSa;
-            EXPECT_EQ(StressVerdict(d.RockSigma, d.RockSigmaSa), kVerdictOk)
+            EXPECT_TRUE(RockTensileHolds(judged))
                 << "bolt σ " << d.RockSigma << " against " << d.RockSigmaSa;
             EXPECT_FALSE(d.RockLa.empty());
-            EXPECT_FALSE(AnchorageLengthShort(d.RockLa, d.BondLa1Up, d.BondLa2Up))
+            EXPECT_TRUE(JudgeAnchorage(judged).holds)
                 << "La " << d.RockLa << " against " << d.BondLa1Up << ", " << d.BondLa2Up;
             break;
         case 4: {
-            for (const std::string* allow : {&d.TusAllow, &d.TysAllow})
-                EXPECT_EQ(JudgeTendon(*allow, d.Pt, *allow, d.Pt).verdict, kVerdictOk)
-                    << "tendon " << *allow << " against Pt " << d.Pt;
+            EXPECT_TRUE(TendonTensileHolds(judged))
+                << "tendon " << d.TusAllow << " against Pt " << d.Pt;
+            EXPECT_TRUE(TendonYieldHolds(judged))
+                << "tendon " << d.TysAllow << " against Pt " << d.Pt;
             EXPECT_FALSE(d.AnchorLa.empty());
-            EXPECT_EQ(JudgeAnchorLa(d.AnchorLa, d.BondLa1Up, d.BondLa2Up), LengthVerdict::Ok)
+            EXPECT_EQ(JudgeAnchorLa(d.AnchorLa, JudgeAnchorage(judged).holds), LengthVerdict::Ok)
                 << "La " << d.AnchorLa << " against " << d.BondLa1Up << ", " << d.BondLa2Up;
             EXPECT_FALSE(d.AnchorLf.empty());
             EXPECT_EQ(JudgeAnchorLf(d.AnchorLf), LengthVerdict::Ok) << "Lf " << d.AnchorLf;
-            EXPECT_EQ(JudgeBearing(d.SigmaB, d.SigmaBa).mark, "･･･ok")
-                << "σb " << d.SigmaB << " against σba " << d.SigmaBa;
+            EXPECT_TRUE(BearingHolds(judged)) << "σb " << d.SigmaB << " against σba " << d.SigmaBa;
             EXPECT_EQ(JudgePlateWidth(d.PlateU, d.BoxOutD, d.SiatuFrameB), PlateWidthFault::None);
             EXPECT_FALSE(d.PlateTReq.empty() || d.PlateT.empty());
-            EXPECT_FALSE(PlateTooThin(d.PlateTReq, d.PlateT))
-                << "t " << d.PlateT << " against " << d.PlateTReq;
+            EXPECT_TRUE(PlateThickEnough(judged)) << "t " << d.PlateT << " against " << d.PlateTReq;
             break;
         }
         default:

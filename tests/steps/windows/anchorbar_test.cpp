@@ -162,10 +162,11 @@ TEST_F(AnchorBarStepTest, ANewDesign) {
     SetAllRecalc(true);
     DataChanged = 0;
     NHanchor* w = Load<NHanchor>();
-    // Bar D22, nothing entered, no load: τs not worked out, and the verdict
-    // place says why.
-    EXPECT_EQ(Bar(w),
-              (std::vector<std::string>{"   D22", "  387.1", "算出不可", "荷重Ｑがありません。"}));
+    // Bar D22, nothing entered, no load: τs not worked out, nor its check,
+    // which rests on the entries still to come: the load among them is no
+    // missing load.
+    EXPECT_EQ(Bar(w), (std::vector<std::string>{"   D22", "  387.1", "算出不可", "算出不可"}));
+    EXPECT_EQ(Ink(w->Label20), kRed);
     EXPECT_EQ(S(w->Text1), "");
     EXPECT_EQ(Design.AncBarTauS, "");
     EXPECT_EQ(DataChanged, 0);
@@ -268,39 +269,46 @@ TEST_F(AnchorBarStepTest, FsRecomputesTauSAndTheVerdictFollows) {
     }
 }
 
-// Without τs nothing has passed: the verdict place says, in red, what is
-// missing, and an Fs typed in then does not make a τs of nothing. With every
-// entry given the check has failed, as the results line names it: out, and
-// what is missing beside it.
+// Without τs nothing has passed. Where the load Q rests on an entry not
+// given or refused by its box, the check was not made: the verdict place
+// reads 算出不可 in red, as the chapter prints it, never a reason that reads
+// as if the design had no load. With every entry given the check has
+// failed, as the results line names it: out, and the step's reason beside
+// it. An Fs typed in then changes neither.
 TEST_F(AnchorBarStepTest, WithoutTauSTheVerdictPlaceSaysWhy) {
     struct Case {
         const char* what;
         std::function<void()> adjust;
-        const char* why;   // the verdict place
-        const char* tauS;  // as shown: 算出不可, not worked out whatever the reason
+        const char* why;  // the verdict place
     };
     const Case cases[] = {
-        {"no horizontal span", [] { Design.SpanX = ""; }, "荷重Ｑがありません。", "算出不可"},
-        {"no load on it",
+        {"no horizontal span", [] { Design.SpanX = ""; }, "算出不可"},
+        {"the frame's unit weight not given",
          [] {
              Design.FrameGamma = "";
              Design.UseInfill = 0;
          },
-         "荷重Ｑがありません。", "算出不可"},
-        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "out　鋼材の断面積がありません。",
          "算出不可"},
+        {"the infill's unit weight in full-width letters",
+         [] {
+             Design.UseInfill = 1;
+             Design.InfillGamma = "ＡＢ";
+         },
+         "算出不可"},
+        {"the frame's unit weight 0", [] { Design.FrameGamma = "    0.0"; }, "算出不可"},
+        {"a bar of no area", [] { RebarSpecTable[4].Area = 0; }, "out　鋼材の断面積がありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NHanchor* w = Open(0, c.adjust);
         RecalcForce = RecalcAnchorBar = 1;
         w->HandleActivate();
-        EXPECT_EQ(Design.AncBarTauS, "");
-        EXPECT_EQ(S(w->Label11), c.tauS);
+        EXPECT_EQ(S(w->Label11), "算出不可");
         EXPECT_EQ(S(w->Label20), c.why);
         EXPECT_EQ(Ink(w->Label20), kRed);
         Type(w->Text3, QStringLiteral("2.0"));
         EXPECT_EQ(Design.AncBarFs, "    2.0");
+        EXPECT_EQ(S(w->Label11), "算出不可");
         EXPECT_EQ(S(w->Label20), c.why);
         SaveShot(w, QStringLiteral("NHanchor-no-tau-s"));
     }

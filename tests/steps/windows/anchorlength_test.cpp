@@ -248,9 +248,12 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         {"50.0", "2.9", "red", LaRange("2.9")},                   // one step below
         {"100.0", "2.5", "red", BelowBond("2.5", "La2＝3.2 m")},  // the bond only
         {"100.0", "1.0", "red", BelowBond("1.0", "La1＝1.4 m、La2＝3.2 m")},  // short of both
-        {"", "5.0", "black", ""},            // no design load yet: nothing to hold
-        {"", "2.9", "red", LaRange("2.9")},  // ... but the range still counts
-        {"100.0", "", "black", ""},          // emptied
+        // No design load: the anchorage check cannot be made, and an
+        // entered La is red as the results line names the check, whatever
+        // its range.
+        {"", "5.0", "red", BondUnworked("5.0", "La1＝算出不可、La2＝算出不可")},
+        {"", "2.9", "red", BondUnworked("2.9", "La1＝算出不可、La2＝算出不可")},
+        {"100.0", "", "black", ""},  // emptied
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pt) + " La " + c.typed);
@@ -350,20 +353,24 @@ TEST_F(AnchorLengthTest, ABondInputJudgesLaOnlyWhenItChanged) {
     EXPECT_EQ(Flags(), "00000");
 
     // Without a design load there are no bond lengths to hold La against
-    // (they read 算出不可): no changed bond input warns, and La stays black.
+    // (they read 算出不可): the check cannot be made, La is red from the
+    // activation on, and the first changed bond input tells why, once for
+    // the lengths it names.
     w = OpenNew([] {
         WorkedAnchor();
         Design.Pt = "";
         Design.AnchorLa = "    5.0";
     });
-    EXPECT_EQ(Colour(w->txtLa), "black");
+    EXPECT_EQ(Colour(w->txtLa), "red");
+    messages.Expect(BondUnworked("5.0", "La1＝算出不可、La2＝算出不可"));
     for (QLineEdit* box : {w->txtds, w->txtda, w->txtTau, w->txtTaub, w->txtFs}) {
         SCOPED_TRACE(Str(box->objectName()));
         Type(box, QStringLiteral("1"));
         EXPECT_EQ(S(w->lblLa1), "算出不可");
         EXPECT_EQ(S(w->lblLa2), "算出不可");
-        EXPECT_EQ(Colour(w->txtLa), "black");
+        EXPECT_EQ(Colour(w->txtLa), "red");
     }
+    EXPECT_TRUE(messages.AllShown());
 }
 
 // A bond length resting on an entry not given reads 算出不可 in red, whichever

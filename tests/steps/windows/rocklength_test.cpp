@@ -347,9 +347,10 @@ TEST_F(RockLengthTest, ABondEntryReColoursTheLengthWithoutAWarning) {
     }
 }
 
-TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadIsNotJudged) {
+TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadCannotBeChecked) {
     // Before a design load exists there are no bond lengths to hold La
-    // against: no red, no warning, whatever is typed or left.
+    // against: the anchorage check cannot be made, so an entered La is red
+    // and leaving it tells why, once for the lengths it names.
     NBrock2* w = Open([] {
         Design.Pt = "";
         Design.RockLa = "";
@@ -357,16 +358,22 @@ TEST_F(RockLengthTest, AnAnchorageLengthWithoutALoadIsNotJudged) {
     // La is not given: the bolt's length is not worked out; nor are the
     // bond lengths without a load, which read so too.
     ExpectLengths(w, "算出不可", "算出不可", "算出不可");
-    EXPECT_EQ(Fore(w->Text5), kBlack);
+    EXPECT_EQ(Fore(w->Text5), kBlack);  // nothing entered, nothing marked
+    const std::string unworked =
+        "必要付着長が算出できないため、定着長を確かめられません。\r定着長 La＝3.0 m、必要付着長 "
+        "La1＝算出不可、La2＝算出不可";
+    messages.Expect(unworked);
     Type(w->Text5, "3");
-    EXPECT_EQ(Fore(w->Text5), kBlack);
+    EXPECT_TRUE(messages.AllShown());
+    EXPECT_EQ(Fore(w->Text5), kRed);
     EXPECT_EQ(S(w->Label17), "    4.5");
     Type(w->Text2, "0.20");
     Type(w->Text5, "3");
-    EXPECT_EQ(Fore(w->Text5), kBlack);
+    EXPECT_EQ(Fore(w->Text5), kRed);
     w->HandleActivate();
-    EXPECT_EQ(Fore(w->Text5), kBlack);
-    // Emptied: judged no more, and the bolt's length not worked out.
+    EXPECT_EQ(Fore(w->Text5), kRed);
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    // Emptied: marked no more, and the bolt's length not worked out.
     Type(w->Text5, "");
     EXPECT_EQ(Fore(w->Text5), kBlack);
     EXPECT_EQ(Design.RockLa, "");

@@ -1,16 +1,19 @@
 // Every step of a design shows each worked value and each verdict as the
 // results window does. The design of each work type is walked step by step
-// with its next button, once as given and once with one entry not given or
-// out of its box's range, each entry in turn: a value that moves when the
+// with its next button, once as given and then with one entry not given,
+// above its box's range or below it, each entry in turn: a value that moves when the
 // entry takes another number in its range reads 算出不可, every other value
 // reads as with the entry given, no verdict place of a check not made reads
 // ok, and a verdict place reads out exactly where the results window's line
-// names its check after ＯＵＴ. What a value rests on is read off the same
-// design worked with two numbers of the entry, never off the program's
-// account of what it reads.
+// names its check after ＯＵＴ. 算出不可 reads in red everywhere, and a force
+// step that can choose no part for the entry reads 算出不可 rather than a
+// blank formula. What a value rests on is read off the same design worked
+// with two numbers of the entry, never off the program's account of what it
+// reads.
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -110,6 +113,11 @@ struct Walk {
     std::set<std::string> red;                    // step/label of the values in red
     std::string line;
     bool thinPlate = false;  // the plate step's thickness box is red
+    // The anchorage length's box on its step ("NBrock2" or "NBgrand2"; none
+    // where the chain has neither): its text, and whether it is red.
+    std::string laStep;
+    std::string la;
+    bool laRed = false;
 };
 
 class ShownValues : public ChainWalkTest {
@@ -154,6 +162,13 @@ protected:
             // The plate step marks its check by the colour of the box alone.
             if (const auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtPlateThick")))
                 walk.thinPlate = t->palette().color(QPalette::Text) == kRed;
+            // So do the anchorage-length steps.
+            const char* laBox = name == "NBrock2" ? "Text5" : name == "NBgrand2" ? "txtLa" : "";
+            if (const auto* t = *laBox ? w->findChild<QLineEdit*>(laBox) : nullptr) {
+                walk.laStep = name;
+                walk.la = Str(t->text());
+                walk.laRed = t->palette().color(QPalette::Text) == kRed;
+            }
             QTest::mouseClick(w->cmdNext, Qt::LeftButton);
             PumpEvents();
             if (CurStep != step + 1) {
@@ -189,6 +204,48 @@ protected:
         return false;
     }
 
+    // The line names the entry `name` among those refused (after 範囲外：,
+    // up to the next part).
+    static bool NamesRefused(const Walk& w, const std::string& name) {
+        std::string line = w.line;
+        for (const char* mark : {"\n", "<br>"}) {
+            for (std::size_t at; (at = line.find(mark)) != std::string::npos;)
+                line.erase(at, std::string(mark).size());
+        }
+        const std::string head = "範囲外：";
+        std::size_t at = line.find(head);
+        if (at == std::string::npos) return false;
+        std::string part = line.substr(at + head.size());
+        part = part.substr(0, part.find("　"));
+        return ("、" + part + "、").find("、" + name + "、") != std::string::npos;
+    }
+
+    // The title of the anchorage check of the walk's anchorage-length step.
+    static const char* AnchorageTitle(const Walk& w) {
+        return w.laStep == "NBrock2" ? kSectionRockLength : kSectionAnchorLength;
+    }
+
+    // The anchorage length's box is red exactly where an entered La does not
+    // pass the anchorage check as the line tells it: named after ＯＵＴ, or
+    // not made for what it rests on (a bond length the step shows reads
+    // 算出不可, or La itself is named among the entries refused); on the
+    // ground anchor's step also for a La outside 3 to 10 m.
+    static void ExpectAnchorageLengthAsTheLine(const Walk& w) {
+        if (w.laStep.empty()) return;
+        const auto shows = [&w](const char* label) {
+            const auto v = w.values.find(Where(w.laStep, label));
+            return v == w.values.end() ? std::string() : v->second;
+        };
+        const bool rock = w.laStep == "NBrock2";
+        const bool bondUnworked = shows(rock ? "Label15" : "lblLa1") == kUnworked ||
+                                  shows(rock ? "Label16" : "lblLa2") == kUnworked;
+        const bool given = HoldsNumber(w.la);
+        const bool fails =
+            given && (Names(w, AnchorageTitle(w)) || bondUnworked || NamesRefused(w, "La"));
+        const bool outside = !rock && given && (NumVal(w.la) < 3 || NumVal(w.la) > 10);
+        EXPECT_EQ(w.laRed, fails || outside) << w.laStep << " La \"" << w.la << "\"; " << w.line;
+    }
+
     // Whether the place's comparison holds by the texts the step shows and
     // the entry the design holds: false when a side shows no number.
     static bool HoldsAsShown(const Walk& w, const VerdictPlace& p) {
@@ -204,6 +261,40 @@ protected:
         const double value = NumVal(sides[p.limitFirst ? 1 : 0]);
         const double limit = NumVal(sides[p.limitFirst ? 0 : 1]);
         return value <= limit;
+    }
+
+    // Every value a walk shows as 算出不可 is red: a black one reads like a
+    // result.
+    static void ExpectUnworkedValuesRed(const Walk& w) {
+        for (const auto& [key, text] : w.values) {
+            if (text == kUnworked) {
+                EXPECT_EQ(w.red.count(key), 1u) << key << " reads 算出不可 in black";
+            }
+        }
+    }
+
+    // A force step that chose a part of its beam as given and chooses none
+    // now shows no formula of nothing: none of its part's labels holds a
+    // number, and one reads 算出不可, never a blank where the pages print
+    // 算出不可 for the frame's force.
+    static void ExpectNoPartReadsUnworked(const Walk& given, const Walk& now) {
+        const std::string none = "@none";
+        std::map<std::string, bool> unworkedShown;  // step → some label reads 算出不可
+        for (const auto& [key, text] : now.values) {
+            if (!key.ends_with(none)) continue;
+            const std::string step = key.substr(0, key.find('/') + 1);
+            const bool choseAPart =
+                std::any_of(given.values.begin(), given.values.end(), [&step](const auto& shown) {
+                    return shown.first.starts_with(step) &&
+                           (shown.first.ends_with("@span") || shown.first.ends_with("@overhang"));
+                });
+            if (!choseAPart) continue;
+            EXPECT_FALSE(HoldsNumber(text)) << key << " shows \"" << text << "\" with no part";
+            unworkedShown[step] = unworkedShown[step] || text == kUnworked;
+        }
+        for (const auto& [step, shown] : unworkedShown) {
+            EXPECT_TRUE(shown) << step << " chooses no part and reads no 算出不可";
+        }
     }
 
     // Each of the step/label places shown by the walk reads 算出不可 in red.
@@ -237,6 +328,7 @@ protected:
         }
         // The plate's thickness box is red exactly where the line names it.
         EXPECT_EQ(w.thinPlate, Names(w, kSectionPlate)) << w.line;
+        ExpectAnchorageLengthAsTheLine(w);
         for (const auto& [check, out] : someOut) {
             if (Names(w, check)) {
                 EXPECT_TRUE(out) << check << " is out on the line alone";
@@ -276,15 +368,18 @@ std::string OtherNumber(const StepEntry& e, const std::string& given) {
     return {};
 }
 
-// A number the box refuses for its range; none when every number of the
-// entry's form is in range.
-std::string OutOfRangeNumber(const StepEntry& e) {
+// The numbers the box refuses for its range, one step above its maximum and
+// one below its minimum, each where the entry's form can hold it: a value
+// resting on a negative overhang can go wrong where one above the range does
+// not.
+std::vector<std::string> OutOfRangeNumbers(const StepEntry& e) {
     const double step = std::pow(10.0, -e.decimals);
+    std::vector<std::string> texts;
     for (double v : {e.max + step, e.min - step}) {
         const std::string text = NumberText(v, e.decimals);
-        if (Judged(e, text) == EntryState::OutOfRange) return text;
+        if (Judged(e, text) == EntryState::OutOfRange) texts.push_back(text);
     }
-    return {};
+    return texts;
 }
 
 struct Chain {
@@ -329,7 +424,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
         const std::string* field = &e.field(Design);
         const std::string givenText = *field;
         const std::string other = OtherNumber(e, givenText);
-        const std::string outOfRange = OutOfRangeNumber(e);
+
         Walk moved;
         if (!other.empty()) {
             Design = base;
@@ -337,13 +432,15 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
             moved = WalkSteps(chain.workType, chain.ptDirect);
         }
         std::vector<std::string> refusals = {""};
-        if (!outOfRange.empty()) refusals.push_back(outOfRange);
+        for (const std::string& refused : OutOfRangeNumbers(e)) refusals.push_back(refused);
         for (const std::string& refused : refusals) {
             SCOPED_TRACE(std::string(c.step) + " " + e.name + " \"" + refused + "\"");
             Design = base;
             e.field(Design) = refused;
             const Walk now = WalkSteps(chain.workType, chain.ptDirect);
             ExpectVerdictsAsTheLine(now);
+            ExpectUnworkedValuesRed(now);
+            ExpectNoPartReadsUnworked(given, now);
             for (const auto& [key, text] : now.values) {
                 const auto was = given.values.find(key);
                 if (was == given.values.end()) continue;
@@ -508,6 +605,38 @@ TEST_F(ShownValues, AFailedCheckReadsOutWhereTheLineNamesIt) {
         EXPECT_TRUE(Names(now, c.check)) << now.line;
         ExpectVerdictsAsTheLine(now);
         ExpectUnworkedInRed(now, c.unworked);
+    }
+}
+
+// A restraint that gives no design load (the slip plane at a right angle to
+// the anchor holds nothing, one along it tightens nothing) leaves the
+// anchorage check unmade with every entry given: the line names it after
+// ＯＵＴ, and the anchorage length's box on its step is red, as the pages
+// print it; so is a La short of its bond length.
+TEST_F(ShownValues, TheAnchorageLengthIsRedWhereTheLineNamesItsCheck) {
+    struct Case {
+        int workType;
+        std::function<void()> design;
+    };
+    const Case cases[] = {
+        {3, [] { NoDesignLoad(0, "-15.00", " 15.00"); }},
+        {3, [] { NoDesignLoad(1, " 60.00", " 30.00"); }},
+        {4, [] { NoDesignLoad(1, " 60.00", " 30.00"); }},
+        {4, [] { NoDesignLoad(0, "-15.00", " 15.00"); }},
+        {3, [] { Design.RockLa = "    0.5"; }},
+        {4, [] { Design.AnchorLa = "    0.5"; }},
+    };
+    for (const Case& c : cases) {
+        PassingDesign(static_cast<std::int16_t>(c.workType));
+        c.design();
+        SCOPED_TRACE("type " + std::to_string(c.workType) + ", restraint " +
+                     std::to_string(Design.RestraintMode) + ", θ " + Design.SlipAngle + ", α " +
+                     Design.InstallAngle);
+        const Walk now = WalkSteps(c.workType, 0);
+        ASSERT_EQ(now.laStep, c.workType == 3 ? "NBrock2" : "NBgrand2");
+        EXPECT_TRUE(Names(now, AnchorageTitle(now))) << now.line;
+        EXPECT_TRUE(now.laRed) << now.la;
+        ExpectVerdictsAsTheLine(now);
     }
 }
 
