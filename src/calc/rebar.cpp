@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -220,8 +221,9 @@ void PickDesignMoment() {
 
     // Work type 2 has horizontal beams only: its vertical values not worked
     // out count as 0. Ties go to the horizontal beam.
-    auto compared = [t](const std::string& tate, const std::string& yoko) {
-        return (HoldsNumber(tate) && HoldsNumber(yoko)) || (t == 2 && HoldsNumber(yoko));
+    auto compared = [](const std::string& tate, const std::string& yoko) {
+        return (HoldsNumber(tate) && HoldsNumber(yoko)) ||
+               (HorizontalBeamsOnly(Design) && HoldsNumber(yoko));
     };
     if (compared(Design.TateMmax[t], Design.YokoMmax[t])) {
         const bool yoko = NumVal(Design.YokoMmax[t]) >= NumVal(Design.TateMmax[t]);

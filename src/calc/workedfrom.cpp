@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "shell/numtext.h"
 
 namespace talvo {
@@ -27,16 +28,13 @@ const std::string* OfType(const D& d, const std::array<std::string, 5>& field) {
 
 // ---- What several calculations share ----
 
-// The span down the slope is read while there is one, or while their count
-// is still to be given: with none, the layout step leaves it empty and the
-// upper and lower overhangs make the whole vertical beam.
-bool SpansDown(const D& d) {
-    return !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0;
-}
+// The span down the slope is read while there is one (SpansDown), or while
+// their count is still to be given: with none, the layout step leaves it
+// empty and the upper and lower overhangs make the whole vertical beam.
 // Likewise the pitch of the anchors down the slope, read while there is more
 // than one anchor down it.
 bool PitchesDown(const D& d) {
-    return !HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) != 1;
+    return !SingleAnchor(d.AnchorCountY);
 }
 
 // The sections of both beams, in mm.
@@ -46,20 +44,20 @@ void Sections(const D& d, FieldList& out) {
 // Infill and snow that are considered: each weight of theirs reads every
 // value of its own, and no other weight reads them.
 void InfillValues(const D& d, FieldList& out) {
-    if (d.UseInfill == 1) Add(out, {&d.InfillThick, &d.InfillGamma});
+    if (InfillConsidered(d)) Add(out, {&d.InfillThick, &d.InfillGamma});
 }
 void SnowValues(const D& d, FieldList& out) {
-    if (d.UseSnow == 1) Add(out, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
+    if (SnowConsidered(d)) Add(out, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
 }
 // The friction of the ground, in the form its input mode takes.
 void Friction(const D& d, FieldList& out) {
-    Add(out, {d.FrictionInputMode != 0 ? &d.TanPhi : &d.FrictionAngle});
+    Add(out, {FrictionAsTanPhi(d) ? &d.TanPhi : &d.FrictionAngle});
 }
 // The restraint coefficient c of the design loads per bolt or anchor.
 void Restraint(const D& d, FieldList& out) {
     Add(out, {&d.SlipAngle, &d.InstallAngle});
-    if (d.RestraintMode == 0 || d.RestraintMode == 2) Friction(d, out);
-    if ((d.RestraintMode == 1 || d.RestraintMode == 2) && d.UsePlanFs != 0) Add(out, {&d.PlanFs});
+    if (RestraintTightens(d)) Friction(d, out);
+    if (RestraintHolds(d) && HoldOverPlanFs(d)) Add(out, {&d.PlanFs});
 }
 // The check position x of the shears of the vertical (0) or the horizontal
 // (1) beam: entered, or half the width of the beam of the other direction
@@ -67,14 +65,9 @@ void Restraint(const D& d, FieldList& out) {
 void ShearPosition(const D& d, int direction, FieldList& out) {
     const int t = d.WorkType;
     const int mode = t >= 0 && t < 5 ? d.ShearXMode[static_cast<std::size_t>(t)] : 0;
-    if (mode == 0) Add(out, {OfType(d, d.ShearXInput)});
-    if (mode == 1 || mode == 2) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
-    if (mode == 2) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
-}
-
-// The count `count` may be `n`: it is, or it is still to be given.
-bool MaybeCount(const std::string& count, int n) {
-    return !HoldsNumber(count) || std::round(NumVal(count)) == n;
+    if (ShearXEntered(mode)) Add(out, {OfType(d, d.ShearXInput)});
+    if (ShearXAtSupport(mode)) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
+    if (ShearXWithOwnHeight(mode)) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
 }
 
 constexpr char kYokoMmaxCalc[] = "CalcYokoMmax";
@@ -205,8 +198,8 @@ const WorkedFrom kTotalX = {
 };
 const WorkedFrom kSlopeForm = {
     "UpdateSlopeForms",
-    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeN : &d.SlopeAngle}); },
-    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeAngle : &d.SlopeN}); },
+    [](const D& d, FieldList& o) { Add(o, {SlopeByRatio(d) ? &d.SlopeN : &d.SlopeAngle}); },
+    [](const D& d, FieldList& o) { Add(o, {SlopeByRatio(d) ? &d.SlopeAngle : &d.SlopeN}); },
 };
 const WorkedFrom kSlopeHeight = {
     "UpdateSlopeHeight",
@@ -330,9 +323,6 @@ const WorkedFrom kWedgeBeams = {
 // the horizontal beams' over their spans. The taller beam carries the
 // blocks where the two cross, so the vertical beam's part reads the
 // horizontal beams only where they are the taller.
-bool VerticalBeamTaller(const D& d) {
-    return std::round(NumVal(d.SectionHy)) >= std::round(NumVal(d.SectionHx));
-}
 void VerticalBeamWeight(const D& d, FieldList& o) {
     Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionHx, &d.FrameGamma});
     if (!VerticalBeamTaller(d)) Add(o, {&d.SectionBx});
@@ -387,7 +377,7 @@ const WorkedFrom kWedgeInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the wedge.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             WedgeBase(d, o);
             return Infill(d, o);
         }
@@ -486,7 +476,7 @@ const WorkedFrom kArcInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the arc.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             ArcBase(d, o);
             Infill(d, o);
             return Add(o, {&d.EnkoRadius, &d.EnkoAngle});
@@ -528,8 +518,7 @@ const WorkedFrom kArcForces = {
 // One span of the horizontal beam down the slope: the vertical span, or the
 // upper overhang where there is none.
 void YokoStrip(const D& d, FieldList& o) {
-    Add(o, {&d.SpanX, &d.SpanCountY});
-    Add(o, {SpansDown(d) ? &d.SpanY : &d.OverhangUpper});
+    Add(o, {&d.SpanX, &d.SpanCountY, &YokoStripLength(d)});
 }
 // The count of vertical spans only chooses the strip's span.
 const WorkedFrom kYokoFrame = {
@@ -554,7 +543,7 @@ const WorkedFrom kYokoInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the strip.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) return YokoStrip(d, o);
+        if (!InfillConsidered(d)) return YokoStrip(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -563,26 +552,22 @@ const WorkedFrom kYokoInfill = {
 const WorkedFrom kYokoSnowDepth = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
-        if (d.UseSnow == 1) Add(o, {&d.SlopeN, &d.SnowDepth});
+        if (SnowConsidered(d)) Add(o, {&d.SlopeN, &d.SnowDepth});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoSnowDepth}); },
 };
-// A strip of no height down the slope carries no snow, whatever it weighs.
-bool FlatYokoStrip(const D& d) {
-    const std::string& y =
-        HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0 ? d.OverhangUpper : d.SpanY;
-    return HoldsNumber(d.SpanCountY) && HoldsNumber(y) && NumVal(y) == 0;
-}
+// A strip of no height down the slope carries no snow (FlatYokoStrip),
+// whatever it weighs.
 const WorkedFrom kYokoSnow = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
         YokoStrip(d, o);
-        if (d.UseSnow == 1 && !FlatYokoStrip(d)) Add(o, {&d.YokoSnowDepth, &d.SnowGamma});
+        if (SnowConsidered(d) && !FlatYokoStrip(d)) Add(o, {&d.YokoSnowDepth, &d.SnowGamma});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.UseSnow != 1) return YokoStrip(d, o);
+        if (!SnowConsidered(d)) return YokoStrip(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -611,7 +596,8 @@ void YokoLoad(const D& d, FieldList& o) {
 void YokoSpans(const D& d, FieldList& o) {
     YokoLoad(d, o);
     Add(o, {&d.SpanCountX});
-    if (MaybeCount(d.SpanCountX, 1)) Add(o, {&d.OverhangLeft, &d.OverhangRight});
+    if (!HoldsNumber(d.SpanCountX) || SpanPartReadsOverhangs(SpansAcross(d)))
+        Add(o, {&d.OverhangLeft, &d.OverhangRight});
 }
 // The overhangs' part: the longer of the two as a cantilever, however many
 // spans lie between them.
@@ -647,8 +633,8 @@ const WorkedFrom kSpacing = {
     "CalcHorizSpacing",
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanX, &d.PitchX});
-        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
-        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+        if (StaggeredLayout(d) && SpansDown(d)) Add(o, {&d.SpanY});
+        if (StaggeredLayout(d) && PitchesDown(d)) Add(o, {&d.PitchY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
     Named<kSpacingName>,
@@ -656,8 +642,8 @@ const WorkedFrom kSpacing = {
     // staggers the anchors to half the pitch across.
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanX});
-        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
-        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+        if (StaggeredLayout(d) && SpansDown(d)) Add(o, {&d.SpanY});
+        if (StaggeredLayout(d) && PitchesDown(d)) Add(o, {&d.PitchY});
     },
 };
 // The weights of one strip stop without what the restraint takes of them.
@@ -737,7 +723,7 @@ const WorkedFrom kStripInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the strip.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             StripBase(d, o);
             return Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
         }
@@ -753,7 +739,7 @@ const WorkedFrom kStripSnow = {
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.UseSnow != 1) return StripBase(d, o);
+        if (!SnowConsidered(d)) return StripBase(d, o);
         StripStops(d, o);
     },
 };
@@ -820,15 +806,15 @@ const WorkedFrom kShareLengthY = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY, &d.AnchorCountX});
-        if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
+        if (ShareOverWholeLength(d.TateShareMode)) Add(o, {&d.TotalLengthY});
         // One anchor down the slope shares by the whole length, whatever the
         // design held (steps/following.h): only more than one keeps a pitch.
-        if (d.TateShareMode == 1) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
+        if (ShareOverPitch(d.TateShareMode)) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TateShareL}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.TateShareMode != 0) Add(o, {&d.AnchorCountY});
+        if (!ShareOverWholeLength(d.TateShareMode)) Add(o, {&d.AnchorCountY});
         Add(o, {&d.AnchorCountX});
     },
 };
@@ -836,21 +822,21 @@ const WorkedFrom kShareLengthX = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY, &d.AnchorCountX});
-        if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
-        if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
+        if (ShareOverWholeLength(d.YokoShareMode)) Add(o, {&d.TotalLengthX});
+        if (ShareOverPitch(d.YokoShareMode)) Add(o, {&d.PitchX});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoShareL}); },
     nullptr,
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY});
-        if (d.YokoShareMode != 0) Add(o, {&d.AnchorCountX});
+        if (!ShareOverWholeLength(d.YokoShareMode)) Add(o, {&d.AnchorCountX});
     },
 };
 const WorkedFrom kSharing = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.Pt, &d.TateShareL, &d.YokoShareL});
-        if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
+        if (ShareLessCrossing(d)) Add(o, {&d.SectionBx, &d.SectionBy});
     },
     [](const D& d, FieldList& o) {
         Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
@@ -862,18 +848,24 @@ void AnchoredLoads(const D& d, FieldList& o) {
     Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
 }
 // The spans' part of the forces of one direction of the anchored frame: its
-// anchors and their pitch, and for a single span between two anchors the
-// overhangs beyond them.
+// anchors, their pitch while they span the beam, and for a single span
+// between two anchors the overhangs beyond them; while the count is still to
+// be given, it may be either.
+void AnchoredSpans(const std::string& count, const std::string& pitch, const std::string& over1,
+                   const std::string& over2, FieldList& o) {
+    Add(o, {&count});
+    const bool given = HoldsNumber(count);
+    if (!given || AnchorsSpan(count)) Add(o, {&pitch});
+    if (!given || (AnchorsSpan(count) && SpanPartReadsOverhangs(SpansBetweenAnchors(count))))
+        Add(o, {&over1, &over2});
+}
 void AnchoredSpansY(const D& d, FieldList& o) {
     AnchoredLoads(d, o);
-    Add(o, {&d.AnchorCountY});
-    if (PitchesDown(d)) Add(o, {&d.PitchY});
-    if (MaybeCount(d.AnchorCountY, 2)) Add(o, {&d.AnchorOverhangUpper, &d.AnchorOverhangLower});
+    AnchoredSpans(d.AnchorCountY, d.PitchY, d.AnchorOverhangUpper, d.AnchorOverhangLower, o);
 }
 void AnchoredSpansX(const D& d, FieldList& o) {
     AnchoredLoads(d, o);
-    Add(o, {&d.AnchorCountX, &d.PitchX});
-    if (MaybeCount(d.AnchorCountX, 2)) Add(o, {&d.AnchorOverhangLeft, &d.AnchorOverhangRight});
+    AnchoredSpans(d.AnchorCountX, d.PitchX, d.AnchorOverhangLeft, d.AnchorOverhangRight, o);
 }
 // The overhangs' part: the longer overhang beyond the outer anchors.
 void AnchoredOverhangsY(const D& d, FieldList& o) {
@@ -1029,7 +1021,7 @@ const WorkedFrom kDesignMoment = {
     "PickDesignMoment",
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.YokoMmax)});
-        if (d.WorkType != 2) Add(o, {OfType(d, d.TateMmax)});
+        if (!HorizontalBeamsOnly(d)) Add(o, {OfType(d, d.TateMmax)});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.DesignMmax}); },
 };
@@ -1037,7 +1029,7 @@ const WorkedFrom kDesignShear = {
     "PickDesignMoment",
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.YokoSmax)});
-        if (d.WorkType != 2) Add(o, {OfType(d, d.TateSmax)});
+        if (!HorizontalBeamsOnly(d)) Add(o, {OfType(d, d.TateSmax)});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.DesignSmax}); },
 };
@@ -1060,10 +1052,10 @@ bool FrameWithoutAnchors(const D& d) {
 // The bolt and tendon checks and the anchorage length need a worked Pt: a Pt
 // entered directly skips their steps.
 bool RockBoltWorked(const D& d) {
-    return d.WorkType == 3 && d.PtDirect == 0;
+    return d.WorkType == 3 && !PtEntered(d);
 }
 bool GroundAnchorWorked(const D& d) {
-    return d.WorkType == 4 && d.PtDirect == 0;
+    return d.WorkType == 4 && !PtEntered(d);
 }
 bool GroundAnchor(const D& d) {
     return d.WorkType == 4;
@@ -1148,8 +1140,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
     };
     const int t = d.WorkType;
     if (t < 0 || t > 4) return rows;
-    const bool anchored = t == 3 || t == 4;
-    if (anchored && d.AllGridPoints == 1)
+    const bool anchored = AnchoredFrame(d);
+    if (GridRuleApplies(d))
         add({&kGrid<&D::SpanCountY, &D::AnchorCountY>, &kGridPitchY,
              &kGrid<&D::OverhangUpper, &D::AnchorOverhangUpper>,
              &kGrid<&D::OverhangLower, &D::AnchorOverhangLower>,
@@ -1168,7 +1160,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &YokoMoment::spans, &YokoMoment::overhangs, &YokoMoment::design, &kYokoShearX,
              &YokoShear::spans, &YokoShear::overhangs, &YokoShear::design, &kAnchorBar});
     if (anchored) {
-        if (d.PtDirect != 0) {
+        if (PtEntered(d)) {
             add({&kPtEntered});
         } else {
             add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrameY, &kStripFrameX,
@@ -1334,8 +1326,8 @@ void ChainInputs(const DesignData& d, FieldList& out) {
         // considered (an anchored frame whose Pt is entered prints them with
         // no load worked out from them).
         Add(reads, {&d.SigmaCk, &d.FrameGamma});
-        if (d.UseInfill == 1) Add(reads, {&d.InfillGamma});
-        if (d.UseSnow == 1) Add(reads, {&d.SnowGamma});
+        if (InfillConsidered(d)) Add(reads, {&d.InfillGamma});
+        if (SnowConsidered(d)) Add(reads, {&d.SnowGamma});
     }
     for (const std::string* f : reads) {
         if (std::find(writes.begin(), writes.end(), f) != writes.end()) continue;

@@ -50,10 +50,6 @@ std::string SpanCountOfAnchors(const std::string& anchorCount, int direction) {
     return FormatNum(NumStr(NumVal(anchorCount) - 1), direction == 0 ? 2 : 3, 0);
 }
 
-bool SingleAnchor(const std::string& anchorCount) {
-    return NumVal(anchorCount) == 1;
-}
-
 bool TooManyAnchors(const std::string& spanCount, const std::string& anchorCount) {
     return HoldsNumber(spanCount) && HoldsNumber(anchorCount) &&
            NumVal(anchorCount) > NumVal(spanCount) + 1;
@@ -169,7 +165,7 @@ std::string WorkedTotal(const std::string& stored, const std::string& count,
     // Every part the total reads must be given (the span only while there is
     // one): a part without a number is no 0, and a total worked out with it
     // would stand for a frame nobody entered.
-    const bool spanRead = !HoldsNumber(count) || NumVal(count) != 0;
+    const bool spanRead = HasSpans(count);
     if (!HoldsNumber(count) || (spanRead && !HoldsNumber(span)) || !HoldsNumber(end1) ||
         !HoldsNumber(end2))
         return HoldsNumber(stored) ? std::string() : stored;
