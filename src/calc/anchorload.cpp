@@ -108,7 +108,7 @@ void RecalcRock() {
     } else {
         CalcHorizSpacing();
         CalcSekkeiJyuuryo();
-        if (Design.WorkType == 3) {
+        if (RockBolts(Design)) {
             CalcRockPt();
         } else if (Design.WorkType == 4) {
             CalcAnchorPt();

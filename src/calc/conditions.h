@@ -4,6 +4,8 @@
 // the same condition chooses: a change of a branch is made here, for both.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +45,18 @@ inline bool SingleAnchor(const std::string& anchorCount) {
     return NumVal(anchorCount) == 1;
 }
 
+// Under the grid rule, n spans give n + 1 anchors ("  5"); a count not given
+// gives none ("").
+inline std::string AnchorCountOfSpans(const std::string& spanCount) {
+    if (!HoldsNumber(spanCount)) return "";
+    return FormatNum(NumStr(NumVal(spanCount) + 1), 3, 0);
+}
+// A single anchor down the slope under the grid rule: the frame's spans down
+// it leave one.
+inline bool SingleAnchorOnGrid(const DesignData& d) {
+    return SingleAnchor(AnchorCountOfSpans(d.SpanCountY));
+}
+
 // The anchors of a direction span the beam between them: more than one.
 inline bool AnchorsSpan(const std::string& anchorCount) {
     return NumVal(anchorCount) > 1;
@@ -64,16 +78,43 @@ inline bool SpanPartReadsOverhangs(int spans) {
     return spans == 1;
 }
 
-// Under "全格子点に配置" the anchor layout follows the frame's.
+// The frames held by anchors: by rock bolts (work type 3) or by ground
+// anchors (4).
 inline bool AnchoredFrame(const DesignData& d) {
     return d.WorkType == 3 || d.WorkType == 4;
 }
+inline bool RockBolts(const DesignData& d) {
+    return d.WorkType == 3;
+}
+// Under "全格子点に配置" the anchor layout follows the frame's.
 inline bool GridRuleApplies(const DesignData& d) {
     return AnchoredFrame(d) && d.AllGridPoints == 1;
 }
 // The anchors staggered to half the pitch across, where the pitches allow it.
 inline bool StaggeredLayout(const DesignData& d) {
     return d.Staggered == 1;
+}
+
+// ---- The wedge of the failure ----
+
+// The values that describe the wedge: L1 along the slope face, L2 behind
+// the shoulder, its height H and the slip plane's angle α.
+enum class WedgeValue { L1, L2, H, Alpha };
+// The pair each input pattern 0 to 4 enters, in the order of its caption: L1
+// and L2, L1 and α, H and L2, H and α, α and L2. The wedge's calculation
+// derives the other two from them and the slope.
+inline constexpr std::array<std::array<WedgeValue, 2>, 5> kWedgeEntered = {{
+    {WedgeValue::L1, WedgeValue::L2},
+    {WedgeValue::L1, WedgeValue::Alpha},
+    {WedgeValue::H, WedgeValue::L2},
+    {WedgeValue::H, WedgeValue::Alpha},
+    {WedgeValue::Alpha, WedgeValue::L2},
+}};
+// Whether the pattern derives the value; a pattern outside 0 to 4 derives none.
+inline bool WedgeDerived(int pattern, WedgeValue value) {
+    if (pattern < 0 || pattern > 4) return false;
+    const auto& pair = kWedgeEntered[static_cast<std::size_t>(pattern)];
+    return value != pair[0] && value != pair[1];
 }
 
 // ---- The weights ----
@@ -151,6 +192,22 @@ inline bool ShearXWithOwnHeight(int mode) {
 // Work type 2 has horizontal beams only: its design values are theirs.
 inline bool HorizontalBeamsOnly(const DesignData& d) {
     return d.WorkType == 2;
+}
+// One section common to both frames: one result set, with the larger of
+// their forces (DesignMmax, DesignSmax).
+inline bool SectionShared(const DesignData& d) {
+    return d.SameSection != 0;
+}
+// The results stand in one set: the frames share their section, or there are
+// horizontal beams only. Their design forces are picked (PickDesignMoment).
+inline bool OneResultSet(const DesignData& d) {
+    return HorizontalBeamsOnly(d) || SectionShared(d);
+}
+// The result set `set` (0 the vertical frame, 1 the horizontal frame or the
+// one shared set) is worked out with the horizontal beam's section: its own,
+// or the one section common to both frames.
+inline bool SetOnHorizontalSection(const DesignData& d, int set) {
+    return SectionShared(d) || set != 0;
 }
 
 }  // namespace talvo

@@ -194,16 +194,14 @@ std::string CalcHituyouAs(std::int16_t direction) {
     if (!ValidWorkType(t)) return "";
     double m = 0;
     double d = 0;
-    if (Design.SameSection != 0) {
+    if (SectionShared(Design)) {
         m = NumVal(Design.DesignMmax);
-        d = NumVal(Design.SectionDx);
     } else if (direction != 0) {
         m = NumVal(Design.YokoMmax[t]);
-        d = NumVal(Design.SectionDx);
     } else {
         m = NumVal(Design.TateMmax[t]);
-        d = NumVal(Design.SectionDy);
     }
+    d = NumVal(SetOnHorizontalSection(Design, direction) ? Design.SectionDx : Design.SectionDy);
     // Lever arm taken as 7/8 of the effective depth. The product is tested
     // as well as its factors: two tiny factors can make it 0.
     const double sigmaSa = NumVal(Design.SigmaSa);

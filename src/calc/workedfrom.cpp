@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "calc/conditions.h"
 #include "shell/numtext.h"
@@ -170,7 +171,7 @@ const WorkedFrom kGridPitchY = {
     "ApplyGridRule",
     [](const D& d, FieldList& o) {
         if (HoldsNumber(d.SpanCountY)) Add(o, {&d.SpanCountY});
-        if (SpansDown(d)) Add(o, {&d.SpanY});
+        if (!SingleAnchorOnGrid(d)) Add(o, {&d.SpanY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.PitchY}); },
     nullptr,
@@ -212,23 +213,16 @@ const WorkedFrom kSlopeHeight = {
 
 // ---- The wedge and the failure loads (work types 0 and 1) ----
 
-// The two of L1, L2, H and α the input pattern enters, and the other two.
-bool WedgeEnters(const D& d, int which) {
-    switch (which) {
-        case 0:
-            return d.KusabiInputMode == 0 || d.KusabiInputMode == 1;
-        case 1:
-            return d.KusabiInputMode == 0 || d.KusabiInputMode == 2 || d.KusabiInputMode == 4;
-        case 2:
-            return d.KusabiInputMode == 2 || d.KusabiInputMode == 3;
-        default:
-            return d.KusabiInputMode == 1 || d.KusabiInputMode == 3 || d.KusabiInputMode == 4;
-    }
-}
+// The two of L1, L2, H and α the input pattern enters, and the other two
+// (WedgeDerived).
 void WedgeValues(const D& d, FieldList& o, bool entered) {
-    const std::string* values[] = {&d.KusabiL1, &d.KusabiL2, &d.KusabiH, &d.KusabiAlpha};
-    for (int i = 0; i < 4; ++i)
-        if (WedgeEnters(d, i) == entered) o.push_back(values[i]);
+    const std::pair<WedgeValue, const std::string*> values[] = {
+        {WedgeValue::L1, &d.KusabiL1},
+        {WedgeValue::L2, &d.KusabiL2},
+        {WedgeValue::H, &d.KusabiH},
+        {WedgeValue::Alpha, &d.KusabiAlpha}};
+    for (const auto& [value, field] : values)
+        if (WedgeDerived(d.KusabiInputMode, value) != entered) o.push_back(field);
 }
 // Of the two values the pattern leaves, the first follows from one entered
 // length and the slope alone (H = L1 sin θ0, L1 = H / sin θ0), so that it
@@ -899,7 +893,7 @@ using RockShearX = BeamForce<kRockSmaxCalc, 1, true, AnchoredSpansX, AnchoredOve
 const WorkedFrom kGroundBond = {
     "CalcTeityaku",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.Pt, &d.RockDa, &d.RockTauG, &d.RockFs});
         else
             Add(o, {&d.Pt, &d.AnchorDa, &d.AnchorTauG, &d.AnchorFs});
@@ -911,7 +905,7 @@ const WorkedFrom kGroundBond = {
 const WorkedFrom kSteelBond = {
     "CalcTeityaku",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.Pt, &d.RockTauB});
         else
             Add(o, {&d.Pt, &d.AnchorDs, &d.AnchorTauB});
@@ -923,12 +917,12 @@ const WorkedFrom kSteelBond = {
 const WorkedFrom kTotalLength = {
     "CalcZentyou",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.RockLa, &d.RockLf});
         else
             Add(o, {&d.AnchorLa, &d.AnchorLf});
     },
-    [](const D& d, FieldList& o) { Add(o, {d.WorkType == 3 ? &d.RockLength : &d.AnchorLength}); },
+    [](const D& d, FieldList& o) { Add(o, {RockBolts(d) ? &d.RockLength : &d.AnchorLength}); },
     Named<kWholeLength>,
 };
 // The plate bears on what it covers beyond the box-out of the beam under it.
@@ -1038,10 +1032,10 @@ const WorkedFrom kDesignShear = {
 
 // When the design makes each check.
 bool StressTateMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection != 1;
+    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && !SectionShared(d);
 }
 bool StressSharedMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection == 1;
+    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && SectionShared(d);
 }
 bool StressYokoMade(const D& d) {
     return d.WorkType >= 0 && d.WorkType <= 4 && !StressSharedMade(d);
@@ -1077,7 +1071,7 @@ void RockSteelComparisons(const D& d, std::vector<Compared>& o) {
     o.push_back({&d.RockSigma, &d.RockSigmaSa, Relation::AtMost});
 }
 const std::string& AnchorageLa(const D& d) {
-    return d.WorkType == 3 ? d.RockLa : d.AnchorLa;
+    return RockBolts(d) ? d.RockLa : d.AnchorLa;
 }
 // The anchorage length against both bond lengths raised to the next 0.1 m.
 void AnchorageCompares(const D& d, FieldList& o) {
@@ -1113,7 +1107,7 @@ void PlateComparisons(const D& d, std::vector<Compared>& o) {
 // rows of the results grid judge them one by one.
 const std::string& SetForce(const D& d, int set, bool moment) {
     const auto k = static_cast<std::size_t>(d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0);
-    if (d.SameSection != 0) return moment ? d.DesignMmax : d.DesignSmax;
+    if (SectionShared(d)) return moment ? d.DesignMmax : d.DesignSmax;
     if (set == 0) return moment ? d.TateMmax[k] : d.TateSmax[k];
     return moment ? d.YokoMmax[k] : d.YokoSmax[k];
 }
@@ -1165,7 +1159,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
         } else {
             add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrameY, &kStripFrameX,
                  &kStripFrame, &kStripInfill, &kStripSnow, &kStripWeight, &kDeltaPr});
-            if (t == 3)
+            if (RockBolts(d))
                 add({&kRockShear, &kRockLoad});
             else
                 add({&kAnchorLoad});
@@ -1182,7 +1176,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
         add({&kBearingWidth, &kBearingArea, &kBearingRatio, &kBearingHalf, &kBearingAllowable,
              &kBearingStress, &kPlateHalfLoad, &kPlateMoment, &kPlateThickness, &kTendonTensile,
              &kTendonYield});
-    if (t == 2 || d.SameSection != 0) add({&kDesignMoment, &kDesignShear});
+    if (OneResultSet(d)) add({&kDesignMoment, &kDesignShear});
     return rows;
 }
 
@@ -1202,10 +1196,11 @@ void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
     const int t = d.WorkType;
     if (t < 0 || t > 4) return;
     const auto k = static_cast<std::size_t>(t);
-    const bool shared = d.SameSection != 0;
+    const bool shared = SectionShared(d);
     const std::string* mmax = shared ? &d.DesignMmax : set == 0 ? &d.TateMmax[k] : &d.YokoMmax[k];
     const std::string* smax = shared ? &d.DesignSmax : set == 0 ? &d.TateSmax[k] : &d.YokoSmax[k];
-    const std::string* depth = set == 0 && !shared ? &d.SectionDy : &d.SectionDx;
+    const bool horizontal = SetOnHorizontalSection(d, set);
+    const std::string* depth = horizontal ? &d.SectionDx : &d.SectionDy;
     switch (value) {
         case SetValue::Mmax:
             Add(o, {mmax});
@@ -1220,11 +1215,11 @@ void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
             break;
     }
     Add(o, {mmax, smax});
-    if (set == 0)
-        Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
-    else
+    if (horizontal)
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
-    if (set != 0 && (shared && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
+    else
+        Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
+    if (set != 0 && shared && !HorizontalBeamsOnly(d)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
 }
 

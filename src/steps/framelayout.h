@@ -36,8 +36,7 @@ bool NoVerticalBeam(const DesignData& d);
 
 // ---- Bolts or anchors on the grid of the frame ----
 
-// n spans give n + 1 anchors ("  5"); a count not given gives none ("").
-std::string AnchorCountOfSpans(const std::string& spanCount);
+// n spans give n + 1 anchors: AnchorCountOfSpans.
 // m anchors give m - 1 spans: vertical (direction 0) in two integer places
 // (" 4"), horizontal in three ("  4"); a count not entered gives none.
 std::string SpanCountOfAnchors(const std::string& anchorCount, int direction);
