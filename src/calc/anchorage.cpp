@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "calc/rebar.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -33,11 +34,10 @@ void CalcTeityaku() {
     Design.BondLa2.clear();
     Design.BondLa1Up.clear();
     Design.BondLa2Up.clear();
-    const int t = Design.WorkType;
-    if (!HoldsNumber(Design.Pt) || (t != 3 && t != 4)) return;
+    if (!HoldsNumber(Design.Pt) || !AnchoredFrame(Design)) return;
 
     double da = 0, ds = 0, tau = 0, tauB = 0, fs = 0;
-    if (t == 3) {
+    if (RockBolts(Design)) {
         da = NumVal(Design.RockDa);
         const int bar = Design.RockBarIndex;
         if (bar >= 0 && bar < static_cast<int>(RebarSpecTable.size())) {
@@ -79,7 +79,7 @@ void CalcZentyou() {
         length = !HoldsNumber(la) || !HoldsNumber(lf) ? std::string()
                                                       : Fixed(NumVal(la) + NumVal(lf), "0.0");
     };
-    if (Design.WorkType == 3) {
+    if (RockBolts(Design)) {
         total(Design.RockLa, Design.RockLf, Design.RockLength);
     } else if (Design.WorkType == 4) {
         total(Design.AnchorLa, Design.AnchorLf, Design.AnchorLength);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "calc/yoko.h"
 #include "shell/angles.h"
 #include "shell/design.h"
@@ -29,8 +30,8 @@ using calcfield::WholeMm;
 namespace {
 
 double TanPhi() {
-    return Design.FrictionInputMode != 0 ? NumVal(Design.TanPhi)
-                                         : std::tan(Radians(NumVal(Design.FrictionAngle), Pi));
+    return FrictionAsTanPhi(Design) ? NumVal(Design.TanPhi)
+                                    : std::tan(Radians(NumVal(Design.FrictionAngle), Pi));
 }
 
 // Span part and overhang part of one beam direction by the coefficient
@@ -55,9 +56,8 @@ void BeamForces(const Direction& dir, double q, bool shear, double checkX,
         if (shear) v -= q * checkX;
         if (!Store(part, v, " 0.00")) lost = true;
     };
-    const double count = NumVal(dir.anchorCount);
-    if (count > 1 && WholeMm(dir.pitch) != 0) {
-        formula(parts[0], Int16HalvesEven(count - 1), NumVal(dir.pitch));
+    if (AnchorsSpan(dir.anchorCount) && WholeMm(dir.pitch) != 0) {
+        formula(parts[0], SpansBetweenAnchors(dir.anchorCount), NumVal(dir.pitch));
     }
     const long long aMm = WholeMm(dir.overhangA);
     const long long bMm = WholeMm(dir.overhangB);
@@ -96,19 +96,19 @@ void CalcHorizSpacing() {
         if (yMm != 0 && xMm != 0 && pyMm % yMm == 0 && pxMm % xMm == 0) {
             const long long ky = pyMm / yMm;
             const long long kx = pxMm / xMm;
-            if (ky % 2 == 0 && kx % 2 == 0 && Design.Staggered == 1) spacing = px / 2.0;
+            if (ky % 2 == 0 && kx % 2 == 0 && StaggeredLayout(Design)) spacing = px / 2.0;
         }
     }
     KeepWorked(Design.HorizSpacing, FormatNum(NumStr(spacing), 5, 3));
 }
 
 void RecalcRock() {
-    if (Design.PtDirect != 0) {
+    if (PtEntered(Design)) {
         Design.Pt = Design.PtInput;
     } else {
         CalcHorizSpacing();
         CalcSekkeiJyuuryo();
-        if (Design.WorkType == 3) {
+        if (RockBolts(Design)) {
             CalcRockPt();
         } else if (Design.WorkType == 4) {
             CalcAnchorPt();
@@ -161,7 +161,7 @@ void CalcSekkeiJyuuryo() {
     // The taller beam runs through the crossings and carries their blocks.
     double wcy = 0;
     double wcx = 0;
-    if (Whole(NumVal(Design.SectionHy)) >= Whole(NumVal(Design.SectionHx))) {
+    if (VerticalBeamTaller(Design)) {
         wcy = gc * by * hy * ly;
         wcx = bx * hx * (x - by) * n * gc;
     } else {
@@ -175,14 +175,14 @@ void CalcSekkeiJyuuryo() {
 
     // Infill or snow without one of its values leaves its own weight
     // unworked, not the frame's, and the sum W with it.
-    if (Design.UseInfill != 1) {
+    if (!InfillConsidered(Design)) {
         Design.SekkeiWe = "0.00";
     } else if (HoldsNumber(Design.InfillGamma) && HoldsNumber(Design.InfillThick)) {
         const double he = NumVal(Design.InfillThick) / 1000.0;
         Store(Design.SekkeiWe, (ly - bx * n) * (x - by) * he * NumVal(Design.InfillGamma), "0.00");
     }
 
-    if (Design.UseSnow != 1) {
+    if (!SnowConsidered(Design)) {
         Design.SekkeiWs = "0.00";
     } else if (HoldsNumber(Design.SnowGamma) && HoldsNumber(Design.SnowDepth)) {
         const double percent = SnowDepthPercent(NumVal(Design.SlopeN), Design.SnowClass);
@@ -210,23 +210,11 @@ void CalcSekkeiJyuuryo() {
 }
 
 double RestraintCoef() {
-    const double beta = Radians(NumVal(Design.SlipAngle) + NumVal(Design.InstallAngle), Pi);
-    const double tighten = std::sin(beta) * TanPhi();
-    const double hold = std::cos(beta) * (Design.UsePlanFs != 0 ? NumVal(Design.PlanFs) : 1.0);
+    const DesignData& d = Design;
+    const double beta = Radians(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), Pi);
     double c = 0;
-    switch (Design.RestraintMode) {
-        case 0:
-            c = tighten;
-            break;
-        case 1:
-            c = hold;
-            break;
-        case 2:
-            c = tighten + hold;
-            break;
-        default:
-            break;
-    }
+    if (RestraintTightens(d)) c = std::sin(beta) * TanPhi();
+    if (RestraintHolds(d)) c += std::cos(beta) * (HoldOverPlanFs(d) ? NumVal(d.PlanFs) : 1.0);
     // cos 90° in binary is 6e-17, not 0: a restraint at a right angle would
     // otherwise give a design load of some 10¹⁷ kN instead of none.
     return std::fabs(c) < 1e-12 ? 0 : c;
@@ -252,7 +240,7 @@ void CalcRockPt() {
             return;
         }
     }
-    Design.Pt = Design.PtDirect != 0 ? Design.PtInput : Design.PtCalc;
+    Design.Pt = PtEntered(Design) ? Design.PtInput : Design.PtCalc;
     CalcRockStress();
 }
 
@@ -283,7 +271,7 @@ void CalcAnchorPt() {
 
     const double c = RestraintCoef();
     if (c != 0) Design.PtCalc = Fixed((pr + NumVal(Design.DeltaPr)) / c * sh / rows, "0.0");
-    Design.Pt = Design.PtDirect != 0 ? Design.PtInput : Design.PtCalc;
+    Design.Pt = PtEntered(Design) ? Design.PtInput : Design.PtCalc;
 }
 
 void CalcToubunpu() {
@@ -297,14 +285,14 @@ void CalcToubunpu() {
     const double nax = NumVal(Design.AnchorCountX);
     if (nay == 0 || nax == 0) return;
 
-    if (Design.TateShareMode == 0) {
+    if (ShareOverWholeLength(Design.TateShareMode)) {
         Design.TateShareL = Fixed(NumVal(Design.TotalLengthY) / nay, "0.000");
-    } else if (Design.TateShareMode == 1) {
+    } else if (ShareOverPitch(Design.TateShareMode)) {
         Design.TateShareL = Design.PitchY;
     }
-    if (Design.YokoShareMode == 0) {
+    if (ShareOverWholeLength(Design.YokoShareMode)) {
         Design.YokoShareL = Fixed(NumVal(Design.TotalLengthX) / nax, "0.000");
-    } else if (Design.YokoShareMode == 1) {
+    } else if (ShareOverPitch(Design.YokoShareMode)) {
         Design.YokoShareL = Design.PitchX;
     }
     // The sharing lengths carry three decimals and the beam widths whole
@@ -326,7 +314,7 @@ void CalcToubunpu() {
             // Pattern 1 spreads the load over both lengths less the crossing
             // beam; a crossing as long as both lengths leaves nothing to load.
             long long lengthMm = ltMm + lxMm;
-            if (Design.ToubunpuMode == 1) {
+            if (ShareLessCrossing(Design)) {
                 const long long bxMm = Whole(NumVal(Design.SectionBx));
                 const long long byMm = Whole(NumVal(Design.SectionBy));
                 lengthMm -= bxMm >= byMm ? bxMm : byMm;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "shell/angles.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -42,7 +43,7 @@ void ClearCommon() {
 
 // Infill that is considered needs both its unit weight and its thickness.
 bool InfillUsable() {
-    return Design.UseInfill != 1 ||
+    return !InfillConsidered(Design) ||
            (HoldsNumber(Design.InfillGamma) && HoldsNumber(Design.InfillThick));
 }
 
@@ -63,7 +64,7 @@ long long BeamCount() {
 // Infill between the horizontal beams within the failure length l1.
 bool StoreInfill(double l1, long long n) {
     DesignData& d = Design;
-    if (d.UseInfill != 1) {
+    if (!InfillConsidered(d)) {
         d.HoukaiWe = "0.00";
         return true;
     }
@@ -119,7 +120,7 @@ void CalcHoukaiKusabi() {
     const double gc = NumVal(d.FrameGamma);
     // The taller beam carries the block where the two cross.
     double wcy, wcx;
-    if (hy >= hx) {
+    if (VerticalBeamTaller(d)) {
         wcy = by * hy * l1 * gc;
         wcx = bx * hx * (x - by) * n * gc;
     } else {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -193,16 +194,14 @@ std::string CalcHituyouAs(std::int16_t direction) {
     if (!ValidWorkType(t)) return "";
     double m = 0;
     double d = 0;
-    if (Design.SameSection != 0) {
+    if (SectionShared(Design)) {
         m = NumVal(Design.DesignMmax);
-        d = NumVal(Design.SectionDx);
     } else if (direction != 0) {
         m = NumVal(Design.YokoMmax[t]);
-        d = NumVal(Design.SectionDx);
     } else {
         m = NumVal(Design.TateMmax[t]);
-        d = NumVal(Design.SectionDy);
     }
+    d = NumVal(SetOnHorizontalSection(Design, direction) ? Design.SectionDx : Design.SectionDy);
     // Lever arm taken as 7/8 of the effective depth. The product is tested
     // as well as its factors: two tiny factors can make it 0.
     const double sigmaSa = NumVal(Design.SigmaSa);
@@ -220,8 +219,9 @@ void PickDesignMoment() {
 
     // Work type 2 has horizontal beams only: its vertical values not worked
     // out count as 0. Ties go to the horizontal beam.
-    auto compared = [t](const std::string& tate, const std::string& yoko) {
-        return (HoldsNumber(tate) && HoldsNumber(yoko)) || (t == 2 && HoldsNumber(yoko));
+    auto compared = [](const std::string& tate, const std::string& yoko) {
+        return (HoldsNumber(tate) && HoldsNumber(yoko)) ||
+               (HorizontalBeamsOnly(Design) && HoldsNumber(yoko));
     };
     if (compared(Design.TateMmax[t], Design.YokoMmax[t])) {
         const bool yoko = NumVal(Design.YokoMmax[t]) >= NumVal(Design.TateMmax[t]);

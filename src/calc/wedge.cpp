@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "shell/angles.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -84,11 +86,16 @@ void DeriveWedge() {
     const bool alphaUsable = HoldsNumber(d.KusabiAlpha) && theta > NumVal(d.KusabiAlpha);
     const double a = Radians(NumVal(d.KusabiAlpha), Pi);
 
+    // The two values the pattern derives are worked out anew.
+    const std::pair<WedgeValue, std::string*> values[] = {{WedgeValue::L1, &d.KusabiL1},
+                                                          {WedgeValue::L2, &d.KusabiL2},
+                                                          {WedgeValue::H, &d.KusabiH},
+                                                          {WedgeValue::Alpha, &d.KusabiAlpha}};
+    for (const auto& [value, field] : values)
+        if (WedgeDerived(d.KusabiInputMode, value)) field->clear();
     // Each mode derives its second value from the unrounded first one.
     switch (d.KusabiInputMode) {
         case 0: {  // L1 and L2 given: H, α
-            d.KusabiH.clear();
-            d.KusabiAlpha.clear();
             if (!haveTheta || !HoldsNumber(d.KusabiL1)) return;
             const double l1 = NumVal(d.KusabiL1);
             const double h = l1 * std::sin(t0);
@@ -100,8 +107,6 @@ void DeriveWedge() {
             return;
         }
         case 1: {  // L1 and α given: H, L2
-            d.KusabiH.clear();
-            d.KusabiL2.clear();
             if (!haveTheta || !HoldsNumber(d.KusabiL1)) return;
             const double l1 = NumVal(d.KusabiL1);
             const double h = l1 * std::sin(t0);
@@ -113,8 +118,6 @@ void DeriveWedge() {
             return;
         }
         case 2: {  // H and L2 given: L1, α
-            d.KusabiL1.clear();
-            d.KusabiAlpha.clear();
             if (!haveTheta || !HoldsNumber(d.KusabiH)) return;
             const double h = NumVal(d.KusabiH);
             const double sinT = std::sin(t0);
@@ -129,8 +132,6 @@ void DeriveWedge() {
             return;
         }
         case 3: {  // H and α given: L1, L2
-            d.KusabiL1.clear();
-            d.KusabiL2.clear();
             if (!haveTheta || !HoldsNumber(d.KusabiH)) return;
             const double h = NumVal(d.KusabiH);
             const double sinT = std::sin(t0);
@@ -144,8 +145,6 @@ void DeriveWedge() {
             return;
         }
         case 4: {  // L2 and α given: L1, H
-            d.KusabiL1.clear();
-            d.KusabiH.clear();
             if (!haveTheta || !HoldsNumber(d.KusabiL2)) return;
             if (!alphaUsable) return;
             const double sinD = std::sin(t0 - a);

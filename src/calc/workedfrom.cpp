@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
+#include "calc/conditions.h"
 #include "shell/numtext.h"
 
 namespace talvo {
@@ -27,16 +29,13 @@ const std::string* OfType(const D& d, const std::array<std::string, 5>& field) {
 
 // ---- What several calculations share ----
 
-// The span down the slope is read while there is one, or while their count
-// is still to be given: with none, the layout step leaves it empty and the
-// upper and lower overhangs make the whole vertical beam.
-bool SpansDown(const D& d) {
-    return !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0;
-}
+// The span down the slope is read while there is one (SpansDown), or while
+// their count is still to be given: with none, the layout step leaves it
+// empty and the upper and lower overhangs make the whole vertical beam.
 // Likewise the pitch of the anchors down the slope, read while there is more
 // than one anchor down it.
 bool PitchesDown(const D& d) {
-    return !HoldsNumber(d.AnchorCountY) || NumVal(d.AnchorCountY) != 1;
+    return !SingleAnchor(d.AnchorCountY);
 }
 
 // The sections of both beams, in mm.
@@ -46,20 +45,20 @@ void Sections(const D& d, FieldList& out) {
 // Infill and snow that are considered: each weight of theirs reads every
 // value of its own, and no other weight reads them.
 void InfillValues(const D& d, FieldList& out) {
-    if (d.UseInfill == 1) Add(out, {&d.InfillThick, &d.InfillGamma});
+    if (InfillConsidered(d)) Add(out, {&d.InfillThick, &d.InfillGamma});
 }
 void SnowValues(const D& d, FieldList& out) {
-    if (d.UseSnow == 1) Add(out, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
+    if (SnowConsidered(d)) Add(out, {&d.SlopeN, &d.SnowDepth, &d.SnowGamma});
 }
 // The friction of the ground, in the form its input mode takes.
 void Friction(const D& d, FieldList& out) {
-    Add(out, {d.FrictionInputMode != 0 ? &d.TanPhi : &d.FrictionAngle});
+    Add(out, {FrictionAsTanPhi(d) ? &d.TanPhi : &d.FrictionAngle});
 }
 // The restraint coefficient c of the design loads per bolt or anchor.
 void Restraint(const D& d, FieldList& out) {
     Add(out, {&d.SlipAngle, &d.InstallAngle});
-    if (d.RestraintMode == 0 || d.RestraintMode == 2) Friction(d, out);
-    if ((d.RestraintMode == 1 || d.RestraintMode == 2) && d.UsePlanFs != 0) Add(out, {&d.PlanFs});
+    if (RestraintTightens(d)) Friction(d, out);
+    if (RestraintHolds(d) && HoldOverPlanFs(d)) Add(out, {&d.PlanFs});
 }
 // The check position x of the shears of the vertical (0) or the horizontal
 // (1) beam: entered, or half the width of the beam of the other direction
@@ -67,14 +66,9 @@ void Restraint(const D& d, FieldList& out) {
 void ShearPosition(const D& d, int direction, FieldList& out) {
     const int t = d.WorkType;
     const int mode = t >= 0 && t < 5 ? d.ShearXMode[static_cast<std::size_t>(t)] : 0;
-    if (mode == 0) Add(out, {OfType(d, d.ShearXInput)});
-    if (mode == 1 || mode == 2) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
-    if (mode == 2) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
-}
-
-// The count `count` may be `n`: it is, or it is still to be given.
-bool MaybeCount(const std::string& count, int n) {
-    return !HoldsNumber(count) || std::round(NumVal(count)) == n;
+    if (ShearXEntered(mode)) Add(out, {OfType(d, d.ShearXInput)});
+    if (ShearXAtSupport(mode)) Add(out, {direction == 0 ? &d.SectionBx : &d.SectionBy});
+    if (ShearXWithOwnHeight(mode)) Add(out, {direction == 0 ? &d.SectionHy : &d.SectionHx});
 }
 
 constexpr char kYokoMmaxCalc[] = "CalcYokoMmax";
@@ -177,7 +171,7 @@ const WorkedFrom kGridPitchY = {
     "ApplyGridRule",
     [](const D& d, FieldList& o) {
         if (HoldsNumber(d.SpanCountY)) Add(o, {&d.SpanCountY});
-        if (SpansDown(d)) Add(o, {&d.SpanY});
+        if (!SingleAnchorOnGrid(d)) Add(o, {&d.SpanY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.PitchY}); },
     nullptr,
@@ -205,8 +199,8 @@ const WorkedFrom kTotalX = {
 };
 const WorkedFrom kSlopeForm = {
     "UpdateSlopeForms",
-    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeN : &d.SlopeAngle}); },
-    [](const D& d, FieldList& o) { Add(o, {d.SlopeInputMode == 1 ? &d.SlopeAngle : &d.SlopeN}); },
+    [](const D& d, FieldList& o) { Add(o, {SlopeByRatio(d) ? &d.SlopeN : &d.SlopeAngle}); },
+    [](const D& d, FieldList& o) { Add(o, {SlopeByRatio(d) ? &d.SlopeAngle : &d.SlopeN}); },
 };
 const WorkedFrom kSlopeHeight = {
     "UpdateSlopeHeight",
@@ -219,23 +213,16 @@ const WorkedFrom kSlopeHeight = {
 
 // ---- The wedge and the failure loads (work types 0 and 1) ----
 
-// The two of L1, L2, H and α the input pattern enters, and the other two.
-bool WedgeEnters(const D& d, int which) {
-    switch (which) {
-        case 0:
-            return d.KusabiInputMode == 0 || d.KusabiInputMode == 1;
-        case 1:
-            return d.KusabiInputMode == 0 || d.KusabiInputMode == 2 || d.KusabiInputMode == 4;
-        case 2:
-            return d.KusabiInputMode == 2 || d.KusabiInputMode == 3;
-        default:
-            return d.KusabiInputMode == 1 || d.KusabiInputMode == 3 || d.KusabiInputMode == 4;
-    }
-}
+// The two of L1, L2, H and α the input pattern enters, and the other two
+// (WedgeDerived).
 void WedgeValues(const D& d, FieldList& o, bool entered) {
-    const std::string* values[] = {&d.KusabiL1, &d.KusabiL2, &d.KusabiH, &d.KusabiAlpha};
-    for (int i = 0; i < 4; ++i)
-        if (WedgeEnters(d, i) == entered) o.push_back(values[i]);
+    const std::pair<WedgeValue, const std::string*> values[] = {
+        {WedgeValue::L1, &d.KusabiL1},
+        {WedgeValue::L2, &d.KusabiL2},
+        {WedgeValue::H, &d.KusabiH},
+        {WedgeValue::Alpha, &d.KusabiAlpha}};
+    for (const auto& [value, field] : values)
+        if (WedgeDerived(d.KusabiInputMode, value) != entered) o.push_back(field);
 }
 // Of the two values the pattern leaves, the first follows from one entered
 // length and the slope alone (H = L1 sin θ0, L1 = H / sin θ0), so that it
@@ -330,9 +317,6 @@ const WorkedFrom kWedgeBeams = {
 // the horizontal beams' over their spans. The taller beam carries the
 // blocks where the two cross, so the vertical beam's part reads the
 // horizontal beams only where they are the taller.
-bool VerticalBeamTaller(const D& d) {
-    return std::round(NumVal(d.SectionHy)) >= std::round(NumVal(d.SectionHx));
-}
 void VerticalBeamWeight(const D& d, FieldList& o) {
     Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionHx, &d.FrameGamma});
     if (!VerticalBeamTaller(d)) Add(o, {&d.SectionBx});
@@ -387,7 +371,7 @@ const WorkedFrom kWedgeInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the wedge.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             WedgeBase(d, o);
             return Infill(d, o);
         }
@@ -486,7 +470,7 @@ const WorkedFrom kArcInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the arc.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             ArcBase(d, o);
             Infill(d, o);
             return Add(o, {&d.EnkoRadius, &d.EnkoAngle});
@@ -528,8 +512,7 @@ const WorkedFrom kArcForces = {
 // One span of the horizontal beam down the slope: the vertical span, or the
 // upper overhang where there is none.
 void YokoStrip(const D& d, FieldList& o) {
-    Add(o, {&d.SpanX, &d.SpanCountY});
-    Add(o, {SpansDown(d) ? &d.SpanY : &d.OverhangUpper});
+    Add(o, {&d.SpanX, &d.SpanCountY, &YokoStripLength(d)});
 }
 // The count of vertical spans only chooses the strip's span.
 const WorkedFrom kYokoFrame = {
@@ -554,7 +537,7 @@ const WorkedFrom kYokoInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the strip.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) return YokoStrip(d, o);
+        if (!InfillConsidered(d)) return YokoStrip(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -563,26 +546,22 @@ const WorkedFrom kYokoInfill = {
 const WorkedFrom kYokoSnowDepth = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
-        if (d.UseSnow == 1) Add(o, {&d.SlopeN, &d.SnowDepth});
+        if (SnowConsidered(d)) Add(o, {&d.SlopeN, &d.SnowDepth});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoSnowDepth}); },
 };
-// A strip of no height down the slope carries no snow, whatever it weighs.
-bool FlatYokoStrip(const D& d) {
-    const std::string& y =
-        HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0 ? d.OverhangUpper : d.SpanY;
-    return HoldsNumber(d.SpanCountY) && HoldsNumber(y) && NumVal(y) == 0;
-}
+// A strip of no height down the slope carries no snow (FlatYokoStrip),
+// whatever it weighs.
 const WorkedFrom kYokoSnow = {
     "CalcYokoKajyuu",
     [](const D& d, FieldList& o) {
         YokoStrip(d, o);
-        if (d.UseSnow == 1 && !FlatYokoStrip(d)) Add(o, {&d.YokoSnowDepth, &d.SnowGamma});
+        if (SnowConsidered(d) && !FlatYokoStrip(d)) Add(o, {&d.YokoSnowDepth, &d.SnowGamma});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.UseSnow != 1) return YokoStrip(d, o);
+        if (!SnowConsidered(d)) return YokoStrip(d, o);
         Add(o, {&d.SpanCountY});
     },
 };
@@ -611,7 +590,8 @@ void YokoLoad(const D& d, FieldList& o) {
 void YokoSpans(const D& d, FieldList& o) {
     YokoLoad(d, o);
     Add(o, {&d.SpanCountX});
-    if (MaybeCount(d.SpanCountX, 1)) Add(o, {&d.OverhangLeft, &d.OverhangRight});
+    if (!HoldsNumber(d.SpanCountX) || SpanPartReadsOverhangs(SpansAcross(d)))
+        Add(o, {&d.OverhangLeft, &d.OverhangRight});
 }
 // The overhangs' part: the longer of the two as a cantilever, however many
 // spans lie between them.
@@ -647,8 +627,8 @@ const WorkedFrom kSpacing = {
     "CalcHorizSpacing",
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanX, &d.PitchX});
-        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
-        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+        if (StaggeredLayout(d) && SpansDown(d)) Add(o, {&d.SpanY});
+        if (StaggeredLayout(d) && PitchesDown(d)) Add(o, {&d.PitchY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.HorizSpacing}); },
     Named<kSpacingName>,
@@ -656,8 +636,8 @@ const WorkedFrom kSpacing = {
     // staggers the anchors to half the pitch across.
     [](const D& d, FieldList& o) {
         Add(o, {&d.SpanX});
-        if (d.Staggered == 1 && SpansDown(d)) Add(o, {&d.SpanY});
-        if (d.Staggered == 1 && PitchesDown(d)) Add(o, {&d.PitchY});
+        if (StaggeredLayout(d) && SpansDown(d)) Add(o, {&d.SpanY});
+        if (StaggeredLayout(d) && PitchesDown(d)) Add(o, {&d.PitchY});
     },
 };
 // The weights of one strip stop without what the restraint takes of them.
@@ -737,7 +717,7 @@ const WorkedFrom kStripInfill = {
     nullptr,
     // Without infill its weight is 0 whatever the strip.
     [](const D& d, FieldList& o) {
-        if (d.UseInfill != 1) {
+        if (!InfillConsidered(d)) {
             StripBase(d, o);
             return Add(o, {&d.SectionBx, &d.SectionBy, &d.YokoCount});
         }
@@ -753,7 +733,7 @@ const WorkedFrom kStripSnow = {
     [](const D& d, FieldList& o) { Add(o, {&d.SekkeiWs}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.UseSnow != 1) return StripBase(d, o);
+        if (!SnowConsidered(d)) return StripBase(d, o);
         StripStops(d, o);
     },
 };
@@ -820,15 +800,15 @@ const WorkedFrom kShareLengthY = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY, &d.AnchorCountX});
-        if (d.TateShareMode == 0) Add(o, {&d.TotalLengthY});
+        if (ShareOverWholeLength(d.TateShareMode)) Add(o, {&d.TotalLengthY});
         // One anchor down the slope shares by the whole length, whatever the
         // design held (steps/following.h): only more than one keeps a pitch.
-        if (d.TateShareMode == 1) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
+        if (ShareOverPitch(d.TateShareMode)) Add(o, {PitchesDown(d) ? &d.PitchY : &d.TotalLengthY});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.TateShareL}); },
     nullptr,
     [](const D& d, FieldList& o) {
-        if (d.TateShareMode != 0) Add(o, {&d.AnchorCountY});
+        if (!ShareOverWholeLength(d.TateShareMode)) Add(o, {&d.AnchorCountY});
         Add(o, {&d.AnchorCountX});
     },
 };
@@ -836,21 +816,21 @@ const WorkedFrom kShareLengthX = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY, &d.AnchorCountX});
-        if (d.YokoShareMode == 0) Add(o, {&d.TotalLengthX});
-        if (d.YokoShareMode == 1) Add(o, {&d.PitchX});
+        if (ShareOverWholeLength(d.YokoShareMode)) Add(o, {&d.TotalLengthX});
+        if (ShareOverPitch(d.YokoShareMode)) Add(o, {&d.PitchX});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.YokoShareL}); },
     nullptr,
     [](const D& d, FieldList& o) {
         Add(o, {&d.AnchorCountY});
-        if (d.YokoShareMode != 0) Add(o, {&d.AnchorCountX});
+        if (!ShareOverWholeLength(d.YokoShareMode)) Add(o, {&d.AnchorCountX});
     },
 };
 const WorkedFrom kSharing = {
     "CalcToubunpu",
     [](const D& d, FieldList& o) {
         Add(o, {&d.Pt, &d.TateShareL, &d.YokoShareL});
-        if (d.ToubunpuMode == 1) Add(o, {&d.SectionBx, &d.SectionBy});
+        if (ShareLessCrossing(d)) Add(o, {&d.SectionBx, &d.SectionBy});
     },
     [](const D& d, FieldList& o) {
         Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
@@ -862,18 +842,24 @@ void AnchoredLoads(const D& d, FieldList& o) {
     Add(o, {&d.TateToubunpu, &d.YokoToubunpu});
 }
 // The spans' part of the forces of one direction of the anchored frame: its
-// anchors and their pitch, and for a single span between two anchors the
-// overhangs beyond them.
+// anchors, their pitch while they span the beam, and for a single span
+// between two anchors the overhangs beyond them; while the count is still to
+// be given, it may be either.
+void AnchoredSpans(const std::string& count, const std::string& pitch, const std::string& over1,
+                   const std::string& over2, FieldList& o) {
+    Add(o, {&count});
+    const bool given = HoldsNumber(count);
+    if (!given || AnchorsSpan(count)) Add(o, {&pitch});
+    if (!given || (AnchorsSpan(count) && SpanPartReadsOverhangs(SpansBetweenAnchors(count))))
+        Add(o, {&over1, &over2});
+}
 void AnchoredSpansY(const D& d, FieldList& o) {
     AnchoredLoads(d, o);
-    Add(o, {&d.AnchorCountY});
-    if (PitchesDown(d)) Add(o, {&d.PitchY});
-    if (MaybeCount(d.AnchorCountY, 2)) Add(o, {&d.AnchorOverhangUpper, &d.AnchorOverhangLower});
+    AnchoredSpans(d.AnchorCountY, d.PitchY, d.AnchorOverhangUpper, d.AnchorOverhangLower, o);
 }
 void AnchoredSpansX(const D& d, FieldList& o) {
     AnchoredLoads(d, o);
-    Add(o, {&d.AnchorCountX, &d.PitchX});
-    if (MaybeCount(d.AnchorCountX, 2)) Add(o, {&d.AnchorOverhangLeft, &d.AnchorOverhangRight});
+    AnchoredSpans(d.AnchorCountX, d.PitchX, d.AnchorOverhangLeft, d.AnchorOverhangRight, o);
 }
 // The overhangs' part: the longer overhang beyond the outer anchors.
 void AnchoredOverhangsY(const D& d, FieldList& o) {
@@ -907,7 +893,7 @@ using RockShearX = BeamForce<kRockSmaxCalc, 1, true, AnchoredSpansX, AnchoredOve
 const WorkedFrom kGroundBond = {
     "CalcTeityaku",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.Pt, &d.RockDa, &d.RockTauG, &d.RockFs});
         else
             Add(o, {&d.Pt, &d.AnchorDa, &d.AnchorTauG, &d.AnchorFs});
@@ -919,7 +905,7 @@ const WorkedFrom kGroundBond = {
 const WorkedFrom kSteelBond = {
     "CalcTeityaku",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.Pt, &d.RockTauB});
         else
             Add(o, {&d.Pt, &d.AnchorDs, &d.AnchorTauB});
@@ -931,12 +917,12 @@ const WorkedFrom kSteelBond = {
 const WorkedFrom kTotalLength = {
     "CalcZentyou",
     [](const D& d, FieldList& o) {
-        if (d.WorkType == 3)
+        if (RockBolts(d))
             Add(o, {&d.RockLa, &d.RockLf});
         else
             Add(o, {&d.AnchorLa, &d.AnchorLf});
     },
-    [](const D& d, FieldList& o) { Add(o, {d.WorkType == 3 ? &d.RockLength : &d.AnchorLength}); },
+    [](const D& d, FieldList& o) { Add(o, {RockBolts(d) ? &d.RockLength : &d.AnchorLength}); },
     Named<kWholeLength>,
 };
 // The plate bears on what it covers beyond the box-out of the beam under it.
@@ -1029,7 +1015,7 @@ const WorkedFrom kDesignMoment = {
     "PickDesignMoment",
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.YokoMmax)});
-        if (d.WorkType != 2) Add(o, {OfType(d, d.TateMmax)});
+        if (!HorizontalBeamsOnly(d)) Add(o, {OfType(d, d.TateMmax)});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.DesignMmax}); },
 };
@@ -1037,7 +1023,7 @@ const WorkedFrom kDesignShear = {
     "PickDesignMoment",
     [](const D& d, FieldList& o) {
         Add(o, {OfType(d, d.YokoSmax)});
-        if (d.WorkType != 2) Add(o, {OfType(d, d.TateSmax)});
+        if (!HorizontalBeamsOnly(d)) Add(o, {OfType(d, d.TateSmax)});
     },
     [](const D& d, FieldList& o) { Add(o, {&d.DesignSmax}); },
 };
@@ -1046,10 +1032,10 @@ const WorkedFrom kDesignShear = {
 
 // When the design makes each check.
 bool StressTateMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection != 1;
+    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && !SectionShared(d);
 }
 bool StressSharedMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && d.WorkType != 2 && d.SameSection == 1;
+    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && SectionShared(d);
 }
 bool StressYokoMade(const D& d) {
     return d.WorkType >= 0 && d.WorkType <= 4 && !StressSharedMade(d);
@@ -1060,10 +1046,10 @@ bool FrameWithoutAnchors(const D& d) {
 // The bolt and tendon checks and the anchorage length need a worked Pt: a Pt
 // entered directly skips their steps.
 bool RockBoltWorked(const D& d) {
-    return d.WorkType == 3 && d.PtDirect == 0;
+    return d.WorkType == 3 && !PtEntered(d);
 }
 bool GroundAnchorWorked(const D& d) {
-    return d.WorkType == 4 && d.PtDirect == 0;
+    return d.WorkType == 4 && !PtEntered(d);
 }
 bool GroundAnchor(const D& d) {
     return d.WorkType == 4;
@@ -1085,7 +1071,7 @@ void RockSteelComparisons(const D& d, std::vector<Compared>& o) {
     o.push_back({&d.RockSigma, &d.RockSigmaSa, Relation::AtMost});
 }
 const std::string& AnchorageLa(const D& d) {
-    return d.WorkType == 3 ? d.RockLa : d.AnchorLa;
+    return RockBolts(d) ? d.RockLa : d.AnchorLa;
 }
 // The anchorage length against both bond lengths raised to the next 0.1 m.
 void AnchorageCompares(const D& d, FieldList& o) {
@@ -1121,7 +1107,7 @@ void PlateComparisons(const D& d, std::vector<Compared>& o) {
 // rows of the results grid judge them one by one.
 const std::string& SetForce(const D& d, int set, bool moment) {
     const auto k = static_cast<std::size_t>(d.WorkType >= 0 && d.WorkType < 5 ? d.WorkType : 0);
-    if (d.SameSection != 0) return moment ? d.DesignMmax : d.DesignSmax;
+    if (SectionShared(d)) return moment ? d.DesignMmax : d.DesignSmax;
     if (set == 0) return moment ? d.TateMmax[k] : d.TateSmax[k];
     return moment ? d.YokoMmax[k] : d.YokoSmax[k];
 }
@@ -1148,8 +1134,8 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
     };
     const int t = d.WorkType;
     if (t < 0 || t > 4) return rows;
-    const bool anchored = t == 3 || t == 4;
-    if (anchored && d.AllGridPoints == 1)
+    const bool anchored = AnchoredFrame(d);
+    if (GridRuleApplies(d))
         add({&kGrid<&D::SpanCountY, &D::AnchorCountY>, &kGridPitchY,
              &kGrid<&D::OverhangUpper, &D::AnchorOverhangUpper>,
              &kGrid<&D::OverhangLower, &D::AnchorOverhangLower>,
@@ -1168,12 +1154,12 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
              &YokoMoment::spans, &YokoMoment::overhangs, &YokoMoment::design, &kYokoShearX,
              &YokoShear::spans, &YokoShear::overhangs, &YokoShear::design, &kAnchorBar});
     if (anchored) {
-        if (d.PtDirect != 0) {
+        if (PtEntered(d)) {
             add({&kPtEntered});
         } else {
             add({&kSpacing, &kStripCountX, &kStripCountY, &kStripFrameY, &kStripFrameX,
                  &kStripFrame, &kStripInfill, &kStripSnow, &kStripWeight, &kDeltaPr});
-            if (t == 3)
+            if (RockBolts(d))
                 add({&kRockShear, &kRockLoad});
             else
                 add({&kAnchorLoad});
@@ -1190,7 +1176,7 @@ std::vector<const WorkedFrom*> ChainCalculations(const DesignData& d) {
         add({&kBearingWidth, &kBearingArea, &kBearingRatio, &kBearingHalf, &kBearingAllowable,
              &kBearingStress, &kPlateHalfLoad, &kPlateMoment, &kPlateThickness, &kTendonTensile,
              &kTendonYield});
-    if (t == 2 || d.SameSection != 0) add({&kDesignMoment, &kDesignShear});
+    if (OneResultSet(d)) add({&kDesignMoment, &kDesignShear});
     return rows;
 }
 
@@ -1210,10 +1196,11 @@ void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
     const int t = d.WorkType;
     if (t < 0 || t > 4) return;
     const auto k = static_cast<std::size_t>(t);
-    const bool shared = d.SameSection != 0;
+    const bool shared = SectionShared(d);
     const std::string* mmax = shared ? &d.DesignMmax : set == 0 ? &d.TateMmax[k] : &d.YokoMmax[k];
     const std::string* smax = shared ? &d.DesignSmax : set == 0 ? &d.TateSmax[k] : &d.YokoSmax[k];
-    const std::string* depth = set == 0 && !shared ? &d.SectionDy : &d.SectionDx;
+    const bool horizontal = SetOnHorizontalSection(d, set);
+    const std::string* depth = horizontal ? &d.SectionDx : &d.SectionDy;
     switch (value) {
         case SetValue::Mmax:
             Add(o, {mmax});
@@ -1228,11 +1215,11 @@ void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
             break;
     }
     Add(o, {mmax, smax});
-    if (set == 0)
-        Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
-    else
+    if (horizontal)
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
-    if (set != 0 && (shared && t != 2)) Add(o, {&d.SectionBy, &d.SectionHy});
+    else
+        Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
+    if (set != 0 && shared && !HorizontalBeamsOnly(d)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
 }
 
@@ -1334,8 +1321,8 @@ void ChainInputs(const DesignData& d, FieldList& out) {
         // considered (an anchored frame whose Pt is entered prints them with
         // no load worked out from them).
         Add(reads, {&d.SigmaCk, &d.FrameGamma});
-        if (d.UseInfill == 1) Add(reads, {&d.InfillGamma});
-        if (d.UseSnow == 1) Add(reads, {&d.SnowGamma});
+        if (InfillConsidered(d)) Add(reads, {&d.InfillGamma});
+        if (SnowConsidered(d)) Add(reads, {&d.SnowGamma});
     }
     for (const std::string* f : reads) {
         if (std::find(writes.begin(), writes.end(), f) != writes.end()) continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calcfield.h"
+#include "calc/conditions.h"
 #include "shell/angles.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -19,7 +20,6 @@ using calcfield::HalfMm;
 using calcfield::MmToM;
 using calcfield::Store;
 using calcfield::StoreWorked;
-using calcfield::WholeCount;
 using calcfield::WorkTypeIndex;
 
 // A coefficient fraction of the span table. The settings only take 1 to 99,
@@ -61,7 +61,7 @@ bool HasSideOverhang() {
 
 double CalcMmaxSiki(std::int16_t& spans, double L, double w, std::int16_t direction) {
     const SpanCoefficientTable& t = SpanCoefficients;
-    if (spans != 1) {
+    if (!SpanPartReadsOverhangs(spans)) {
         if (spans > 4) spans = 4;
         if (spans < 0) return 0;  // not a count of spans
         return Fraction(t.MmaxNum[spans], t.MmaxDen[spans]) * w * L * L;
@@ -83,7 +83,7 @@ double CalcMmaxSiki(std::int16_t& spans, double L, double w, std::int16_t direct
 
 double CalcSmaxSiki(std::int16_t& spans, double L, double w, std::int16_t direction) {
     const SpanCoefficientTable& t = SpanCoefficients;
-    if (spans != 1) {
+    if (!SpanPartReadsOverhangs(spans)) {
         if (spans > 4) spans = 4;
         if (spans < 0) return 0;
         return Fraction(t.SmaxNum[spans], t.SmaxDen[spans]) * w * L;
@@ -105,18 +105,12 @@ double CalcSendanX(std::int16_t mode, std::int16_t direction) {
     // The supporting beam is the one of the other direction.
     const double halfSupport = MmToM(direction == 0 ? d.SectionBx : d.SectionBy) / 2;
     const double halfOwnHeight = MmToM(direction == 0 ? d.SectionHy : d.SectionHx) / 2;
-    switch (mode) {
-        case 0: {
-            const int wt = WorkTypeIndex();
-            return wt >= 0 ? NumVal(d.ShearXInput[wt]) : 0;
-        }
-        case 1:
-            return halfSupport;
-        case 2:
-            return halfSupport + halfOwnHeight;
-        default:
-            return 0;
+    if (ShearXEntered(mode)) {
+        const int wt = WorkTypeIndex();
+        return wt >= 0 ? NumVal(d.ShearXInput[wt]) : 0;
     }
+    if (!ShearXAtSupport(mode)) return 0;
+    return ShearXWithOwnHeight(mode) ? halfSupport + halfOwnHeight : halfSupport;
 }
 
 double SnowDepthPercent(double n, std::int16_t& snowClass) {
@@ -143,7 +137,7 @@ double CalcYokoKajyuu() {
     d.YokoW.clear();
     // Snow slides off steep slopes: the depth taken falls with the gradient,
     // and follows from it alone, whatever strip carries the snow.
-    if (d.UseSnow == 1) {
+    if (SnowConsidered(d)) {
         d.YokoSnowDepth.clear();
         if (HoldsNumber(d.SnowDepth)) {
             const double percent = SnowDepthPercent(NumVal(d.SlopeN), d.SnowClass);
@@ -152,9 +146,7 @@ double CalcYokoKajyuu() {
     }
     // The strip of slope one horizontal span carries: one vertical span, or
     // the upper overhang when the frame has a single row of horizontal beams.
-    const double y = HoldsNumber(d.SpanCountY) && NumVal(d.SpanCountY) == 0
-                         ? NumVal(d.OverhangUpper)
-                         : NumVal(d.SpanY);
+    const double y = NumVal(YokoStripLength(d));
     const double x = NumVal(d.SpanX);
     if (x == 0) return 0;
 
@@ -167,18 +159,18 @@ double CalcYokoKajyuu() {
     const double hy = MmToM(d.SectionHy);
     const double gc = NumVal(d.FrameGamma);
     // The taller beam carries the block where the two cross.
-    const double wc = hy >= hx ? gc * hy * y * by + gc * hx * bx * (x - by)
-                               : (y - bx) * by * hy * gc + gc * bx * x * hx;
+    const double wc = VerticalBeamTaller(d) ? gc * hy * y * by + gc * hx * bx * (x - by)
+                                            : (y - bx) * by * hy * gc + gc * bx * x * hx;
     Store(d.YokoWc, wc, "0.00");
 
-    if (d.UseInfill != 1) {
+    if (!InfillConsidered(d)) {
         d.YokoWe = "0.00";
     } else if (HoldsNumber(d.InfillGamma) && HoldsNumber(d.InfillThick)) {
         Store(d.YokoWe, (x - by) * (y - bx) * MmToM(d.InfillThick) * NumVal(d.InfillGamma), "0.00");
     }
 
     // A strip of no height carries no snow, whatever its depth and weight.
-    if (d.UseSnow != 1 || y == 0) {
+    if (!SnowConsidered(d) || FlatYokoStrip(d)) {
         d.YokoWs = "0.00";
     } else if (HoldsNumber(d.SnowGamma) && HoldsNumber(d.YokoSnowDepth)) {
         Store(d.YokoWs, x * y * NumVal(d.YokoSnowDepth) * NumVal(d.SnowGamma), "0.00");
@@ -216,7 +208,7 @@ void CalcYokoMmax() {
     if (w == 0) return;
 
     // The moment texts keep a blank in front, where a minus would stand.
-    if (std::int16_t spans = WholeCount(d.SpanCountX); spans != 0) {
+    if (std::int16_t spans = SpansAcross(d); spans != 0) {
         if (!Store(d.Mmax[1][0], CalcMmaxSiki(spans, x, w, 1), " 0.00")) return;
     }
     if (HasSideOverhang()) {
@@ -248,7 +240,7 @@ void CalcYokoSmax() {
     const double q = NumVal(d.YokoQ);
     if (x == 0 || w == 0 || q == 0) return;
 
-    if (std::int16_t spans = WholeCount(d.SpanCountX); spans != 0) {
+    if (std::int16_t spans = SpansAcross(d); spans != 0) {
         if (!Store(d.Smax[1][0], CalcSmaxSiki(spans, x, w, 1) - w * xs, "0.00")) return;
     }
     if (HasSideOverhang()) {

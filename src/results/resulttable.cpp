@@ -1,5 +1,6 @@
 #include "results/resulttable.h"
 
+#include "calc/conditions.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "results/rowaccess.h"
@@ -22,7 +23,7 @@ std::int32_t& CellColor(int set, int column, int row) {
 }
 
 bool SingleSetMode(const DesignData& d) {
-    return d.WorkType == 2 || d.SameSection == 1;
+    return OneResultSet(d);
 }
 
 bool SingleSetMode() {
@@ -41,7 +42,7 @@ const std::string kNone;
 // a work type outside the per-type arrays.
 const std::string& ForceOf(const DesignData& d, int set, const std::array<std::string, 5>& tate,
                            const std::array<std::string, 5>& yoko, const std::string& common) {
-    if (d.SameSection != 0) return common;
+    if (SectionShared(d)) return common;
     const int t = d.WorkType;
     if (t < 0 || t > 4) return kNone;
     return set == 0 ? tate[static_cast<std::size_t>(t)] : yoko[static_cast<std::size_t>(t)];
@@ -82,7 +83,7 @@ const std::string& SetSmax(int set) {
 }
 
 double SetRequiredAs(int set) {
-    if (Design.SameSection != 0) return Design.DesignAsReq;
+    if (SectionShared(Design)) return Design.DesignAsReq;
     return Design.RequiredAs[set == 0 ? 0 : 1];
 }
 

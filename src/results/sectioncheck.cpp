@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/conditions.h"
 #include "calc/rebar.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
@@ -119,7 +120,7 @@ void SikiKekka(int set, int row) {
     auto stop = [set, row](Stage from) { EmptyFrom(set, row, from); };
 
     // One common section takes the horizontal frame's sizes for every row.
-    const bool horizontal = d.SameSection != 0 || set == 1;
+    const bool horizontal = SetOnHorizontalSection(d, set);
     const double b = NumVal(horizontal ? d.SectionBx : d.SectionBy);
     const double h = NumVal(horizontal ? d.SectionHx : d.SectionHy);
     const double depth = NumVal(horizontal ? d.SectionDx : d.SectionDy);

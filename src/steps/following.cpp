@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/conditions.h"
 #include "calc/workedfrom.h"
 #include "calc/yoko.h"
 #include "shell/design.h"
@@ -111,12 +112,11 @@ std::vector<std::string> WorkedAnew(const std::vector<std::string>& before, cons
 
 void WorkOutFollowingValues() {
     DesignData& d = Design;
-    const bool anchored = d.WorkType == 3 || d.WorkType == 4;
-    if (anchored && d.AllGridPoints == 1) ApplyGridRule(d);
+    if (GridRuleApplies(d)) ApplyGridRule(d);
     // One anchor down the slope keeps no pitch to another: its share down
     // the slope is the whole length. A file, or a count typed on another
     // step, may still hold the pitch; every road takes the same design.
-    if (anchored && d.TateShareMode == 1 && SingleAnchorRow(d.AnchorCountY)) {
+    if (AnchoredFrame(d) && ShareOverPitch(d.TateShareMode) && SingleAnchor(d.AnchorCountY)) {
         d.TateShareMode = 0;
         DataChanged = 1;
         RecalcLoad = 1;

@@ -13,7 +13,7 @@ namespace talvo {
 // Brings every value that follows from the entries into line with them, in
 // the design (Design): under "全格子点に配置" the anchor layout from the
 // frame (ApplyGridRule), with one bolt or anchor down the slope its share
-// by the total length in place of the pitch (SingleAnchorRow), the frame totals L_y and L_x
+// by the total length in place of the pitch (SingleAnchor), the frame totals L_y and L_x
 // (WorkedTotalY/X), the derived one of n and θ0 (UpdateSlopeForms) and the slope height
 // (UpdateSlopeHeight), and the snow class the gradient takes
 // (SnowClass, which the file does not keep). A value is rewritten only when it is another value

@@ -40,18 +40,9 @@ bool NoVerticalBeam(const DesignData& d) {
            HoldsNumber(d.OverhangLower) && NumVal(d.TotalLengthY) == 0;
 }
 
-std::string AnchorCountOfSpans(const std::string& spanCount) {
-    if (!HoldsNumber(spanCount)) return "";
-    return FormatNum(NumStr(NumVal(spanCount) + 1), 3, 0);
-}
-
 std::string SpanCountOfAnchors(const std::string& anchorCount, int direction) {
     if (!HoldsNumber(anchorCount)) return "";
     return FormatNum(NumStr(NumVal(anchorCount) - 1), direction == 0 ? 2 : 3, 0);
-}
-
-bool SingleAnchor(const std::string& anchorCount) {
-    return NumVal(anchorCount) == 1;
 }
 
 bool TooManyAnchors(const std::string& spanCount, const std::string& anchorCount) {
@@ -99,9 +90,9 @@ std::array<GridFollower, 8> GridRuleValues(const DesignData& d) {
     // A single anchor down the slope has no pitch, whatever the span holds;
     // while the span count is not given, nobody knows whether there is one,
     // and the pitch stays as it is.
-    const std::string pitchY = !HoldsNumber(countY)   ? d.PitchY
-                               : SingleAnchor(countY) ? std::string()
-                                                      : FollowedLength(d, d.SpanY, d.PitchY);
+    const std::string pitchY = !HoldsNumber(countY)    ? d.PitchY
+                               : SingleAnchorOnGrid(d) ? std::string()
+                                                       : FollowedLength(d, d.SpanY, d.PitchY);
     return {{
         {&DesignData::AnchorCountY, countY},
         {&DesignData::AnchorCountX, AnchorCountOfSpans(d.SpanCountX)},
@@ -169,7 +160,7 @@ std::string WorkedTotal(const std::string& stored, const std::string& count,
     // Every part the total reads must be given (the span only while there is
     // one): a part without a number is no 0, and a total worked out with it
     // would stand for a frame nobody entered.
-    const bool spanRead = !HoldsNumber(count) || NumVal(count) != 0;
+    const bool spanRead = HasSpans(count);
     if (!HoldsNumber(count) || (spanRead && !HoldsNumber(span)) || !HoldsNumber(end1) ||
         !HoldsNumber(end2))
         return HoldsNumber(stored) ? std::string() : stored;

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "calc/conditions.h"
 #include "shell/design.h"
 
 namespace talvo {
@@ -35,13 +36,11 @@ bool NoVerticalBeam(const DesignData& d);
 
 // ---- Bolts or anchors on the grid of the frame ----
 
-// n spans give n + 1 anchors ("  5"); a count not given gives none ("").
-std::string AnchorCountOfSpans(const std::string& spanCount);
+// n spans give n + 1 anchors: AnchorCountOfSpans.
 // m anchors give m - 1 spans: vertical (direction 0) in two integer places
 // (" 4"), horizontal in three ("  4"); a count not entered gives none.
 std::string SpanCountOfAnchors(const std::string& anchorCount, int direction);
-// A single anchor down the slope has no pitch.
-bool SingleAnchor(const std::string& anchorCount);
+// A single anchor down the slope has no pitch (SingleAnchor).
 
 // The marks of a frame value and its anchor value that do not fit together.
 // Each needs both values entered.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/conditions.h"
 #include "shell/angles.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -55,7 +56,7 @@ std::string Worked(const std::string& stored, const std::string& entered,
 }  // namespace
 
 std::string WorkedSlopeAngle(const DesignData& d) {
-    if (d.SlopeInputMode != 1) return d.SlopeAngle;
+    if (!SlopeByRatio(d)) return d.SlopeAngle;
     return Worked(d.SlopeAngle, d.SlopeN, SlopeAngleOfRatio, SlopeRatioOfAngle);
 }
 
@@ -72,8 +73,8 @@ std::string WorkedSlopeHeight(const DesignData& d) {
 
 bool UpdateSlopeForms() {
     DesignData& d = Design;
-    std::string& derived = d.SlopeInputMode == 1 ? d.SlopeAngle : d.SlopeN;
-    const std::string worked = d.SlopeInputMode == 1 ? WorkedSlopeAngle(d) : WorkedSlopeRatio(d);
+    std::string& derived = SlopeByRatio(d) ? d.SlopeAngle : d.SlopeN;
+    const std::string worked = SlopeByRatio(d) ? WorkedSlopeAngle(d) : WorkedSlopeRatio(d);
     if (derived == worked) return false;
     derived = worked;
     return true;

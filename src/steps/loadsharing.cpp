@@ -47,12 +47,8 @@ bool ChooseShareOption(ShareChoice choice, int index) {
     return true;
 }
 
-bool SingleAnchorRow(const std::string& anchorCountY) {
-    return NumVal(anchorCountY) == 1;
-}
-
 bool ApplySingleRowRule() {
-    if (!SingleAnchorRow(Design.AnchorCountY)) return false;
+    if (!SingleAnchor(Design.AnchorCountY)) return false;
     ChooseShareOption(ShareChoice::TateLength, 0);
     return true;
 }

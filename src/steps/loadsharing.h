@@ -11,6 +11,8 @@
 #include <array>
 #include <string>
 
+#include "calc/conditions.h"
+
 namespace talvo {
 
 // The three choices of the step.
@@ -39,9 +41,9 @@ int StoredShareOption(ShareChoice choice);
 // at once; true.
 bool ChooseShareOption(ShareChoice choice, int index);
 
-// Only one bolt or anchor along the vertical beam: there is no vertical
-// pitch, so ℓ1 cannot be the pitch. An empty count reads as 0, not as one.
-bool SingleAnchorRow(const std::string& anchorCountY);
+// Only one bolt or anchor along the vertical beam (SingleAnchor of its
+// count): there is no vertical pitch, so ℓ1 cannot be the pitch. An empty
+// count reads as 0, not as one.
 
 // The single-row rule of the step's activation: with one bolt or anchor
 // along the vertical beam, ℓ1 is switched to the total length ÷ count when

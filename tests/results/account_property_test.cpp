@@ -29,11 +29,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -43,7 +45,10 @@
 #include <utility>
 #include <vector>
 
+#include "calc/anchorload.h"
+#include "calc/failureload.h"
 #include "calc/workedfrom.h"
+#include "calc/yoko.h"
 #include "report/engine/layoutform.h"
 #include "report/pages/results.h"
 #include "results/checked_designs.h"
@@ -99,9 +104,98 @@ std::map<Offset, std::string>& WorkedNames() {
     static std::map<Offset, std::string> names;
     return names;
 }
+// The worked values the file does not keep, by the names the design record
+// gives them, for the messages.
+const std::map<Offset, std::string>& MemberNames() {
+    static const std::map<Offset, std::string> names = [] {
+        using D = DesignData;
+        const D d;
+        std::map<Offset, std::string> out;
+        const std::pair<std::string D::*, const char*> plain[] = {
+            {&D::YokoWc, "YokoWc"},
+            {&D::YokoWe, "YokoWe"},
+            {&D::YokoSnowDepth, "YokoSnowDepth"},
+            {&D::YokoWs, "YokoWs"},
+            {&D::YokoW, "YokoW"},
+            {&D::YokoQ, "YokoQ"},
+            {&D::YokoLoadW, "YokoLoadW"},
+            {&D::AncBarTauS, "AncBarTauS"},
+            {&D::HoukaiN, "HoukaiN"},
+            {&D::HoukaiWcy, "HoukaiWcy"},
+            {&D::HoukaiWcx, "HoukaiWcx"},
+            {&D::HoukaiWc, "HoukaiWc"},
+            {&D::HoukaiWe, "HoukaiWe"},
+            {&D::HoukaiWt, "HoukaiWt"},
+            {&D::HoukaiW, "HoukaiW"},
+            {&D::HoukaiP, "HoukaiP"},
+            {&D::HoukaiPr, "HoukaiPr"},
+            {&D::EnkoRadius, "EnkoRadius"},
+            {&D::EnkoAngle, "EnkoAngle"},
+            {&D::HorizSpacing, "HorizSpacing"},
+            {&D::TateCount, "TateCount"},
+            {&D::YokoCount, "YokoCount"},
+            {&D::SekkeiWcy, "SekkeiWcy"},
+            {&D::SekkeiWcx, "SekkeiWcx"},
+            {&D::SekkeiWc, "SekkeiWc"},
+            {&D::SekkeiWe, "SekkeiWe"},
+            {&D::SekkeiWs, "SekkeiWs"},
+            {&D::SekkeiW, "SekkeiW"},
+            {&D::DeltaPrCalc, "DeltaPrCalc"},
+            {&D::DeltaPr, "DeltaPr"},
+            {&D::RockS, "RockS"},
+            {&D::RockTau, "RockTau"},
+            {&D::PtCalc, "PtCalc"},
+            {&D::Pt, "Pt"},
+            {&D::RockSigma, "RockSigma"},
+            {&D::TateShareL, "TateShareL"},
+            {&D::YokoShareL, "YokoShareL"},
+            {&D::TateToubunpu, "TateToubunpu"},
+            {&D::YokoToubunpu, "YokoToubunpu"},
+            {&D::BondLa1, "BondLa1"},
+            {&D::BondLa1Up, "BondLa1Up"},
+            {&D::BondLa2, "BondLa2"},
+            {&D::BondLa2Up, "BondLa2Up"},
+            {&D::RockLength, "RockLength"},
+            {&D::AnchorLength, "AnchorLength"},
+            {&D::SiatuFrameB, "SiatuFrameB"},
+            {&D::BoxOutD, "BoxOutD"},
+            {&D::SiatuA, "SiatuA"},
+            {&D::Ap, "Ap"},
+            {&D::SigmaBa1, "SigmaBa1"},
+            {&D::SigmaBa2, "SigmaBa2"},
+            {&D::SigmaBa, "SigmaBa"},
+            {&D::SigmaB, "SigmaB"},
+            {&D::PlateHalfPt, "PlateHalfPt"},
+            {&D::PlateM, "PlateM"},
+            {&D::PlateTReq, "PlateTReq"},
+            {&D::TusAllow, "TusAllow"},
+            {&D::TysAllow, "TysAllow"},
+            {&D::DesignMmax, "DesignMmax"},
+            {&D::DesignSmax, "DesignSmax"}};
+        for (const auto& [member, name] : plain) out[OffsetOf(d, &(d.*member))] = name;
+        const std::pair<const std::array<std::array<std::string, 2>, 2>*, const char*> parts[] = {
+            {&d.Mmax, "Mmax"}, {&d.Smax, "Smax"}};
+        const std::pair<const std::array<std::string, 5>*, const char*> ofTypes[] = {
+            {&d.TateMmax, "TateMmax"},
+            {&d.YokoMmax, "YokoMmax"},
+            {&d.TateSmax, "TateSmax"},
+            {&d.YokoSmax, "YokoSmax"}};
+        for (const auto& [field, name] : ofTypes)
+            for (std::size_t t = 0; t < 5; ++t)
+                out[OffsetOf(d, &(*field)[t])] = std::string(name) + "[" + std::to_string(t) + "]";
+        for (const auto& [field, name] : parts)
+            for (std::size_t i = 0; i < 2; ++i)
+                for (std::size_t k = 0; k < 2; ++k)
+                    out[OffsetOf(d, &(*field)[i][k])] = std::string(name) + "[" +
+                                                        std::to_string(i) + "][" +
+                                                        std::to_string(k) + "]";
+        return out;
+    }();
+    return names;
+}
 std::string NameOf(Offset at) {
     const std::map<Offset, std::string>& worked = WorkedNames();
-    for (const auto* names : {&StoredNames(), &worked})
+    for (const auto* names : {&StoredNames(), &MemberNames(), &worked})
         if (const auto found = names->find(at); found != names->end()) return found->second;
     return "field at " + std::to_string(at);
 }
@@ -621,11 +715,60 @@ std::string EntryName(const ChainEntry& c) {
     return std::string(c.step) + " " + c.entry->box + " (" + c.entry->name + ")";
 }
 
+// The first worked value that changed with the entry at `entry` against
+// the account, as one message naming the calculation, the value and the read
+// it leaves out; empty when every change is accounted for. A read left out
+// shows first where its own calculation's value changed while nothing that
+// calculation reads did: every value worked out from that one fails after
+// it only for that, so the rows are taken in the chain's order and that
+// value is named before any other.
+std::string FirstUnaccounted(const std::vector<Row>& rows, const std::vector<Row>& otherRows,
+                             const std::vector<Offset>& worked, Offset entry, const Marks& resting,
+                             const std::function<bool(Offset)>& differs,
+                             const std::function<std::string(Offset)>& change) {
+    for (const auto* account : {&rows, &otherRows}) {
+        for (const Row& row : *account) {
+            const bool readChanged = std::any_of(row.reads.begin(), row.reads.end(), [&](Offset r) {
+                return r == entry || differs(r);
+            });
+            if (readChanged) continue;
+            for (Offset at : row.writes) {
+                if (at == entry || !differs(at)) continue;
+                // What changed that the calculation might read: the entry,
+                // and the values worked out before this one that changed.
+                std::string others;
+                for (const Row& before : *account) {
+                    if (&before == &row) break;
+                    for (Offset w : before.writes)
+                        if (w != entry && differs(w)) others += ", " + NameOf(w);
+                }
+                return std::string(row.calc->calc) + " leaves out its read of " +
+                       (others.empty() ? NameOf(entry)
+                                       : "one of " + NameOf(entry) + " (the entry)" + others) +
+                       ": " + NameOf(at) + " " + change(at) +
+                       ", and none of the reads the account lists for it changed";
+            }
+        }
+    }
+    for (Offset at : worked) {
+        if (at == entry || !differs(at) || resting[at]) continue;
+        for (const auto* account : {&rows, &otherRows})
+            for (const Row& row : *account)
+                if (Holds(row.writes, at))
+                    return std::string(row.calc->calc) + " writes " + NameOf(at) + ", which " +
+                           change(at) + ", but nothing it reads rests on " + NameOf(entry);
+        return NameOf(at) + " " + change(at) + ", but no calculation of the account writes it";
+    }
+    return {};
+}
+
 // One entry of `base` set to `text`: whatever changes against `was` (the
 // base worked out) rests on it by the account of either design. Then each
 // read of the account that is this entry is marked changed where the values
-// of its calculation changed.
-void CompareChanged(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
+// of its calculation changed. A worked value the account leaves unexplained
+// gives one message, which names the read left out, and the comparison stops
+// there: false.
+bool CompareChanged(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
                     const ChainEntry& c, const std::string& text, ReadsSeen& seen) {
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
     const Worked now = WorkOut(base, c.entry, text);
@@ -638,28 +781,18 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
 
     const std::vector<Offset> worked = WorkedOf(rows, otherRows);
     const auto differs = [&](Offset at) { return At(was.design, at) != At(now.design, at); };
-    for (Offset at : worked) {
-        if (at == entry || !differs(at)) continue;
-        EXPECT_TRUE(resting[at]) << NameOf(at) << " changed from '" << At(was.design, at)
-                                 << "' to '" << At(now.design, at)
-                                 << "', but nothing it is worked out from rests on it";
-        // And by its own calculation: something that calculation reads is
-        // the entry or changed too, so that no read is left to a longer way
-        // round through other values.
-        bool written = false;
-        bool explained = false;
-        for (const auto* account : {&rows, &otherRows}) {
-            for (const Row& row : *account) {
-                if (!Holds(row.writes, at)) continue;
-                written = true;
-                explained =
-                    explained || std::any_of(row.reads.begin(), row.reads.end(),
-                                             [&](Offset r) { return r == entry || differs(r); });
-            }
-        }
-        EXPECT_TRUE(!written || explained)
-            << NameOf(at) << " changed from '" << At(was.design, at) << "' to '"
-            << At(now.design, at) << "', but nothing its calculation reads did";
+    const auto change = [&](Offset at) {
+        return "changed from '" + At(was.design, at) + "' to '" + At(now.design, at) + "' when " +
+               EntryName(c) + " went from '" + c.entry->Value(base) + "' to '" + text + "'";
+    };
+    // Whatever changed rests on the entry, and by its own calculation:
+    // something that calculation reads is the entry or changed too, so that
+    // no read is left to a longer way round through other values.
+    if (const std::string unaccounted =
+            FirstUnaccounted(rows, otherRows, worked, entry, resting, differs, change);
+        !unaccounted.empty()) {
+        ADD_FAILURE() << unaccounted;
+        return false;
     }
     for (int set = 0; set < 2; ++set) {
         for (SetValue value : kSetValues) {
@@ -684,7 +817,7 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
     // An entry the chain works out itself here (the anchor layout under the
     // grid rule) is a worked value: it may never change.
     for (const Row& row : rows)
-        if (Holds(row.writes, entry)) return;
+        if (Holds(row.writes, entry)) return true;
     for (const Row& row : rows) {
         if (!Holds(row.reads, entry) || Holds(row.guards, entry)) continue;
         for (Offset value : row.writes) {
@@ -720,11 +853,12 @@ void CompareChanged(const DesignData& base, const Worked& was, const std::vector
                 seen.changed[key] || was.sets[set].at(value) != now.sets[set].at(value);
         }
     }
+    return true;
 }
 
 // The entry of `base` emptied: every value that does not rest on it by the
 // account stays as it is with the entry given.
-void CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
+bool CompareEmptied(const DesignData& base, const Worked& was, const std::vector<Row>& rows,
                     const ChainEntry& c, bool printed) {
     const Offset entry = OffsetOf(base, &c.entry->Value(base));
     const Worked now = WorkOut(base, c.entry, "", printed);
@@ -734,10 +868,28 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
     RestingOn(otherRows, entry, resting);
     SCOPED_TRACE(EntryName(c) + " emptied from '" + c.entry->Value(base) + "'");
 
+    // The first value that stands otherwise leads, by the calculation that
+    // writes it, in the chain's order; the comparison stops there.
+    const auto stands = [&](Offset at) {
+        return resting[at] || At(now.design, at) == At(was.design, at);
+    };
+    for (const auto* account : {&rows, &otherRows})
+        for (const Row& row : *account)
+            for (Offset at : row.writes)
+                if (!stands(at)) {
+                    ADD_FAILURE() << row.calc->calc << " leaves out a read resting on "
+                                  << NameOf(entry) << ": " << NameOf(at) << " went from '"
+                                  << At(was.design, at) << "' to '" << At(now.design, at)
+                                  << "' with " << EntryName(c)
+                                  << " emptied, and nothing the account lists for it rests on it";
+                    return false;
+                }
     for (Offset at : WorkedOf(rows, otherRows)) {
-        if (resting[at]) continue;
-        EXPECT_EQ(At(now.design, at), At(was.design, at))
-            << NameOf(at) << " rests on nothing emptied";
+        if (stands(at)) continue;
+        ADD_FAILURE() << NameOf(at) << " went from '" << At(was.design, at) << "' to '"
+                      << At(now.design, at) << "' with " << EntryName(c)
+                      << " emptied, but no calculation of the account writes it";
+        return false;
     }
     for (int set = 0; set < 2; ++set) {
         for (SetValue value : kSetValues) {
@@ -760,6 +912,7 @@ void CompareEmptied(const DesignData& base, const Worked& was, const std::vector
             continue;
         EXPECT_EQ(now.checks.at(title), verdict) << title;
     }
+    return true;
 }
 
 // The checks beside the results grid, each made on a step of its own: the
@@ -791,7 +944,110 @@ unsigned SeedOfRun() {
     return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261213u;
 }
 
+// Whether the row of the account that writes `value` in the worked design
+// `d` lists `read` among its reads.
+bool Lists(const DesignData& d, const std::string& value, const std::string& read) {
+    for (const WorkedFrom* calc : ChainCalculations(d)) {
+        FieldList writes;
+        calc->writes(d, writes);
+        if (std::find(writes.begin(), writes.end(), &value) == writes.end()) continue;
+        FieldList reads;
+        calc->reads(d, reads);
+        return std::find(reads.begin(), reads.end(), &read) != reads.end();
+    }
+    return false;
+}
+
+// On the edges of the conditions the calculations branch on, the row of a
+// value lists a read exactly where two numbers of it give the calculation
+// two values: the account takes the branch the calculation takes. The
+// calculation is run by itself on the design the chain worked out, so that
+// an edge the chain stops short of (an entry not given or refused) is
+// reached all the same. Among the cases stand those where the account's
+// conditions once differed from the calculation's: a strip whose length is
+// not given (it carries no snow), a vertical beam a fraction of a
+// millimetre lower than the horizontal ones (heights compared in whole
+// millimetres), a count of anchors halfway between one and two (no single
+// span between them).
+void AnchorsDown(DesignData& d, const char* count) {
+    d.AllGridPoints = 0;
+    d.AnchorCountY = count;
+    d.PitchY = " 8.000";
+    d.AnchorOverhangLower = " 0.500";
+}
+TEST(Account, ListsAReadOnTheBranchTheCalculationTakes) {
+    using Field = std::string& (*)(DesignData&);
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        void (*change)(DesignData&);
+        void (*calc)();
+        Field value;
+        Field read;
+        const char* one;
+        const char* other;
+    };
+    const Field yokoWs = [](DesignData& d) -> std::string& { return d.YokoWs; };
+    const Field snowGamma = [](DesignData& d) -> std::string& { return d.SnowGamma; };
+    const Field wedgeFrameY = [](DesignData& d) -> std::string& { return d.HoukaiWcy; };
+    const Field stripFrameY = [](DesignData& d) -> std::string& { return d.SekkeiWcy; };
+    const Field bx = [](DesignData& d) -> std::string& { return d.SectionBx; };
+    const Field spanMoment = [](DesignData& d) -> std::string& { return d.Mmax[0][0]; };
+    const Field upper = [](DesignData& d) -> std::string& { return d.AnchorOverhangUpper; };
+    const auto snow = [](DesignData& d) { d.UseSnow = 1; };
+    const auto fractionLower = [](DesignData& d) {
+        d.SectionHy = "299.6";
+        d.SectionHx = "300";
+    };
+    const auto wholeLower = [](DesignData& d) {
+        d.SectionHy = "299";
+        d.SectionHx = "300";
+    };
+    const Case cases[] = {
+        {"snow on a strip", 0, snow, CalcYokoMmax, yokoWs, snowGamma, "10.0", "20.0"},
+        {"snow on a strip whose span is not given", 0,
+         [](DesignData& d) {
+             d.UseSnow = 1;
+             d.SpanY.clear();
+         },
+         CalcYokoMmax, yokoWs, snowGamma, "10.0", "20.0"},
+        {"a wedge's vertical beam lower by a whole mm", 0, wholeLower, CalcHoukaiKusabi,
+         wedgeFrameY, bx, "200", "300"},
+        {"a wedge's vertical beam lower by a fraction of a mm", 0, fractionLower, CalcHoukaiKusabi,
+         wedgeFrameY, bx, "200", "300"},
+        {"a strip's vertical beam lower by a whole mm", 3, wholeLower, RecalcRock, stripFrameY, bx,
+         "200", "300"},
+        {"a strip's vertical beam lower by a fraction of a mm", 3, fractionLower, RecalcRock,
+         stripFrameY, bx, "200", "300"},
+        {"two anchors down the slope", 3, [](DesignData& d) { AnchorsDown(d, " 2"); }, RecalcRock,
+         spanMoment, upper, " 0.500", " 1.000"},
+        {"one and a half anchors down the slope", 3, [](DesignData& d) { AnchorsDown(d, "1.5"); },
+         RecalcRock, spanMoment, upper, " 0.500", " 1.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PassingDesign(c.type);
+        DesignData base = AsWorked(Design);
+        c.change(base);
+        std::string values[2];
+        for (int k = 0; k < 2; ++k) {
+            Design = base;
+            c.read(Design) = k == 0 ? c.one : c.other;
+            c.calc();
+            values[k] = c.value(Design);
+        }
+        ASSERT_TRUE(HoldsNumber(values[0])) << "the calculation stops short of the value";
+        EXPECT_EQ(Lists(Design, c.value(Design), c.read(Design)), values[0] != values[1])
+            << "the value reads '" << values[0] << "' and '" << values[1] << "'";
+    }
+    ResetCalcState();
+}
+
 TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
+    // The run stops at its first failure; the state is reset however it ends.
+    struct ResetAtEnd {
+        ~ResetAtEnd() { ResetCalcState(); }
+    } resetAtEnd;
     const unsigned seed = SeedOfRun();
     const int designsPerType = 12;
     ReadsSeen seen;
@@ -847,19 +1103,20 @@ TEST(Account, StatesWhatEachValueRestsOnAndNothingMore) {
                                                  : variant == 3 ? Text(e.max, e.decimals)
                                                                 : NextValue(e, now, rng);
                         if (SameValue(text, now) || !TryEntry(probe, e, text)) continue;
-                        CompareChanged(base, was, rows, c, text, seen);
+                        // The first failure of the run names what is wrong;
+                        // what follows from it would only bury it.
+                        if (!CompareChanged(base, was, rows, c, text, seen) || HasFailure()) return;
                         break;
                     }
                 }
                 e.field(probe) = now;
-                CompareEmptied(base, was, rows, c, printed);
+                if (!CompareEmptied(base, was, rows, c, printed) || HasFailure()) return;
             }
         }
     }
     for (const auto& [key, changed] : seen.changed)
         EXPECT_TRUE(changed) << seen.where[key] << " reads or compares " << NameOf(std::get<1>(key))
                              << " (seed " << seed << "), and no two numbers of it gave two values";
-    ResetCalcState();
 }
 
 }  // namespace

@@ -31,9 +31,8 @@ TEST(LoadSharingTexts, OptionTextsNameBoltsOrAnchors) {
 }
 
 TEST(LoadSharingTexts, OneAnchorDownTheSlopeIsASingleRow) {
-    for (const char* one : {"  1", "1", " 1"}) EXPECT_TRUE(SingleAnchorRow(one)) << one;
-    for (const char* other : {"", "  0", "  2", " 10"})
-        EXPECT_FALSE(SingleAnchorRow(other)) << other;
+    for (const char* one : {"  1", "1", " 1"}) EXPECT_TRUE(SingleAnchor(one)) << one;
+    for (const char* other : {"", "  0", "  2", " 10"}) EXPECT_FALSE(SingleAnchor(other)) << other;
 }
 
 class LoadSharing : public ::testing::Test {

@@ -290,7 +290,7 @@ void NJrocktb::OnActivate() {
                    JudgeDesign(Design).NotWorkedOut(Design.PtCalc));
 
     // With one bolt or anchor down the slope there is no vertical pitch.
-    const bool single = SingleAnchorRow(Design.AnchorCountY);
+    const bool single = SingleAnchor(Design.AnchorCountY);
     SSOption1[1]->setEnabled(!single);
     SetLabelForeColor(Label7[2], single ? kRedText : kBlackText);
     SetLabelForeColor(Label18_17, single ? kRedText : kBlackText);
