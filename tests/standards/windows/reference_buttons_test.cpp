@@ -320,10 +320,12 @@ TEST_F(ReferenceButtonTest, RockBoltAnchorageButtonsFillTheirBoxes) {
 
 TEST_F(ReferenceButtonTest, GroundAnchorAnchorageButtonsFillTheirBoxes) {
     FillDesign(4);
+    // Each changed value runs the step's own length check, which warns of an
+    // entered La while no design load gives it bond lengths (the anchorage
+    // step's own tests): here no La is entered, so the picks alone are seen.
+    Design.AnchorLa.clear();
     NBgrand2* w = Load<NBgrand2>();
     LowerFlags();
-    // Each changed value runs the step's own length check; with no design
-    // load worked out yet there is no bond length to warn of.
     PressAndDo<FMasatuAnchor>(w->cmdRefer[0], [](FMasatuAnchor* d) {
         d->sprAnchor->setCurrentCell(0, 2);
         emit d->sprAnchor->cellClicked(0, 2);
@@ -374,6 +376,8 @@ TEST_F(ReferenceButtonTest, EveryRowOfTheBondAndFrictionTablesIsPickedByKeys) {
     };
     for (const Table& t : tables) {
         FillDesign(static_cast<std::int16_t>(t.workType));
+        // No La: the length check each pick runs has nothing to warn of.
+        Design.AnchorLa.clear();
         QLineEdit* box = nullptr;
         QPushButton* button = nullptr;
         std::string* field = nullptr;
@@ -416,6 +420,8 @@ TEST_F(ReferenceButtonTest, EveryRowOfTheBondAndFrictionTablesIsPickedByKeys) {
 // A dash of the bond table is refused and the arrows go on from there.
 TEST_F(ReferenceButtonTest, CohesiveSoilAndARefusedDashArePickedByKeys) {
     FillDesign(4);
+    // No La: the length check each pick runs has nothing to warn of.
+    Design.AnchorLa.clear();
     auto* anchor = Load<NBgrand2>();
     Enter(anchor->txtTau);
     Key(Qt::Key_Tab);
