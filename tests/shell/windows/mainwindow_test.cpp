@@ -561,16 +561,20 @@ TEST_F(MainWindowTest, SmallWorkspaceScrollsToTheStepWindow) {
     test::SaveShotIfAsked(main.get(), QStringLiteral("main-window-scrolled"));
 }
 
-// The main window closed while a window of its workspace that is no step
-// holds the focus (the results window, a preview): the focus leaves it as
-// the workspace goes, and nothing reads the workspace after it is gone
-// (the sanitizers' build fails on such a read).
-TEST_F(MainWindowTest, ClosedWithTheFocusInAWindowOfItsWorkspace) {
+// The main window closed while a window of its own holds the focus, one that
+// lives in its workspace (a dialog of a window there): the focus leaves that
+// window as the workspace goes, and nothing reads the workspace after it is
+// gone (the sanitizers' build fails on such a read).
+TEST_F(MainWindowTest, ClosedWithTheFocusInADialogOfAWindowOfItsWorkspace) {
     Open();
-    auto* box = new QLineEdit;
-    QMdiSubWindow* sub = main->MdiArea()->addSubWindow(box);
+    auto* inside = new QWidget;
+    QMdiSubWindow* sub = main->MdiArea()->addSubWindow(inside);
     sub->show();
-    main->MdiArea()->setActiveSubWindow(sub);
+    auto* dialog = new QDialog(inside);
+    auto* box = new QLineEdit(dialog);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 2000));
     box->setFocus();
     Pump();
     ASSERT_TRUE(box->hasFocus());
