@@ -6,6 +6,7 @@
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
+#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/message.h"
 
@@ -24,31 +25,31 @@ int PrintTableRow(int set) {
 
 namespace {
 
-// The columns whose red stops a print: what the report must not show
-// unasked. τc over its limit is answered by stirrups, and the required
-// spacing is only a guide to the adopted one.
-constexpr int kExamined[] = {ColBarCount, ColAs, ColSigmaS, ColSigmaC, ColTauO, ColPitch};
-
-bool RowHoldsOut(int set) {
+// A check of the print row of `set` that stops a print fails
+// (RowCheckRule::stopsPrint), or any check of it could not be made. A set
+// not worked out judges no row: the line names what it lacks instead.
+bool RowHoldsOut(const Judgement& judged, int set) {
     const int row = PrintTableRow(set);
-    if (row < 0) return false;
-    for (int column : kExamined) {
-        if (CellColor(set, column, row) == ColorOut) return true;
+    if (row < 0 || ResultSetNotWorkedOut(judged, set)) return false;
+    const RowVerdicts verdicts = JudgeRow(set, row);
+    for (const RowCheckRule& rule : RowCheckTable()) {
+        const Verdict v = VerdictOf(verdicts, rule.check);
+        if (v == Verdict::NotMade || (rule.stopsPrint && v == Verdict::Fails)) return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool PrintRowsHoldOut() {
-    if (RowHoldsOut(1)) return true;
-    return !SingleSetMode() && RowHoldsOut(0);
+bool PrintRowsHoldOut(const Judgement& judged) {
+    if (RowHoldsOut(judged, 1)) return true;
+    return !SingleSetMode() && RowHoldsOut(judged, 0);
 }
 
 std::string PrintQuestion(const Judgement& judged) {
     const bool missing = !judged.missing.empty();
     const bool outOfRange = !judged.outOfRange.empty();
-    const bool out = PrintRowsHoldOut() || !FailedCheckNames(judged).empty();
+    const bool out = PrintRowsHoldOut(judged) || !FailedCheckNames(judged).empty();
     if (!missing && !outOfRange && !out) return "";
     std::string text;
     if (missing && outOfRange) {

@@ -18,11 +18,12 @@ bool PrintRowsComplete();
 // set has none.
 int PrintTableRow(int set);
 
-// A print row in use holds a value marked OUT: red in the main-bar count,
-// As, σs, σc, τo or the adopted stirrup spacing. A red τc (stirrups needed),
-// a red required spacing and the size columns do not count. In single-set
-// mode only the horizontal set's print row is looked at.
-bool PrintRowsHoldOut();
+// A print row in use holds a check (rowchecks.h) that could not be made, or
+// one of the main-bar count, As, σs, σc, τo or the adopted stirrup spacing
+// that failed. τc over τca (stirrups needed) and the required spacing do not
+// count. In single-set mode only the horizontal set's print row is looked
+// at; the rows of a set not worked out by `judged` are not judged.
+bool PrintRowsHoldOut(const Judgement& judged);
 
 // The question asked before printing, "" when there is nothing to ask: first
 // what the required entries lack ("未入力の項目があります。", "範囲外の

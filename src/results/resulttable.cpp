@@ -4,6 +4,7 @@
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "results/rowaccess.h"
+#include "results/rowchecks.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
@@ -103,6 +104,10 @@ ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row) {
     cells[ColSigmaC - 1].text = CellNum(d.KekkaSigmaC[k], 6, 2, 3);
     cells[ColTauC - 1].text = CellNum(d.KekkaTauC[k], 6, 3, 2);
     cells[ColTauO - 1].text = CellNum(d.KekkaTauO[k], 6, 2, 3);
+    // The judged cells take the colours of the row's checks, and one that
+    // could not be made shows it, never a blank that would read as nothing
+    // to judge.
+    const RowVerdicts verdicts = JudgeRow(set, row);
     if (stirrups) {
         cells[ColStirrupBar - 1].text = BarName(d.KekkaStirrupBar[k]);
         cells[ColStirrupCount - 1].text = CellNum(d.KekkaStirrupCount[k], 3, 0, 3);
@@ -113,6 +118,13 @@ ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row) {
     cells[ColPitchReq - 1].text = stirrups ? "[" + FitToPlace(d.KekkaStirrupPitchReq[k], 3, 0) + "]"
                                            : std::string(kNoSpacingRequired);
     for (int c = 1; c <= kResultColumns; ++c) cells[c - 1].color = CellColor(set, c, row);
+    for (const RowCheckRule& rule : RowCheckTable()) {
+        const Verdict v = VerdictOf(verdicts, rule.check);
+        ResultCell& cell = cells[static_cast<std::size_t>(rule.column - 1)];
+        if (v == Verdict::NotMade) cell.text = kNotWorkedOut;
+        // The count keeps its mark: blue where the engineer stepped it.
+        if (rule.check != RowCheck::BarCount) cell.color = VerdictColor(v);
+    }
     return cells;
 }
 
@@ -158,15 +170,15 @@ void EmptyRowResults(const Judgement& judged, int set, int row) {
     const auto k = static_cast<std::size_t>(row);
     DesignData& d = Design;
     const bool notGiven = judged.SetValueNotWorkedOut(set, SetValue::Rows);
-    if (NumVal(d.KekkaBarCount[k]) != 0 && HoldsNumber(SetMmax(set)) && HoldsNumber(SetSmax(set)) &&
-        !notGiven)
-        return;
+    const bool unchecked = notGiven || !HoldsNumber(SetMmax(set)) || !HoldsNumber(SetSmax(set));
+    if (!unchecked && NumVal(d.KekkaBarCount[k]) != 0) return;
     // Nothing was checked, so nothing is marked either. The count fitted
     // against allowables or forces not given stays as the fit left it: a set
     // not worked out shows and prints no bars at all (ResultSetNotWorkedOut).
     if (notGiven)
         for (int c = 1; c <= kResultColumns; ++c) CellColor(set, c, row) = 0;
-    d.KekkaAs[k].clear();
+    // No bar has an area all the same: 0.0, short of the required one.
+    if (unchecked) d.KekkaAs[k].clear();
     d.KekkaSigmaS[k].clear();
     d.KekkaSigmaC[k].clear();
     d.KekkaTauC[k].clear();

@@ -5,8 +5,12 @@
 // Set 0 is the vertical frame (縦枠, table rows 0 to 5), set 1 the horizontal
 // frame (横枠, rows 6 to 11). Row r of the table is grid row r − 6·set + 1 of
 // its set. The record (`Design`, `ResultColor`, `StirrupNeeded`) is the one
-// truth: the procedures of this folder write the texts and the colours of
-// both sets whether a set is shown or not, and a window only paints them.
+// truth: the procedures of this folder write the texts and the marks of both
+// sets whether a set is shown or not, and a window only paints them.
+// `ResultColor` keeps the marks of the bar count (red where no bar fits or
+// more than fit, blue where stepped) and of the stepped sizes and legs; the
+// colours of the other judged cells follow from the row's checks
+// (rowchecks.h) whenever the row is shown.
 #pragma once
 
 #include <array>
@@ -81,8 +85,11 @@ struct ResultCell {
 using ResultRowCells = std::array<ResultCell, kResultColumns>;
 
 // The eleven cells of a table row as both result grids show it (index
-// column − 1), with the judgement `judged` of the design's entries. An
-// invalid row gives empty cells.
+// column − 1), with the judgement `judged` of the design's entries: the
+// cells of the area, the stresses and the spacings red where the row's
+// check (JudgeRowCheck) does not hold, and kNotWorkedOut in the cell of one
+// not made; the others in the colours `ResultColor` keeps. An invalid row,
+// or a row of a set not worked out, gives empty cells.
 ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row);
 
 // What the grids under the result grid show for a set: the design moment and
@@ -110,10 +117,11 @@ ResultDisplays ResultDisplaysOf(const Judgement& judged, int set);
 bool SetValueShownNotWorkedOut(const Judgement& judged, int set, SetValue value);
 
 // A row without bars, or checked without a design moment or shear, or of a
-// set whose results rest on an entry not given, shows no results: its area,
-// stresses and stirrups are emptied (stirrup bar 99), and with an entry not
-// given its colours too. The bar count, the ratios p, k, j, m and the shear
-// parts Sc and Ss stay as they are.
+// set whose results rest on an entry not given, shows no results: its
+// stresses and stirrups are emptied (stirrup bar 99), its area too unless it
+// is the 0.0 of no bar, and with an entry not given its colours too. The bar
+// count, the ratios p, k, j, m and the shear parts Sc and Ss stay as they
+// are.
 void EmptyRowResults(const Judgement& judged, int set, int row);
 
 }  // namespace talvo

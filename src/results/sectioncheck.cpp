@@ -8,6 +8,7 @@
 #include "calc/rebar.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
+#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -94,6 +95,10 @@ void EmptyCheckResults(int set, int row) {
     if (ValidResultRow(set, row)) EmptyFrom(set, row, Stage::P);
 }
 
+double SetDepth(int set) {
+    return NumVal(Design.SameSection != 0 || set == 1 ? Design.SectionDx : Design.SectionDy);
+}
+
 std::int16_t StirrupSpacingCapOf(double depth) {
     const double half = std::floor(depth / 2);
     if (StirrupDefaults.MaxHalfDepth == 1 && half < StirrupDefaults.MaxSpacing) {
@@ -123,7 +128,7 @@ void SikiKekka(int set, int row) {
     const bool horizontal = SetOnHorizontalSection(d, set);
     const double b = NumVal(horizontal ? d.SectionBx : d.SectionBy);
     const double h = NumVal(horizontal ? d.SectionHx : d.SectionHy);
-    const double depth = NumVal(horizontal ? d.SectionDx : d.SectionDy);
+    const double depth = SetDepth(set);
     const double moment = NumVal(SetMmax(set)) * 1e6;  // N·mm
     const double shear = NumVal(SetSmax(set)) * 1000;  // N
 
@@ -178,7 +183,8 @@ void SikiKekka(int set, int row) {
 
     const double bond = shear / (perimeter * depth * j);
     bool& needed = StirrupNeeded[s][static_cast<std::size_t>(GridRow(set, row))];
-    if (!(NumVal(d.KekkaTauC[k]) > tauCa)) {
+    // τc over τca asks for stirrups: the row's own τc check says when.
+    if (JudgeRowCheck(RowCheck::TauC, set, row).verdict != Verdict::Fails) {
         if (!PutUp(d.KekkaTauO[k], bond, 2, "0.00")) return stop(Stage::Stirrups);
         d.KekkaStirrupBar[k] = 99;
         d.KekkaStirrupCount[k].clear();
@@ -201,8 +207,7 @@ void SikiKekka(int set, int row) {
     // must not lose a millimetre to its binary form.
     const double required = NumVal(RoundValue(quotient, 0, 0));
     d.KekkaStirrupPitchReq[k] = NumStr(required);
-    StirrupSpacingCap = StirrupSpacingCapOf(depth);
-    d.KekkaStirrupPitch[k] = NumStr(AdoptedStirrupSpacing(required, StirrupSpacingCap));
+    d.KekkaStirrupPitch[k] = NumStr(AdoptedStirrupSpacing(required, StirrupSpacingCapOf(depth)));
 
     // Do the bars, in one layer with the centre gap, and the stirrups fit?
     const double wholeB = std::floor(b);

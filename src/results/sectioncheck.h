@@ -8,7 +8,9 @@
 // legs, the required and adopted stirrup spacing and whether bars and
 // stirrups fit the section. Each value is stored as text and read back, so
 // the later formulas use the rounded values. It colours nothing and decides
-// no verdict: that is the fitting's part (results/fitting.h).
+// no verdict: whether the row needs stirrups it takes from the row's τc
+// check (results/rowchecks.h), and the colours are the fitting's part
+// (results/fitting.h).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,11 @@ void SikiKekka(int set, int row);
 // checked at all: p, k, j, m, the stresses, Sc, Ss and the stirrups (stirrup
 // bar 99, `StirrupNeeded` false).
 void EmptyCheckResults(int set, int row);
+
+// The effective depth d (mm) the rows of result set `set` are checked with:
+// the horizontal frame's for set 1 and wherever both frames share one
+// section, else the vertical frame's.
+double SetDepth(int set);
 
 // The cap of the stirrup spacing for the effective depth d (mm): half the
 // depth (whole mm) when the settings limit it and it is below the maximum

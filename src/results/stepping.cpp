@@ -8,6 +8,7 @@
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
+#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 
@@ -22,12 +23,11 @@ constexpr int kHighestSize = 11;
 constexpr double kLowestCount = 1;
 constexpr double kHighestCount = 99;
 
-// How many bars of the row's present size fit across its frame.
-double BarFit(int set, std::size_t k) {
-    const int bar = Design.KekkaBar[k];
-    if (bar < kLowestSize || bar > kHighestSize) return 0;
-    const auto& fit = set == 0 ? Design.TateBarFit : Design.YokoBarFit;
-    return fit[static_cast<std::size_t>(bar)];
+// The stepped count's mark: blue while the count holds (rowchecks.h), red
+// when it does not.
+std::int32_t CountColor(int set, int row) {
+    return JudgeRowCheck(RowCheck::BarCount, set, row).verdict == Verdict::Holds ? ColorStepped
+                                                                                 : ColorOut;
 }
 
 // One step of a size index within 0 to 11; false at a bound.
@@ -59,14 +59,12 @@ bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quant
             StepSize(d.KekkaBar[k], way);
             CellColor(set, ColBar, row) = ColorStepped;
             chgkekkacolor(judged, set, row);
-            const double count = NumVal(FormatNum(d.KekkaBarCount[k], 3, 0));
-            CellColor(set, ColBarCount, row) = count <= BarFit(set, k) ? ColorStepped : ColorOut;
+            CellColor(set, ColBarCount, row) = CountColor(set, row);
             return true;
         }
         case StepQuantity::BarCount:
             if (!StepCount(d.KekkaBarCount[k], way)) return false;
-            CellColor(set, ColBarCount, row) =
-                NumVal(d.KekkaBarCount[k]) > BarFit(set, k) ? ColorOut : ColorStepped;
+            CellColor(set, ColBarCount, row) = CountColor(set, row);
             chgkekkacolor(judged, set, row);
             return true;
         case StepQuantity::StirrupSize:

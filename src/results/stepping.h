@@ -15,7 +15,8 @@ enum class StepWay { Down, Up };
 // record. The record and `ResultColor` take everything at once:
 //   - the bar size steps within 0 to 11; at a bound it stays but the row is
 //     re-checked all the same. Column 1 turns blue; column 2 blue while the
-//     count fits across the frame with the new size, red when it does not.
+//     count holds with the new size (one bar at least, and no more than fit
+//     across the frame: RowCheck::BarCount), red when it does not.
 //   - the bar count steps within 1 to 99 (a count of 0 only goes up); column
 //     2 blue, red when the new count does not fit. At a bound nothing happens.
 //   - the stirrup size (0 to 11) and legs (1 to 99) step only on a row that

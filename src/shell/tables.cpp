@@ -15,7 +15,6 @@ SnowRuleTable SnowRule;
 RebarCountRuleTable RebarCountRule;
 SpanCoefficientTable SpanCoefficients;
 StirrupDefaultTable StirrupDefaults;
-std::int16_t StirrupSpacingCap = 0;
 std::array<std::string, 4> DefaultStandardName = {
     "(参考)全国特定法面保護協会", "(参考)フリーフレーム協会", "土木学会", "日本道路協会"};
 

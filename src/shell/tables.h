@@ -76,8 +76,6 @@ extern SnowRuleTable SnowRule;
 extern RebarCountRuleTable RebarCountRule;
 extern SpanCoefficientTable SpanCoefficients;
 extern StirrupDefaultTable StirrupDefaults;
-// Working value of the results window; no setting, not stored.
-extern std::int16_t StirrupSpacingCap;
 
 // The names InitAllowableStressTable gives the four standards: the design
 // program's, the first two marked "(参考)". The companion program puts in its

@@ -23,11 +23,14 @@
 #include "report/engine/recorder.h"
 #include "report/engine/renderer.h"
 #include "report/pages/anchors.h"
+#include "report/pages/fill.h"
 #include "report/pages/results.h"
 #include "report/report_fixture.h"
 #include "results/rebuild.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
 
@@ -314,8 +317,9 @@ TEST_F(Checks, BarAreaAndRelationSign) {
         {1.267, " 126.7", " 253.4", 253.4, "≦"},     // 126.69999… → 126.7; equal areas
         {0.7133, "  71.33", " 142.7", 142.6, "＞"},  // provided above required
         {1.0, " 100", " 200.0", 200.05, "＜"},       // 100, not "100."; 200.05 prints 200.1
-        // no provided area: nothing shows the bars suffice, not even for none
-        {3.871, " 387.1", "", 0, "＜"},
+        // no provided area: the check was not made, and no sign claims
+        // anything of the areas
+        {3.871, " 387.1", "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);
@@ -342,9 +346,9 @@ TEST_F(Checks, RowOutsideTheSetPrintsNothingOfAnotherRow) {
         SCOPED_TRACE(row);
         PrintCaseTate = static_cast<std::int16_t>(row);
         auto form = Filled("InsTekkinRyo", SetInsTekkinRyo, 0);
-        ExpectCaptions(*form, {{"Label30", "    "}, {"Label21", "   "}});
+        ExpectCaptions(*form, {{"Label30", kNotWorkedOut}, {"Label21", "   "}});
         ExpectCaptions(*Filled("InsOrkHippari", SetInsOrkHippari, 0),
-                       {{"Label39", "    "}, {"Label49", "ＯＵＴ"}});
+                       {{"Label39", "    "}, {"Label49", kNotWorkedOut}});
     }
 }
 
@@ -388,21 +392,22 @@ std::vector<CheckLine> CheckLines() {
 TEST_F(Checks, VerdictOfEveryStressCheck) {
     struct Case {
         const char *what, *stress, *allowable;
-        bool ok;
+        Verdict verdict;
     };
     const Case cases[] = {
-        {"equal, decimals differ", "0.80", "0.8", true},
-        {"below", "0.5", "0.80", true},
-        {"above", "0.81", "0.80", false},
-        {"empty allowable", "0.01", "", false},
+        {"equal, decimals differ", "0.80", "0.8", Verdict::Holds},
+        {"below", "0.5", "0.80", Verdict::Holds},
+        {"above", "0.81", "0.80", Verdict::Fails},
         // an allowable not given lets nothing pass, not even a zero stress
-        {"zero against empty allowable", "0", "", false},
+        {"empty allowable", "0.01", "", Verdict::NotMade},
+        {"zero against empty allowable", "0", "", Verdict::NotMade},
         // too wide for its place: printed as "*"s, judged as the number it is
-        {"stress past its place", "1316568.57", "6.0", false},
-        // the section check stopped before the stress: nothing shows it passes
-        {"empty stress", "", "0.80", false},
-        {"stress of blanks", "   ", "0.80", false},
-        {"stress without a number", "Err", "0.80", false},
+        {"stress past its place", "1316568.57", "6.0", Verdict::Fails},
+        // the section check stopped before the stress: the check was not
+        // made, so nothing shows it passes, nor that it failed
+        {"empty stress", "", "0.80", Verdict::NotMade},
+        {"stress of blanks", "   ", "0.80", Verdict::NotMade},
+        {"stress without a number", "Err", "0.80", Verdict::NotMade},
     };
     for (const CheckLine& line : CheckLines()) {
         for (const Case& c : cases) {
@@ -412,10 +417,19 @@ TEST_F(Checks, VerdictOfEveryStressCheck) {
             line.stress(Design, c.stress);
             line.allowable(Design, c.allowable);
             auto form = Filled(line.form, line.fill, 1);
-            ExpectCaptions(*form, {{line.signLabel, c.ok ? "≦" : "＞"},
-                                   {line.verdictLabel, c.ok ? "ＯＫ" : "ＯＵＴ"}});
-            EXPECT_EQ(ColorOf(*form, line.verdictLabel), c.ok ? kBlack : kRed);
-            EXPECT_EQ(ColorOf(*form, line.stressLabel), c.ok ? kBlack : kRed);
+            const bool ok = c.verdict == Verdict::Holds;
+            const bool made = c.verdict != Verdict::NotMade;
+            ExpectCaptions(*form, {{line.signLabel, ok     ? "≦"
+                                                    : made ? "＞"
+                                                           : ""},
+                                   {line.verdictLabel, ok     ? "ＯＫ"
+                                                       : made ? "ＯＵＴ"
+                                                              : kNotWorkedOut}});
+            EXPECT_EQ(ColorOf(*form, line.verdictLabel), ok ? kBlack : kRed);
+            EXPECT_EQ(ColorOf(*form, line.stressLabel), ok ? kBlack : kRed);
+            if (!made && !HoldsNumber(c.stress)) {
+                EXPECT_EQ(Caption(*form, line.stressLabel), kNotWorkedOut);
+            }
             // the allowable value and the sign keep the form's colour
             EXPECT_EQ(ColorOf(*form, line.allowLabel), kWindowTextColor);
             EXPECT_EQ(ColorOf(*form, line.signLabel), kWindowTextColor);

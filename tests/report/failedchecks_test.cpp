@@ -836,6 +836,7 @@ TEST_F(FailedChecks, ProvidedRebarShortOfTheRequiredArea) {
         test::GiveSetForces(0);
         Design.SameSection = 0;
         Design.KekkaBar[0] = 0;  // D10
+        Design.TateBarFit[0] = 3;
         Design.KekkaBarCount[0] = "3";
         Design.KekkaAs[0] = c.provided;
         Design.RequiredAs[0] = c.required;

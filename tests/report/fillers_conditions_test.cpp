@@ -12,6 +12,7 @@
 #include "report/pages/conditions.h"
 #include "report/pages/results.h"
 #include "results/rebuild.h"
+#include "results/resulttable.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "support/filled_design.h"
@@ -398,18 +399,20 @@ TEST(SetInsKekkaHyouDokei, LimitsOfTheColourTests) {
          kBlack},
         {"count one over fit", [](DesignData& d) { d.KekkaBarCount[6] = "4"; }, "Lab2", "  4",
          kRed},
-        {"area under unrounded need", [](DesignData& d) { d.RequiredAs[1] = 214.04; }, "Lab3",
+        {"area under unrounded need", [](DesignData& d) { d.DesignAsReq = 214.04; }, "Lab3",
          " 214.0", kRed},
-        {"area equal to need", [](DesignData& d) { d.RequiredAs[1] = 214.0; }, "Lab3", " 214.0",
+        {"area equal to need", [](DesignData& d) { d.DesignAsReq = 214.0; }, "Lab3", " 214.0",
          kBlack},
-        {"empty area", [](DesignData& d) { d.KekkaAs[6] = ""; }, "Lab3", "    ", kRed},
+        // A value that holds no number: its check was not made, and says so.
+        {"empty area", [](DesignData& d) { d.KekkaAs[6] = ""; }, "Lab3", kNotWorkedOut, kRed},
         {"sigma s equal to allowable", [](DesignData& d) { d.KekkaSigmaS[6] = "160.0"; }, "Lab4",
          " 160.0", kBlack},
         {"sigma s over allowable", [](DesignData& d) { d.KekkaSigmaS[6] = "160.1"; }, "Lab4",
          " 160.1", kRed},
-        {"sigma c without number", [](DesignData& d) { d.KekkaSigmaC[6] = ""; }, "Lab5", "   ",
+        {"sigma c without number", [](DesignData& d) { d.KekkaSigmaC[6] = ""; }, "Lab5",
+         kNotWorkedOut, kRed},
+        {"tau c of blanks", [](DesignData& d) { d.KekkaTauC[6] = "   "; }, "Lab6", kNotWorkedOut,
          kRed},
-        {"tau c of blanks", [](DesignData& d) { d.KekkaTauC[6] = "   "; }, "Lab6", "  ", kRed},
         {"tau o equal to allowable", [](DesignData& d) { d.KekkaTauO[6] = "0.8"; }, "Lab7", "  0.8",
          kBlack},
         {"spacing at minimum", [](DesignData& d) { d.KekkaStirrupPitch[6] = "100"; }, "Lab10",
@@ -430,7 +433,9 @@ TEST(SetInsKekkaHyouDokei, LimitsOfTheColourTests) {
         d.YokoBarFit[0] = 3;
         d.KekkaBarCount[6] = "3";
         d.KekkaAs[6] = "214.0";
-        d.RequiredAs[1] = 200.0;
+        // One section for both frames: the common required area.
+        ASSERT_EQ(d.SameSection, 1);
+        d.DesignAsReq = 200.0;
         d.KekkaSigmaS[6] = "150.0";
         d.KekkaSigmaC[6] = "5.00";
         d.KekkaTauC[6] = "0.300";

@@ -126,6 +126,15 @@ std::string Joined(const Line& line) {
     return s;
 }
 
+// A line of the short report marks itself once; the row of its result
+// table, headed by its frame, marks each check of the row that could not be
+// made, as the results grid does (a row without a bar: its four stresses).
+std::size_t MarksAllowed(const std::string& line) {
+    for (const char* frame : {"縦", "横", " 横"})
+        if (line.starts_with(frame)) return 4;
+    return 1;
+}
+
 constexpr std::string_view kEq = "＝";
 
 bool HasDigit(std::string_view s) {
@@ -369,9 +378,9 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
             const std::vector<Line> lines = Lines(insFlg);
             for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
             if (insFlg == 0) {
-                // A row of the short report's tables marks itself once.
                 for (const Line& line : lines)
-                    EXPECT_LE(Count(Joined(line), kNotWorkedOut), 1u) << Joined(line);
+                    EXPECT_LE(Count(Joined(line), kNotWorkedOut), MarksAllowed(Joined(line)))
+                        << Joined(line);
                 continue;
             }
             for (const char* head : c.resting) {
@@ -593,7 +602,8 @@ TEST(NotWorkedOutLines, TheShortReportMarksEachLineOnce) {
         RunResultsActivation();
         const std::vector<Line> lines = Lines(0);
         for (const Line& line : lines)
-            EXPECT_LE(Count(Joined(line), kNotWorkedOut), 1u) << Joined(line);
+            EXPECT_LE(Count(Joined(line), kNotWorkedOut), MarksAllowed(Joined(line)))
+                << Joined(line);
         for (const auto& [head, marks] : c.rows) {
             const std::string row = LineHolding(lines, head);
             EXPECT_FALSE(row.empty()) << head;
@@ -605,8 +615,10 @@ TEST(NotWorkedOutLines, TheShortReportMarksEachLineOnce) {
 
 // Every entry in its range, but no bar of the print row's size fits across
 // a frame 100 mm wide: the bars provide 0.0 mm², worked out; the stresses,
-// which divide by the bars, are not, and read 算出不可 beside their verdict
-// ＯＵＴ, as does what the results left of the row without a number.
+// which divide by the bars, are not: their checks were not made, and each
+// reads 算出不可 for its value and its verdict, with no sign between the
+// stress and its allowable, as does what the results left of the row
+// without a number.
 TEST(NotWorkedOutLines, ARowWithoutABarPrintsItsAreaAndNoStress) {
     test::PassingDesign(0);
     Design.SectionBy = " 100";
@@ -630,8 +642,10 @@ TEST(NotWorkedOutLines, ARowWithoutABarPrintsItsAreaAndNoStress) {
     EXPECT_TRUE(provided);
     for (const char* head : {"σs＝", "σc＝", "τc＝", "τo＝"}) {
         const std::string end = FractionEnd(lines, head);
-        EXPECT_EQ(ResultOf(ValuePart(end)), kNotWorkedOut) << head << ": " << end;
-        EXPECT_TRUE(end.ends_with("・・・ＯＵＴ")) << head << ": " << end;
+        EXPECT_TRUE(StartsWith(end, std::string(kEq) + kNotWorkedOut)) << head << ": " << end;
+        EXPECT_TRUE(end.ends_with(std::string("・・・") + kNotWorkedOut)) << head << ": " << end;
+        EXPECT_EQ(end.find("＞"), std::string::npos) << head << ": " << end;
+        EXPECT_EQ(end.find("≦"), std::string::npos) << head << ": " << end;
     }
     for (const char* head : {"p＝", "j＝", "m＝"})
         EXPECT_EQ(ResultOf(FractionEnd(lines, head)), kNotWorkedOut) << head;

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/holding_rows.h"
 #include "support/scripted_messages.h"
 
 namespace talvo {
@@ -38,7 +39,7 @@ TEST(PrintCommand, RowsMustBeChosenAndAreRecorded) {
         test::GiveSetForces(static_cast<std::int16_t>(c.type));
         Design.SameSection = c.sameSection;
         Design.KekkaPrintRow = {c.tate, c.yoko};
-        ResultColor = {};  // nothing OUT: no question
+        test::GiveHoldingPrintRows();  // nothing OUT: no question
         Design.AncBarFs = "  1.5";
         Design.AncBarTauS = "26.0";
         Design.AncBarTauSa = "80";
@@ -65,10 +66,11 @@ TEST(PrintCommand, OutResultsAskFirst) {
     };
     for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
         test::FillDesign(0);
+        test::GiveSetForces(0);
         Design.SameSection = 0;
         Design.KekkaPrintRow = {1, 1};
-        ResultColor = {};
-        ResultColor[1][3][0] = ColorOut;  // σs of the horizontal print row
+        test::GiveHoldingPrintRows();
+        Design.KekkaSigmaS[6] = "999.9";  // σs of the horizontal print row over σsa
         PrintCaseTate = PrintCaseYoko = -9;
         Answer sink;
         sink.answer = answer;

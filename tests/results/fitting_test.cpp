@@ -108,8 +108,8 @@ TEST_F(FittingTest, TheFittingEndsAtTheFitOrAtTheFirstCountThatPasses) {
     Design.RequiredAs[0] = NumVal(CalcHituyouAs(0));
     Sikikekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "4");
-    EXPECT_EQ(CellColor(0, ColSigmaS, 0), R);
-    EXPECT_EQ(CellColor(0, ColBarCount, 0), 0);
+    EXPECT_EQ(CellsOf(0, 0).color[ColSigmaS - 1], R);
+    EXPECT_EQ(CellsOf(0, 0).color[ColBarCount - 1], 0);
 
     WorkedFitting();
     Design.TateMmax[0] = "1.00";
@@ -125,7 +125,10 @@ TEST_F(FittingTest, TheFittingEndsAtTheFitOrAtTheFirstCountThatPasses) {
 }
 
 TEST_F(FittingTest, ASizeThatDoesNotFitLeavesNoResultOfAnEarlierCheck) {
-    // A stepped count and the blue marks go, the old results too.
+    // A stepped count and the blue marks go, the old results too. No bar
+    // has an area all the same, 0.0, short of the required one; the
+    // stresses were never worked out: their checks were not made, and read
+    // so in red.
     Sikikekkacolor(test::Judged(), 0, 0);
     ASSERT_EQ(Design.KekkaBarCount[0], "3");
     MakeRowStale(0, 0);
@@ -133,13 +136,31 @@ TEST_F(FittingTest, ASizeThatDoesNotFitLeavesNoResultOfAnEarlierCheck) {
     Design.TateBarFit[1] = 0;
     Sikikekkacolor(test::Judged(), 0, 0);
     EXPECT_EQ(Design.KekkaBarCount[0], "0");
-    EXPECT_EQ(Design.KekkaAs[0], "");
+    EXPECT_EQ(Design.KekkaAs[0], "0.0");
     EXPECT_EQ(ViewRow(0, 0),
               (RowView{"", "", "", "", "", "", "", "", "", "", "99", "", "", "", false}));
     const Cells got = CellsOf(0, 0);
-    EXPECT_EQ(got.text,
-              (std::array<std::string, 11>{"D13", "  0", "", "", "", "", "", "", "", "", "―"}));
-    EXPECT_EQ(got.color, (std::array<std::int32_t, 11>{0, R, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const std::string no = kNotWorkedOut;
+    EXPECT_EQ(got.text, (std::array<std::string, 11>{"D13", "  0", "     0.0", no, no, no, no, "",
+                                                     "", "", "―"}));
+    EXPECT_EQ(got.color, (std::array<std::int32_t, 11>{0, R, R, R, R, R, R, 0, 0, 0, 0}));
+}
+
+// A stress the section check could not work out (a bar table without the
+// bar's perimeter stops it before σs) was not shown to hold: the fitting
+// goes on to the bars that fit instead of stopping at the first count whose
+// area holds (3), and the row shows the checks not made in red.
+TEST_F(FittingTest, AStressNotWorkedOutAsksForMoreBars) {
+    RebarSpecTable[1].Perimeter = 0;
+    Sikikekkacolor(test::Judged(), 0, 0);
+    EXPECT_EQ(Design.KekkaBarCount[0], "4");
+    const Cells got = CellsOf(0, 0);
+    for (int c : {ColSigmaS, ColSigmaC, ColTauC, ColTauO}) {
+        EXPECT_EQ(got.text[c - 1], kNotWorkedOut) << c;
+        EXPECT_EQ(got.color[c - 1], R) << c;
+    }
+    EXPECT_EQ(got.text[ColAs - 1], "   506.8");
+    EXPECT_EQ(got.color[ColAs - 1], 0);
 }
 
 TEST_F(FittingTest, ARowWithoutADesignForceShowsNoResults) {
@@ -158,9 +179,9 @@ TEST_F(FittingTest, ARowWithoutADesignForceShowsNoResults) {
     EXPECT_FALSE(v.needed);
 }
 
-TEST_F(FittingTest, VerdictsLetTiesPassAndCompareWithTheShownAllowables) {
+TEST_F(FittingTest, VerdictsLetTiesPass) {
     // Required area 276.1, σsa 180, σca 6.0, τca 0.39, τoa 0.80, minimum
-    // spacing 100, cap 115.
+    // spacing 100, cap ⌊230/2⌋ = 115.
     struct Case {
         const char* name;
         std::function<void(DesignData&)> set;
@@ -172,13 +193,12 @@ TEST_F(FittingTest, VerdictsLetTiesPassAndCompareWithTheShownAllowables) {
         {"As short", [](DesignData& d) { d.KekkaAs[0] = "276.0"; }, ColAs, R},
         {"σs tie", [](DesignData& d) { d.KekkaSigmaS[0] = "180.0"; }, ColSigmaS, 0},
         {"σs over", [](DesignData& d) { d.KekkaSigmaS[0] = "180.1"; }, ColSigmaS, R},
-        // σsa 180.4 is shown as 180, and that is what σs is held against.
-        {"σs against the shown σsa",
-         [](DesignData& d) {
-             d.SigmaSa = "180.4";
-             d.KekkaSigmaS[0] = "180.3";
-         },
-         ColSigmaS, R},
+        // A stress that holds no number was not checked: not a pass.
+        {"σs not worked out", [](DesignData& d) { d.KekkaSigmaS[0] = ""; }, ColSigmaS, R},
+        {"σc not worked out", [](DesignData& d) { d.KekkaSigmaC[0] = "Err"; }, ColSigmaC, R},
+        {"τc not worked out", [](DesignData& d) { d.KekkaTauC[0] = "  "; }, ColTauC, R},
+        {"τo not worked out", [](DesignData& d) { d.KekkaTauO[0] = ""; }, ColTauO, R},
+        {"no area", [](DesignData& d) { d.KekkaAs[0] = ""; }, ColAs, R},
         {"σc tie", [](DesignData& d) { d.KekkaSigmaC[0] = "6.00"; }, ColSigmaC, 0},
         {"σc over", [](DesignData& d) { d.KekkaSigmaC[0] = "6.01"; }, ColSigmaC, R},
         {"τc tie", [](DesignData& d) { d.KekkaTauC[0] = "0.390"; }, ColTauC, 0},
@@ -214,11 +234,9 @@ TEST_F(FittingTest, VerdictsLetTiesPassAndCompareWithTheShownAllowables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkedFitting();
-        StirrupSpacingCap = 115;
         Design.KekkaStirrupBar[0] = 1;  // a row with stirrups, unless the case takes them
         c.set(Design);
-        ColourCheckedCells(0, 0);
-        EXPECT_EQ(CellColor(0, c.column, 0), c.color);
+        EXPECT_EQ(CellsOf(0, 0).color[static_cast<std::size_t>(c.column - 1)], c.color);
     }
 }
 
@@ -231,8 +249,8 @@ TEST_F(FittingTest, ARecheckKeepsTheCountAndTheStepMarks) {
     EXPECT_EQ(Design.KekkaAs[0], "253.4");
     EXPECT_EQ(Design.KekkaSigmaS[0], "189.4");
     EXPECT_EQ(CellColor(0, ColBarCount, 0), ColorStepped);
-    EXPECT_EQ(CellColor(0, ColSigmaS, 0), R);
-    EXPECT_EQ(CellColor(0, ColSigmaC, 0), 0);
+    EXPECT_EQ(CellsOf(0, 0).color[ColSigmaS - 1], R);
+    EXPECT_EQ(CellsOf(0, 0).color[ColSigmaC - 1], 0);
 }
 
 TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {

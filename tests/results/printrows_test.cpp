@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "support/filled_design.h"
+#include "support/holding_rows.h"
 #include "support/judged.h"
 #include "support/scripted_messages.h"
 
@@ -49,36 +51,73 @@ TEST(PrintRows, CompleteWhenEverySetInUseHasARow) {
     EXPECT_EQ(PrintTableRow(1), -1);
 }
 
-TEST(InsAkaCheck, AsksOnlyForARedValueOfAPrintRowThatStopsAPrint) {
+// The print rows' checks (rowchecks.h), on rows that hold every check until
+// a case changes one value: a check that fails asks, unless stirrups or the
+// stirrup settings answer it; a check that could not be made asks whichever
+// it is; a value at its limit holds.
+TEST(InsAkaCheck, AsksForAPrintRowCheckThatFailsOrWasNotMade) {
     struct Case {
         const char* name;
         std::int16_t sameSection, shownSet;
-        int set, row, column;
-        std::int32_t color;
+        std::size_t row;
+        std::function<void(DesignData&, std::size_t)> change;
         bool asks;
     };
+    const auto stirrups = [](DesignData& d, std::size_t k, const char* pitch, const char* req) {
+        d.KekkaStirrupBar[k] = 1;
+        d.KekkaStirrupCount[k] = " 2";
+        d.KekkaStirrupPitch[k] = pitch;
+        d.KekkaStirrupPitchReq[k] = req;
+    };
     // Print rows: row 2 of the vertical set (table row 1), row 4 of the
-    // horizontal one (table row 9).
+    // horizontal one (table row 9). Required area 100 mm², σsa 160, σca
+    // 6.0, τca 0.33, τoa 0.8 (the filled design's); minimum spacing 100.
     const Case cases[] = {
-        {"count", 0, 0, 0, 1, ColBarCount, ColorOut, true},
-        {"As", 0, 0, 0, 1, ColAs, ColorOut, true},
-        {"σs", 0, 0, 0, 1, ColSigmaS, ColorOut, true},
-        {"σc", 0, 0, 0, 1, ColSigmaC, ColorOut, true},
-        {"τo", 0, 0, 0, 1, ColTauO, ColorOut, true},
-        {"adopted spacing", 0, 0, 0, 1, ColPitch, ColorOut, true},
-        {"τc: stirrups answer it", 0, 0, 0, 1, ColTauC, ColorOut, false},
-        {"required spacing", 0, 0, 0, 1, ColPitchReq, ColorOut, false},
-        {"bar size", 0, 0, 0, 1, ColBar, ColorOut, false},
-        {"stirrup size", 0, 0, 0, 1, ColStirrupBar, ColorOut, false},
-        {"stirrup legs", 0, 0, 0, 1, ColStirrupCount, ColorOut, false},
-        {"a stepped count", 0, 0, 0, 1, ColBarCount, ColorStepped, false},
-        {"a row not printed", 0, 0, 0, 2, ColAs, ColorOut, false},
+        {"holds", 0, 0, 1, [](DesignData&, std::size_t) {}, false},
+        {"count over the fit", 0, 0, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaBarCount[k] = "2"; }, true},
+        {"no bar", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaBarCount[k] = "0"; }, true},
+        {"As short", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaAs[k] = "99.9"; }, true},
+        {"As at the required area", 0, 0, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaAs[k] = "100.0"; }, false},
+        {"σs over", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = "160.1"; },
+         true},
+        {"σs at σsa", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = "160.0"; },
+         false},
+        {"σs not worked out", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = ""; },
+         true},
+        {"σc over", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaSigmaC[k] = "6.01"; }, true},
+        {"σc at σca", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaSigmaC[k] = "6.00"; },
+         false},
+        {"σc not worked out", 0, 0, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaSigmaC[k] = "Err"; }, true},
+        {"τo over", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaTauO[k] = "0.81"; }, true},
+        {"τo at τoa", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaTauO[k] = "0.80"; },
+         false},
+        {"τo not worked out", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaTauO[k] = ""; },
+         true},
+        {"τc over: stirrups answer it", 0, 0, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaTauC[k] = "0.331"; }, false},
+        {"τc not worked out", 0, 0, 1, [](DesignData& d, std::size_t k) { d.KekkaTauC[k] = " "; },
+         true},
+        {"adopted spacing below the minimum", 0, 0, 1,
+         [&](DesignData& d, std::size_t k) { stirrups(d, k, "99", "99"); }, true},
+        {"adopted spacing Err", 0, 0, 1,
+         [&](DesignData& d, std::size_t k) { stirrups(d, k, "Err", "Err"); }, true},
+        {"required spacing above the cap", 0, 0, 1,
+         [&](DesignData& d, std::size_t k) { stirrups(d, k, "100", "***"); }, false},
+        {"a row not printed", 0, 0, 2, [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = ""; },
+         false},
         // Whichever set is shown, both print rows count.
-        {"other set's row, vertical shown", 0, 0, 1, 9, ColSigmaS, ColorOut, true},
-        {"other set's row, horizontal shown", 0, 1, 0, 1, ColSigmaS, ColorOut, true},
+        {"other set's row, vertical shown", 0, 0, 9,
+         [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = "160.1"; }, true},
+        {"other set's row, horizontal shown", 0, 1, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = "160.1"; }, true},
         // With one section only the horizontal set is printed.
-        {"one section, vertical row", 1, 1, 0, 1, ColSigmaS, ColorOut, false},
-        {"one section, horizontal row", 1, 1, 1, 9, ColSigmaS, ColorOut, true},
+        {"one section, vertical row", 1, 1, 1,
+         [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = ""; }, false},
+        {"one section, horizontal row", 1, 1, 9,
+         [](DesignData& d, std::size_t k) { d.KekkaSigmaS[k] = ""; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,14 +131,21 @@ TEST(InsAkaCheck, AsksOnlyForARedValueOfAPrintRowThatStopsAPrint) {
         Design.SameSection = c.sameSection;
         Design.KekkaTab = c.shownSet;
         Design.KekkaPrintRow = {2, 4};
-        CellColor(c.set, c.column, c.row) = c.color;
-        EXPECT_EQ(PrintRowsHoldOut(), c.asks);
+        GiveHoldingPrintRows();
+        Design.RequiredAs = {100, 100};
+        Design.DesignAsReq = 100;
+        ASSERT_EQ(Design.SigmaSa, "160");
+        ASSERT_EQ(Design.SigmaCa, " 6.0");
+        ASSERT_EQ(Design.TauOa, "0.80");
+        c.change(Design, c.row);
+        const Judgement judged = JudgeDesign(Design);
+        EXPECT_EQ(PrintRowsHoldOut(judged), c.asks);
 
         ScriptedMessages messages;
         if (c.asks) {
             messages.Expect(kOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
         }
-        EXPECT_EQ(Ins_Aka_Check(test::Judged()), c.asks ? -1 : 0);
+        EXPECT_EQ(Ins_Aka_Check(judged), c.asks ? -1 : 0);
         if (c.asks) {
             // Enter answers No: the report is not built.
             ASSERT_EQ(messages.Shown().size(), 1u);
@@ -193,9 +239,9 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
         SCOPED_TRACE(c.name);
         PassingDesign(c.workType);
         Design.KekkaPrintRow = {1, 1};
-        ResultColor = {};
+        GiveHoldingPrintRows();
         c.change(Design);
-        ASSERT_FALSE(PrintRowsHoldOut());
+        ASSERT_FALSE(PrintRowsHoldOut(JudgeDesign(Design)));
         const bool asks = c.question != nullptr;
         EXPECT_EQ(!FailedChecksLine(test::Judged()).empty(), asks);
         ScriptedMessages messages;
@@ -212,9 +258,9 @@ TEST(InsAkaCheck, AsksForAFailedCheckOfTheAnchorsPlateOrMainAnchorBar) {
 
 TEST(InsAkaCheck, YesPrints) {
     PassingDesign(2);
-    ResultColor = {};
     Design.KekkaPrintRow = {0, 1};
-    CellColor(1, ColAs, 6) = ColorOut;
+    GiveHoldingPrintRows();
+    Design.KekkaSigmaS[6] = "";
     ScriptedMessages messages;
     messages.Expect(kOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
     EXPECT_EQ(Ins_Aka_Check(test::Judged()), 0);
@@ -248,8 +294,7 @@ TEST(InsAkaCheck, SaysFirstWhatTheEntriesLack) {
         {"both and a red print row",
          [](DesignData& d) {
              d.SigmaCk = "";
-             // Under the grid rule the span is the entry, the pitch follows.
-             d.SpanX = "10.5";
+             d.Tus = "  50.6";
          },
          true,
          "未入力の項目と範囲外の項目があります。\r"
@@ -262,9 +307,9 @@ TEST(InsAkaCheck, SaysFirstWhatTheEntriesLack) {
         SCOPED_TRACE(c.name);
         PassingDesign(4);
         Design.KekkaPrintRow = {1, 1};
-        ResultColor = {};
+        GiveHoldingPrintRows();
         c.change(Design);
-        if (c.redRow) CellColor(1, ColSigmaS, 6) = ColorOut;
+        if (c.redRow) Design.KekkaSigmaS[6] = "999.9";
         ScriptedMessages messages;
         messages.Expect(c.question, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::No);
         EXPECT_EQ(Ins_Aka_Check(test::Judged()), -1);

@@ -22,8 +22,7 @@ namespace talvo::test {
 namespace {
 
 // What the results leave in the program: the record and the program-wide
-// arrays beside it. (StirrupSpacingCap is a working value of the last check
-// with stirrups, read at once by its colour rule, not a result.)
+// arrays beside it.
 struct Snapshot {
     DesignData design;
     decltype(ResultColor) colors;

@@ -48,7 +48,6 @@ TEST_F(ResultsTest, WorkedRow) {
     const RowView want{"0.0037", "0.282", "0.906", "38.11", "189.4", "4.97", "0.480", "12191",
                        "17809",  "0.90",  "1",     " 2",    "100",   "533",  true};
     EXPECT_EQ(ViewRow(0, 0), want);
-    EXPECT_EQ(StirrupSpacingCap, 115);
     // The check never writes the bars.
     EXPECT_EQ(Design.KekkaBarCount[0], "2");
     EXPECT_EQ(Design.KekkaAs[0], "253.4");

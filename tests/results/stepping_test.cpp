@@ -291,13 +291,13 @@ TEST(StepResultRow, TheRecheckFollowsTheNewArrangement) {
     FittedRows();
     StepResultRow(test::Judged(), 0, 0, Q::BarSize, W::Up);
     EXPECT_EQ(Design.KekkaAs[0], "595.8");
-    EXPECT_EQ(CellColor(0, ColAs, 0), 0);
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColAs - 1].color, 0);
 
     // One bar less than the fitting chose: the worked row's σs 189.4 is OUT.
     FittedRows();
     StepResultRow(test::Judged(), 0, 0, Q::BarCount, W::Down);
     EXPECT_EQ(Design.KekkaSigmaS[0], "189.4");
-    EXPECT_EQ(CellColor(0, ColSigmaS, 0), R);
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColSigmaS - 1].color, R);
 
     // D10 stirrups (0.7133 cm²): a = ⌊142.66·180·230·0.889/18038⌋ = 291.
     FittedRows();
@@ -319,7 +319,7 @@ TEST(StepResultRow, AStepThatRemovesTheStirrupsEmptiesThem) {
     EXPECT_EQ(Design.KekkaStirrupBar[0], 99);
     EXPECT_EQ(Design.KekkaStirrupCount[0], "");
     EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColPitchReq - 1].text, "―");
-    EXPECT_EQ(CellColor(0, ColPitchReq, 0), 0);
+    EXPECT_EQ(KekkaRowCells(test::Judged(), 0, 0)[ColPitchReq - 1].color, 0);
 }
 
 }  // namespace

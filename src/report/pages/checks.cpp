@@ -16,9 +16,9 @@
 #include "report/pages/moments.h"
 #include "report/pages/results.h"
 #include "results/designchecks.h"
-#include "results/fitting.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
+#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -120,18 +120,20 @@ CheckCase CaseOf(const Judgement& judged, int direction) {
     return c;
 }
 
-// A stress check line, decided on the stress and the allowable it is
-// compared with, never on their printed captions (a value too wide for its
-// place prints as "*"s). A stress or an allowable that holds no number (the
-// section check stopped before it) has not been shown to pass and fails.
-void StressVerdict(LayoutForm& form, const std::string& stress, const std::string& allowable,
+// A stress check line by the row's check `check` (results/rowchecks.h),
+// never by the printed captions (a value too wide for its place prints as
+// "*"s). A check that could not be made (the section check stopped before
+// the stress) was not shown to hold: no sign, and kNotWorkedOut for the
+// verdict, in red as the stress is.
+void StressVerdict(LayoutForm& form, const CheckCase& c, RowCheck check,
                    std::string_view stressLabel, std::string_view sign, std::string_view verdict) {
-    const bool ok =
-        HoldsNumber(stress) && HoldsNumber(allowable) && NumVal(stress) <= NumVal(allowable);
-    Put(form, sign, ok ? "≦" : "＞");
-    Put(form, verdict, ok ? "ＯＫ" : "ＯＵＴ");
-    SetColor(form, verdict, !ok);
-    SetColor(form, stressLabel, !ok);
+    const Verdict v = JudgeRowCheck(check, c.set, c.row).verdict;
+    const bool holds = v == Verdict::Holds;
+    const bool made = v != Verdict::NotMade;
+    Put(form, sign, holds ? "≦" : made ? "＞" : "");
+    Put(form, verdict, holds ? "ＯＫ" : made ? "ＯＵＴ" : kNotWorkedOut);
+    SetColor(form, verdict, !holds);
+    SetColor(form, stressLabel, !holds);
 }
 
 // Hides the line of that name; a missing line throws FormError.
@@ -194,7 +196,7 @@ void FillBond(const Judgement& judged, LayoutForm& form, int direction,
     Put(form, "Label13", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     Put(form, "Label19", PadDecimal(c.Result(Design.KekkaTauO), 1));
     Put(form, "Label21", PadEntry(judged, Design.TauOa, 1));
-    StressVerdict(form, c.Text(Design.KekkaTauO), Design.TauOa, "Label19", "Label20", "Label22");
+    StressVerdict(form, c, RowCheck::TauO, "Label19", "Label20", "Label22");
 }
 
 void FillShear(const Judgement& judged, LayoutForm& form, const CheckCase& c) {
@@ -207,16 +209,10 @@ void FillShear(const Judgement& judged, LayoutForm& form, const CheckCase& c) {
     Put(form, "Label23", PadEntry(judged, Design.TauCa, 1));
 }
 
-// The provided area of the print row: as the results stored it or, where
-// they stored none for a count of 0 (no bar of the size fits across the
-// frame), the one bar's area times that count as the line prints them: 0.0,
-// worked out whatever else of the row is not.
+// The provided area of the print row as the results stored it (0.0 for a
+// row where no bar of its size fits across the frame).
 std::string ProvidedArea(const CheckCase& c) {
-    const std::string stored = c.Text(Design.KekkaAs);
-    const std::string count = c.Text(Design.KekkaBarCount);
-    const RebarSpec* bar = Bar(c.Index(Design.KekkaBar));
-    if (HoldsNumber(stored) || !HoldsNumber(count) || NumVal(count) != 0 || !bar) return stored;
-    return FormatPattern(NumVal(UpToTwoDecimals(bar->Area * 100)) * NumVal(count), "0.0");
+    return c.Text(Design.KekkaAs);
 }
 
 // The set's checks could not be made: in place of arithmetic with blank
@@ -359,26 +355,29 @@ void SetInsTekkinRyo(LayoutForm& form, int direction, const Judgement& judged) {
     Put(form, "Label29", PadDecimal(count, 2));
     const std::string provided = ProvidedArea(c);
     Put(form, "Label30", PadDecimal(provided, 4));
-    // A count of 0 is a row where no bar fits: it reads red wherever it
-    // prints, as the results show it; so does a count without a number.
-    if (!HoldsNumber(count) || NumVal(count) == 0) {
+    // A count that does not hold (no bar fits, or more than fit) reads red
+    // wherever it prints, as the results show it.
+    if (JudgeRowCheck(RowCheck::BarCount, c.set, c.row).verdict != Verdict::Holds) {
         SetColor(form, "Label26", true);
         SetColor(form, "Label29", true);
     }
 
-    // The provided area against the required one, as the results grid
-    // compares them: on the values, whatever their captions (a required area
-    // too wide for its place prints as "*"s). Short of it, or without a
-    // provided area, the sentence no longer claims the bars satisfy it, and
-    // the line ends in a red verdict.
-    if (HoldsNumber(provided) && !(NumVal(provided) < c.requiredAs)) {
-        Put(form, "Label31", c.requiredAs < NumVal(provided) ? "＞" : "≦");
+    // The provided area against the required one by the row's check, as the
+    // results grid shows it, whatever the captions (a required area too wide
+    // for its place prints as "*"s). Short of it, or without a provided
+    // area, the sentence no longer claims the bars satisfy it, and the line
+    // ends in a red verdict.
+    const RowVerdict enough = JudgeRowCheck(RowCheck::Area, c.set, c.row);
+    if (enough.verdict == Verdict::Holds) {
+        Put(form, "Label31", enough.atLimit ? "≦" : "＞");
         return;
     }
-    Put(form, "Label31", "＜");
+    const bool made = enough.verdict != Verdict::NotMade;
+    if (!made) Put(form, "Label30", kNotWorkedOut);
+    Put(form, "Label31", made ? "＜" : "");
     SetColor(form, "Label30", true);
     SetColor(form, "Label31", true);
-    PutOutLine(form, {"・・・", "ＯＵＴ"});
+    PutOutLine(form, {"・・・", made ? "ＯＵＴ" : kNotWorkedOut});
     Put(form, "Label63", "");
     Put(form, "Label64", "");
     HideLine(form, "Line5");
@@ -415,8 +414,7 @@ void SetInsOrkHippari(LayoutForm& form, int direction, const Judgement& judged) 
     Put(form, "Label40", PadDecimal(c.SetResult(Design.KekkaJ), 1));
     Put(form, "Label44", PadDecimal(c.Result(Design.KekkaSigmaS), 3));
     Put(form, "Label47", PadEntry(judged, Design.SigmaSa, 3));
-    StressVerdict(form, c.Text(Design.KekkaSigmaS), Design.SigmaSa, "Label44", "Label46",
-                  "Label49");
+    StressVerdict(form, c, RowCheck::SigmaS, "Label44", "Label46", "Label49");
 }
 
 void SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged) {
@@ -425,20 +423,20 @@ void SetInsOrkAssyuku(LayoutForm& form, int direction, const Judgement& judged) 
     Put(form, "Label8", PadDecimal(c.SetResult(Design.KekkaM), 2));
     Put(form, "Label9", PadDecimal(c.Result(Design.KekkaSigmaC), 2));
     Put(form, "Label11", PadEntry(judged, Design.SigmaCa, 2));
-    StressVerdict(form, c.Text(Design.KekkaSigmaC), Design.SigmaCa, "Label9", "Label10", "Label12");
+    StressVerdict(form, c, RowCheck::SigmaC, "Label9", "Label10", "Label12");
 }
 
 void SetInsOrkSendan(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     FillShear(judged, form, c);
-    StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
+    StressVerdict(form, c, RowCheck::TauC, "Label21", "Label22", "Label24");
 }
 
 void SetInsOrkSendanX(LayoutForm& form, int direction, const Judgement& judged) {
     const CheckCase c = CaseOf(judged, direction);
     FillShear(judged, form, c);
     Put(form, "Label1", PadDecimal(c.SetResult(Design.KekkaJ), 1));
-    StressVerdict(form, c.Text(Design.KekkaTauC), Design.TauCa, "Label21", "Label22", "Label24");
+    StressVerdict(form, c, RowCheck::TauC, "Label21", "Label22", "Label24");
 }
 
 void SetInsOrkFutyaku(LayoutForm& form, int direction, const Judgement& judged) {
@@ -525,7 +523,7 @@ void SetInsOrkStarLap(LayoutForm& form, int direction, const Judgement& judged) 
     // minimum spacing, in a red line of its own; or "Err" (the stirrups do
     // not fit the section), when nothing from the spacing on can be worked
     // out: one red line stands in its place.
-    if (!AdoptedSpacingOut(pitch)) return;
+    if (JudgeRowCheck(RowCheck::Pitch, c.set, c.row).verdict == Verdict::Holds) return;
     if (!HoldsNumber(pitch)) {
         ClearFrom(form, Need(form, "Label92").top - 60);
         Put(form, "LabOutText", kNoStirrups);

@@ -13,8 +13,8 @@
 
 #include "report/pages/fill.h"
 #include "results/designchecks.h"
-#include "results/fitting.h"
 #include "results/resulttable.h"
+#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -55,34 +55,26 @@ void SetResultRow(const Judgement& judged, LayoutForm& form, int first, int r, i
         }
         return;
     }
-    const auto& fit = d == 0 ? x.TateBarFit : x.YokoBarFit;
     const int bar = x.KekkaBar[r];
-    const int fits = bar >= 0 && bar < static_cast<int>(fit.size()) ? fit[bar] : 0;
+    // The row's checks (rowchecks.h) colour its values: red when one fails
+    // or could not be made, and where it could not be made kNotWorkedOut
+    // stands for the value, as the results grid shows it.
+    const RowVerdicts verdicts = JudgeRow(d, r);
+    const auto judgedCell = [&](int column, RowCheck check, const std::string& text, int width) {
+        const Verdict v = VerdictOf(verdicts, check);
+        form.SetCaption(lab(column), v == Verdict::NotMade
+                                         ? std::string(kNotWorkedOut)
+                                         : PadDecimal(Worked(judged, text), width));
+        SetColorIfPresent(form, lab(column), v != Verdict::Holds);
+    };
 
     form.SetCaption(lab(0), PadDecimal(BarName(bar), 5));
-
-    form.SetCaption(lab(1), PadDecimal(Worked(judged, x.KekkaBarCount[r]), 3));
-    SetColorIfPresent(form, lab(1), NumVal(x.KekkaBarCount[r]) > fits);
-
-    form.SetCaption(lab(2), PadDecimal(Worked(judged, x.KekkaAs[r]), 4));
-    SetColorIfPresent(form, lab(2), NumVal(x.KekkaAs[r]) < x.RequiredAs[d]);
-
-    // A stress fails over its allowable value and when it holds no number.
-    struct Stress {
-        const std::string& text;
-        const std::string& allowable;
-        int width;
-    };
-    const std::array<Stress, 4> stresses{{{x.KekkaSigmaS[r], x.SigmaSa, 4},
-                                          {x.KekkaSigmaC[r], x.SigmaCa, 3},
-                                          {x.KekkaTauC[r], x.TauCa, 2},
-                                          {x.KekkaTauO[r], x.TauOa, 3}}};
-    for (int i = 0; i < 4; ++i) {
-        const Stress& s = stresses[i];
-        form.SetCaption(lab(3 + i), PadDecimal(s.text, s.width));
-        SetColorIfPresent(form, lab(3 + i),
-                          !HoldsNumber(s.text) || NumVal(s.text) > NumVal(s.allowable));
-    }
+    judgedCell(1, RowCheck::BarCount, x.KekkaBarCount[r], 3);
+    judgedCell(2, RowCheck::Area, x.KekkaAs[r], 4);
+    judgedCell(3, RowCheck::SigmaS, x.KekkaSigmaS[r], 4);
+    judgedCell(4, RowCheck::SigmaC, x.KekkaSigmaC[r], 3);
+    judgedCell(5, RowCheck::TauC, x.KekkaTauC[r], 2);
+    judgedCell(6, RowCheck::TauO, x.KekkaTauO[r], 3);
 
     const int stirrup = x.KekkaStirrupBar[r];
     if (stirrup == kNoStirrup) {
@@ -91,12 +83,10 @@ void SetResultRow(const Judgement& judged, LayoutForm& form, int first, int r, i
         form.SetCaption(lab(9), PadDecimal(kDash, 2));
         return;
     }
-    const std::string& pitch = x.KekkaStirrupPitch[r];
     form.SetCaption(lab(7), PadDecimal(BarName(stirrup), 5));
     form.SetCaption(lab(8), PadDecimal(Worked(judged, x.KekkaStirrupCount[r]), 3));
-    form.SetCaption(lab(9), PadDecimal(pitch, 4));
     // Red as the results grid shows it.
-    SetColorIfPresent(form, lab(9), AdoptedSpacingOut(pitch));
+    judgedCell(9, RowCheck::Pitch, x.KekkaStirrupPitch[r], 4);
 }
 
 // A value of a set that could not be worked out prints, as the results

@@ -4,10 +4,11 @@
 // Ikei: separate sections, a value of the vertical and one of the horizontal
 // frame. Dokei: one value, of the common section, or of the horizontal frame
 // alone in work type 2. The result tables print the rows chosen for printing
-// (`PrintCaseTate`, `PrintCaseYoko`) and colour every value that has a limit:
-// red (255) when it fails, black (0) when it passes, a value equal to its
-// limit passing. A stress that holds no number (the section check stopped
-// before it) prints red, as a missing rebar area does.
+// (`PrintCaseTate`, `PrintCaseYoko`) and colour every value that has a limit
+// by the row's checks (results/rowchecks.h): red (255) when it fails, black
+// (0) when it holds, a value equal to its limit holding. A check that could
+// not be made (a stress the section check stopped before) prints
+// kNotWorkedOut in red in place of its value.
 #pragma once
 
 #include <cstdint>

@@ -94,7 +94,7 @@ TEST(ReportDir, FailingDesignsReports) {
         if (HasFatalFailure()) return;
         Design.KekkaPrintRow = {1, 1};
         // The grid holds; the question comes from the broken check alone.
-        EXPECT_FALSE(PrintRowsHoldOut());
+        EXPECT_FALSE(PrintRowsHoldOut(test::Judged()));
         EXPECT_EQ(FailedCheckNames(test::Judged()), d.failed);
         YesToAll yes;
         ASSERT_TRUE(PreparePrint());

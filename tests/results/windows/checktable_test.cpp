@@ -69,7 +69,8 @@ std::string QuestionFor(const std::string& line) {
                     : missing             ? "未入力の項目があります。\r"
                     : outOfRange          ? "範囲外の項目があります。\r"
                                           : "";
-    if (line.find("ＯＵＴ：") != std::string::npos || PrintRowsHoldOut() || q.empty())
+    if (line.find("ＯＵＴ：") != std::string::npos || PrintRowsHoldOut(JudgeDesign(Design)) ||
+        q.empty())
         q += "印刷対象となっている結果にはｏｕｔとなる項目があります。\r";
     return q + "印刷しますか？";
 }
@@ -191,7 +192,10 @@ protected:
             for (int r = 0; r < kRowsPerSet; ++r) {
                 bool out = false;
                 for (int column : {ColBarCount, ColAs, ColSigmaS, ColSigmaC, ColTauO, ColPitch})
-                    out = out || CellColor(set, column, kRowsPerSet * set + r) == ColorOut;
+                    out = out ||
+                          KekkaRowCells(JudgeDesign(Design), set,
+                                        kRowsPerSet * set + r)[static_cast<std::size_t>(column - 1)]
+                                  .color == ColorOut;
                 if (!out) {
                     box = r;
                     break;

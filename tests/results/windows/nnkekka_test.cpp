@@ -561,6 +561,44 @@ TEST_F(NNkekkaTest, PrintButtonsAskAboutAFailedMainAnchorBar) {
     EXPECT_EQ(printed, 1);
 }
 
+// A row whose stresses hold no number: greening work whose D10 area is the
+// least the bar table takes, 0.0001 cm², so that row 1's bars give p =
+// 0.0000 and the section check stops before σs. None of its four stress
+// checks was made: the grid shows 算出不可 in red in their cells, the print
+// buttons ask before printing the row, and page 1 of the short report
+// prints 算出不可 in red in the same four cells.
+TEST_F(NNkekkaTest, AStressThatHoldsNoNumberReads算出不可InRedAndAsks) {
+    OpenChain([] {
+        MixedDesign(2);
+        Design.AncBarFs = "  1.5";
+        Design.AncBarTauSa = "   80";
+        RebarSpecTable[0].Area = 0.0001;
+        SetAllRecalc(true);
+    });
+    RecordPrints();
+    ShowResults();
+    NNkekka* w = Results();
+    ASSERT_EQ(w->sprResult1[0]->TextAt(ColBar, 1).toStdString(), "D10");
+    for (int c : {ColSigmaS, ColSigmaC, ColTauC, ColTauO}) {
+        EXPECT_EQ(w->sprResult1[0]->TextAt(c, 1).toStdString(), kNotWorkedOut) << c;
+        EXPECT_EQ(w->sprResult1[0]->ForeColorAt(c, 1), ColorOut) << c;
+    }
+    Tick(0);
+    ASSERT_TRUE(PrintButtonsOn());
+    messages.Expect(kOutQuestion, MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+    QTest::mouseClick(w->cmdPrint[0], Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(messages.AllShown());
+    ASSERT_EQ(prints, 1);
+    int marks = 0;
+    for (const report::TextOp& t : printed) {
+        if (t.text != kNotWorkedOut) continue;
+        ++marks;
+        EXPECT_EQ(t.color, 255u);
+    }
+    EXPECT_EQ(marks, 4);
+}
+
 // Back disables the print menu and shows the step before; the start-screen
 // button closes the chain at once; leaving the window switches printing off.
 TEST_F(NNkekkaTest, NavigationButtons) {
