@@ -454,6 +454,29 @@ struct DesignData {
 // The open design.
 extern DesignData Design;
 
+// A field of a design, named by its place in the record: what knows a value
+// by its field (the judgement of the entries, the forms a value is shown
+// in) takes one of these, never a text. Made from a text that has a place
+// only: a temporary (a value worked out on the spot, a field read into a
+// new string) does not compile. A copy held in a variable has a place but
+// none in the design: Of refuses it where it is looked up.
+class DesignField {
+public:
+    // Implicit, so that a field is handed on as it is written (d.SigmaB).
+    DesignField(const std::string& field) : field_(&field) {}
+    DesignField(const std::string&& field) = delete;
+
+    // The field in the design `d`. A text that is not one of d's fields (a
+    // copy, a field of another design, or no design at all) ends the
+    // program with a message naming `call`, the function that was handed
+    // it, in every build: a value known by its field cannot be judged from
+    // a copy, and a copy taken for a worked value would be shown as one.
+    const std::string& Of(const DesignData* d, const char* call) const;
+
+private:
+    const std::string* field_;
+};
+
 // Text colours of the result cells (set, column, row): 0 plain (or within
 // its limit), red for OUT, blue for a value the engineer stepped.
 constexpr std::int32_t ColorOut = 0x0000FF;  // RGB(255, 0, 0) in 0x00BBGGRR form
