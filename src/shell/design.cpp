@@ -31,7 +31,8 @@ const std::string& DesignField::Of(const DesignData* d, const char* call) const 
     // orders pointers into different objects too).
     const std::less<const void*> before;
     if (!d || before(field_, d) || !before(field_, d + 1)) {
-        std::fprintf(stderr, "%s: handed a text that is not a field of the design judged\n", call);
+        std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
+                     from_.file_name(), static_cast<unsigned>(from_.line()), call);
         std::abort();
     }
     return *field_;

@@ -68,7 +68,10 @@ TEST(DesignFieldDeathTest, ACopyOrAnotherDesignsFieldIsRefusedByTheCallHandedIt)
 
     const std::string copy = Design.SigmaB;
     const DesignData other = Design;
-    EXPECT_DEATH(judged.Unworked(copy), "Judgement::Unworked: handed a text that is not a field");
+    // The message names the line that handed the copy, and the call.
+    EXPECT_DEATH(judged.Unworked(copy),
+                 "designfield_test.cpp:[0-9]+: Judgement::Unworked: handed a text that is not a "
+                 "field");
     EXPECT_DEATH(judged.NotWorkedOut(copy), "Judgement::NotWorkedOut: handed");
     EXPECT_DEATH(judged.RestsOnEntryNotGiven(copy), "Judgement::RestsOnEntryNotGiven: handed");
     EXPECT_DEATH(EntryForm(Design, copy), "EntryForm: handed");
