@@ -55,16 +55,18 @@ bool MadeFrom(const Judgement& judged, const DesignData& d) {
 
 }  // namespace
 
-bool Judgement::RestsOnEntryNotGiven(const std::string& field) const {
-    return Among(notGiven, &field);
+bool Judgement::RestsOnEntryNotGiven(DesignField field) const {
+    return Among(notGiven, &field.Of(design, "Judgement::RestsOnEntryNotGiven"));
 }
 
-bool Judgement::NotWorkedOut(const std::string& field) const {
-    return Among(notGiven, &field) && !Among(required, &field);
+bool Judgement::NotWorkedOut(DesignField field) const {
+    const std::string* f = &field.Of(design, "Judgement::NotWorkedOut");
+    return Among(notGiven, f) && !Among(required, f);
 }
 
-bool Judgement::Unworked(const std::string& field) const {
-    return NotWorkedOut(field) || !HoldsNumber(field);
+bool Judgement::Unworked(DesignField field) const {
+    const std::string& f = field.Of(design, "Judgement::Unworked");
+    return NotWorkedOut(f) || !HoldsNumber(f);
 }
 
 bool Judgement::CheckNotMade(std::string_view title) const {

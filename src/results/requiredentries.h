@@ -69,16 +69,16 @@ struct Judgement {
     // SetValue that rest on an entry not given.
     std::array<std::array<bool, 4>, 2> setValues{};
 
-    // `field` (a field of the design, never a copy) rests, directly or
-    // through other worked values, on a required entry not given; a required
-    // entry not given rests on itself.
-    bool RestsOnEntryNotGiven(const std::string& field) const;
+    // `field` (a field of the design it was made from, never a copy: see
+    // DesignField) rests, directly or through other worked values, on a
+    // required entry not given; a required entry not given rests on itself.
+    bool RestsOnEntryNotGiven(DesignField field) const;
     // `field` is a worked value (no required entry) resting on one.
-    bool NotWorkedOut(const std::string& field) const;
+    bool NotWorkedOut(DesignField field) const;
     // `field`, a worked value that applies to the design, reads 算出不可:
     // NotWorkedOut, or it holds no number because the chain could not work
     // it out with every entry given.
-    bool Unworked(const std::string& field) const;
+    bool Unworked(DesignField field) const;
     // The check of that title compares a field resting on one.
     bool CheckNotMade(std::string_view title) const;
     // The value `value` of the result set `set` rests on one.

@@ -1,5 +1,9 @@
 #include "shell/design.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include "shell/designinits.h"
 #include "shell/globals.h"
 
@@ -20,6 +24,18 @@ void InitDesignData() {
     // before this one.
     for (auto& set : StirrupNeeded) set.fill(false);
     SetAllRecalc(false);
+}
+
+const std::string& DesignField::Of(const DesignData* d, const char* call) const {
+    // The record's bytes, compared as addresses of one order (std::less
+    // orders pointers into different objects too).
+    const std::less<const void*> before;
+    if (!d || before(field_, d) || !before(field_, d + 1)) {
+        std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
+                     from_.file_name(), static_cast<unsigned>(from_.line()), call);
+        std::abort();
+    }
+    return *field_;
 }
 
 }  // namespace talvo

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <source_location>
 #include <string>
 
 namespace talvo {
@@ -453,6 +454,34 @@ struct DesignData {
 
 // The open design.
 extern DesignData Design;
+
+// A field of a design, named by its place in the record: what knows a value
+// by its field (the judgement of the entries, the forms a value is shown
+// in) takes one of these, never a text. Made from a text that has a place
+// only: a temporary (a value worked out on the spot, a field read into a
+// new string) does not compile. A copy held in a variable has a place but
+// none in the design: Of refuses it where it is looked up.
+class DesignField {
+public:
+    // Implicit, so that a field is handed on as it is written (d.SigmaB);
+    // `from` is the line that handed it.
+    DesignField(const std::string& field,
+                std::source_location from = std::source_location::current())
+        : field_(&field), from_(from) {}
+    DesignField(const std::string&& field) = delete;
+
+    // The field in the design `d`. A text that is not one of d's fields (a
+    // copy, a field of another design, or no design at all) ends the
+    // program in every build, with a message naming the line that handed
+    // it and `call`, the function it was handed to: a value known by its
+    // field cannot be judged from a copy, and a copy taken for a worked
+    // value would be shown as one.
+    const std::string& Of(const DesignData* d, const char* call) const;
+
+private:
+    const std::string* field_;
+    std::source_location from_;
+};
 
 // Text colours of the result cells (set, column, row): 0 plain (or within
 // its limit), red for OUT, blue for a value the engineer stepped.

@@ -409,7 +409,8 @@ std::string BoxForm(const StepEntry& e, const std::string& stored) {
 
 }  // namespace
 
-std::string EntryForm(const DesignData& d, const std::string& stored) {
+std::string EntryForm(const DesignData& d, DesignField field) {
+    const std::string& stored = field.Of(&d, "EntryForm");
     const std::optional<double> value = ReadNumber(stored);
     if (!value) return stored;
     if (const StepEntry* e = EntryAt(d, &stored)) return BoxForm(*e, stored);

@@ -58,7 +58,8 @@ enum class EntryState {
 EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d);
 
 // The text a stored value of the design `d` is printed in: `stored` is the
-// field itself (d.SigmaCk, not a copy), found by its place in the record.
+// field itself (d.SigmaCk, never a copy: see DesignField), found by its place
+// in the record.
 // An entry's number comes out in the form its box writes (CheckValue's
 // normal form laid out by FormatNum with the entry's places and decimals),
 // a value the program works out in the form its calculation writes (one
@@ -68,7 +69,7 @@ EntryState JudgeStoredEntry(const StepEntry& entry, const DesignData& d);
 // (it is printed as the number it is, so a value out of its box's reach is
 // never shown as another one); a text that holds no number, and a field that
 // is neither, comes back as it stands.
-std::string EntryForm(const DesignData& d, const std::string& stored);
+std::string EntryForm(const DesignData& d, DesignField stored);
 
 // One entry of a step in the design's chain, with its step.
 struct ChainEntry {

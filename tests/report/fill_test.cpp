@@ -11,6 +11,7 @@
 #include "report/engine/layoutform.h"
 #include "report/pages/results.h"
 #include "shell/design.h"
+#include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/judged.h"
 
@@ -71,7 +72,7 @@ TEST(FillHelpers, MissingItemsThrowOrAreSkipped) {
     FormPicture* pic = form->Picture("Pic_l(0)");
     ASSERT_NE(pic, nullptr);
 
-    PutNum(*form, test::Judged(), "Lab1", "1.5", 3);
+    Put(*form, "Lab1", PadDecimal("1.5", 3));
     EXPECT_EQ(Caption(*form, "Lab1"), "  1.5");
     SetColor(*form, "Lab1", true);
     EXPECT_EQ(Need(*form, "Lab1").foreColor, kVerdictRed);

@@ -50,14 +50,16 @@ void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int
     ShowWorkedText(label, NumText(value, places, decimals), unworked);
 }
 
-void ShowWorkedValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
+void ShowWorkedValue(QLabel* label, const Judgement& judged, DesignField field, int places,
                      int decimals) {
-    ShowWorkedValue(label, field, judged.NotWorkedOut(field), places, decimals);
+    const std::string& f = field.Of(judged.design, "ShowWorkedValue");
+    ShowWorkedValue(label, f, judged.NotWorkedOut(f), places, decimals);
 }
 
-void ShowChainValue(QLabel* label, const Judgement& judged, const std::string& field, int places,
+void ShowChainValue(QLabel* label, const Judgement& judged, DesignField field, int places,
                     int decimals) {
-    ShowWorkedValue(label, field, judged.Unworked(field), places, decimals);
+    const std::string& f = field.Of(judged.design, "ShowChainValue");
+    ShowWorkedValue(label, f, judged.Unworked(f), places, decimals);
 }
 
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
@@ -75,8 +77,7 @@ constexpr int kRowHeight = 300;
 
 // A part's value rests on an entry not given or out of its box's range: the
 // frame's force, the larger of the two, is not worked out.
-bool PartNotWorkedOut(const Judgement& judged, const std::string& span,
-                      const std::string& overhang) {
+bool PartNotWorkedOut(const Judgement& judged, DesignField span, DesignField overhang) {
     return judged.NotWorkedOut(span) || judged.NotWorkedOut(overhang);
 }
 }  // namespace
@@ -150,8 +151,8 @@ void PartChoice::ChooseOnActivation(const Judgement& judged, bool offered, const
     ShowMark(part);
 }
 
-void PartChoice::ShowUnworked(QLabel* value, const Judgement& judged, const std::string& span,
-                              const std::string& overhang) const {
+void PartChoice::ShowUnworked(QLabel* value, const Judgement& judged, DesignField span,
+                              DesignField overhang) const {
     if (Selected() < 0 && PartNotWorkedOut(judged, span, overhang))
         ShowWorkedText(value, QString(), true);
 }

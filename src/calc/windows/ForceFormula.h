@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/formkit.h"
+#include "shell/design.h"
 
 namespace talvo {
 
@@ -58,16 +59,16 @@ void ShowWorkedText(QLabel* label, const QString& text, bool unworked);
 
 struct Judgement;
 
-// The worked value `field` of the design (its own field, never a copy) in its
-// form, judged by `judged`, the judgement of the design's entries made where
-// they last changed: 算出不可 in red while it rests on an entry not given or
-// out of its box's range.
-void ShowWorkedValue(QLabel* label, const Judgement& judged, const std::string& field,
-                     int places = 5, int decimals = 2);
+// The worked value `field` of the design (its own field, never a copy: see
+// DesignField) in its form, judged by `judged`, the judgement of the design's
+// entries made where they last changed: 算出不可 in red while it rests on an
+// entry not given or out of its box's range.
+void ShowWorkedValue(QLabel* label, const Judgement& judged, DesignField field, int places = 5,
+                     int decimals = 2);
 // The same for a value that applies to the design whatever its frame: it
 // reads 算出不可 in red also where it holds no number (Judgement::Unworked).
-void ShowChainValue(QLabel* label, const Judgement& judged, const std::string& field,
-                    int places = 5, int decimals = 2);
+void ShowChainValue(QLabel* label, const Judgement& judged, DesignField field, int places = 5,
+                    int decimals = 2);
 
 // The two part options "スパン部" and "張出し部" with the "最大" panels left
 // of them. Clicking an option (or selecting it from the program) calls
@@ -100,8 +101,8 @@ public:
     // its parts rests on the same entries), `value` reads 算出不可 as the
     // results window and the pages read the frame's force, never an empty
     // box.
-    void ShowUnworked(QLabel* value, const Judgement& judged, const std::string& span,
-                      const std::string& overhang) const;
+    void ShowUnworked(QLabel* value, const Judgement& judged, DesignField span,
+                      DesignField overhang) const;
     // Moves only the mark to the governing part, by the same rule, leaving
     // the options' selection and enabled state as they are.
     void MarkMax(bool offered, const std::string& span, const std::string& overhang);

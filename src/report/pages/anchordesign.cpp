@@ -93,7 +93,7 @@ std::string KindFactor(const std::array<std::string, 3>& factors, int kind) {
 // adoption is left out and the red line takes its row, La against the longer
 // bond length it falls below, or, with no La or a bond length that could not
 // be computed, that it was not checked.
-void AnchorageOutLine(const Judgement& judged, LayoutForm& form, const std::string& la,
+void AnchorageOutLine(const Judgement& judged, LayoutForm& form, DesignField la,
                       std::string_view adoption) {
     const AnchorageVerdict v = JudgeAnchorage(judged);
     if (v.holds) return;
@@ -134,8 +134,8 @@ void AnchorBondLengths(const Judgement& judged, LayoutForm& form, int secondPtWi
 // The length page of the ground anchor or the rock bolt: the free length
 // and the anchorage length, their sum, and the free length once more in
 // Label26.
-void TotalLength(const Judgement& judged, LayoutForm& form, const std::string& lf,
-                 const std::string& la, const std::string& length) {
+void TotalLength(const Judgement& judged, LayoutForm& form, DesignField lf, DesignField la,
+                 DesignField length) {
     PutNum(form, judged, "Label22", lf, 2);
     PutNum(form, judged, "Label23", la, 2);
     PutNum(form, judged, "Label25", length, 2);
@@ -152,10 +152,10 @@ void SetInsAnchorKouzai(LayoutForm& form, const Judgement& judged) {
     Put(form, "Label9", d.TendonStandard);
     const std::string tusCoef = KindFactor(d.TusCoef, d.AnchorKind);
     const std::string tysCoef = KindFactor(d.TysCoef, d.AnchorKind);
-    PutNum(form, judged, "Label11", tusCoef, 1);
-    PutNum(form, judged, "Label14", tusCoef, 1);
-    PutNum(form, judged, "Label12", tysCoef, 1);
-    PutNum(form, judged, "Label15", tysCoef, 1);
+    Put(form, "Label11", PadDecimal(tusCoef, 1));
+    Put(form, "Label14", PadDecimal(tusCoef, 1));
+    Put(form, "Label12", PadDecimal(tysCoef, 1));
+    Put(form, "Label15", PadDecimal(tysCoef, 1));
     PutNum(form, judged, "Label16", d.Tus, 4);
     PutNum(form, judged, "Label17", d.Tys, 4);
     PutNum(form, judged, "Label18", d.TusAllow, 4);
@@ -208,9 +208,10 @@ void SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     const RebarSpec* bar = Bar(d.RockBarIndex);
     const std::string area = bar ? NumStr(bar->Area * 100) : std::string();
     const std::string diameter = bar ? NumStr(bar->Diameter) : std::string();
-    PutNum(form, judged, "Lab17", bar ? bar->Name : std::string(), 3);
-    PutNum(form, judged, "Lab38", area, 4);
-    PutNum(form, judged, "Lab22", area, 4);
+    // The bar and its area come from the bar table, not from an entry.
+    Put(form, "Lab17", PadDecimal(bar ? bar->Name : std::string(), 3));
+    Put(form, "Lab38", PadDecimal(area, 4));
+    Put(form, "Lab22", PadDecimal(area, 4));
     PutWorked(form, judged, "Lab23", d.RockS, 4);
     PutNum(form, judged, "Lab59", d.RockTau, 3);
     PutNum(form, judged, "Lab29", d.RockTauSa, 3);
@@ -221,7 +222,7 @@ void SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     const bool shear =
         CheckLine(form, RockShearHolds(judged), "Lab28", "Lab31", "Lab59", shearUnmade);
 
-    PutNum(form, judged, "Lab24", area, 4);
+    Put(form, "Lab24", PadDecimal(area, 4));
     PutDesignLoad(form, judged, "Lab25", 4);
     PutNum(form, judged, "Lab60", d.RockSigma, 3);
     PutNum(form, judged, "Lab56", d.RockSigmaSa, 3);
@@ -249,7 +250,7 @@ void SetInsRockTyou(LayoutForm& form, const Judgement& judged) {
     PutNum(form, judged, "Label9", d.RockFs, 1);
     BondLength(judged, form, "Label10", "Label11", d.BondLa1, d.BondLa1Up, false);
     PutDesignLoad(form, judged, "Label12", 4);
-    PutNum(form, judged, "Label14", diameter, 3);
+    Put(form, "Label14", PadDecimal(diameter, 3));
     PutNum(form, judged, "Label16", d.RockTauB, 1);
     BondLength(judged, form, "Label17", "Label18", d.BondLa2, d.BondLa2Up, false);
     PutNum(form, judged, "Label19", d.RockLa, 1);

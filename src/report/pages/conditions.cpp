@@ -16,8 +16,8 @@ constexpr int kValueWidth = 6;
 constexpr const char* kDash = "―";
 
 void SetValue(const Judgement& judged, LayoutForm& form, std::string_view label,
-              const std::string& text) {
-    form.SetCaption(label, PadEntry(judged, text, kValueWidth));
+              DesignField field) {
+    form.SetCaption(label, PadEntry(judged, field, kValueWidth));
 }
 
 void SetDash(LayoutForm& form, std::string_view label) {
@@ -26,9 +26,9 @@ void SetDash(LayoutForm& form, std::string_view label) {
 
 // The value when it applies, the dash when it does not.
 void SetValueOrDash(const Judgement& judged, LayoutForm& form, std::string_view label,
-                    const std::string& text, bool applies) {
+                    DesignField field, bool applies) {
     if (applies) {
-        SetValue(judged, form, label, text);
+        SetValue(judged, form, label, field);
     } else {
         SetDash(form, label);
     }

@@ -35,12 +35,12 @@ void SetCommonLines(const Judgement& judged, LayoutForm& form) {
     // "0.00" then.
     const bool infill = d.UseInfill != 0;
     PutNum(form, judged, "Label65", d.TotalLengthY, 2);
-    PutNum(form, judged, "Label64", bx, 1);
+    Put(form, "Label64", PadDecimal(bx, 1));
     PutNum(form, judged, "Label62", d.YokoCount, 2);
     PutNum(form, judged, "Label59", d.SpanX, 2);
-    PutNum(form, judged, "Label58", MetreText(d.SectionBy), 1);
-    PutNum(form, judged, "Label44", infill ? MetreText(d.InfillThick) : "0.000", 1);
-    PutNum(form, judged, "Label56", infill ? Form(judged, d.InfillGamma) : "0.0", 2);
+    Put(form, "Label58", PadDecimal(MetreText(d.SectionBy), 1));
+    Put(form, "Label44", PadDecimal(infill ? MetreText(d.InfillThick) : "0.000", 1));
+    Put(form, "Label56", PadDecimal(infill ? Form(judged, d.InfillGamma) : "0.0", 2));
     PutNum(form, judged, "Label55", d.SekkeiWe, kWeightWidth);
 }
 
@@ -50,15 +50,15 @@ void SetInsSekkeiJyuuryo(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string by = MetreText(d.SectionBy);
-    PutNum(form, judged, "Label12", by, 1);
-    PutNum(form, judged, "Label13", MetreText(d.SectionHy), 1);
+    Put(form, "Label12", PadDecimal(by, 1));
+    Put(form, "Label13", PadDecimal(MetreText(d.SectionHy), 1));
     PutNum(form, judged, "Label14", d.TotalLengthY, 2);
     PutNum(form, judged, "Label16", d.FrameGamma, 2);
     PutNum(form, judged, "Label18", d.SekkeiWcy, kWeightWidth);
-    PutNum(form, judged, "Label32", MetreText(d.SectionBx), 1);
-    PutNum(form, judged, "Label33", MetreText(d.SectionHx), 1);
+    Put(form, "Label32", PadDecimal(MetreText(d.SectionBx), 1));
+    Put(form, "Label33", PadDecimal(MetreText(d.SectionHx), 1));
     PutNum(form, judged, "Label36", d.SpanX, 2);
-    PutNum(form, judged, "Label37", by, 1);
+    Put(form, "Label37", PadDecimal(by, 1));
     PutNum(form, judged, "Label39", d.YokoCount, 2);
     PutNum(form, judged, "Label40", d.FrameGamma, 2);
     SetCommonLines(judged, form);
@@ -68,15 +68,15 @@ void SetInsSekkeiJyuuryoY(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
     Headings(form);
     const std::string bx = MetreText(d.SectionBx);
-    PutNum(form, judged, "Label8", bx, 1);
+    Put(form, "Label8", PadDecimal(bx, 1));
     PutNum(form, judged, "Label27", d.YokoCount, 2);
-    PutNum(form, judged, "Label12", MetreText(d.SectionBy), 1);
-    PutNum(form, judged, "Label13", MetreText(d.SectionHy), 1);
+    Put(form, "Label12", PadDecimal(MetreText(d.SectionBy), 1));
+    Put(form, "Label13", PadDecimal(MetreText(d.SectionHy), 1));
     PutNum(form, judged, "Label14", d.TotalLengthY, 2);
     PutNum(form, judged, "Label16", d.FrameGamma, 2);
     PutNum(form, judged, "Label18", d.SekkeiWcy, kWeightWidth);
-    PutNum(form, judged, "Label32", bx, 1);
-    PutNum(form, judged, "Label33", MetreText(d.SectionHx), 1);
+    Put(form, "Label32", PadDecimal(bx, 1));
+    Put(form, "Label33", PadDecimal(MetreText(d.SectionHx), 1));
     PutNum(form, judged, "Label36", d.SpanX, 2);
     PutNum(form, judged, "Label39", d.YokoCount, 2);
     PutNum(form, judged, "Label40", d.FrameGamma, 2);
@@ -88,9 +88,9 @@ void SetInsSekkeiYukiKouryo(LayoutForm& form, const Judgement& judged) {
     LoadScriptLIfPresent(form, 1);
     const std::string share = SnowShareText(judged);
     PutNum(form, judged, "Label39", d.SlopeN, 1);
-    PutNum(form, judged, "Label41", SnowPercentShown(judged), 3);
-    PutNum(form, judged, "Label43", share, 1);
-    PutNum(form, judged, "Label46", share, 1);
+    Put(form, "Label41", PadDecimal(SnowPercentShown(judged), 3));
+    Put(form, "Label43", PadDecimal(share, 1));
+    Put(form, "Label46", PadDecimal(share, 1));
     PutNum(form, judged, "Label27", d.TotalLengthY, 2);
     PutNum(form, judged, "Label28", d.SpanX, 2);
     PutNum(form, judged, "Label29", d.SnowDepth, 1);

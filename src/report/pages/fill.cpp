@@ -30,23 +30,24 @@ void Put(LayoutForm& form, std::string_view name, std::string caption) {
     Need(form, name).caption = std::move(caption);
 }
 
-std::string Form(const Judgement& judged, const std::string& field) {
+std::string Form(const Judgement& judged, DesignField field) {
     if (judged.NotWorkedOut(field)) return kNotWorkedOut;
-    return EntryForm(Design, field);
+    return EntryForm(*judged.design, field);
 }
 
-std::string Worked(const Judgement& judged, const std::string& field) {
-    return judged.NotWorkedOut(field) ? std::string(kNotWorkedOut) : field;
+std::string Worked(const Judgement& judged, DesignField field) {
+    const std::string& f = field.Of(judged.design, "Worked");
+    return judged.NotWorkedOut(f) ? std::string(kNotWorkedOut) : f;
 }
 
-std::string WorkedValue(const Judgement& judged, const std::string& field) {
+std::string WorkedValue(const Judgement& judged, DesignField field) {
     std::string text = Form(judged, field);
     if (!HoldsNumber(text)) text = kNotWorkedOut;
     return text;
 }
 
-void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
-               const std::string& field, int width) {
+void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name, DesignField field,
+               int width) {
     Put(form, name, PadDecimal(WorkedValue(judged, field), width));
 }
 
@@ -60,15 +61,16 @@ void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view n
     Put(form, name, DesignLoadText(judged, width));
 }
 
-std::string WedgeShapeText(const Judgement& judged, const std::string& field) {
-    const DesignData& d = Design;
+std::string WedgeShapeText(const Judgement& judged, DesignField field) {
+    const std::string* shown = &field.Of(judged.design, "WedgeShapeText");
+    const DesignData& d = *judged.design;
     const std::pair<const std::string*, WedgeValue> values[] = {
         {&d.KusabiL1, WedgeValue::L1},
         {&d.KusabiL2, WedgeValue::L2},
         {&d.KusabiH, WedgeValue::H},
         {&d.KusabiAlpha, WedgeValue::Alpha}};
     for (const auto& [stored, value] : values)
-        if (stored == &field && WedgeDerived(WedgePattern(d.KusabiInputMode), value))
+        if (stored == shown && WedgeDerived(WedgePattern(d.KusabiInputMode), value))
             return WorkedValue(judged, field);
     return Form(judged, field);
 }
@@ -81,13 +83,13 @@ std::string UncheckedLine(std::string_view line, bool notGiven) {
     return text;
 }
 
-std::string PadEntry(const Judgement& judged, const std::string& field, int width) {
+std::string PadEntry(const Judgement& judged, DesignField field, int width) {
     return PadDecimal(Form(judged, field), width);
 }
 
-void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
-            const std::string& text, int width) {
-    Put(form, name, PadEntry(judged, text, width));
+void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name, DesignField field,
+            int width) {
+    Put(form, name, PadEntry(judged, field, width));
 }
 
 void SetColor(LayoutForm& form, std::string_view name, bool red) {
@@ -286,11 +288,16 @@ const RebarSpec* Bar(int index) {
     return &RebarSpecTable[static_cast<std::size_t>(index)];
 }
 
+const std::string* WorkTypeField(const std::array<std::string, 5>& values) {
+    const int w = Design.WorkType;
+    return w >= 0 && w < static_cast<int>(values.size()) ? &values[static_cast<std::size_t>(w)]
+                                                         : nullptr;
+}
+
 const std::string& ByWorkType(const std::array<std::string, 5>& values) {
     static const std::string none;
-    const int w = Design.WorkType;
-    return w >= 0 && w < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(w)]
-                                                         : none;
+    const std::string* field = WorkTypeField(values);
+    return field ? *field : none;
 }
 
 std::string UpToTwoDecimals(double value) {

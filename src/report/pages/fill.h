@@ -31,15 +31,14 @@ void Put(LayoutForm& form, std::string_view name, std::string caption);
 
 // The text a stored value of the design is printed in (EntryForm): a number
 // in the form its box or its calculation writes, whatever form the file
-// held. `field` is the design's own field, never a copy: a copy, or any
-// other text, comes back as it stands; a worked value not worked out gives
-// kNotWorkedOut.
-std::string Form(const Judgement& judged, const std::string& field);
+// held. `field` is a field of the design judged, never a copy (DesignField
+// refuses one); a worked value not worked out gives kNotWorkedOut.
+std::string Form(const Judgement& judged, DesignField field);
 
 // A worked value that rests on an entry not given (NotWorkedOut) is not
 // worked out: Form gives kNotWorkedOut for it. Worked(field) gives the same,
 // and otherwise the field's text as it stands.
-std::string Worked(const Judgement& judged, const std::string& field);
+std::string Worked(const Judgement& judged, DesignField field);
 
 // A value the design works out, as every page prints it: Form(field), and
 // kNotWorkedOut wherever it holds no number, whatever kept the calculation
@@ -47,12 +46,12 @@ std::string Worked(const Judgement& judged, const std::string& field);
 // longer than its frame, an arc that no circle of its chord makes). A blank
 // in its place would read as a value left out of the arithmetic. Not for an
 // entry, which prints as it stands.
-std::string WorkedValue(const Judgement& judged, const std::string& field);
+std::string WorkedValue(const Judgement& judged, DesignField field);
 
 // Sets the caption to WorkedValue(field) through PadDecimal with `width`
 // integer places; a missing label throws FormError.
-void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
-               const std::string& field, int width);
+void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name, DesignField field,
+               int width);
 
 // The design load Pt as every page prints it, through PadDecimal with
 // `width` integer places: typed in (PtDirect), an entry as it stands;
@@ -69,7 +68,7 @@ void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view n
 // KusabiAlpha) as the pages print it: the pair its input pattern enters as
 // entries (Form), the two it derives as worked values (WorkedValue), which
 // it cannot derive from every pair (no slip plane as steep as the slope).
-std::string WedgeShapeText(const Judgement& judged, const std::string& field);
+std::string WedgeShapeText(const Judgement& judged, DesignField field);
 
 // A red line that a check could not be made, ending in its verdict "ＯＵＴ":
 // where the check rests on an entry not given it was never made, and the
@@ -77,12 +76,12 @@ std::string WedgeShapeText(const Judgement& judged, const std::string& field);
 std::string UncheckedLine(std::string_view line, bool notGiven);
 
 // Form(field) through PadDecimal with `width` integer places.
-std::string PadEntry(const Judgement& judged, const std::string& field, int width);
+std::string PadEntry(const Judgement& judged, DesignField field, int width);
 
-// Sets the caption to Form(text) through PadDecimal with `width` integer
+// Sets the caption to Form(field) through PadDecimal with `width` integer
 // places; a missing label throws FormError.
-void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name,
-            const std::string& text, int width);
+void PutNum(LayoutForm& form, const Judgement& judged, std::string_view name, DesignField field,
+            int width);
 
 // Colours the label as a verdict: red when it failed, black otherwise. A
 // missing label throws FormError.
@@ -143,9 +142,11 @@ void LoadScriptLIfPresent(LayoutForm& form, int count);
 // no stirrup) names no bar and gives null.
 const RebarSpec* Bar(int index);
 
-// The entry of a per-work-type array for the design's work type; a work type
-// outside 0 to 4 (none chosen yet) gives the empty text, so a design without
-// a work type never reads past the array.
+// The field of a per-work-type array for the design's work type; a work type
+// outside 0 to 4 (none chosen yet) has none, so a design without a work type
+// never reads past the array.
+const std::string* WorkTypeField(const std::array<std::string, 5>& values);
+// Its text; the empty text where there is no field.
 const std::string& ByWorkType(const std::array<std::string, 5>& values);
 
 // A number as "0.##": at most two decimals, trailing zeros and a bare point

@@ -50,12 +50,12 @@ void SetWedgeInfillAndSoil(const Judgement& judged, LayoutForm& form) {
     const DesignData& d = Design;
     const Infill infill = InfillPair(judged, "0.00");
     Put(form, "Label39", PadDecimal(WedgeShapeText(judged, d.KusabiL1), 2));
-    PutNum(form, judged, "Label40", MetreText(d.SectionBx), 1);
+    Put(form, "Label40", PadDecimal(MetreText(d.SectionBx), 1));
     PutWorked(form, judged, "Label41", d.HoukaiN, 2);
     PutNum(form, judged, "Label47", d.SpanX, 2);
-    PutNum(form, judged, "Label48", MetreText(d.SectionBy), 1);
-    PutNum(form, judged, "Label52", infill.thick, 1);
-    PutNum(form, judged, "Label53", infill.gamma, 2);
+    Put(form, "Label48", PadDecimal(MetreText(d.SectionBy), 1));
+    Put(form, "Label52", PadDecimal(infill.thick, 1));
+    Put(form, "Label53", PadDecimal(infill.gamma, 2));
     PutWorked(form, judged, "Label44", d.HoukaiWe, 4);
     Put(form, "Label58", PadDecimal(WedgeShapeText(judged, d.KusabiL2), 2));
     Put(form, "Label63", PadDecimal(WedgeShapeText(judged, d.KusabiH), 2));
@@ -76,8 +76,8 @@ void WeightHeadings(LayoutForm& form, std::string_view chapter, std::string_view
 }
 
 // The three weights of a snow-free total: Wc, We and W.
-void SetTotalWeight(const Judgement& judged, LayoutForm& form, const std::string& wc,
-                    const std::string& we, const std::string& w, int width) {
+void SetTotalWeight(const Judgement& judged, LayoutForm& form, DesignField wc, DesignField we,
+                    DesignField w, int width) {
     PutNum(form, judged, "Label34", wc, width);
     PutNum(form, judged, "Label35", we, width);
     PutNum(form, judged, "Label37", w, width);
@@ -95,15 +95,15 @@ void WedgeFrameWeight(const Judgement& judged, LayoutForm& form, bool horizontal
     const std::string by = MetreText(d.SectionBy);
     const std::string bx = MetreText(d.SectionBx);
     if (horizontalThrough) PutWorked(form, judged, "Label14", d.HoukaiN, 2);
-    PutNum(form, judged, "Label15", by, 1);
-    PutNum(form, judged, "Label16", MetreText(d.SectionHy), 1);
+    Put(form, "Label15", PadDecimal(by, 1));
+    Put(form, "Label16", PadDecimal(MetreText(d.SectionHy), 1));
     Put(form, "Label17", PadDecimal(WedgeShapeText(judged, d.KusabiL1), 2));
     PutNum(form, judged, "Label18", d.FrameGamma, 2);
     PutWorked(form, judged, "Label19", d.HoukaiWcy, 4);
-    PutNum(form, judged, "Label23", bx, 1);
-    PutNum(form, judged, "Label24", MetreText(d.SectionHx), 1);
+    Put(form, "Label23", PadDecimal(bx, 1));
+    Put(form, "Label24", PadDecimal(MetreText(d.SectionHx), 1));
     PutNum(form, judged, "Label25", d.SpanX, 2);
-    PutNum(form, judged, "Label26", horizontalThrough ? bx : by, 1);
+    Put(form, "Label26", PadDecimal(horizontalThrough ? bx : by, 1));
     PutWorked(form, judged, "Label27", d.HoukaiN, 2);
     PutNum(form, judged, "Label33", d.FrameGamma, 2);
     PutWorked(form, judged, "Label28", d.HoukaiWcx, 4);
@@ -175,12 +175,12 @@ void SetInsEnkoJyuuryo(LayoutForm& form, const Judgement& judged) {
     WeightHeadings(form, "作用荷重の算出（縦枠）", "Label1", "Label2", 2);
     const Infill infill = InfillPair(judged, "0.0");
     PutNum(form, judged, "Label39", d.EnkoL1, 2);
-    PutNum(form, judged, "Label40", MetreText(d.SectionBx), 1);
+    Put(form, "Label40", PadDecimal(MetreText(d.SectionBx), 1));
     PutWorked(form, judged, "Label41", d.HoukaiN, 2);
     PutNum(form, judged, "Label47", d.SpanX, 2);
-    PutNum(form, judged, "Label48", MetreText(d.SectionBy), 1);
-    PutNum(form, judged, "Label52", infill.thick, 1);
-    PutNum(form, judged, "Label53", infill.gamma, 2);
+    Put(form, "Label48", PadDecimal(MetreText(d.SectionBy), 1));
+    Put(form, "Label52", PadDecimal(infill.thick, 1));
+    Put(form, "Label53", PadDecimal(infill.gamma, 2));
     PutWorked(form, judged, "Label44", d.HoukaiWe, 4);
     PutNum(form, judged, "Label27", d.EnkoL2, 2);
     PutNum(form, judged, "Label28", d.EnkoL1, 2);
@@ -235,34 +235,34 @@ void SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
         Put(form, "Lab2(1)", "y");
         Put(form, "Lab2(2)", "y");
         Put(form, "Lab2(0)", v.subscript);
-        PutNum(form, judged, "Label15", v.value, 2);
+        Put(form, "Label15", PadDecimal(v.value, 2));
         PutNum(form, judged, "Label12", d.SpanX, 2);
-        PutNum(form, judged, "Label13", bx, 1);
-        PutNum(form, judged, "Label14", hx, 1);
-        PutNum(form, judged, "Label16", bx, 1);
-        PutNum(form, judged, "Label17", by, 1);
-        PutNum(form, judged, "Label51", hy, 1);
+        Put(form, "Label13", PadDecimal(bx, 1));
+        Put(form, "Label14", PadDecimal(hx, 1));
+        Put(form, "Label16", PadDecimal(bx, 1));
+        Put(form, "Label17", PadDecimal(by, 1));
+        Put(form, "Label51", PadDecimal(hy, 1));
     } else {
         for (const char* name : {"Lab1(1)", "Lab1(2)", "Lab1(3)"}) Put(form, name, "y");
         for (const char* name : {"Lab2(0)", "Lab2(1)", "Lab2(2)"}) Put(form, name, "x");
         Put(form, "Lab1(0)", v.subscript);
-        PutNum(form, judged, "Label12", v.value, 2);
-        PutNum(form, judged, "Label13", by, 1);
-        PutNum(form, judged, "Label14", hy, 1);
+        Put(form, "Label12", PadDecimal(v.value, 2));
+        Put(form, "Label13", PadDecimal(by, 1));
+        Put(form, "Label14", PadDecimal(hy, 1));
         PutNum(form, judged, "Label15", d.SpanX, 2);
-        PutNum(form, judged, "Label16", by, 1);
-        PutNum(form, judged, "Label17", bx, 1);
-        PutNum(form, judged, "Label51", hx, 1);
+        Put(form, "Label16", PadDecimal(by, 1));
+        Put(form, "Label17", PadDecimal(bx, 1));
+        Put(form, "Label51", PadDecimal(hx, 1));
     }
     PutNum(form, judged, "Label52", d.FrameGamma, 2);
     PutNum(form, judged, "Label18", d.YokoWc, kSpanWeightWidth);
     PutNum(form, judged, "Label20", d.SpanX, 2);
-    PutNum(form, judged, "Label21", by, 1);
+    Put(form, "Label21", PadDecimal(by, 1));
     Put(form, "Lab2(3)", v.subscript);
-    PutNum(form, judged, "Label22", v.value, 2);
-    PutNum(form, judged, "Label23", bx, 1);
-    PutNum(form, judged, "Label24", infill.thick, 1);
-    PutNum(form, judged, "Label25", infill.gamma, 2);
+    Put(form, "Label22", PadDecimal(v.value, 2));
+    Put(form, "Label23", PadDecimal(bx, 1));
+    Put(form, "Label24", PadDecimal(infill.thick, 1));
+    Put(form, "Label25", PadDecimal(infill.gamma, 2));
     PutNum(form, judged, "Label26", d.YokoWe, kSpanWeightWidth);
 }
 
@@ -294,12 +294,12 @@ void SetInsYokoYukiKouryo(LayoutForm& form, const Judgement& judged) {
     const std::string share = SnowShareText(judged);
     const VerticalLength v = VerticalSpan(judged);
     PutNum(form, judged, "Label39", d.SlopeN, 1);
-    PutNum(form, judged, "Label41", SnowPercentShown(judged), 3);
-    PutNum(form, judged, "Label43", share, 1);
-    PutNum(form, judged, "Label46", share, 1);
+    Put(form, "Label41", PadDecimal(SnowPercentShown(judged), 3));
+    Put(form, "Label43", PadDecimal(share, 1));
+    Put(form, "Label46", PadDecimal(share, 1));
     PutNum(form, judged, "Label27", d.SpanX, 2);
     Put(form, "Label54(3)", v.subscript);
-    PutNum(form, judged, "Label28", v.value, 2);
+    Put(form, "Label28", PadDecimal(v.value, 2));
     PutNum(form, judged, "Label29", d.SnowDepth, 1);
     PutNum(form, judged, "Label30", d.SnowGamma, 2);
     PutNum(form, judged, "Label31", d.YokoWs, kSpanWeightWidth);

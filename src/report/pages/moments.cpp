@@ -52,7 +52,7 @@ struct Frame {
     const std::string* second;    // m
     const std::string* load;      // w, kN/m
     int index;                    // 0 vertical, 1 horizontal: the row of Mmax and Smax
-    const std::string* shearX;    // check distance of the work type, m
+    const std::string* shearX;    // check distance of the work type, m; none without one
     const std::string* anchors;   // anchor count; none in the failure-load reports
 };
 
@@ -69,7 +69,7 @@ Frame AnchoredFrame(int direction) {
                 &d.AnchorOverhangLower,
                 &d.TateToubunpu,
                 0,
-                &ByWorkType(d.TateShearX),
+                WorkTypeField(d.TateShearX),
                 &d.AnchorCountY};
     }
     return {kYokoTitle,
@@ -81,7 +81,7 @@ Frame AnchoredFrame(int direction) {
             &d.AnchorOverhangRight,
             &d.YokoToubunpu,
             1,
-            &ByWorkType(d.YokoShearX),
+            WorkTypeField(d.YokoShearX),
             &d.AnchorCountX};
 }
 
@@ -97,7 +97,7 @@ Frame FailureLoadFrame() {
             &d.OverhangRight,
             &d.YokoLoadW,
             1,
-            &ByWorkType(d.YokoShearX),
+            WorkTypeField(d.YokoShearX),
             nullptr};
 }
 
@@ -125,8 +125,8 @@ const std::string& OverhangSmax(const Frame& f) {
 void ShearTerms(const Judgement& judged, LayoutForm& form, const Frame& f,
                 const std::string& wText) {
     static constexpr std::array<const char*, 6> kTerms = {"－", "ｗ", "・", "ｘ", "－", "×"};
-    const bool shown =
-        judged.NotWorkedOut(*f.shearX) || (HoldsNumber(*f.shearX) && NumVal(*f.shearX) != 0);
+    const bool shown = f.shearX && (judged.NotWorkedOut(*f.shearX) ||
+                                    (HoldsNumber(*f.shearX) && NumVal(*f.shearX) != 0));
     for (int i = 0; i < static_cast<int>(kTerms.size()); ++i)
         Put(form, Indexed("Labx", i), shown ? kTerms[static_cast<std::size_t>(i)] : "");
     Put(form, "Label22", shown ? wText : std::string());

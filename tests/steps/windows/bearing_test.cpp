@@ -6,7 +6,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
+#include <utility>
 
+#include "calc/windows/ForceFormula.h"
 #include "steps/windows/NMsiatu.h"
 #include "steps/windows/input_entry_fixture.h"
 
@@ -15,6 +18,17 @@ namespace {
 
 const std::string kUnderBoxOut = "アンカーの箱抜き径を下回っています。";
 const std::string kOverFrame = "のり枠の幅を超えています。";
+
+// The step shows its worked values by their fields: a copy made on the spot
+// (a value that would be shown as worked out, whatever it rests on) does not
+// compile; one held in a variable is refused when shown (DesignField).
+template <class T>
+concept ShownByField = requires(QLabel* label, const Judgement& judged, T&& value) {
+    ShowChainValue(label, judged, std::forward<T>(value));
+    ShowWorkedValue(label, judged, std::forward<T>(value));
+};
+static_assert(ShownByField<const std::string&>);
+static_assert(!ShownByField<std::string>);
 
 class BearingTest : public InputStepTest {
 protected:

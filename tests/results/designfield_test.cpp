@@ -1,0 +1,86 @@
+// A value is known by its field in the design: the judgement of the entries
+// and the forms a value prints in find it by its place in the record. What
+// is handed anything else, a temporary or a copy, refuses it: the compiler
+// where the type tells (a temporary), else the call itself at once, in every
+// build, with its name. A copy must never pass for a value that rests on
+// nothing: it is found nowhere, and would be shown as worked out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "results/requiredentries.h"
+#include "shell/design.h"
+#include "steps/entrytable.h"
+#include "support/filled_design.h"
+
+namespace talvo::test {
+namespace {
+
+// A field is handed on as it is written; no temporary, and no text made on
+// the spot, makes one.
+static_assert(std::is_convertible_v<const std::string&, DesignField>);
+static_assert(std::is_convertible_v<std::string&, DesignField>);
+static_assert(!std::is_convertible_v<std::string, DesignField>);
+static_assert(!std::is_constructible_v<DesignField, std::string>);
+static_assert(!std::is_constructible_v<DesignField, const std::string&&>);
+static_assert(!std::is_constructible_v<DesignField, const char*>);
+
+// The calls that know a value by its field take none of these.
+template <class T>
+concept JudgedByField = requires(const Judgement& judged, T&& value) {
+    judged.Unworked(std::forward<T>(value));
+    judged.NotWorkedOut(std::forward<T>(value));
+    judged.RestsOnEntryNotGiven(std::forward<T>(value));
+};
+template <class T>
+concept FormedByField = requires(const DesignData& d, T&& value) {
+    EntryForm(d, std::forward<T>(value));
+};
+static_assert(JudgedByField<const std::string&>);
+static_assert(!JudgedByField<std::string>);
+static_assert(!JudgedByField<const char*>);
+static_assert(FormedByField<const std::string&>);
+static_assert(!FormedByField<std::string>);
+
+// An anchored design whose plate check rests on the restraint load Pr, not
+// given; σb still holds the number a calculation that read Pr as 0 would
+// have left, so that only its field tells it is not worked out.
+Judgement JudgedWithoutPr() {
+    ResetCalcState();
+    FillWorkedAnchorDesign(4);
+    Design.Pr = "";
+    Design.SigmaB = "    5.31";
+    return JudgeDesign(Design);
+}
+
+TEST(DesignFieldDeathTest, ACopyOrAnotherDesignsFieldIsRefusedByTheCallHandedIt) {
+    const Judgement judged = JudgedWithoutPr();
+    // By its field, σb is not worked out.
+    ASSERT_TRUE(judged.NotWorkedOut(Design.SigmaB));
+    ASSERT_TRUE(judged.Unworked(Design.SigmaB));
+    ASSERT_TRUE(judged.RestsOnEntryNotGiven(Design.Pr));
+    ASSERT_FALSE(judged.RestsOnEntryNotGiven(Design.SigmaCk));
+    // By its field, σck prints in its box's form.
+    Design.SigmaCk = "18.0";
+    ASSERT_EQ(EntryForm(Design, Design.SigmaCk), "   18");
+
+    const std::string copy = Design.SigmaB;
+    const DesignData other = Design;
+    // The message names the line that handed the copy, and the call.
+    EXPECT_DEATH(judged.Unworked(copy),
+                 "designfield_test.cpp:[0-9]+: Judgement::Unworked: handed a text that is not a "
+                 "field");
+    EXPECT_DEATH(judged.NotWorkedOut(copy), "Judgement::NotWorkedOut: handed");
+    EXPECT_DEATH(judged.RestsOnEntryNotGiven(copy), "Judgement::RestsOnEntryNotGiven: handed");
+    EXPECT_DEATH(EntryForm(Design, copy), "EntryForm: handed");
+    // A field, but of another design than the one judged.
+    EXPECT_DEATH(judged.Unworked(other.SigmaB), "Judgement::Unworked: handed");
+    EXPECT_DEATH(EntryForm(other, Design.SigmaCk), "EntryForm: handed");
+    // A judgement made of no design knows no field.
+    EXPECT_DEATH(Judgement{}.NotWorkedOut(Design.SigmaB), "Judgement::NotWorkedOut: handed");
+}
+
+}  // namespace
+}  // namespace talvo::test
