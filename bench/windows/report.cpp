@@ -33,7 +33,8 @@ void PrepareDesign() {
     // stay comparable with earlier runs.
     d.FrameMaterial = d.InfillName = d.SoilName = "";
     talvo::SetAllRecalc(true);
-    talvo::RunResultsActivation();
+    talvo::Judgement judged;
+    talvo::RunResultsActivation(judged);
     d.KekkaPrintRow = {1, 1};
     YesToAll yes;
     talvo::MessageSink* previous = talvo::SetMessageSink(&yes);

@@ -48,11 +48,6 @@ bool RunResultsActivation(Judgement& judged) {
     return true;
 }
 
-bool RunResultsActivation() {
-    Judgement judged;
-    return RunResultsActivation(judged);
-}
-
 void WorkOutDesign() {
     WorkOutFollowingValues();
     WorkOutChain(JudgeDesign(Design));

@@ -22,7 +22,6 @@ struct Judgement;
 // stands while the entries and options it was made from do), for the
 // caller to show the results and ask its question with.
 bool RunResultsActivation(Judgement& judged);
-bool RunResultsActivation();
 
 // The values that follow from the entries and the recalculation chain, as
 // RunResultsActivation runs them, without the rebuild: what a design that

@@ -56,17 +56,18 @@ bool MadeFrom(const Judgement& judged, const DesignData& d) {
 }  // namespace
 
 bool Judgement::RestsOnEntryNotGiven(DesignField field) const {
-    return Among(notGiven, &field.Of(design, "Judgement::RestsOnEntryNotGiven"));
+    const std::string* f = field.Of(design, "Judgement::RestsOnEntryNotGiven");
+    return !f || Among(notGiven, f);
 }
 
 bool Judgement::NotWorkedOut(DesignField field) const {
-    const std::string* f = &field.Of(design, "Judgement::NotWorkedOut");
-    return Among(notGiven, f) && !Among(required, f);
+    const std::string* f = field.Of(design, "Judgement::NotWorkedOut");
+    return !f || (Among(notGiven, f) && !Among(required, f));
 }
 
 bool Judgement::Unworked(DesignField field) const {
-    const std::string& f = field.Of(design, "Judgement::Unworked");
-    return NotWorkedOut(f) || !HoldsNumber(f);
+    const std::string* f = field.Of(design, "Judgement::Unworked");
+    return !f || NotWorkedOut(*f) || !HoldsNumber(*f);
 }
 
 bool Judgement::CheckNotMade(std::string_view title) const {
@@ -135,10 +136,6 @@ void ClearValuesNotWorkedOut(const Judgement& judged) {
     // wrote from them goes.
     for (const std::string* f : judged.notGiven)
         if (!Among(judged.required, f)) const_cast<std::string*>(f)->clear();
-}
-
-std::vector<ChainEntry> RequiredEntries() {
-    return RequiredOf(Design, ChainEntries(Design));
 }
 
 }  // namespace talvo

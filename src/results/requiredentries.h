@@ -30,13 +30,6 @@
 
 namespace talvo {
 
-// The required entries of the design (Design), in the order of its chain of
-// steps (the short chains of a Pt entered directly leave out the steps they
-// skip) and within a step in the order of its boxes; only those the design
-// reads with its options and input modes as they stand. None for a work type
-// outside 0 to 4.
-std::vector<ChainEntry> RequiredEntries();
-
 // What the entries of a design were judged to be, and what follows from it
 // by the account of what each calculation reads and each check compares
 // (calc/workedfrom.h): one value, made from a design by JudgeDesign, that
@@ -52,14 +45,18 @@ std::vector<ChainEntry> RequiredEntries();
 // anything (JudgeAgain); no judgement of the program's design is kept
 // program-wide.
 struct Judgement {
-    // The required entries (RequiredEntries).
+    // The required entries: those of the design's chain of steps (the short
+    // chains of a Pt entered directly leave out the steps they skip) that
+    // the design reads with its options and input modes as they stand, in
+    // the order of the chain and within a step of its boxes; none for a work
+    // type outside 0 to 4.
     FieldList required;
     // The fields that hold no value for the calculations: the required
     // entries not given or out of range, then every worked value resting on
     // one of them, in the order of the chain.
     FieldList notGiven;
     // The names of the required entries never entered, and of those out of
-    // range, each once, in the order of RequiredEntries.
+    // range, each once, in the order of `required`.
     std::vector<std::string> missing;
     std::vector<std::string> outOfRange;
     // The titles of the checks (ChainChecks) a field of which rests on an

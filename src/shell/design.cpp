@@ -26,16 +26,17 @@ void InitDesignData() {
     SetAllRecalc(false);
 }
 
-const std::string& DesignField::Of(const DesignData* d, const char* call) const {
+bool StrayFieldsEndTheRun = true;
+
+const std::string* DesignField::Of(const DesignData* d, const char* call) const {
     // The record's bytes, compared as addresses of one order (std::less
     // orders pointers into different objects too).
     const std::less<const void*> before;
-    if (!d || before(field_, d) || !before(field_, d + 1)) {
-        std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
-                     from_.file_name(), static_cast<unsigned>(from_.line()), call);
-        std::abort();
-    }
-    return *field_;
+    if (d && !before(field_, d) && before(field_, d + 1)) return field_;
+    std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
+                 from_.file_name(), static_cast<unsigned>(from_.line()), call);
+    if (StrayFieldsEndTheRun) std::abort();
+    return nullptr;
 }
 
 }  // namespace talvo

@@ -461,6 +461,11 @@ extern DesignData Design;
 // only: a temporary (a value worked out on the spot, a field read into a
 // new string) does not compile. A copy held in a variable has a place but
 // none in the design: Of refuses it where it is looked up.
+// Whether a text refused as a field (DesignField::Of) ends the run. The
+// programs turn it off at their start: an engineer's run goes on, the value
+// reading 算出不可.
+extern bool StrayFieldsEndTheRun;
+
 class DesignField {
 public:
     // Implicit, so that a field is handed on as it is written (d.SigmaB);
@@ -470,13 +475,16 @@ public:
         : field_(&field), from_(from) {}
     DesignField(const std::string&& field) = delete;
 
-    // The field in the design `d`. A text that is not one of d's fields (a
-    // copy, a field of another design, or no design at all) ends the
-    // program in every build, with a message naming the line that handed
-    // it and `call`, the function it was handed to: a value known by its
-    // field cannot be judged from a copy, and a copy taken for a worked
-    // value would be shown as one.
-    const std::string& Of(const DesignData* d, const char* call) const;
+    // The field in the design `d`; null for a text that is not one of d's
+    // fields (a copy, a field of another design, or no design at all): a
+    // value known by its field cannot be judged from a copy, and a copy
+    // taken for a worked value would be shown as one. Each caller reads a
+    // refused text as a value not worked out (算出不可). The refusal is said
+    // on the standard error, naming the line that handed the text and
+    // `call`, the function it was handed to, and ends the run at once unless
+    // StrayFieldsEndTheRun was turned off: everywhere but in the programs
+    // themselves, so that every build that runs the tests stops on it.
+    const std::string* Of(const DesignData* d, const char* call) const;
 
 private:
     const std::string* field_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "results/resulttable.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/stepchain.h"
@@ -410,7 +411,9 @@ std::string BoxForm(const StepEntry& e, const std::string& stored) {
 }  // namespace
 
 std::string EntryForm(const DesignData& d, DesignField field) {
-    const std::string& stored = field.Of(&d, "EntryForm");
+    const std::string* known = field.Of(&d, "EntryForm");
+    if (!known) return kNotWorkedOut;
+    const std::string& stored = *known;
     const std::optional<double> value = ReadNumber(stored);
     if (!value) return stored;
     if (const StepEntry* e = EntryAt(d, &stored)) return BoxForm(*e, stored);

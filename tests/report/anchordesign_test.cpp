@@ -29,6 +29,7 @@
 #include "shell/numtext.h"
 #include "steps/groundanchor.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -48,7 +49,7 @@ void Calculated(std::int16_t workType) {
     test::FillDesign(workType);
     if (workType == 4) Design.PlateU = " 250";
     SetAllRecalc(true);
-    ASSERT_TRUE(RunResultsActivation());
+    ASSERT_TRUE(test::RunResults());
     if (workType == 4) {
         Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
         Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
@@ -417,7 +418,7 @@ TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
         Calculated(4);
         c.change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         // The allowable loads as the tendon's step stores them.
         Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
         Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
@@ -434,7 +435,7 @@ TEST(AnchorDesignFillers, BearingAndPlateValuesNotWorkedOutKeepTheirRows) {
     Calculated(4);
     Design.PlateU = "";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     auto form = Filled("InsSiatu", SetInsSiatu);
     ExpectCaptions(*form,
                    {{"Label9", "  算出不可"}, {"Label17", "  算出不可"}, {"Label22", "算出不可"}});
@@ -452,7 +453,7 @@ TEST(AnchorDesignFillers, AnAnchorageCheckNotMadeIsNeverOut) {
     Design.AnchorLa = " 0.5";
     Design.AnchorTauB = "abc";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     ASSERT_TRUE(HoldsNumber(Design.BondLa1Up));
     for (const auto& [name, fill] :
          {std::pair<const char*, Fill>{"InsAnchorTyou", SetInsAnchorTyou},

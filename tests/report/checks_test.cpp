@@ -33,6 +33,7 @@
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -66,7 +67,7 @@ void Calculated(std::int16_t workType, std::int16_t sameSection) {
     // 150 mm box-out; one of 100 leaves room for a D10 either side.
     if (workType == 4) RebarCountRule.BoxOutDia[1][1] = "100";
     SetAllRecalc(true);
-    ASSERT_TRUE(RunResultsActivation());
+    ASSERT_TRUE(test::RunResults());
     Design.KekkaPrintRow = {1, 1};
     PrintCaseTate = 0;
     PrintCaseYoko = 6;
@@ -666,7 +667,7 @@ TEST_F(Checks, HugeShearOnStirrupsSpacedAtZeroPassesNothing) {
     d.SectionBx = d.SectionBy = d.SectionHx = d.SectionHy = " 500";
     d.SectionDx = d.SectionDy = " 200";
     SetAllRecalc(true);
-    ASSERT_TRUE(RunResultsActivation());
+    ASSERT_TRUE(test::RunResults());
     PrintCaseYoko = 6;
     ASSERT_EQ(d.KekkaStirrupPitch[6], "0");
     auto form = Filled("InsOrkStarLap", SetInsOrkStarLap, 1);

@@ -412,7 +412,7 @@ TEST_F(FailedChecks, ASetNotWorkedOutKeepsTheRequiredAreaThatIs) {
     const double requiredY = required->y;
     Design.TauCa = "5.00";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     // One section for both frames: its set is the second.
     ASSERT_EQ(Design.SameSection, 1);
     ASSERT_TRUE(ResultSetNotWorkedOut(test::Judged(), 1));
@@ -515,7 +515,7 @@ TEST_F(FailedChecks, AnAllowableNotGivenOrRefusedLeavesItsCheckNotMade) {
             SCOPED_TRACE(std::string(c.what) + " holding '" + text + "'");
             test::PassingDesign(c.workType);
             Design.*c.field = text;
-            RunResultsActivation();
+            test::RunResults();
             const bool refused = text[0] != '\0' && text[0] != 'a';
             const std::string line = std::string(refused ? "範囲外：" : "未入力：") + c.name;
             EXPECT_EQ(FailedChecksLine(test::Judged()), line);
@@ -775,7 +775,7 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              test::PassingDesign(0);
              Design.AncBarFs = "";
              RecalcAnchorBar = 1;
-             RunResultsActivation();
+             test::RunResults();
          },
          "", Texts{"算出不可", "算出不可"}},
         // τs does not rest on τsa: it prints as worked out.
@@ -786,7 +786,7 @@ TEST_F(FailedChecks, MainAnchorBarWithoutATauSFails) {
              test::PassingDesign(0);
              Design.YokoQ = "0.00";
              RecalcAnchorBar = 1;
-             RunResultsActivation();
+             test::RunResults();
          },
          "    0.0", Texts{}},
         {"as filled", [] { test::PassingDesign(0); }, "   26.0", Texts{}},
@@ -867,7 +867,7 @@ TEST_F(FailedChecks, NoBarFittingPrintsItsCountOfZeroAsFailed) {
     test::PassingDesign(0);
     for (std::string& cover : RebarCountRule.Cover) cover = "100";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     // One section for both frames: the shared set, its first row.
     ASSERT_EQ(Design.SameSection, 1);
     ASSERT_EQ(Design.KekkaBarCount[6], "0");

@@ -9,6 +9,7 @@
 #include "results/rebuild.h"
 #include "shell/design.h"
 #include "steps/groundanchor.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 
@@ -34,7 +35,7 @@ inline void GreeningBarOverstressed() {
 inline void RockBoltTooShort() {
     PassingDesign(3);
     Design.RockLa = " 0.5";
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The rock bolt's shear stress τ 41.3 against a τsa of 30.
@@ -59,7 +60,7 @@ inline void NarrowPlateAnchor() {
     PassingDesign(4);
     Design.PlateU = " 130";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     DeriveTendonAllowables();
 }
 
@@ -70,7 +71,7 @@ inline void FarTooLargeRestraintAnchor() {
     PassingDesign(4);
     Design.Pr = "1000000000000000000.0";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The wedge design with a section for each frame and a failure longer than
@@ -81,7 +82,7 @@ inline void WedgeLongerThanFrame() {
     Design.SameSection = 0;
     Design.KusabiL1 = " 12.000";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The circular-arc design with one section for both frames and a chord of
@@ -90,7 +91,7 @@ inline void ArcLongerThanFrame() {
     PassingDesign(1);
     Design.EnkoL1 = " 99.999";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The circular-arc design with a failure 4.000 m deep on its chord of
@@ -100,7 +101,7 @@ inline void ArcDeeperThanHalfItsChord() {
     PassingDesign(1);
     Design.EnkoL2 = " 4.000";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The wedge design entered by L1 and α (input pattern 1) with a slip plane
@@ -111,7 +112,7 @@ inline void WedgeSteeperThanSlope() {
     Design.KusabiInputMode = 1;
     Design.KusabiAlpha = " 50.00";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The passing design of the work type on beams 100 mm wide both ways: no
@@ -122,7 +123,7 @@ inline void NoBarFitsTheFrame(std::int16_t workType) {
     Design.SectionBy = " 100";
     Design.SectionBx = " 100";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     if (workType == 4) DeriveTendonAllowables();
 }
 
@@ -137,7 +138,7 @@ inline void OneRowWithoutOverhangs(std::int16_t workType) {
     Design.AnchorOverhangUpper = " 0.000";
     Design.AnchorOverhangLower = " 0.000";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     if (workType == 4) DeriveTendonAllowables();
 }
 
@@ -156,7 +157,7 @@ inline void CrowdedAnchorGrid(std::int16_t workType) {
     d.AnchorCountY = " 99";
     d.AnchorCountX = " 99";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     if (workType == 4) DeriveTendonAllowables();
 }
 

@@ -221,7 +221,7 @@ void Calculated(std::int16_t workType, std::int16_t sameSection) {
     // 150 mm box-out; one of 100 leaves room for a D10 either side.
     if (workType == 4) RebarCountRule.BoxOutDia[1][1] = "100";
     SetAllRecalc(true);
-    ASSERT_TRUE(RunResultsActivation());
+    ASSERT_TRUE(test::RunResults());
     PrintCaseTate = 0;
     PrintCaseYoko = 6;
 }

@@ -12,6 +12,7 @@
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -82,7 +83,7 @@ void Prepare(const Config& c) {
     if (c.ptDirect != 0) Design.PtInput = "  76.0";
     Design.SameSection = static_cast<std::int16_t>(c.sameSection);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaPrintRow = {1, 1};
     PrintCaseTate = 0;
     PrintCaseYoko = 6;

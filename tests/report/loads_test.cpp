@@ -28,6 +28,7 @@
 #include "shell/numtext.h"
 #include "shell/tables.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -115,7 +116,7 @@ void WorkedDesign(std::int16_t workType) {
     d.UseSnow = 1;
     SnowRule.DepthPercent = {"50", "50", "50"};
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     ResetHeadingNumbers();
 }
 

@@ -57,7 +57,7 @@ void Calculated(std::int16_t workType, const Change& change = NoChange) {
     Design.AllGridPoints = 0;
     change(Design);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     ResetHeadingNumbers();
 }
 

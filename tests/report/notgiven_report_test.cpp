@@ -179,12 +179,12 @@ TEST(NotGivenEverywhere, NothingRestingOnTheEntryIsWorkedOutShownOrSaved) {
             if (c.options) {
                 c.options(Design);
                 SetAllRecalc(true);
-                RunResultsActivation();
+                test::RunResults();
             }
             ASSERT_EQ(FailedChecksLine(test::Judged()), "");
             c.entry(Design) = text;
             SetAllRecalc(true);
-            RunResultsActivation();
+            test::RunResults();
 
             EXPECT_EQ(FailedChecksLine(test::Judged()), c.line);
             for (const Field& f : c.resting)

@@ -367,13 +367,13 @@ TEST(NotWorkedOutLines, EachRestingValuePrints算出不可InItsOwnPlace) {
         std::vector<std::string> given;
         if (!c.standing.empty()) {
             SetAllRecalc(true);
-            RunResultsActivation();
+            test::RunResults();
             const std::vector<Line> lines = Lines(1);
             for (const char* head : c.standing) given.push_back(ResultOf(FormulaEnd(lines, head)));
         }
         c.change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         for (const std::int16_t insFlg : {0, 1}) {
             const std::vector<Line> lines = Lines(insFlg);
             for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
@@ -447,11 +447,11 @@ TEST(NotWorkedOutLines, DesignPagesPrintWhileTheDesignLoadIsNotWorkedOut) {
         SCOPED_TRACE(c.what);
         test::PassingDesign(c.workType);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         const std::vector<Line> given = Lines(1);
         c.change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         const std::vector<Line> lines = Lines(1);
         for (const std::string& fault : Faults(lines)) ADD_FAILURE() << fault;
         for (const char* head : c.standing) {
@@ -534,7 +534,7 @@ TEST(NotWorkedOutLines, TheTotalLengthOfLengthsNotGivenReads算出不可) {
         test::PassingDesign(c.workType);
         c.change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         for (const std::int16_t insFlg : {0, 1}) {
             SCOPED_TRACE(insFlg);
             const std::vector<Line> lines = Lines(insFlg);
@@ -599,7 +599,7 @@ TEST(NotWorkedOutLines, TheShortReportMarksEachLineOnce) {
         test::PassingDesign(c.workType);
         c.change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         const std::vector<Line> lines = Lines(0);
         for (const Line& line : lines)
             EXPECT_LE(Count(Joined(line), kNotWorkedOut), MarksAllowed(Joined(line)))
@@ -624,7 +624,7 @@ TEST(NotWorkedOutLines, ARowWithoutABarPrintsItsAreaAndNoStress) {
     Design.SectionBy = " 100";
     Design.SectionBx = " 100";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     // The shared set's last row: the largest bar, which does not fit.
     ASSERT_EQ(Design.SameSection, 1);
     ASSERT_EQ(Design.KekkaBarCount[11], "0");
@@ -740,7 +740,7 @@ void NoDesignLoad(std::int16_t workType, std::int16_t restraint, const char* the
     Design.SlipAngle = theta;
     Design.InstallAngle = alpha;
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     if (workType == 4) test::DeriveTendonAllowables();
 }
 

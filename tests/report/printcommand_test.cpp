@@ -12,6 +12,7 @@
 #include "support/any_answer.h"
 #include "support/filled_design.h"
 #include "support/holding_rows.h"
+#include "support/judged.h"
 #include "support/scripted_messages.h"
 
 namespace talvo {
@@ -115,7 +116,7 @@ TEST(PrintCommand, BringsTheResultsUpToDateKeepingTheRowsChosen) {
         test::FillDesign(0);
         Design.SameSection = 0;
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         Design.KekkaPrintRow = {2, 3};
         // A count stepped by hand in the horizontal print row.
         Design.KekkaBarCount[8] = "9";
@@ -126,7 +127,7 @@ TEST(PrintCommand, BringsTheResultsUpToDateKeepingTheRowsChosen) {
         const DesignData changed = Design;
         const auto flags =
             std::array{RecalcKusabi, RecalcLoad, RecalcForce, RecalcAnchorBar, RecalcResult};
-        RunResultsActivation();
+        test::RunResults();
         const DesignData expected = Design;
         Design = changed;
         RecalcKusabi = flags[0], RecalcLoad = flags[1], RecalcForce = flags[2],

@@ -16,6 +16,7 @@
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -59,7 +60,7 @@ std::string OddText(double value, const StepEntry& e, int kind) {
 std::vector<std::string> PrintedTexts(const DesignData& design) {
     Design = design;
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaPrintRow = {1, 1};
     PrintCaseTate = 0;
     PrintCaseYoko = 6;
@@ -88,7 +89,7 @@ TEST(PrintedForms, OddStoredFormsPrintAsTheBoxesWriteThem) {
             Design.PtDirect = ptDirect;
             if (ptDirect == 1) Design.PtInput = "  85.0";
             SetAllRecalc(true);
-            RunResultsActivation();
+            test::RunResults();
             DesignData boxes = Design;
             DesignData odd = Design;
             int kind = 0;

@@ -25,6 +25,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
+#include "support/judged.h"
 
 namespace talvo::report {
 namespace {
@@ -71,7 +72,7 @@ void Greening(double d10Area) {
     test::PassingDesign(2);
     RebarSpecTable[0].Area = d10Area;
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaPrintRow = {0, 1};
     PrintCaseYoko = 6;
 }

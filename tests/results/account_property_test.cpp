@@ -62,6 +62,7 @@
 #include "shell/stepchain.h"
 #include "shell/storedfields.h"
 #include "steps/entrytable.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -486,7 +487,7 @@ DesignData AsWorked(const DesignData& d) {
     BoxOutsByWidth();
     Design = d;
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     return Design;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "steps/groundanchor.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 
@@ -38,7 +39,7 @@ inline void PassingDesign(std::int16_t workType) {
     d.AncBarTauSa = "   80";
     if (workType == 4) d.PlateU = " 250";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     if (workType == 4) DeriveTendonAllowables();
 }
 
@@ -52,7 +53,7 @@ inline void ThinPlateDirectAnchor() {
     d.PtInput = "  76.0";
     d.PlateU = " 250";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The passing ground anchor with a poor ground (τ 0.05) and a weak grout
@@ -64,7 +65,7 @@ inline void ShortAnchorage() {
     d.AnchorTauG = "0.05";
     d.AnchorTauB = "0.23";
     d.AnchorLa = " 2.5";
-    RunResultsActivation();
+    test::RunResults();
 }
 
 }  // namespace talvo::test

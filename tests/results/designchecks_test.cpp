@@ -70,7 +70,7 @@ TEST(FailedChecksLine, NamesTheMissingEntriesBeforeTheFailedChecks) {
          [] {
              Design.AncBarFs = "";
              RecalcAnchorBar = 1;
-             RunResultsActivation();
+             test::RunResults();
          },
          "未入力：Fs"},
         // 0 is an entry, an empty overhang is not: every overhang is read.
@@ -107,7 +107,7 @@ TEST(DesignCheckTable, HoldsFailsOrWasNotMade) {
     };
     const auto rework = [] {
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
     };
     const Case cases[] = {
         {"the bearing as passed", [] { PassingDesign(4); }, kSectionBearing, Verdict::Holds, ""},

@@ -82,5 +82,29 @@ TEST(DesignFieldDeathTest, ACopyOrAnotherDesignsFieldIsRefusedByTheCallHandedIt)
     EXPECT_DEATH(Judgement{}.NotWorkedOut(Design.SigmaB), "Judgement::NotWorkedOut: handed");
 }
 
+// In the programs a refused text does not end the engineer's run: it reads
+// as a value not worked out wherever it was handed, never as a number, and
+// the refusal is still said on the standard error.
+TEST(DesignField, InTheProgramsARefusedTextReadsNotWorkedOut) {
+    const Judgement judged = JudgedWithoutPr();
+    Design.SigmaCk = "18.0";
+    const std::string copy = Design.SigmaCk;
+    // By its field σck is given and worked with.
+    ASSERT_FALSE(judged.Unworked(Design.SigmaCk));
+    StrayFieldsEndTheRun = false;
+    testing::internal::CaptureStderr();
+    const bool unworked = judged.Unworked(copy);
+    const bool notWorkedOut = judged.NotWorkedOut(copy);
+    const bool restsOnNotGiven = judged.RestsOnEntryNotGiven(copy);
+    const std::string form = EntryForm(Design, copy);
+    const std::string said = testing::internal::GetCapturedStderr();
+    StrayFieldsEndTheRun = true;
+    EXPECT_TRUE(unworked);
+    EXPECT_TRUE(notWorkedOut);
+    EXPECT_TRUE(restsOnNotGiven);
+    EXPECT_EQ(form, "算出不可");
+    EXPECT_NE(said.find("EntryForm: handed a text that is not a field"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace talvo::test

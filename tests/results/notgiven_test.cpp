@@ -165,7 +165,7 @@ TEST(NotGiven, ATextWithoutANumberIsNamedAndErasesNothing) {
             // The filled design in line with its entries, as a file saved by
             // the program holds it.
             SetAllRecalc(true);
-            RunResultsActivation();
+            test::RunResults();
             Design.*c.field = text;
             const std::vector<std::string> before = Entries(Design, c.kept);
 

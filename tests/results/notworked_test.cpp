@@ -42,7 +42,7 @@ Worked WorkWith(const DesignData& d, std::size_t offset, const char* text) {
     field = text;
     ResultColor = {};
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     // The entry itself aside: it keeps what was typed.
     field.clear();
     return {StoredTexts(Design), FailedChecksLine(test::Judged()), ResultColor};

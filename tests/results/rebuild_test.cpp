@@ -152,17 +152,17 @@ TEST(RunResultsActivation, AChangedInputGivesTheResultsOfAFreshCalculation) {
             Base(des.workType, des.directPt);
             change.apply();
             SetAllRecalc(true);
-            EXPECT_TRUE(RunResultsActivation());
+            EXPECT_TRUE(test::RunResults());
             const Snapshot fresh = Take();
 
             // The base design brought up to date, then changed by the step.
             Base(des.workType, des.directPt);
             SetAllRecalc(true);
-            EXPECT_TRUE(RunResultsActivation());
+            EXPECT_TRUE(test::RunResults());
             const Snapshot before = Take();
             change.apply();
             for (std::int16_t* flag : change.flags) *flag = 1;
-            EXPECT_TRUE(RunResultsActivation());
+            EXPECT_TRUE(test::RunResults());
             ExpectSame(Take(), fresh);
             EXPECT_EQ(RecalcKusabi + RecalcLoad + RecalcForce + RecalcAnchorBar + RecalcResult, 0);
 
@@ -182,13 +182,13 @@ TEST(RunResultsActivation, WithoutRaisedFlagsOnlyTheAnchorageIsWorkedOut) {
         SCOPED_TRACE(type);
         Base(type, false);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         Design.KekkaPrintRow = {2, 3};
         Design.KekkaSigmaS[0] = "stale";
         CellColor(0, ColBar, 0) = ColorStepped;
         Design.BondLa1 = Design.RockLength = Design.AnchorLength = "stale";
 
-        EXPECT_FALSE(RunResultsActivation());
+        EXPECT_FALSE(test::RunResults());
         EXPECT_EQ(Design.KekkaPrintRow, (std::array<std::int16_t, 2>{2, 3}));
         EXPECT_EQ(Design.KekkaSigmaS[0], "stale");
         EXPECT_EQ(CellColor(0, ColBar, 0), ColorStepped);
@@ -215,11 +215,11 @@ TEST(RunResultsActivation, WhichFlagsRebuild) {
         SCOPED_TRACE(c.name);
         Base(c.workType, false);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         Design.KekkaSigmaS[6] = "stale";
         Design.AncBarTauS = "stale";
         *c.flag = 1;
-        EXPECT_EQ(RunResultsActivation(), c.rebuilt);
+        EXPECT_EQ(test::RunResults(), c.rebuilt);
         EXPECT_EQ(Design.KekkaSigmaS[6] != "stale", c.rebuilt);
         EXPECT_EQ(Design.AncBarTauS != "stale", c.flag == &RecalcAnchorBar);
         EXPECT_EQ(*c.flag, 0);
@@ -229,14 +229,14 @@ TEST(RunResultsActivation, WhichFlagsRebuild) {
 TEST(RebuildResults, TwoSetsStartOnTheVerticalFrameWithNothingChosen) {
     Base(0, false);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaTab = 1;
     Design.KekkaPrintRow = {2, 5};
     Design.KekkaBar[7] = 3;
     StepResultRow(test::Judged(), 1, 7, StepQuantity::BarCount, StepWay::Up);
 
     RecalcResult = 1;
-    RunResultsActivation();
+    test::RunResults();
     EXPECT_EQ(Design.KekkaTab, 0);
     EXPECT_EQ(Design.KekkaPrintRow, (std::array<std::int16_t, 2>{0, 0}));
     // The stepped size stays; its count and blue marks do not.
@@ -271,7 +271,7 @@ TEST(RebuildResults, OneSetLeavesTheVerticalSetEmpty) {
         CellColor(0, ColAs, 0) = ColorOut;
         SetAllRecalc(true);
 
-        EXPECT_TRUE(RunResultsActivation());
+        EXPECT_TRUE(test::RunResults());
         EXPECT_EQ(Design.KekkaTab, 1);
         EXPECT_EQ(Design.RequiredAs[0], 0);
         EXPECT_EQ(Design.TateBarFit, (std::array<std::int16_t, 12>{}));
@@ -291,7 +291,7 @@ TEST(RebuildResults, OneSetLeavesTheVerticalSetEmpty) {
 TEST(RedisplayResults, RefitsBothSetsAndKeepsThePrintRows) {
     Base(0, false);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     const Snapshot fitted = Take();
     Design.KekkaPrintRow = {1, 2};
     StepResultRow(test::Judged(), 0, 0, StepQuantity::BarCount, StepWay::Up);
@@ -310,7 +310,7 @@ TEST(RedisplayResults, InOneSetModeTheVerticalSetIsWorkedOutToo) {
     // does not fit: count 0 and red, and nothing of it is printed.
     FillDesign(0);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaPrintRow = {0, 1};
     const std::string horizontal = Design.KekkaSigmaS[6];
     RedisplayResults(test::Judged());

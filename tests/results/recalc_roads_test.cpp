@@ -455,7 +455,7 @@ TEST(RecalcRoads, EveryRoadToTheResultsEndsWhereAFreshOpenEnds) {
                 change.apply();
                 if (HasFatalFailure()) return;
                 for (const Duty& d : road) d.run();
-                RunResultsActivation();
+                test::RunResults();
                 const DesignData fresh = Reference();
                 const std::string diff = Differences(Design, fresh);
                 EXPECT_TRUE(diff.empty()) << "after " << change.name << ":\n" << diff;

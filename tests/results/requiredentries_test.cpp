@@ -75,7 +75,7 @@ void OpenAsSaved(const DesignData& d) {
     Design = opened;
     ResultColor = {};
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 bool Named(const std::vector<std::string>& names, const char* name) {

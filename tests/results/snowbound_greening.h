@@ -12,6 +12,7 @@
 #include "shell/designfile.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 
@@ -38,7 +39,7 @@ inline void SnowBoundGreening() {
     Design.AncBarFs = "  3.0";
     Design.AncBarTauSa = "  100";
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 }  // namespace talvo::test

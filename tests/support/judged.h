@@ -4,6 +4,7 @@
 // the program judges the design for itself.
 #pragma once
 
+#include "results/rebuild.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 
@@ -11,6 +12,13 @@ namespace talvo::test {
 
 inline Judgement Judged() {
     return JudgeDesign(Design);
+}
+
+// The results as the results window brings them up when it is activated,
+// with a judgement of the test's own; whether they were rebuilt.
+inline bool RunResults() {
+    Judgement judged;
+    return RunResultsActivation(judged);
 }
 
 }  // namespace talvo::test

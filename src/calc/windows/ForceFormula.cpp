@@ -52,14 +52,14 @@ void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int
 
 void ShowWorkedValue(QLabel* label, const Judgement& judged, DesignField field, int places,
                      int decimals) {
-    const std::string& f = field.Of(judged.design, "ShowWorkedValue");
-    ShowWorkedValue(label, f, judged.NotWorkedOut(f), places, decimals);
+    const std::string* f = field.Of(judged.design, "ShowWorkedValue");
+    ShowWorkedValue(label, f ? *f : std::string(), !f || judged.NotWorkedOut(*f), places, decimals);
 }
 
 void ShowChainValue(QLabel* label, const Judgement& judged, DesignField field, int places,
                     int decimals) {
-    const std::string& f = field.Of(judged.design, "ShowChainValue");
-    ShowWorkedValue(label, f, judged.Unworked(f), places, decimals);
+    const std::string* f = field.Of(judged.design, "ShowChainValue");
+    ShowWorkedValue(label, f ? *f : std::string(), !f || judged.Unworked(*f), places, decimals);
 }
 
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {

@@ -36,8 +36,8 @@ std::string Form(const Judgement& judged, DesignField field) {
 }
 
 std::string Worked(const Judgement& judged, DesignField field) {
-    const std::string& f = field.Of(judged.design, "Worked");
-    return judged.NotWorkedOut(f) ? std::string(kNotWorkedOut) : f;
+    const std::string* f = field.Of(judged.design, "Worked");
+    return !f || judged.NotWorkedOut(*f) ? std::string(kNotWorkedOut) : *f;
 }
 
 std::string WorkedValue(const Judgement& judged, DesignField field) {
@@ -62,7 +62,8 @@ void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view n
 }
 
 std::string WedgeShapeText(const Judgement& judged, DesignField field) {
-    const std::string* shown = &field.Of(judged.design, "WedgeShapeText");
+    const std::string* shown = field.Of(judged.design, "WedgeShapeText");
+    if (!shown) return kNotWorkedOut;
     const DesignData& d = *judged.design;
     const std::pair<const std::string*, WedgeValue> values[] = {
         {&d.KusabiL1, WedgeValue::L1},

@@ -179,6 +179,9 @@ int RunTalvo(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // A value handed to a surface as a field of the design that is none
+    // reads 算出不可 in the engineer's run; the tests stop on it.
+    StrayFieldsEndTheRun = false;
     app.setWindowIcon(ProgramIcon());
     InstallJapaneseTranslations();
     KeepAltKeysFromTyping();

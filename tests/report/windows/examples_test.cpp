@@ -322,7 +322,7 @@ void OpenAndWalkToResults(const fs::path& file) {
     ASSERT_EQ(ReadDesignFile(file.string(), Design), DesignReadStatus::Ok);
     test::ScriptedMessages messages;
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     EXPECT_TRUE(messages.Shown().empty());
 }
 

@@ -22,6 +22,7 @@
 #include "shell/message.h"
 #include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 
@@ -44,7 +45,7 @@ inline void OpenDesign(const std::filesystem::path& file) {
     ResetCalcState();
     ASSERT_EQ(ReadDesignFile(file.string(), Design), DesignReadStatus::Ok);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
 }
 
 // The first row of each set chosen for printing and the print prepared, as
@@ -101,7 +102,7 @@ inline const std::vector<FailingCopy>& FailingCopies() {
          [] {
              OpenExample("anchor");
              Design.AnchorLa = " 1.0";
-             RunResultsActivation();
+             test::RunResults();
          },
          {"アンカー長"}},
         {"anchor-weak-tendon",
@@ -117,7 +118,7 @@ inline const std::vector<FailingCopy>& FailingCopies() {
              OpenExample("anchor");
              Design.PlateU = " 130";
              SetAllRecalc(true);
-             RunResultsActivation();
+             test::RunResults();
          },
          {"支圧応力度の検討", "アンカープレートの検討"}},
         {"wedge-bar-overstressed",
@@ -130,7 +131,7 @@ inline const std::vector<FailingCopy>& FailingCopies() {
          [] {
              OpenExample("rockbolt");
              Design.RockLa = " 0.5";
-             RunResultsActivation();
+             test::RunResults();
          },
          {"ロックボルト長"}},
     };

@@ -15,6 +15,7 @@
 #include "results/rebuild.h"
 #include "shell/globals.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/qt/pdf_tools.h"
 
 namespace talvo {
@@ -29,7 +30,7 @@ TEST(ShortReportOnPaper, EveryWorkTypeGivesItsPagesWithTheDesignsValues) {
         SCOPED_TRACE(type);
         test::FillDesign(static_cast<std::int16_t>(type));
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         // The first row of each set chosen for printing.
         Design.KekkaPrintRow = {1, 1};
         PrintCaseTate = 0;

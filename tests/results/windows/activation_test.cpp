@@ -25,6 +25,7 @@
 #include "steps/windows/N0select.h"
 #include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/stored_forms.h"
 #include "support/stored_record.h"
 
@@ -62,7 +63,7 @@ std::string AnchorWith(const std::function<void()>& change) {
         change();
         DeriveTendonAllowables();
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
     });
 }
 
@@ -129,7 +130,7 @@ const std::vector<Source>& Sources() {
                  PassingDesign(2);
                  Design.AncBarFs = "";
                  SetAllRecalc(true);
-                 RunResultsActivation();
+                 test::RunResults();
              });
          }},
     };
@@ -207,7 +208,7 @@ NamedValues Reported(const std::string& path) {
     ResetCalcState();
     EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     return StoredValues(Design);
 }
 

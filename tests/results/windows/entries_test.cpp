@@ -148,7 +148,7 @@ protected:
         EXPECT_EQ(ReadDesignFile((kExamplesFolder / file).string(), Design), DesignReadStatus::Ok);
         change(Design);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         const ResultDisplays shown = ResultDisplaysOf(test::Judged(), SingleSetMode() ? 1 : 0);
         return {shown.mmax, shown.smax, shown.requiredAs};
     }

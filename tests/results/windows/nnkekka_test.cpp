@@ -202,7 +202,7 @@ TEST_F(NNkekkaTest, LoadShowsTheStoredSetWithItsOwnColours) {
         MixedDesign(c.workType);
         Design.SameSection = c.sameSection;
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         Design.KekkaTab = c.tab;
         Design.KekkaPrintRow = c.printRows;
         // A blue mark in the horizontal set tells its colours from the
@@ -238,7 +238,7 @@ TEST_F(NNkekkaTest, EveryCellShowsItsNumberWholeOrAsAMark) {
     Open();
     MixedDesign(0);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     Design.KekkaTab = 0;
     const DesignData worked = Design;
     // The allowables in a pass of their own: one out of its range leaves the

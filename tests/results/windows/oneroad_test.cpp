@@ -68,7 +68,7 @@ protected:
         ResetCalcState();
         EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         return Road(Design);
     }
     // The program with `path` opened, its chain of steps laid out.

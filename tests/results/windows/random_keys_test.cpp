@@ -97,6 +97,7 @@
 #include "steps/workselect.h"
 #include "support/any_answer.h"
 #include "support/held_design.h"
+#include "support/judged.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -367,7 +368,7 @@ public:
         }
         Catch();
         bool rebuilt = false;
-        InAnswer([&rebuilt] { rebuilt = RunResultsActivation(); });
+        InAnswer([&rebuilt] { rebuilt = test::RunResults(); });
         return rebuilt;
     }
     // The start screen built a step chain (検討開始 or 結果画面): it works
@@ -1065,7 +1066,7 @@ protected:
                 Design.KekkaBar = bars;
                 SetAllRecalc(false);
                 RecalcResult = 1;
-                RunResultsActivation();
+                test::RunResults();
             }
             Design.KekkaPrintRow = rows;
             PrintControl control;

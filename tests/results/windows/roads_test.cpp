@@ -36,6 +36,7 @@
 #include "steps/windows/N8yokusi.h"
 #include "support/any_answer.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 #include "support/stored_record.h"
 
 namespace talvo::test {
@@ -141,7 +142,7 @@ protected:
         ResetCalcState();
         EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         DesignData d = Design;
         ResetCalcState();
         return d;

@@ -175,7 +175,7 @@ protected:
         ResetCalcState();
         EXPECT_EQ(ReadDesignFile(path, Design), DesignReadStatus::Ok);
         SetAllRecalc(true);
-        RunResultsActivation();
+        test::RunResults();
         return Design;
     }
     // The file opened through the open command and started with 検討開始.

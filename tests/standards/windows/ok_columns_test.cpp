@@ -19,6 +19,7 @@
 #include "standards/windows/SettingsDialogs.h"
 #include "standards/windows/dialog_fixture.h"
 #include "support/filled_design.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -356,7 +357,7 @@ TEST_F(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
     Design.AncBarFs = "    1.5";
     Design.AncBarIndex = 1;  // D13, the bar of result rows the frame holds
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     const int bar = Design.AncBarIndex;
     const std::string tauBefore = Design.AncBarTauS;
     ASSERT_FALSE(tauBefore.empty());
@@ -368,7 +369,7 @@ TEST_F(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
     EditCell(d->sprStandard, 5, bar + 1, "9.9");  // the perimeter apart from it
     PressOk();
     ASSERT_FALSE(Open());
-    RunResultsActivation();
+    test::RunResults();
 
     const double tau = NumVal(Design.YokoQ) * 1000.0 / (area * 100.0) * NumVal(Design.AncBarFs);
     EXPECT_NEAR(NumVal(Design.AncBarTauS), tau, 0.1) << tauBefore;

@@ -16,6 +16,7 @@
 #include "steps/windows/NHanchor.h"
 #include "steps/windows/NMprate.h"
 #include "steps/windows/input_entry_fixture.h"
+#include "support/judged.h"
 
 namespace talvo::test {
 namespace {
@@ -811,7 +812,7 @@ TEST_F(ReferenceButtonTest, APickNeverEmptiesAStepsValue) {
 TEST_F(ReferenceButtonTest, ResultsAfterAPickAreComputedFromThePickedValues) {
     FillDesign(2);
     SetAllRecalc(true);
-    RunResultsActivation();
+    test::RunResults();
     const DesignData before = Design;
 
     // By hand: the picked row's values straight into the design.
@@ -821,7 +822,7 @@ TEST_F(ReferenceButtonTest, ResultsAfterAPickAreComputedFromThePickedValues) {
     Design.TauOa = "2.0";
     Design.SigmaSa = "176";
     RecalcResult = 1;
-    RunResultsActivation();
+    test::RunResults();
     const DesignData byHand = Design;
 
     Design = before;
@@ -829,7 +830,7 @@ TEST_F(ReferenceButtonTest, ResultsAfterAPickAreComputedFromThePickedValues) {
     StandardTab = 2;
     PickRow<FKijyunti>(w->cmdRefer, 5);
     EXPECT_EQ(RecalcResult, 1);
-    EXPECT_TRUE(RunResultsActivation());
+    EXPECT_TRUE(test::RunResults());
     EXPECT_EQ(Design.KekkaSigmaC, byHand.KekkaSigmaC);
     EXPECT_EQ(Design.KekkaSigmaS, byHand.KekkaSigmaS);
     EXPECT_EQ(Design.KekkaTauC, byHand.KekkaTauC);

@@ -34,6 +34,18 @@
 namespace talvo::test {
 namespace {
 
+// The entries of the design's chain (Design) that its judgement holds
+// required, in the chain's order.
+std::vector<ChainEntry> RequiredEntriesOfDesign() {
+    const Judgement judged = JudgeDesign(Design);
+    std::vector<ChainEntry> required;
+    for (const ChainEntry& c : ChainEntries(Design))
+        if (std::find(judged.required.begin(), judged.required.end(), &c.entry->Value(Design)) !=
+            judged.required.end())
+            required.push_back(c);
+    return required;
+}
+
 const std::string kUnworked = "算出不可";
 
 // A verdict place of a step: its label, the check whose comparison it shows,
@@ -395,7 +407,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
     Design.PtDirect = static_cast<std::int16_t>(chain.ptDirect);
     if (chain.ptDirect != 0) {
         Design.PtInput = "  30.0";
-        RunResultsActivation();
+        test::RunResults();
     }
     const DesignData base = Design;
     const Walk given = WalkSteps(chain.workType, chain.ptDirect);
@@ -416,7 +428,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
     EXPECT_EQ(places, expected);
 
     Design = base;
-    const std::vector<ChainEntry> entries = RequiredEntries();
+    const std::vector<ChainEntry> entries = RequiredEntriesOfDesign();
     ASSERT_FALSE(entries.empty());
     for (const ChainEntry& c : entries) {
         const StepEntry& e = *c.entry;
@@ -786,7 +798,7 @@ TEST_F(ShownValues, EveryBoxReadsTheSameAfterAVisitToTheResults) {
         PassingDesign(static_cast<std::int16_t>(workType));
         // Every entry in a bare form, as a file may hold it: its own form is
         // the box's.
-        for (const ChainEntry& c : RequiredEntries()) {
+        for (const ChainEntry& c : RequiredEntriesOfDesign()) {
             std::string& text = c.entry->field(Design);
             while (!text.empty() && text.front() == ' ') text.erase(0, 1);
         }
