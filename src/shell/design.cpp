@@ -34,7 +34,7 @@ const std::string* DesignField::Of(const DesignData* d, const char* call) const 
     const std::less<const void*> before;
     if (d && !before(field_, d) && before(field_, d + 1)) return field_;
     std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
-                 from_.file_name(), static_cast<unsigned>(from_.line()), call);
+                 fromFile_, fromLine_, call);
     if (StrayFieldsEndTheRun) std::abort();
     return nullptr;
 }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 namespace talvo {
@@ -469,10 +468,10 @@ extern bool StrayFieldsEndTheRun;
 class DesignField {
 public:
     // Implicit, so that a field is handed on as it is written (d.SigmaB);
-    // `from` is the line that handed it.
-    DesignField(const std::string& field,
-                std::source_location from = std::source_location::current())
-        : field_(&field), from_(from) {}
+    // `fromFile` and `fromLine` are the line that handed it.
+    DesignField(const std::string& field, const char* fromFile = __builtin_FILE(),
+                unsigned fromLine = __builtin_LINE())
+        : field_(&field), fromFile_(fromFile), fromLine_(fromLine) {}
     DesignField(const std::string&& field) = delete;
 
     // The field in the design `d`; null for a text that is not one of d's
@@ -488,7 +487,8 @@ public:
 
 private:
     const std::string* field_;
-    std::source_location from_;
+    const char* fromFile_;
+    unsigned fromLine_;
 };
 
 // Text colours of the result cells (set, column, row): 0 plain (or within
