@@ -12,6 +12,7 @@
 // reads.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "results/requiredentries.h"
 #include "results/windows/NNkekka.h"
 #include "steps/entrytable.h"
+#include "steps/windows/N0select.h"
 #include "steps/windows/walk_fixture.h"
 #include "support/judged.h"
 
@@ -137,10 +139,16 @@ protected:
     // The design as it stands walked from its first step to the results
     // window by the next buttons, every flag raised as after opening it.
     Walk WalkSteps(int workType, int ptDirect) {
-        Walk walk;
         SetAllRecalc(true);
         DataChanged = 0;
         host->OpenChain(workType, ptDirect);
+        return WalkOpenChain();
+    }
+
+    // The chain open as it stands walked from its first step to the results
+    // window by the next buttons.
+    Walk WalkOpenChain() {
+        Walk walk;
         host->manager->ShowStep(1);
         PumpEvents();
         int step = CurStep;
@@ -679,6 +687,63 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
         const Walk now = WalkSteps(c.workType, 0);
         ExpectVerdictsAsTheLine(now);
         ExpectUnworkedInRed(now, c.unworked);
+    }
+}
+
+// A design worked out step by step under one work type, then switched to
+// another on the selection step (its option clicked, then 検討開始), shows on
+// every step of the new chain what the same design shows opened as a design
+// of the new type, whose forces were never worked out for another frame: no
+// value or verdict of the frame before, whose parts the new frame may lack
+// (the vertical overhang of the anchored frames is no part of the wedge's or
+// the arc's, the greening work has no vertical frame).
+TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
+    const struct { int from, to; } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        // The design of the new type as opened, holding the entries of the
+        // type before too, so that the chain before works out its forces.
+        PassingDesign(static_cast<std::int16_t>(c.from));
+        DesignData before = Design;
+        PassingDesign(static_cast<std::int16_t>(c.to));
+        for (const ChainEntry& e : ChainEntries(before))
+            e.entry->field(Design) = e.entry->field(before);
+        SetAllRecalc(true);
+        test::RunResults();
+        const DesignData opened = Design;
+        const Walk fresh = WalkSteps(c.to, 0);
+        ASSERT_FALSE(fresh.values.empty());
+
+        Design = opened;
+        Design.WorkType = static_cast<std::int16_t>(c.from);
+        const Walk worked = WalkSteps(c.from, 0);
+        ASSERT_FALSE(worked.values.empty());
+        // The selection step, as the start screen shows it.
+        auto* select = new N0select;
+        QMdiSubWindow* sub = host->area->addSubWindow(select);
+        select->Load();
+        sub->show();
+        host->area->setActiveSubWindow(sub);
+        PumpEvents();
+        Tick(select->Option3D1[static_cast<std::size_t>(c.to)]);
+        QTest::mouseClick(select->cmdStart, Qt::LeftButton);
+        PumpEvents();
+        delete sub;
+        ASSERT_EQ(Design.WorkType, c.to);
+        ASSERT_NE(host->manager->Step(1), nullptr);
+        const Walk switched = WalkOpenChain();
+
+        EXPECT_EQ(switched.line, fresh.line);
+        for (const auto& [key, text] : fresh.values) {
+            const auto it = switched.values.find(key);
+            EXPECT_EQ(it == switched.values.end() ? "(not shown)" : it->second, text) << key;
+        }
+        for (const auto& [key, text] : switched.values) {
+            EXPECT_EQ(fresh.values.count(key), 1u) << key << " shows \"" << text << "\"";
+        }
+        EXPECT_EQ(switched.verdicts, fresh.verdicts);
+        EXPECT_EQ(switched.red, fresh.red);
+        ExpectVerdictsAsTheLine(switched);
     }
 }
 
