@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "platform/grid.h"
 #include "report/failing_designs.h"
 #include "results/checked_designs.h"
 #include "results/requiredentries.h"
@@ -126,7 +127,8 @@ struct Walk {
     std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
     std::set<std::string> red;                    // step/label of the values in red
     std::string line;
-    bool thinPlate = false;  // the plate step's thickness box is red
+    std::map<std::string, std::string> results;  // the results window's grid/col,row → text
+    bool thinPlate = false;                      // the plate step's thickness box is red
     // The anchorage length's box on its step ("NBrock2" or "NBgrand2"; none
     // where the chain has neither): its text, and whether it is red.
     std::string laStep;
@@ -157,6 +159,11 @@ protected:
             if (!w) break;
             if (auto* results = dynamic_cast<NNkekka*>(w)) {
                 walk.line = results->lblOut->isVisible() ? Str(results->lblOut->text()) : "";
+                for (Grid* g : results->findChildren<Grid*>())
+                    for (int row = 0; row < g->rowCount(); ++row)
+                        for (int col = 0; col < g->columnCount(); ++col)
+                            walk.results[g->objectName().toStdString() + "/" + std::to_string(col) +
+                                         "," + std::to_string(row)] = Str(g->TextAt(col, row));
                 break;
             }
             const std::string name = w->ClassName().toStdString();
@@ -692,11 +699,11 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
 
 // A design worked out step by step under one work type, then switched to
 // another on the selection step (its option clicked, then 検討開始), shows on
-// every step of the new chain what the same design shows opened as a design
-// of the new type, whose forces were never worked out for another frame: no
-// value or verdict of the frame before, whose parts the new frame may lack
-// (the vertical overhang of the anchored frames is no part of the wedge's or
-// the arc's, the greening work has no vertical frame).
+// every step of the new chain and in the results window what the same design
+// shows opened as a design of the new type, whose forces were never worked
+// out for another frame: no value or verdict of the frame before, whose parts
+// the new frame may lack (the vertical overhang of the anchored frames is no
+// part of the wedge's or the arc's, the greening work has no vertical frame).
 TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
     const struct { int from, to; } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}};
     for (const auto& c : cases) {
@@ -713,6 +720,7 @@ TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore
         const DesignData opened = Design;
         const Walk fresh = WalkSteps(c.to, 0);
         ASSERT_FALSE(fresh.values.empty());
+        ASSERT_FALSE(fresh.results.empty());
 
         Design = opened;
         Design.WorkType = static_cast<std::int16_t>(c.from);
@@ -734,6 +742,7 @@ TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore
         const Walk switched = WalkOpenChain();
 
         EXPECT_EQ(switched.line, fresh.line);
+        EXPECT_EQ(switched.results, fresh.results);
         for (const auto& [key, text] : fresh.values) {
             const auto it = switched.values.find(key);
             EXPECT_EQ(it == switched.values.end() ? "(not shown)" : it->second, text) << key;
