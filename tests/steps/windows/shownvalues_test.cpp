@@ -12,6 +12,7 @@
 // reads.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,13 @@
 #include <vector>
 
 #include "calc/workedfrom.h"
+#include "platform/grid.h"
 #include "report/failing_designs.h"
 #include "results/checked_designs.h"
 #include "results/requiredentries.h"
 #include "results/windows/NNkekka.h"
 #include "steps/entrytable.h"
+#include "steps/windows/N0select.h"
 #include "steps/windows/walk_fixture.h"
 #include "support/judged.h"
 
@@ -124,7 +127,8 @@ struct Walk {
     std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
     std::set<std::string> red;                    // step/label of the values in red
     std::string line;
-    bool thinPlate = false;  // the plate step's thickness box is red
+    std::map<std::string, std::string> results;  // the results window's grid/col,row → text
+    bool thinPlate = false;                      // the plate step's thickness box is red
     // The anchorage length's box on its step ("NBrock2" or "NBgrand2"; none
     // where the chain has neither): its text, and whether it is red.
     std::string laStep;
@@ -137,10 +141,16 @@ protected:
     // The design as it stands walked from its first step to the results
     // window by the next buttons, every flag raised as after opening it.
     Walk WalkSteps(int workType, int ptDirect) {
-        Walk walk;
         SetAllRecalc(true);
         DataChanged = 0;
         host->OpenChain(workType, ptDirect);
+        return WalkOpenChain();
+    }
+
+    // The chain open as it stands walked from its first step to the results
+    // window by the next buttons.
+    Walk WalkOpenChain() {
+        Walk walk;
         host->manager->ShowStep(1);
         PumpEvents();
         int step = CurStep;
@@ -149,6 +159,11 @@ protected:
             if (!w) break;
             if (auto* results = dynamic_cast<NNkekka*>(w)) {
                 walk.line = results->lblOut->isVisible() ? Str(results->lblOut->text()) : "";
+                for (Grid* g : results->findChildren<Grid*>())
+                    for (int row = 0; row < g->rowCount(); ++row)
+                        for (int col = 0; col < g->columnCount(); ++col)
+                            walk.results[g->objectName().toStdString() + "/" + std::to_string(col) +
+                                         "," + std::to_string(row)] = Str(g->TextAt(col, row));
                 break;
             }
             const std::string name = w->ClassName().toStdString();
@@ -679,6 +694,65 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
         const Walk now = WalkSteps(c.workType, 0);
         ExpectVerdictsAsTheLine(now);
         ExpectUnworkedInRed(now, c.unworked);
+    }
+}
+
+// A design worked out step by step under one work type, then switched to
+// another on the selection step (its option clicked, then 検討開始), shows on
+// every step of the new chain and in the results window what the same design
+// shows opened as a design of the new type, whose forces were never worked
+// out for another frame: no value or verdict of the frame before, whose parts
+// the new frame may lack (the vertical overhang of the anchored frames is no
+// part of the wedge's or the arc's, the greening work has no vertical frame).
+TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
+    const struct { int from, to; } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        // The design of the new type as opened, holding the entries of the
+        // type before too, so that the chain before works out its forces.
+        PassingDesign(static_cast<std::int16_t>(c.from));
+        DesignData before = Design;
+        PassingDesign(static_cast<std::int16_t>(c.to));
+        for (const ChainEntry& e : ChainEntries(before))
+            e.entry->field(Design) = e.entry->field(before);
+        SetAllRecalc(true);
+        test::RunResults();
+        const DesignData opened = Design;
+        const Walk fresh = WalkSteps(c.to, 0);
+        ASSERT_FALSE(fresh.values.empty());
+        ASSERT_FALSE(fresh.results.empty());
+
+        Design = opened;
+        Design.WorkType = static_cast<std::int16_t>(c.from);
+        const Walk worked = WalkSteps(c.from, 0);
+        ASSERT_FALSE(worked.values.empty());
+        // The selection step, as the start screen shows it.
+        auto* select = new N0select;
+        QMdiSubWindow* sub = host->area->addSubWindow(select);
+        select->Load();
+        sub->show();
+        host->area->setActiveSubWindow(sub);
+        PumpEvents();
+        Tick(select->Option3D1[static_cast<std::size_t>(c.to)]);
+        QTest::mouseClick(select->cmdStart, Qt::LeftButton);
+        PumpEvents();
+        delete sub;
+        ASSERT_EQ(Design.WorkType, c.to);
+        ASSERT_NE(host->manager->Step(1), nullptr);
+        const Walk switched = WalkOpenChain();
+
+        EXPECT_EQ(switched.line, fresh.line);
+        EXPECT_EQ(switched.results, fresh.results);
+        for (const auto& [key, text] : fresh.values) {
+            const auto it = switched.values.find(key);
+            EXPECT_EQ(it == switched.values.end() ? "(not shown)" : it->second, text) << key;
+        }
+        for (const auto& [key, text] : switched.values) {
+            EXPECT_EQ(fresh.values.count(key), 1u) << key << " shows \"" << text << "\"";
+        }
+        EXPECT_EQ(switched.verdicts, fresh.verdicts);
+        EXPECT_EQ(switched.red, fresh.red);
+        ExpectVerdictsAsTheLine(switched);
     }
 }
 
