@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -262,6 +264,64 @@ TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {
     EXPECT_EQ(got.text[9], "100");
     EXPECT_EQ(got.text[10], "[***]");
     EXPECT_EQ(got.color[10], R);
+}
+
+// Each frame's required stirrup spacing is held against the cap of its own
+// depth. The vertical frame is 300 × 300 (d 230, cap ⌊230/2⌋ = 115), the
+// horizontal one 400 × 400 (d 330, cap ⌊330/2⌋ = 165), and the shears
+// (70 and 110 kN) ask for spacings between the two caps:
+//   vertical   ⌊253.4 · 180 · 230 · 0.876 / 58 213⌋ = ⌊157.9⌋ = 157 > 115,
+//              red, adopted ⌊115/50⌋·50 = 100;
+//   horizontal ⌊253.4 · 180 · 330 · 0.887 / 87 168⌋ = ⌊153.2⌋ = 153 ≤ 165,
+//              black, adopted ⌊153/50⌋·50 = 150.
+// Each number is worked here again from the row's stored j and Ss, the
+// stirrup's legs and area and the frame's own entries.
+TEST_F(FittingTest, TheRequiredSpacingIsHeldAgainstTheCapOfItsOwnDepth) {
+    DesignData& d = Design;
+    d.SectionBx = d.SectionHx = " 400";
+    d.SectionDx = " 330";
+    d.TateSmax[0] = "70.00";
+    d.YokoSmax[0] = "110.00";
+    d.RequiredAs[0] = NumVal(CalcHituyouAs(0));
+    d.RequiredAs[1] = NumVal(CalcHituyouAs(1));
+    CalcSyutekkinTate();
+    CalcSyutekkinYoko();
+    Sikikekkacolor(test::Judged(), 0, 0);
+    Sikikekkacolor(test::Judged(), 1, 6);
+    // Spacings limited to d/2, which stays below the maximum on both frames.
+    ASSERT_EQ(StirrupDefaults.MaxHalfDepth, 1);
+    ASSERT_GT(StirrupDefaults.MaxSpacing, 165);
+    const double step = StirrupDefaults.SpacingStep;
+    const double caps[2] = {std::floor(NumVal(d.SectionDy) / 2),
+                            std::floor(NumVal(d.SectionDx) / 2)};
+    ASSERT_EQ(caps[0], 115);
+    ASSERT_EQ(caps[1], 165);
+    for (int set = 0; set < 2; ++set) {
+        SCOPED_TRACE(set);
+        const auto k = static_cast<std::size_t>(6 * set);
+        const double depth = NumVal(set == 0 ? d.SectionDy : d.SectionDx);
+        ASSERT_NE(d.KekkaStirrupBar[k], kNoStirrup);
+        const double aw = RebarSpecTable[static_cast<std::size_t>(d.KekkaStirrupBar[k])].Area *
+                          100 * NumVal(d.KekkaStirrupCount[k]);
+        const double required =
+            std::floor(aw * NumVal(d.SigmaSa) * depth *
+                       NumVal(d.KekkaJ[static_cast<std::size_t>(set)][k]) / NumVal(d.KekkaSs[k]));
+        // Between the caps, so the other frame's cap would turn the verdict.
+        ASSERT_GT(required, caps[0]);
+        ASSERT_LE(required, caps[1]);
+        const double own = caps[set];
+        const double adopted = std::floor(std::min(required, own) / step) * step;
+        const Cells got = CellsOf(set, 6 * set);
+        EXPECT_EQ(got.text[ColPitchReq - 1], "[" + NumStr(required) + "]");
+        EXPECT_EQ(got.color[ColPitchReq - 1], required <= own ? 0 : R);
+        EXPECT_EQ(got.text[ColPitch - 1], NumStr(adopted));
+        EXPECT_EQ(got.color[ColPitch - 1], 0);
+    }
+    // As worked by hand above.
+    EXPECT_EQ(CellsOf(0, 0).text[ColPitchReq - 1] + CellsOf(1, 6).text[ColPitchReq - 1],
+              "[157][153]");
+    EXPECT_EQ(CellsOf(0, 0).color[ColPitchReq - 1], R);
+    EXPECT_EQ(CellsOf(1, 6).color[ColPitchReq - 1], 0);
 }
 
 // A value wider than its cell shows as a mark filling the room the cell

@@ -1,7 +1,10 @@
 // Every settings dialog's OK and every catalogue's 編集 OK, column by column:
 // a distinct value typed into each cell or box reaches the table field its
 // column heads, and no other; a design worked out with a changed bar table
-// takes the bar's area from it.
+// takes the bar's area from it. Each test runs twice: the numbers typed as
+// the cells show them, and typed in full width (０ to ９ and ．), which must
+// store the same numbers; names are typed as they are in both. Every number
+// column types a 7 in some row, among other digits.
 //
 // The field each column must reach is named here from the table's own
 // structure, never read off the dialog's descriptors.
@@ -50,15 +53,39 @@ double Stored(const std::string& text) {
     return NumVal(TrimBlanks(text));
 }
 
-class OkColumns : public DialogTest {
+enum class Digits { Half, Full };
+
+// `text` with its digits and its point in full width.
+std::string FullWidth(const std::string& text) {
+    static const char* const kDigits[] = {"０", "１", "２", "３", "４",
+                                          "５", "６", "７", "８", "９"};
+    std::string out;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            out += kDigits[c - '0'];
+        else if (c == '.')
+            out += "．";
+        else
+            out += c;
+    }
+    return out;
+}
+
+class OkColumns : public DialogTest, public ::testing::WithParamInterface<Digits> {
 protected:
+    // A number as the engineer types it in this run.
+    static std::string Typed(const std::string& half) {
+        return GetParam() == Digits::Full ? FullWidth(half) : half;
+    }
+    static QString TypedQ(const std::string& half) { return QString::fromStdString(Typed(half)); }
     // Every row of every column typed as the engineer does: a cell opened,
     // typed over and left by Return; a box typed over and left by Tab.
     void TypeAll(Grid* grid, const std::vector<Column>& columns, int rows) {
         for (int r = 1; r <= rows; ++r) {
             for (const Column& c : columns) {
                 SCOPED_TRACE(std::string(c.heading) + " row " + std::to_string(r));
-                const QString text = QString::fromStdString(c.typed(r));
+                const QString text =
+                    c.number ? TypedQ(c.typed(r)) : QString::fromStdString(c.typed(r));
                 if (c.col > 0) {
                     EditCell(grid, c.col, r, text);
                 } else {
@@ -94,7 +121,7 @@ std::size_t At(int row) {
     return static_cast<std::size_t>(row - 1);
 }
 
-TEST_F(OkColumns, TheBarTableTakesEveryCellIntoItsOwnField) {
+TEST_P(OkColumns, TheBarTableTakesEveryCellIntoItsOwnField) {
     const std::vector<Column> columns = {
         {"呼び名",
          1,
@@ -134,17 +161,17 @@ TEST_F(OkColumns, TheBarTableTakesEveryCellIntoItsOwnField) {
     ExpectAll(columns, 12);
 }
 
-TEST_F(OkColumns, TheSnowRuleTakesEachBoxIntoItsOwnField) {
+TEST_P(OkColumns, TheSnowRuleTakesEachBoxIntoItsOwnField) {
     auto* d = Show(new FSekisetu);
     const auto field = [](std::string& f) { return [&f](int) { return Stored(f); }; };
     const auto text = [](const char* t) { return [t](int) { return std::string(t); }; };
     const auto box = [](QLineEdit* b) { return [b](int) { return b; }; };
     const std::vector<Column> columns = {
-        {"勾配 1", 0, box(d->Text1[0]), text("1.23"), field(SnowRule.GradientLimit[0]), {}},
-        {"勾配 2", 0, box(d->Text1[1]), text("4.56"), field(SnowRule.GradientLimit[1]), {}},
+        {"勾配 1", 0, box(d->Text1[0]), text("1.27"), field(SnowRule.GradientLimit[0]), {}},
+        {"勾配 2", 0, box(d->Text1[1]), text("4.57"), field(SnowRule.GradientLimit[1]), {}},
         {"未満の積雪深", 0, box(d->Text2[0]), text("17"), field(SnowRule.DepthPercent[0]), {}},
-        {"間の積雪深", 0, box(d->Text2[1]), text("38"), field(SnowRule.DepthPercent[1]), {}},
-        {"以上の積雪深", 0, box(d->Text2[2]), text("59"), field(SnowRule.DepthPercent[2]), {}},
+        {"間の積雪深", 0, box(d->Text2[1]), text("37"), field(SnowRule.DepthPercent[1]), {}},
+        {"以上の積雪深", 0, box(d->Text2[2]), text("75"), field(SnowRule.DepthPercent[2]), {}},
     };
     TypeAll(nullptr, columns, 1);
     PressOk();
@@ -152,16 +179,16 @@ TEST_F(OkColumns, TheSnowRuleTakesEachBoxIntoItsOwnField) {
     ExpectAll(columns, 1);
 }
 
-TEST_F(OkColumns, TheFormulasTakeEachBoxIntoItsOwnField) {
+TEST_P(OkColumns, TheFormulasTakeEachBoxIntoItsOwnField) {
     auto* d = Show(new FSansyutu);
     // Row r is the span count r − 1; the four fractions of a row typed
-    // 51 + 4(r − 1) on, all of them apart.
+    // 55 + 5(r − 1) on, all of them apart.
     const auto column = [&](const char* heading, std::array<QLineEdit*, 5>& boxes, int n,
                             std::array<std::int16_t, 5>& field) {
         return Column{heading,
                       0,
                       [&boxes](int r) { return boxes[At(r)]; },
-                      [n](int r) { return Num(47 + 4 * r + n, 0); },
+                      [n](int r) { return Num(50 + 5 * r + n, 0); },
                       [&field](int r) { return static_cast<double>(field[At(r)]); },
                       {}};
     };
@@ -177,7 +204,7 @@ TEST_F(OkColumns, TheFormulasTakeEachBoxIntoItsOwnField) {
     ExpectAll(columns, 5);
 }
 
-TEST_F(OkColumns, TheStirrupSettingsTakeEachControlIntoItsOwnField) {
+TEST_P(OkColumns, TheStirrupSettingsTakeEachControlIntoItsOwnField) {
     StirrupDefaults.MaxHalfDepth = 1;
     StirrupDefaults.BarIndex = 2;
     auto* d = Show(new FStarrap);
@@ -185,8 +212,8 @@ TEST_F(OkColumns, TheStirrupSettingsTakeEachControlIntoItsOwnField) {
     const auto text = [](const char* t) { return [t](int) { return std::string(t); }; };
     const auto field = [](std::int16_t& f) { return [&f](int) { return static_cast<double>(f); }; };
     const std::vector<Column> columns = {
-        {"最小間隔", 0, box(d->Text1), text("123"), field(StirrupDefaults.MinSpacing), {}},
-        {"最大間隔", 0, box(d->Text2), text("456"), field(StirrupDefaults.MaxSpacing), {}},
+        {"最小間隔", 0, box(d->Text1), text("127"), field(StirrupDefaults.MinSpacing), {}},
+        {"最大間隔", 0, box(d->Text2), text("457"), field(StirrupDefaults.MaxSpacing), {}},
         {"丸め", 0, box(d->Text3), text("37"), field(StirrupDefaults.SpacingStep), {}},
         {"本数", 0, box(d->Text4), text("7"), field(StirrupDefaults.BarCount), {}},
     };
@@ -206,7 +233,7 @@ TEST_F(OkColumns, TheStirrupSettingsTakeEachControlIntoItsOwnField) {
     EXPECT_EQ(StirrupDefaults.ScFormula, 1);
 }
 
-TEST_F(OkColumns, TheCountConditionsTakeEveryCellAndBoundIntoTheirOwnFields) {
+TEST_P(OkColumns, TheCountConditionsTakeEveryCellAndBoundIntoTheirOwnFields) {
     auto* d = Show(new FSyutekkin);
     const auto cell = [](const char* heading, int col, double base, std::array<std::string, 6>& f) {
         return Column{
@@ -221,10 +248,10 @@ TEST_F(OkColumns, TheCountConditionsTakeEveryCellAndBoundIntoTheirOwnFields) {
          Series(39, 112, 0),
          [](int r) { return Stored(RebarCountRule.WidthClassMax[At(r)]); },
          {}},
-        cell("箱抜き径 ロックボルト工", 1, 10, RebarCountRule.BoxOutDia[0]),
-        cell("箱抜き径 グラウンドアンカー工", 2, 120, RebarCountRule.BoxOutDia[1]),
-        cell("水平のあき", 3, 230, RebarCountRule.ClearSpacing),
-        cell("最小かぶり", 4, 340, RebarCountRule.Cover),
+        cell("箱抜き径 ロックボルト工", 1, 11, RebarCountRule.BoxOutDia[0]),
+        cell("箱抜き径 グラウンドアンカー工", 2, 165, RebarCountRule.BoxOutDia[1]),
+        cell("水平のあき", 3, 268, RebarCountRule.ClearSpacing),
+        cell("最小かぶり", 4, 370, RebarCountRule.Cover),
     };
     TypeAll(d->sprCondition, columns, 6);
     PressOk();
@@ -257,7 +284,7 @@ std::vector<Column> NameAndValue(std::array<RefValue, 5>& table, double base, do
              {}}};
 }
 
-TEST_F(OkColumns, EveryCatalogueTakesEveryCellIntoItsOwnField) {
+TEST_P(OkColumns, EveryCatalogueTakesEveryCellIntoItsOwnField) {
     std::vector<CatalogueCase> cases = {
         {"鋼材の許容応力度",
          4,
@@ -272,17 +299,17 @@ TEST_F(OkColumns, EveryCatalogueTakesEveryCellIntoItsOwnField) {
           {"τsa",
            2,
            {},
-           Series(100, 11, 0),
+           Series(160, 11, 0),
            [](int r) { return Stored(SteelStressTable[At(r)].TauSa); },
            {}},
           {"σsa",
            3,
            {},
-           Series(300, 13, 0),
+           Series(345, 13, 0),
            [](int r) { return Stored(SteelStressTable[At(r)].SigmaSa); },
            {}}}},
         {"引き抜きに対する安全率 (ロックボルト工)", 3, 0, [] { return new FHikiAnzen; },
-         NameAndValue(PullOutSafetyTable[0], 1.1, 1.1, 1)},
+         NameAndValue(PullOutSafetyTable[0], 1.5, 1.1, 1)},
         {"引き抜きに対する安全率 (グラウンドアンカー工)", 4, 0, [] { return new FHikiAnzen; },
          NameAndValue(PullOutSafetyTable[1], 3.2, 1.1, 1)},
         {"プレートの許容曲げ応力度", 4, 0, [] { return new Fmage; },
@@ -305,7 +332,7 @@ TEST_F(OkColumns, EveryCatalogueTakesEveryCellIntoItsOwnField) {
     }
 }
 
-TEST_F(OkColumns, TheFourStandardsTakeEveryCellAndNameIntoTheirOwnFields) {
+TEST_P(OkColumns, TheFourStandardsTakeEveryCellAndNameIntoTheirOwnFields) {
     StandardTab = 0;
     auto* d = static_cast<FKijyunti*>(ToEditMode(new FKijyunti));
     const auto column = [](const char* heading, int col, double base, double step, int decimals,
@@ -314,7 +341,7 @@ TEST_F(OkColumns, TheFourStandardsTakeEveryCellAndNameIntoTheirOwnFields) {
             heading,
             col,
             {},
-            Series(base + standard * 5 * step, step, decimals),
+            Series(base + standard * 10 * step, step, decimals),
             [standard, field](int r) {
                 return Stored(AllowableStressTable[static_cast<std::size_t>(standard)][At(r)].*
                               field);
@@ -324,11 +351,11 @@ TEST_F(OkColumns, TheFourStandardsTakeEveryCellAndNameIntoTheirOwnFields) {
     std::vector<std::vector<Column>> standards;
     for (int s = 0; s < 4; ++s) {
         standards.push_back({
-            column("σck", 1, 20, 1, 0, s, &StressSet::SigmaCk),
-            column("σca", 2, 40.1, 0.1, 1, s, &StressSet::SigmaCa),
-            column("τca", 3, 0.11, 0.01, 2, s, &StressSet::TauCa),
-            column("τoa", 4, 5.1, 0.1, 1, s, &StressSet::TauOa),
-            column("σsa", 5, 600, 3, 0, s, &StressSet::SigmaSa),
+            column("σck", 1, 23, 1, 0, s, &StressSet::SigmaCk),
+            column("σca", 2, 40.3, 0.1, 1, s, &StressSet::SigmaCa),
+            column("τca", 3, 0.13, 0.01, 2, s, &StressSet::TauCa),
+            column("τoa", 4, 5.3, 0.1, 1, s, &StressSet::TauOa),
+            column("σsa", 5, 603, 1, 0, s, &StressSet::SigmaSa),
         });
     }
     for (int s = 0; s < 4; ++s) {
@@ -352,7 +379,7 @@ TEST_F(OkColumns, TheFourStandardsTakeEveryCellAndNameIntoTheirOwnFields) {
 // The area typed for the bar a design uses is the area its checks take: the
 // main anchor bar's τs = Q·1000 / (As·100) · Fs (to its one decimal) and each result row's
 // provided As = count × area.
-TEST_F(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
+TEST_P(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
     FillDesign(0);
     Design.AncBarFs = "    1.5";
     Design.AncBarIndex = 1;  // D13, the bar of result rows the frame holds
@@ -365,8 +392,8 @@ TEST_F(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
     ASSERT_GT(std::abs(RebarSpecTable[static_cast<std::size_t>(bar)].Area - area), 0.5);
 
     auto* d = Show(new FKikaku);
-    EditCell(d->sprStandard, 4, bar + 1, Num(area, 3).c_str());
-    EditCell(d->sprStandard, 5, bar + 1, "9.9");  // the perimeter apart from it
+    EditCell(d->sprStandard, 4, bar + 1, TypedQ(Num(area, 3)));
+    EditCell(d->sprStandard, 5, bar + 1, TypedQ("9.9"));  // the perimeter apart from it
     PressOk();
     ASSERT_FALSE(Open());
     test::RunResults();
@@ -383,6 +410,12 @@ TEST_F(OkColumns, ADesignWorkedOutAfterTheBarTableTakesTheTypedArea) {
     }
     EXPECT_GT(rows, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedIn, OkColumns, ::testing::Values(Digits::Half, Digits::Full),
+                         [](const ::testing::TestParamInfo<Digits>& info) {
+                             return info.param == Digits::Full ? "FullWidthDigits"
+                                                               : "HalfWidthDigits";
+                         });
 
 }  // namespace
 }  // namespace talvo::test
