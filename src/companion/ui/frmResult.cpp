@@ -503,8 +503,10 @@ void FrmResult::CrossChecks(int p, int row) {
     const int col = p + 1;
     const bool barCellsFilled =
         !sprFrame->TextAt(col, 4).isEmpty() && !sprFrame->TextAt(col, 9).isEmpty();
+    // Every rule that reads the changed value is judged again; those of
+    // other cells only colour their rows.
     for (const SectionMark& mark : MarksAfterEntry(p, row, barCellsFilled)) {
-        if (mark.inError) {
+        if (mark.inError && !mark.quiet) {
             // The rules speak of the section's cells, width to bar count.
             const MessageBeside beside(sprFrame->viewport(), CellArea(sprFrame, col, 4, 9));
             ShowMessage(mark.message);
@@ -551,8 +553,7 @@ void FrmResult::UpDownClick(int i, bool up) {
         PatBarArea[i] = RebarSpecTable[index].Area;
         // The bar fit is marked without a word: the engineer is stepping
         // through the sizes.
-        if (!sprFrame->TextAt(i + 1, 4).isEmpty() && !sprFrame->TextAt(i + 1, 9).isEmpty())
-            PaintMark(i, BarFitMark(i));
+        CrossChecks(i, 8);
         ClearKekka(i);
     }
     UpDown1[static_cast<std::size_t>(i)]->setFocus();

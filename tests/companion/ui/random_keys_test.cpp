@@ -418,8 +418,8 @@ private:
             if (NumVal(shown) != NumVal(stored)) stored = shown;
         }
         if (!SameValue(stored, before)) Clear(p);
-        // The section rules the entry runs colour the rows that exclude the
-        // pattern from 計算.
+        // The section rules that read the row colour the rows that exclude
+        // the pattern from 計算.
         const bool barCells = HoldsNumber(study_.width[static_cast<std::size_t>(p)]) &&
                               HoldsNumber(study_.barCount[static_cast<std::size_t>(p)]);
         std::vector<SectionMark> marks;
@@ -443,15 +443,13 @@ private:
         auto& index = study_.barIndex[static_cast<std::size_t>(i)];
         if (up ? index >= 11 : index <= 0) return;
         index = static_cast<std::int16_t>(index + (up ? 1 : -1));
-        if (HoldsNumber(study_.width[static_cast<std::size_t>(i)]) &&
-            HoldsNumber(study_.barCount[static_cast<std::size_t>(i)])) {
-            SectionMark mark;
-            {
-                const InPlaceOfTheProgram in(study_);
-                mark = BarFitMark(i);
-            }
-            Paint(i, mark);
+        // The rules that read the bar colour their rows again.
+        std::vector<SectionMark> marks;
+        {
+            const InPlaceOfTheProgram in(study_);
+            marks = MarksAfterEntry(i, 8, false);
         }
+        for (const SectionMark& m : marks) Paint(i, m);
         Clear(i);
     }
 
