@@ -425,6 +425,7 @@ TEST_F(ResultWindowTest, EveryRuleIsJudgedAgainWhenAValueItReadsChanges) {
     const std::string many = "鉄筋本数が最大主鉄筋本数を超えています。";
     const std::string high = "有効高が枠高と同じか、超えています。";
     const std::string thick = "中詰め材の厚さが枠高を超えています。";
+    const std::string empty = "本数（本）（パターン2） が入力されていません。";
     constexpr int kUp = -1, kDown = -2;  // a bar button clicked in place of a row typed
     struct Step {
         int row;
@@ -458,6 +459,12 @@ TEST_F(ResultWindowTest, EveryRuleIsJudgedAgainWhenAValueItReadsChanges) {
          {{6, "253", Qt::Key_Return, {}, "", ""},
           {kUp, "", Qt::Key_unknown, {}, "9", deep},
           {kDown, "", Qt::Key_unknown, {}, "", ""}}},
+        // The bar's depth is judged whether the count is entered or not.
+        {"bar fit, the bar beside an emptied count",
+         {{9, "", Qt::Key_Delete, {}, "", empty},
+          {6, "253", Qt::Key_Return, {}, "", empty},
+          {kUp, "", Qt::Key_unknown, {}, "9", empty},
+          {kDown, "", Qt::Key_unknown, {}, "", empty}}},
         {"effective height, both its rows",
          {{6, "300", Qt::Key_Return, {effTooHigh("300", "300")}, "569", deep + high},
           {6, "235", Qt::Key_Tab, {}, "", ""},
@@ -494,6 +501,8 @@ TEST_F(ResultWindowTest, EveryRuleIsJudgedAgainWhenAValueItReadsChanges) {
                     QTest::mouseClick(s.row == kUp ? bar->UpButton() : bar->DownButton(),
                                       Qt::LeftButton);
                     QApplication::processEvents();
+                } else if (!*s.typed) {
+                    Type(window_->sprFrame, 2, s.row, "");  // emptied by Delete
                 } else {
                     TypeAndPress(window_->sprFrame, 2, s.row, s.typed, s.leave);
                 }
