@@ -578,11 +578,14 @@ int WeightRowOf(int group, const std::string& weight) {
     return 0;
 }
 
-SectionMark InfillAfterAssignment(int p, bool sameInfill) {
-    SectionMark m;
-    m.rows = {7};
-    m.inError = !sameInfill && NumVal(PatInfillThick[p]) > NumVal(PatHeight[p]);
-    return m;
+std::vector<SectionMark> MarksOfColumn(int p) {
+    std::vector<SectionMark> marks;
+    for (const SectionRule& rule : SectionRules()) {
+        SectionMark mark = rule.mark(p);
+        mark.quiet = true;
+        marks.push_back(std::move(mark));
+    }
+    return marks;
 }
 
 namespace {

@@ -145,9 +145,9 @@ struct StandardRow {
 // frame height. When any of these differs from the pattern's own, the
 // pattern's results are cleared first; true then.
 bool AssignStandardRow(int p, const StandardRow& row, bool sameInfill);
-// The infill row of pattern p after an assignment: black when the thickness
-// took the frame height, else red while it is greater than the frame height.
-SectionMark InfillAfterAssignment(int p, bool sameInfill);
+// Every section rule of pattern p's column, judged without a word: the
+// marks a column takes when a whole section is assigned to it.
+std::vector<SectionMark> MarksOfColumn(int p);
 // Whether pattern p holds the row's section and spans (as numbers, none of
 // them empty): the dialog opens on such a row.
 bool PatternHoldsRow(int p, const StandardRow& row);

@@ -556,9 +556,12 @@ TEST_F(DataCheckTest, AssigningAStandardRow) {
         EXPECT_EQ(PatBarCount[c.p], c.row.barCount);
         EXPECT_EQ(PatInfillThick[c.p], c.same ? c.row.height : infill);
         EXPECT_EQ(PatOverhang[c.p], overhang);
-        const SectionMark mark = InfillAfterAssignment(c.p, c.same);
-        EXPECT_EQ(mark.rows, std::vector<int>{7});
-        EXPECT_EQ(mark.inError, c.infillRed);
+        // The column judged afresh: only the infill may break its rule on a
+        // standard section, and no rule speaks.
+        for (const SectionMark& mark : MarksOfColumn(c.p)) {
+            EXPECT_TRUE(mark.quiet);
+            EXPECT_EQ(mark.inError, mark.rows == std::vector<int>{7} && c.infillRed);
+        }
     }
 }
 

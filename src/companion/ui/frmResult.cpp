@@ -443,11 +443,10 @@ void FrmResult::ShowAssignedPattern(int p, bool sameInfill) {
     WriteCell(sprFrame, col, 9, Q(FormatKeta(PatBarCount[p], 12, 0)));
     if (sameInfill && InfillMode == 1)
         WriteCell(sprFrame, col, 7, Q(FormatKeta(PatHeight[p], 12, 0)));
-    PaintMark(p, InfillAfterAssignment(p, sameInfill));
-    // The marks the section rules left on the column go with the old section.
-    SectionMark cleared;
-    cleared.rows = {6, 5, 9};
-    PaintMark(p, cleared);
+    // The column is judged afresh on its new section: a red row says what
+    // the section assigned gives (its bars under the cover the settings
+    // hold, say), never what the old one gave.
+    for (const SectionMark& mark : MarksOfColumn(p)) PaintMark(p, mark);
 }
 
 void FrmResult::ShowPicture() {

@@ -475,8 +475,8 @@ private:
 
     // Road followed: a standard row assigned to a pattern gives it the row's
     // section, spans and bars (and, asked, the infill thickness), as the
-    // dialog assigns them; a pattern that changes loses its results, and the
-    // marks of the old section go.
+    // dialog assigns them; a pattern that changes loses its results, and its
+    // column is judged again.
     void FollowAssignment(int p, bool sameInfill) {
         const auto at = static_cast<std::size_t>(p);
         const Record now = ProgramRecord();
@@ -499,9 +499,13 @@ private:
         study_.barIndex[at] = now.barIndex[at];
         study_.barCount[at] = now.barCount[at];
         if (sameInfill) study_.infillThick[at] = study_.height[at];
-        auto& red = red_[at];
-        red[5] = red[6] = red[9] = false;
-        red[7] = !sameInfill && NumVal(study_.infillThick[at]) > NumVal(study_.height[at]);
+        // The column is judged afresh on its new section.
+        std::vector<SectionMark> marks;
+        {
+            const InPlaceOfTheProgram in(study_);
+            marks = MarksOfColumn(p);
+        }
+        for (const SectionMark& m : marks) Paint(p, m);
     }
 
     // Leaving box `entry` of 条件 with `typed` in it, as the core takes it,
