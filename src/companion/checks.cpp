@@ -449,11 +449,43 @@ std::string LeftOutText(int p, bool barRed, bool heightRed, bool infillRed) {
     return "パターン" + std::to_string(p + 1) + " は計算していません。\n　" + why;
 }
 
+namespace {
+
+// The section rules of a pattern's column, in the order they are judged:
+// the rows of the pattern grid whose values each reads (row 8 is the bar,
+// stepped by its buttons), and the rows whose entry shows its message.
+struct SectionRule {
+    SectionMark (*mark)(int p);
+    std::vector<int> reads;
+    std::vector<int> speaksOn;
+};
+
+const std::vector<SectionRule>& SectionRules() {
+    static const std::vector<SectionRule> rules = {
+        {BarFitMark, {4, 5, 6, 8, 9}, {4, 9}},
+        {EffectiveHeightMark, {5, 6}, {5, 6}},
+        {InfillThicknessMark, {5, 7}, {5, 7}},
+    };
+    return rules;
+}
+
+bool Holds(const std::vector<int>& rows, int row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+}  // namespace
+
 std::vector<SectionMark> MarksAfterEntry(int p, int row, bool barCellsFilled) {
     std::vector<SectionMark> marks;
-    if (row == 4 || (row == 9 && barCellsFilled)) marks.push_back(BarFitMark(p));
-    if (row == 5 || row == 6) marks.push_back(EffectiveHeightMark(p));
-    if (row == 5 || row == 7) marks.push_back(InfillThicknessMark(p));
+    for (const SectionRule& rule : SectionRules()) {
+        if (!Holds(rule.reads, row)) continue;
+        SectionMark mark = rule.mark(p);
+        // A count typed while the width or the count cell is empty is only
+        // coloured.
+        const bool speaks = Holds(rule.speaksOn, row) && (row != 9 || barCellsFilled);
+        mark.quiet = !speaks;
+        marks.push_back(std::move(mark));
+    }
     return marks;
 }
 
@@ -546,11 +578,14 @@ int WeightRowOf(int group, const std::string& weight) {
     return 0;
 }
 
-SectionMark InfillAfterAssignment(int p, bool sameInfill) {
-    SectionMark m;
-    m.rows = {7};
-    m.inError = !sameInfill && NumVal(PatInfillThick[p]) > NumVal(PatHeight[p]);
-    return m;
+std::vector<SectionMark> MarksOfColumn(int p) {
+    std::vector<SectionMark> marks;
+    for (const SectionRule& rule : SectionRules()) {
+        SectionMark mark = rule.mark(p);
+        mark.quiet = true;
+        marks.push_back(std::move(mark));
+    }
+    return marks;
 }
 
 namespace {

@@ -103,6 +103,7 @@ struct SectionMark {
     std::vector<int> rows;  // rows of the pattern grid, in the order they are coloured
     bool inError = false;
     MessageRequest message;  // shown before the colouring when in error
+    bool quiet = false;      // coloured without its message
 };
 
 // The main bars of pattern p do not fit its section (row 9): too many for
@@ -121,10 +122,14 @@ SectionMark InfillThicknessMark(int p);
 // it out.
 std::string LeftOutText(int p, bool barRed, bool heightRed, bool infillRed);
 
-// The rules that leaving row `row` of pattern p's column runs, in their
-// order: rows 4 and 9 the bar fit (row 9 only with `barCellsFilled`, the
-// width and count cells both showing a value), rows 5 and 6 the effective
-// height, rows 5 and 7 the infill thickness.
+// The rules to judge again after row `row` of pattern p's column changed
+// (row 8: its bar stepped), in their order: every rule that reads the row.
+// A rule speaks (its message when broken) where an entry of the row is its
+// own: rows 4 and 9 for the bar fit (row 9 only with `barCellsFilled`, the
+// width and count cells both showing a value), rows 5 and 6 for the
+// effective height, rows 5 and 7 for the infill thickness; elsewhere it is
+// only coloured again (`quiet`), so that a red row always says what the
+// values now give.
 std::vector<SectionMark> MarksAfterEntry(int p, int row, bool barCellsFilled);
 
 // ---- The standard frame spans ----
@@ -140,9 +145,9 @@ struct StandardRow {
 // frame height. When any of these differs from the pattern's own, the
 // pattern's results are cleared first; true then.
 bool AssignStandardRow(int p, const StandardRow& row, bool sameInfill);
-// The infill row of pattern p after an assignment: black when the thickness
-// took the frame height, else red while it is greater than the frame height.
-SectionMark InfillAfterAssignment(int p, bool sameInfill);
+// Every section rule of pattern p's column, judged without a word: the
+// marks a column takes when a whole section is assigned to it.
+std::vector<SectionMark> MarksOfColumn(int p);
 // Whether pattern p holds the row's section and spans (as numbers, none of
 // them empty): the dialog opens on such a row.
 bool PatternHoldsRow(int p, const StandardRow& row);

@@ -261,19 +261,23 @@ TEST_F(DataCheckTest, BarFit) {
     }
 }
 
-// The section rules that leaving a row of pattern 1's column runs, with the
-// start section 200 × 200 (effective 155, infill 100, 2 × D10): the rows each
-// rule colours, whether it is broken, and what it then says: the cells by
-// their names, the values compared and the limit. Width 200 is of class 1
-// (clear spacing 40, cover 40): 2 × ((200 − 40) / 2 − 40 − 9.53) / (9.53 +
-// 40) + 2 = 3.23, so three D10 fit; 156 + 40 + 9.53 / 2 = 200.765 mm is
-// deeper than the frame.
+// The section rules that a change of a row of pattern 1's column judges
+// again (row 8: its bar stepped), with the start section 200 × 200
+// (effective 155, infill 100, 2 × D10): the rows each rule colours, whether
+// it is broken, whether it only colours them (a row it reads but that is not
+// its own), and what it says otherwise: the cells by their names, the values
+// compared and the limit. Width 200 is of class 1 (clear spacing 40, cover
+// 40): 2 × ((200 − 40) / 2 − 40 − 9.53) / (9.53 + 40) + 2 = 3.23, so three
+// D10 fit; 156 + 40 + 9.53 / 2 = 200.765 mm is deeper than the frame, and so
+// is 153 + 40 + 15.9 / 2 = 200.95 mm with D16.
 TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
     struct Mark {
         std::vector<int> rows;
         bool inError;
-        std::string message;  // when in error
+        std::string message;  // when in error and shown
+        bool quiet = false;   // coloured only: the change was not to one of its own cells
     };
+    const auto barsQuiet = [](bool inError) { return Mark{{9}, inError, "", true}; };
     const std::string bars =
         "鉄筋本数が最大主鉄筋本数を超えています。\r本数（本）（パターン1） 4 本 ＞ "
         "最大主鉄筋本数 3 本\r（枠幅 200 mm、D10、鉄筋のあき 40 mm、かぶり 40 mm で並ぶ本数）";
@@ -298,7 +302,15 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
     };
     const std::vector<Case> cases = {
         {"a span has no rule", [] {}, 1, true, {}},
-        {"the bar names have none", [] {}, 8, true, {}},
+        {"a bar stepped: the bar fit, coloured only", [] {}, 8, true, {barsQuiet(false)}},
+        {"a bar too thick for the height",
+         [] {
+             PatEffHeight[0] = "153";
+             PatBarIndex[0] = 2;
+         },
+         8,
+         true,
+         {barsQuiet(true)}},
         {"width: bars fit", [] {}, 4, true, {{{9}, false, ""}}},
         {"width: four bars do not fit",
          [] { PatBarCount[0] = "4"; },
@@ -319,7 +331,11 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
          9,
          true,
          {{{9}, true, bars + "\r" + deep}}},
-        {"count without a width shown: no rule", [] { PatBarCount[0] = "4"; }, 9, false, {}},
+        {"count without a width shown: coloured only",
+         [] { PatBarCount[0] = "4"; },
+         9,
+         false,
+         {barsQuiet(true)}},
         // An emptied value is no 0 mm: the limits it takes part in are not judged.
         {"width emptied", [] { PatWidth[0] = ""; }, 4, false, {{{9}, false, ""}}},
         {"width entered, height emptied", [] { PatHeight[0] = ""; }, 4, true, {{{9}, false, ""}}},
@@ -327,28 +343,32 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
          [] { PatHeight[0] = "155"; },
          5,
          true,
-         {{{6, 5}, true, height("155", "155")}, {{7}, false, ""}}},
+         {barsQuiet(true), {{6, 5}, true, height("155", "155")}, {{7}, false, ""}}},
         {"height below the infill",
          [] { PatHeight[0] = "99"; },
          5,
          true,
-         {{{6, 5}, true, height("155", "99")}, {{7}, true, infill("100", "99")}}},
+         {barsQuiet(true), {{6, 5}, true, height("155", "99")}, {{7}, true, infill("100", "99")}}},
         {"height equal to the infill",
          [] { PatHeight[0] = "100"; },
          5,
          true,
-         {{{6, 5}, true, height("155", "100")}, {{7}, false, ""}}},
+         {barsQuiet(true), {{6, 5}, true, height("155", "100")}, {{7}, false, ""}}},
         {"emptied height: neither rule",
          [] { PatHeight[0] = ""; },
          5,
          true,
-         {{{6, 5}, false, ""}, {{7}, false, ""}}},
+         {barsQuiet(false), {{6, 5}, false, ""}, {{7}, false, ""}}},
         {"effective height above the height",
          [] { PatEffHeight[0] = "201"; },
          6,
          true,
-         {{{6, 5}, true, height("201", "200")}}},
-        {"emptied effective height", [] { PatEffHeight[0] = ""; }, 6, true, {{{6, 5}, false, ""}}},
+         {barsQuiet(true), {{6, 5}, true, height("201", "200")}}},
+        {"emptied effective height",
+         [] { PatEffHeight[0] = ""; },
+         6,
+         true,
+         {barsQuiet(false), {{6, 5}, false, ""}}},
         {"infill thicker than the frame",
          [] { PatInfillThick[0] = "250"; },
          7,
@@ -372,7 +392,8 @@ TEST_F(DataCheckTest, SectionMarksAfterAnEntry) {
         for (std::size_t i = 0; i < marks.size(); ++i) {
             EXPECT_EQ(marks[i].rows, c.marks[i].rows);
             EXPECT_EQ(marks[i].inError, c.marks[i].inError);
-            if (!c.marks[i].inError) continue;
+            EXPECT_EQ(marks[i].quiet, c.marks[i].quiet);
+            if (!c.marks[i].inError || c.marks[i].quiet) continue;
             EXPECT_EQ(marks[i].message.text, c.marks[i].message);
             EXPECT_EQ(marks[i].message.title, kTitle);
             EXPECT_EQ(marks[i].message.icon, MsgIcon::Exclamation);
@@ -535,9 +556,12 @@ TEST_F(DataCheckTest, AssigningAStandardRow) {
         EXPECT_EQ(PatBarCount[c.p], c.row.barCount);
         EXPECT_EQ(PatInfillThick[c.p], c.same ? c.row.height : infill);
         EXPECT_EQ(PatOverhang[c.p], overhang);
-        const SectionMark mark = InfillAfterAssignment(c.p, c.same);
-        EXPECT_EQ(mark.rows, std::vector<int>{7});
-        EXPECT_EQ(mark.inError, c.infillRed);
+        // The column judged afresh: only the infill may break its rule on a
+        // standard section, and no rule speaks.
+        for (const SectionMark& mark : MarksOfColumn(c.p)) {
+            EXPECT_TRUE(mark.quiet);
+            EXPECT_EQ(mark.inError, mark.rows == std::vector<int>{7} && c.infillRed);
+        }
     }
 }
 

@@ -443,11 +443,10 @@ void FrmResult::ShowAssignedPattern(int p, bool sameInfill) {
     WriteCell(sprFrame, col, 9, Q(FormatKeta(PatBarCount[p], 12, 0)));
     if (sameInfill && InfillMode == 1)
         WriteCell(sprFrame, col, 7, Q(FormatKeta(PatHeight[p], 12, 0)));
-    PaintMark(p, InfillAfterAssignment(p, sameInfill));
-    // The marks the section rules left on the column go with the old section.
-    SectionMark cleared;
-    cleared.rows = {6, 5, 9};
-    PaintMark(p, cleared);
+    // The column is judged afresh on its new section: a red row says what
+    // the section assigned gives (its bars under the cover the settings
+    // hold, say), never what the old one gave.
+    for (const SectionMark& mark : MarksOfColumn(p)) PaintMark(p, mark);
 }
 
 void FrmResult::ShowPicture() {
@@ -503,8 +502,10 @@ void FrmResult::CrossChecks(int p, int row) {
     const int col = p + 1;
     const bool barCellsFilled =
         !sprFrame->TextAt(col, 4).isEmpty() && !sprFrame->TextAt(col, 9).isEmpty();
+    // Every rule that reads the changed value is judged again; those of
+    // other cells only colour their rows.
     for (const SectionMark& mark : MarksAfterEntry(p, row, barCellsFilled)) {
-        if (mark.inError) {
+        if (mark.inError && !mark.quiet) {
             // The rules speak of the section's cells, width to bar count.
             const MessageBeside beside(sprFrame->viewport(), CellArea(sprFrame, col, 4, 9));
             ShowMessage(mark.message);
@@ -551,8 +552,7 @@ void FrmResult::UpDownClick(int i, bool up) {
         PatBarArea[i] = RebarSpecTable[index].Area;
         // The bar fit is marked without a word: the engineer is stepping
         // through the sizes.
-        if (!sprFrame->TextAt(i + 1, 4).isEmpty() && !sprFrame->TextAt(i + 1, 9).isEmpty())
-            PaintMark(i, BarFitMark(i));
+        CrossChecks(i, 8);
         ClearKekka(i);
     }
     UpDown1[static_cast<std::size_t>(i)]->setFocus();

@@ -71,6 +71,7 @@ protected:
 private:
     void FormLoad();
     void WriteCell(Grid* grid, int col, int row, const QString& text);
+    // The section rules after row `row` of pattern p changed (8: its bar).
     void CrossChecks(int p, int row);
     // Colours the rows of a section rule in pattern p's column.
     void PaintMark(int p, const SectionMark& mark);

@@ -409,6 +409,22 @@ TEST_F(DialogTest, StandardSpans) {
     }
     EXPECT_EQ(PatInfillThick[0], "400");
     EXPECT_EQ(window_->sprFrame->TextAt(1, 7), QStringLiteral("         400"));
+    // A section whose bars do not fit under the cover the settings hold is
+    // red as it is assigned, and left out for that reason; the next one,
+    // whose bars fit, clears the mark. The 600 × 600 row: 510 + 100 + 22.2/2
+    // is over 600, 510 + 78 + 11.1 is not.
+    for (auto [cover, red] : {std::pair{"100", true}, std::pair{"78", false}}) {
+        SCOPED_TRACE(cover);
+        RebarCountRule.Cover.fill(cover);
+        FrmStandardSpan dlg(window_.get());
+        dlg.sprFrameSpan->setCurrentCell(5, 0);
+        dlg.cmdPattern[1]->click();
+        EXPECT_EQ(window_->sprFrame->ForeColorAt(2, 9), red ? 255 : 0);
+        EXPECT_EQ(window_->sprFrame->ForeColorAt(2, 5), 0);
+        window_->cmdCalculate->click();
+        EXPECT_EQ(window_->lblLeftOut->text().toStdString(),
+                  red ? "パターン2 は計算していません。\n　主鉄筋が枠高に収まりません。" : "");
+    }
 }
 
 // A key pressed where the focus is.

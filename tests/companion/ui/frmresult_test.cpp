@@ -365,8 +365,10 @@ TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
          "パターン2 は計算していません。\n　横枠スパン長(m)（パターン2） が入力されていません。"},
         {"too many bars", 1, 9, "4", kFourBarsInPattern1,
          "パターン1 は計算していません。\n　鉄筋本数が最大主鉄筋本数を超えています。"},
+        // A frame as high as the effective height holds no bar either.
         {"the effective height", 2, 5, "235", kHeight235InPattern2,
-         "パターン2 は計算していません。\n　有効高が枠高と同じか、超えています。"},
+         "パターン2 は計算していません。\n　主鉄筋が枠高に収まりません。"
+         "有効高が枠高と同じか、超えています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,6 +392,130 @@ TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
         if (c.col == 1) talvo::test::SaveShotIfAsked(window_.get(), "companion_pattern_left_out");
         Type(window_->sprFrame, c.col, 2, "2.5");
         EXPECT_EQ(window_->lblLeftOut->text().toStdString(), "");
+    }
+}
+
+// A section rule is judged again whenever a value it reads changes: the
+// rules of the cell just typed with their messages, the others only colour
+// their rows again. A red row then says what the values now give, and 計算
+// leaves out a pattern only for a rule it breaks now, naming that rule.
+// Pattern 2 starts at 300 × 300 with its effective height 235 and two D13
+// (four fit its width; cover 40 mm), its infill 100 thick.
+TEST_F(ResultWindowTest, EveryRuleIsJudgedAgainWhenAValueItReadsChanges) {
+    const auto tooMany = [](const char* count, const char* fit, const char* width) {
+        return std::string("鉄筋本数が最大主鉄筋本数を超えています。\r本数（本）（パターン2） ") +
+               count + " 本 ＞ 最大主鉄筋本数 " + fit + " 本\r（枠幅 " + width +
+               " mm、D13、鉄筋のあき 40 mm、かぶり 40 mm で並ぶ本数）";
+    };
+    const auto tooDeep = [](const char* eff, const char* need, const char* height) {
+        return std::string("主鉄筋が枠高に収まりません。\r有効高 ") + eff +
+               " mm ＋ かぶり 40 mm ＋ D13 の半径 6.35 mm ＝ " + need +
+               " mm ＞ 枠高(mm)（パターン2） " + height;
+    };
+    const auto effTooHigh = [](const char* eff, const char* height) {
+        return std::string("有効高が枠高と同じか、超えています\r有効高(mm)（パターン2） ") + eff +
+               " ≧ 枠高(mm)（パターン2） " + height + "\r有効高は枠高より小さくしてください。";
+    };
+    const auto infillTooThick = [](const char* infill, const char* height) {
+        return std::string("中詰め材の厚さが枠高を超えています\r中詰め材厚さ(mm)（パターン2） ") +
+               infill + " ＞ 枠高(mm)（パターン2） " + height +
+               "\r中詰め材の厚さは枠高以下にしてください。";
+    };
+    const std::string deep = "主鉄筋が枠高に収まりません。";
+    const std::string many = "鉄筋本数が最大主鉄筋本数を超えています。";
+    const std::string high = "有効高が枠高と同じか、超えています。";
+    const std::string thick = "中詰め材の厚さが枠高を超えています。";
+    const std::string empty = "本数（本）（パターン2） が入力されていません。";
+    constexpr int kUp = -1, kDown = -2;  // a bar button clicked in place of a row typed
+    struct Step {
+        int row;
+        const char* typed;
+        Qt::Key leave;
+        std::vector<std::string> messages;
+        const char* red;     // the red rows of pattern 2 among 5, 6, 7 and 9
+        std::string reason;  // why 計算 leaves pattern 2 out; empty: calculated
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"the engineer's road: the effective height put right after the count",
+         {{6, "320", Qt::Key_Return, {effTooHigh("320", "300")}, "569", deep + high},
+          {9, "2", Qt::Key_Return, {tooDeep("320", "366.35", "300")}, "569", deep + high},
+          {6, "230", Qt::Key_Return, {}, "", ""}}},
+        {"bar fit, the count",
+         {{9, "5", Qt::Key_Return, {tooMany("5", "4", "300")}, "9", many},
+          {9, "2", Qt::Key_Tab, {}, "", ""}}},
+        {"bar fit, the width",
+         {{9, "4", Qt::Key_Return, {}, "", ""},
+          {4, "250", Qt::Key_Tab, {tooMany("4", "3", "250")}, "9", many},
+          {4, "300", Qt::Key_Return, {}, "", ""}}},
+        {"bar fit, the effective height",
+         {{6, "260", Qt::Key_Tab, {}, "9", deep}, {6, "235", Qt::Key_Return, {}, "", ""}}},
+        {"bar fit, the frame height",
+         {{5, "280", Qt::Key_Return, {}, "9", deep}, {5, "300", Qt::Key_Tab, {}, "", ""}}},
+        {"bar fit, the bar",
+         {{6, "253", Qt::Key_Return, {}, "", ""},
+          {kUp, "", Qt::Key_unknown, {}, "9", deep},
+          {kDown, "", Qt::Key_unknown, {}, "", ""}}},
+        // The bar's depth is judged whether the count is entered or not.
+        {"bar fit, the bar beside an emptied count",
+         {{9, "", Qt::Key_Delete, {}, "", empty},
+          {6, "253", Qt::Key_Return, {}, "", empty},
+          {kUp, "", Qt::Key_unknown, {}, "9", empty},
+          {kDown, "", Qt::Key_unknown, {}, "", empty}}},
+        {"effective height, both its rows",
+         {{6, "300", Qt::Key_Return, {effTooHigh("300", "300")}, "569", deep + high},
+          {6, "235", Qt::Key_Tab, {}, "", ""},
+          {5, "235", Qt::Key_Tab, {effTooHigh("235", "235")}, "569", deep + high},
+          {5, "300", Qt::Key_Return, {}, "", ""}}},
+        {"infill thickness, both its rows",
+         {{7, "350", Qt::Key_Return, {infillTooThick("350", "300")}, "7", thick},
+          {7, "100", Qt::Key_Tab, {}, "", ""},
+          {7, "290", Qt::Key_Return, {}, "", ""},
+          {5, "285", Qt::Key_Return, {infillTooThick("290", "285")}, "7", thick},
+          {5, "300", Qt::Key_Tab, {}, "", ""}}},
+    };
+    const auto redRows = [this] {
+        std::string red;
+        for (int r : {5, 6, 7, 9})
+            if (window_->sprFrame->ForeColorAt(2, r) == 255) red += std::to_string(r);
+        return red;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_.reset();
+        InitCompanion();
+        test::EnterConditions();
+        window_ = std::make_unique<FrmResult>();
+        window_->show();
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.row < 0 ? (s.row == kUp ? "bar up" : "bar down")
+                                   : std::to_string(s.row) + ": " + s.typed);
+            {
+                ScriptedMessages messages;
+                for (const std::string& m : s.messages) messages.Expect(m);
+                if (s.row < 0) {
+                    UpDown* bar = window_->UpDown1[1];
+                    QTest::mouseClick(s.row == kUp ? bar->UpButton() : bar->DownButton(),
+                                      Qt::LeftButton);
+                    QApplication::processEvents();
+                } else if (!*s.typed) {
+                    Type(window_->sprFrame, 2, s.row, "");  // emptied by Delete
+                } else {
+                    TypeAndPress(window_->sprFrame, 2, s.row, s.typed, s.leave);
+                }
+            }
+            EXPECT_EQ(redRows(), s.red);
+            ScriptedMessages none;
+            QTest::mouseClick(window_->cmdCalculate, Qt::LeftButton);
+            EXPECT_EQ(
+                window_->lblLeftOut->text().toStdString(),
+                s.reason.empty() ? std::string() : "パターン2 は計算していません。\n　" + s.reason);
+            EXPECT_EQ(Cell(window_->sprLength, 3, 1).isEmpty(), !s.reason.empty());
+            EXPECT_FALSE(Cell(window_->sprLength, 1, 1).isEmpty());
+        }
     }
 }
 

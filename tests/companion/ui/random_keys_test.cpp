@@ -418,8 +418,8 @@ private:
             if (NumVal(shown) != NumVal(stored)) stored = shown;
         }
         if (!SameValue(stored, before)) Clear(p);
-        // The section rules the entry runs colour the rows that exclude the
-        // pattern from 計算.
+        // The section rules that read the row colour the rows that exclude
+        // the pattern from 計算.
         const bool barCells = HoldsNumber(study_.width[static_cast<std::size_t>(p)]) &&
                               HoldsNumber(study_.barCount[static_cast<std::size_t>(p)]);
         std::vector<SectionMark> marks;
@@ -443,15 +443,13 @@ private:
         auto& index = study_.barIndex[static_cast<std::size_t>(i)];
         if (up ? index >= 11 : index <= 0) return;
         index = static_cast<std::int16_t>(index + (up ? 1 : -1));
-        if (HoldsNumber(study_.width[static_cast<std::size_t>(i)]) &&
-            HoldsNumber(study_.barCount[static_cast<std::size_t>(i)])) {
-            SectionMark mark;
-            {
-                const InPlaceOfTheProgram in(study_);
-                mark = BarFitMark(i);
-            }
-            Paint(i, mark);
+        // The rules that read the bar colour their rows again.
+        std::vector<SectionMark> marks;
+        {
+            const InPlaceOfTheProgram in(study_);
+            marks = MarksAfterEntry(i, 8, false);
         }
+        for (const SectionMark& m : marks) Paint(i, m);
         Clear(i);
     }
 
@@ -477,8 +475,8 @@ private:
 
     // Road followed: a standard row assigned to a pattern gives it the row's
     // section, spans and bars (and, asked, the infill thickness), as the
-    // dialog assigns them; a pattern that changes loses its results, and the
-    // marks of the old section go.
+    // dialog assigns them; a pattern that changes loses its results, and its
+    // column is judged again.
     void FollowAssignment(int p, bool sameInfill) {
         const auto at = static_cast<std::size_t>(p);
         const Record now = ProgramRecord();
@@ -501,9 +499,13 @@ private:
         study_.barIndex[at] = now.barIndex[at];
         study_.barCount[at] = now.barCount[at];
         if (sameInfill) study_.infillThick[at] = study_.height[at];
-        auto& red = red_[at];
-        red[5] = red[6] = red[9] = false;
-        red[7] = !sameInfill && NumVal(study_.infillThick[at]) > NumVal(study_.height[at]);
+        // The column is judged afresh on its new section.
+        std::vector<SectionMark> marks;
+        {
+            const InPlaceOfTheProgram in(study_);
+            marks = MarksOfColumn(p);
+        }
+        for (const SectionMark& m : marks) Paint(p, m);
     }
 
     // Leaving box `entry` of 条件 with `typed` in it, as the core takes it,
