@@ -44,7 +44,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -139,6 +141,7 @@ public:
     SaveAnswers& operator=(const SaveAnswers&) = delete;
     MsgResult Show(const MessageRequest& request) override {
         const MsgResult answer = boxes_.Show(request);
+        if (answered) answered(request, answer);
         if (request.text.find("を保存しますか") != std::string::npos) {
             if (answer == MsgResult::No || answer == MsgResult::Cancel)
                 refused = answer;
@@ -148,6 +151,8 @@ public:
         return answer;
     }
     std::optional<MsgResult> refused;
+    // Told of every message and its answer, as the engineer gave it.
+    std::function<void(const MessageRequest&, MsgResult)> answered;
 
 private:
     class NextCommand : public QObject {
@@ -267,6 +272,7 @@ public:
         keys_.SetTypedHook([this](QLineEdit* box, const QString& text, bool whole,
                                   const QString& before) { Typed(box, text, whole, before); });
         watch_.emplace(*this);
+        order_.emplace(*this);
     }
     ~EntryAccount() {
         keys_.SetTypedHook(nullptr);
@@ -305,6 +311,9 @@ public:
     // Every entry the keys left is in the answer; the choices and names as
     // the engineer left them.
     void Catch() {
+        // The boxes left since the choices were last followed come first:
+        // a choice made before a box was left was followed as it was left.
+        CatchLeftBoxes();
         FollowChoicesAndNames();
         // A picked value keeps the form the program gives it.
         for (const std::ptrdiff_t place : pickedForms_) {
@@ -313,6 +322,17 @@ public:
             if (SameValue(mine, theirs)) mine = theirs;
         }
         pickedForms_.clear();
+    }
+    // A question of the program (a message with more than one answer) and
+    // the answer the engineer gave it: a choice the question was about is
+    // taken as that answer says.
+    void Answered(const MessageRequest& request, MsgResult answer) {
+        if (request.buttons != MsgButtons::Ok) asked_ = answer;
+    }
+
+private:
+    // The boxes the keys typed into and left, each given to the answer.
+    void CatchLeftBoxes() {
         for (auto at = typed_.begin(); at != typed_.end();) {
             Typing& t = at->second;
             // A box is left when the focus goes to another box or button of
@@ -333,6 +353,8 @@ public:
             at = typed_.erase(at);
         }
     }
+
+public:
     // The step `step` ("N6kusabi") came up: what its activation runs of
     // the calculations due, by the core's duty for it, runs on the answer
     // under the answer's flags.
@@ -429,6 +451,48 @@ private:
                 static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "talvoPickedText")
                 if (auto at = account_.typed_.find(o); at != account_.typed_.end())
                     at->second.picked = true;
+            return false;
+        }
+
+    private:
+        EntryAccount& account_;
+    };
+
+    // Every key, click and input-method text the program receives, and
+    // every step box left, in the order the program takes them: before the
+    // program handles one, the answer follows what the ones before left
+    // (the boxes left, then the choices made since), so that a choice made
+    // and taken back, a question answered between, or a box left by the
+    // click that makes a choice come into the answer each in its turn.
+    class EventOrder : public QObject {
+    public:
+        explicit EventOrder(EntryAccount& account) : account_(account) {
+            qApp->installEventFilter(this);
+        }
+        ~EventOrder() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (!o->isWidgetType() || account_.Replaced()) return false;
+            switch (e->type()) {
+                case QEvent::KeyPress:
+                case QEvent::KeyRelease:
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonRelease:
+                case QEvent::MouseButtonDblClick:
+                case QEvent::InputMethod:
+                case QEvent::Wheel:
+                    account_.Catch();
+                    // A question is about what its own event chose.
+                    account_.asked_.reset();
+                    break;
+                case QEvent::FocusOut:
+                    // The box is left now: the choices made before it, then
+                    // its text as the program checks it (EntryGiven), or once
+                    // it has asked nothing (Catch).
+                    if (account_.typed_.count(o) != 0) account_.FollowChoicesAndNames();
+                    break;
+                default:
+                    break;
+            }
             return false;
         }
 
@@ -542,7 +606,7 @@ private:
     }
 
     // What a step reruns at once on an entry, beside the flags the entry
-    // raises; then what follows from the entries, as every step leaves it.
+    // raises.
     static void StepRoads(const std::string& step, std::string& field) {
         if (step == "N3haiti" && Design.AllGridPoints == 1) {
             // Under the grid rule a typed anchor value leads its frame value,
@@ -567,7 +631,9 @@ private:
         } else if (step == "NHanchor") {
             UpdateAncBarTauS();
         }
-        WorkOutFollowingValues();
+        // The frame, layout and gradient steps work out at once what follows
+        // from their entries; any other step leaves it to the chain.
+        if (step == "N3haiti" || step == "N3supan" || step == "N5koubai") WorkOutFollowingValues();
     }
 
     // Runs `work` on the answer, under the answer's own flags, with the
@@ -625,7 +691,18 @@ private:
         VisitStored(static_cast<const DesignData&>(Design), choices);
         if (chosen.empty()) return;
         InAnswer([&] {
-            for (const auto& [place, v] : chosen) Choose(place, v);
+            for (const auto& [place, v] : chosen) {
+                // A choice that empties entries asks first: it is the
+                // engineer's only when the question was answered OK or Yes.
+                if (EmptiesEntries(place, v)) {
+                    if (asked_ != MsgResult::Ok && asked_ != MsgResult::Yes) {
+                        keys_.Note("[choice not asked for]");
+                        continue;
+                    }
+                    asked_.reset();
+                }
+                Choose(place, v);
+            }
         });
     }
 
@@ -705,6 +782,29 @@ private:
         });
     }
     std::list<OpenDialog> dialogs_;
+    // The frame and anchor layout of both directions, down the slope first.
+    static std::array<std::array<std::string*, 8>, 2> GridLayout(DesignData& d) {
+        return {{{&d.SpanCountY, &d.SpanY, &d.OverhangUpper, &d.OverhangLower, &d.AnchorCountY,
+                  &d.PitchY, &d.AnchorOverhangUpper, &d.AnchorOverhangLower},
+                 {&d.SpanCountX, &d.SpanX, &d.OverhangLeft, &d.OverhangRight, &d.AnchorCountX,
+                  &d.PitchX, &d.AnchorOverhangLeft, &d.AnchorOverhangRight}}};
+    }
+    static bool BreaksGridRule(DesignData& d) {
+        for (const auto& f : GridLayout(d))
+            if (!FollowsGridRule(
+                    LayoutDirection{*f[0], *f[1], *f[2], *f[3], *f[4], *f[5], *f[6], *f[7]}))
+                return true;
+        return false;
+    }
+    // Whether the choice empties entries of the answer, by the core's rule
+    // (the same sizes both ways over sizes that differ) or the grid rule
+    // ticked over a layout that does not follow it.
+    static bool EmptiesEntries(std::ptrdiff_t place, std::int16_t v) {
+        DesignData& d = Design;
+        if (place == PlaceOf(d, &d.AllGridPoints)) return v == 1 && BreaksGridRule(d);
+        return ChoiceEmptiesEntries(d, SameField<std::int16_t>(d, place), v);
+    }
+
     // A choice made on the answer by its own rule: the core's where it has
     // one, the step's road where the step reruns a calculation at once;
     // any other by EntryTyped (which empties what the choice leaves
@@ -750,20 +850,10 @@ private:
             DataChanged = 1;
         } else if (is(d.AllGridPoints)) {
             // The grid rule ticked over a layout that does not follow it:
-            // the step clears the layout (the engineer said Yes, or the
-            // tick would not have stayed).
-            std::array<std::string*, 8> y = {
-                &d.SpanCountY,   &d.SpanY,  &d.OverhangUpper,       &d.OverhangLower,
-                &d.AnchorCountY, &d.PitchY, &d.AnchorOverhangUpper, &d.AnchorOverhangLower};
-            std::array<std::string*, 8> x = {
-                &d.SpanCountX,   &d.SpanX,  &d.OverhangLeft,       &d.OverhangRight,
-                &d.AnchorCountX, &d.PitchX, &d.AnchorOverhangLeft, &d.AnchorOverhangRight};
-            const auto direction = [](const std::array<std::string*, 8>& f) {
-                return LayoutDirection{*f[0], *f[1], *f[2], *f[3], *f[4], *f[5], *f[6], *f[7]};
-            };
-            if (v == 1 && (!FollowsGridRule(direction(y)) || !FollowsGridRule(direction(x))))
-                for (const auto* group : {&y, &x})
-                    for (std::string* f : *group) f->clear();
+            // the step clears the layout (the engineer said Yes).
+            if (v == 1 && BreaksGridRule(d))
+                for (const auto& direction : GridLayout(d))
+                    for (std::string* f : direction) f->clear();
             d.AllGridPoints = v;
             RecalcResult = 1;
             DataChanged = 1;
@@ -797,6 +887,8 @@ private:
     std::array<std::int16_t, 5> flags_{};
     std::map<const QObject*, Typing> typed_;
     std::optional<PickWatch> watch_;
+    std::optional<EventOrder> order_;
+    std::optional<MsgResult> asked_;  // the last question's answer, until its event ends
     std::uint64_t inits_ = 0;
     std::string shown_;  // the step last brought up
     std::set<std::ptrdiff_t> pickedForms_;
@@ -1283,6 +1375,9 @@ protected:
         });
         keys.SetReturnLeaves([](QWidget* w) { return StepEntryOf(w) == nullptr; });
         SaveAnswers boxes;
+        boxes.answered = [&account](const MessageRequest& request, MsgResult answer) {
+            account.Answered(request, answer);
+        };
         MessageSink* previous = SetMessageSink(&boxes);
         answers = &boxes;
         // A print that rebuilds the results due drops what was stepped by
@@ -1487,11 +1582,21 @@ protected:
         SetUp();
     }
 
+    // A seed kept with the steps it was drawn with, for a road it walks.
+    struct KeptSeed {
+        std::uint64_t seed;
+        int steps;
+    };
+
     // The visits of one design from each seed: every step of its chain, the
-    // preview of both prints, the settings dialogs.
-    void Drive(const char* file, int workType) {
-        const int steps = KeysSteps(30);
-        for (std::uint64_t seed : KeysSeeds(seedBase, 1)) {
+    // preview of both prints, the settings dialogs. The test's own seed, then
+    // the seeds it keeps, each at its own steps (a replay runs its one seed).
+    void Drive(const char* file, int workType, const std::vector<KeptSeed>& kept = {}) {
+        std::vector<KeptSeed> runs;
+        for (std::uint64_t seed : KeysSeeds(seedBase, 1)) runs.push_back({seed, KeysSteps(30)});
+        if (const char* replay = std::getenv("TALVO_KEYS_SEED"); !replay || !*replay)
+            runs.insert(runs.begin() + 1, kept.begin(), kept.end());
+        for (const auto& [seed, steps] : runs) {
             // Every seed starts where a replay of it alone starts: nothing of
             // the seed before (its files, its tables) carries over.
             StartAfresh();
@@ -1584,9 +1689,12 @@ TEST_F(RandomKeysTest, WedgeExample) {
     seedBase = 5600;
     Drive("wedge.kvd", 0);
 }
+// Kept: a wedge entered on a slope whose angle the chain cannot work out
+// (the ratio taken from an angle beyond the ratio's range), then its
+// patterns chosen and left by clicks and the arrow keys.
 TEST_F(RandomKeysTest, ArcExample) {
     seedBase = 5700;
-    Drive("arc.kvd", 0);
+    Drive("arc.kvd", 0, {{184313264, 30}});
 }
 TEST_F(RandomKeysTest, GreeningExample) {
     seedBase = 5800;
@@ -1596,13 +1704,15 @@ TEST_F(RandomKeysTest, RockboltExample) {
     seedBase = 5900;
     Drive("rockbolt.kvd", 0);
 }
+// Kept, each: 縦横同じ寸法 double-clicked over sizes that differ, the first
+// click's question answered OK and the second click unticking the box.
 TEST_F(RandomKeysTest, AnchorExample) {
     seedBase = 6000;
-    Drive("anchor.kvd", 0);
+    Drive("anchor.kvd", 0, {{846395276, 30}});
 }
 TEST_F(RandomKeysTest, AnchorDirectExample) {
     seedBase = 6100;
-    Drive("anchor-direct.kvd", 0);
+    Drive("anchor-direct.kvd", 0, {{2148330785, 150}});
 }
 // A new design of each work type, chosen on the start screen.
 TEST_F(RandomKeysTest, NewWedgeDesign) {
