@@ -26,7 +26,7 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::stri
     const std::string& path = place.file;
     std::vector<SettingsPart> unread;
     std::string reason;
-    const SettingsStatus status = LoadSettings(path, 0, 0, &unread, &reason);
+    const SettingsStatus status = LoadSettingsOf(place, 0, 0, &unread, &reason);
     TrimBarNames();
     if (unreadMessage == nullptr) return status;
     unreadMessage->clear();

@@ -1263,12 +1263,13 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
     const std::vector<std::string_view>& raw = split.lines;
     if (raw.empty() || !StartsWithSignature(raw[0])) {
         AllStandard(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
+        // A file that holds nothing lost nothing; whose it is decides what
+        // that means (the start's).
+        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            return SettingsStatus::Empty;
         // A file that holds anything at all may be the engineer's settings
         // with a damaged first line: nothing of it could be read.
-        if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-            for (const PartRow& row : Parts())
-                if (row.part) unread.push_back(*row.part);
-        }
+        unread = EverySettingsPart();
         return SettingsStatus::Foreign;
     }
 
@@ -1414,6 +1415,16 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     return LoadSettingsFromBytes(lines.Finish(), screenWidthTwips, screenHeightTwips, unread);
 }
 
+SettingsStatus LoadSettingsOf(const SettingsPlace& place, int screenWidthTwips,
+                              int screenHeightTwips, std::vector<SettingsPart>* unread,
+                              std::string* reason) {
+    const SettingsStatus status =
+        LoadSettings(place.file, screenWidthTwips, screenHeightTwips, unread, reason);
+    if (status == SettingsStatus::Empty && place.standard && unread != nullptr)
+        *unread = EverySettingsPart();
+    return status;
+}
+
 bool SaveSettings(const std::string& path, std::string* error) {
     ReplaceFailure failure;
     const std::string bytes = SerializeSettings();
@@ -1473,6 +1484,13 @@ std::string SettingsPartName(SettingsPart part) {
     for (const PartRow& row : Parts())
         if (row.part == part) return row.name;
     return std::string();
+}
+
+std::vector<SettingsPart> EverySettingsPart() {
+    std::vector<SettingsPart> parts;
+    for (const PartRow& row : Parts())
+        if (row.part) parts.push_back(*row.part);
+    return parts;
 }
 
 std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,

@@ -117,17 +117,17 @@ SettingsPlace SettingsFileToRead(const std::string& programFolder) {
         return place;
     }
     place.file = FindSettingsFile(programFolder);
+    place.standard = place.outOfReach.empty() && !user.empty() && !FolderTakesFiles(programFolder);
     return place;
 }
 
-SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
-                                 StandardRead standard) {
+SettingsPlace SettingsFileToKeep(const SettingsPlace& read, StandardRead standard) {
     SettingsPlace place = read;
-    const std::string user = UserSettingsFile();
     // A user's file that is there is kept to; one that could not be looked at
-    // may be there: nothing is made or copied around it.
-    if (place.file == user || !place.outOfReach.empty()) return place;
-    if (user.empty() || FolderTakesFiles(programFolder)) return place;
+    // may be there: nothing is made or copied around it. A program folder the
+    // user may write keeps its own file.
+    if (!place.standard) return place;
+    const std::string user = UserSettingsFile();
     place.nothingKept = true;
     if (standard == StandardRead::Damaged) return place;
     std::vector<std::string> made;
@@ -148,6 +148,7 @@ SettingsPlace SettingsFileToKeep(const std::string& programFolder, const Setting
     }
     place.file = user;
     place.nothingKept = false;
+    place.standard = false;
     return place;
 }
 

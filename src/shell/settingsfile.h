@@ -51,6 +51,11 @@ struct SettingsPlace {
     // Why the user's own file could not be made (SystemReason's words of the
     // step that failed); nothing made on the way is left. "" when it was.
     std::string notMade;
+    // `file` is the standard file of an installed program, the office's
+    // tables: the program folder's, in a folder its user may not write, read
+    // while the user's own file is not there yet (SettingsFileToKeep makes
+    // it of this one).
+    bool standard = false;
 };
 // The settings file both programs read: the user's own file once it exists
 // (anything under its name, a link that leads nowhere included), else the
@@ -61,12 +66,13 @@ SettingsPlace SettingsFileToRead(const std::string& programFolder);
 enum class StandardRead {
     None,     // no file there: the built-in tables
     Whole,    // every table read (a file of another program counts here)
-    Damaged,  // there, but not read, or not every table of it
+    Damaged,  // there, but not read, or not every table of it, or empty
 };
 // The settings file the design program writes at exit, once the start has
 // read `read.file` (SettingsFileToRead's place) and found `standard` there.
-// That of `read`, except for a program folder that cannot be written and a
-// user's own file that does not exist yet: the user's file is made then
+// That of `read`, except for the standard file of an installed program
+// (`read.standard`: a program folder that cannot be written and a user's
+// own file that does not exist yet): the user's file is made then
 // (the folders that are not there with it, its own of mode 0700; a folder
 // that is there keeps its permissions), as a whole copy of the program
 // folder's file when there is one, whatever its size, or to be written at
@@ -76,8 +82,7 @@ enum class StandardRead {
 // the office's tables are used as soon as it can be read. Should the user's
 // file be out of reach, or not be made, the program folder's file, which
 // the run then does not write (`nothingKept`).
-SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
-                                 StandardRead standard);
+SettingsPlace SettingsFileToKeep(const SettingsPlace& read, StandardRead standard);
 
 // The copy of a settings file that could not be read whole, kept beside it
 // before the exit writes the file anew.

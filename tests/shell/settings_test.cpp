@@ -344,8 +344,7 @@ TEST_F(SettingsFile, MissingOrForeignFileGivesDefaultsAndACentredWindow) {
         {"screen smaller than the window", nullptr, "", 8000, 6000, SettingsStatus::Missing, -800,
          -300, 9600, 6600},
         // (19200 - 9585) / 2 = 4807.5 gives 4808; (14400 - 5910) / 2 = 4245.
-        {"empty file", "f", "", kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245, 9585,
-         5910},
+        {"empty file", "f", "", kScreenW, kScreenH, SettingsStatus::Empty, 4808, 4245, 9585, 5910},
         {"signature without a", "f", '"' + kSettingsSignature.substr(0, 72) + '"' + afterFirstLine,
          kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245, 9585, 5910},
         {"other case", "f", lowerCase, kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245,
@@ -1014,8 +1013,8 @@ TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
 }
 
 // A foreign first line may be the engineer's file with its first line
-// damaged: a file that holds anything names every part as not read; an
-// empty one, like a missing one, names none.
+// damaged: a file that holds anything names every part as not read; one that
+// holds nothing, like a missing one, names none.
 TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     std::vector<SettingsPart> unread;
     SetEditedState();
@@ -1025,12 +1024,45 @@ TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     EXPECT_EQ(unread.size(), static_cast<std::size_t>(kPartCount - 1));
     EXPECT_EQ(unread.front(), SettingsPart::RecentFiles);
     EXPECT_EQ(unread.back(), SettingsPart::PullOutSafety);
-    EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
+    EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Empty);
     EXPECT_TRUE(unread.empty());
     TempDir dir;
     EXPECT_EQ(LoadSettings(dir / "Talvo-SI.ini", kScreenW, kScreenH, &unread),
               SettingsStatus::Missing);
     EXPECT_TRUE(unread.empty());
+}
+
+// A file that holds nothing, no byte but blanks and line ends after the
+// byte-order mark, is told apart from another program's: it names no part,
+// and it gets the defaults and the window of a foreign file. One byte more
+// of anything makes it foreign, every part named.
+TEST_F(SettingsFile, AFileThatHoldsNothingIsToldApart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string bytes;
+        SettingsStatus status;
+    } cases[] = {
+        {"0 bytes", "", SettingsStatus::Empty},
+        {"line ends", "\r\n\r\n\n\r", SettingsStatus::Empty},
+        {"blanks", "  \t \r\n ", SettingsStatus::Empty},
+        {"the mark", mark, SettingsStatus::Empty},
+        {"the mark and line ends", mark + "\r\n\r\n", SettingsStatus::Empty},
+        {"a letter among line ends", "\r\n\r\nx\r\n", SettingsStatus::Foreign},
+        {"the mark twice", mark + mark, SettingsStatus::Foreign},
+        {"zero bytes of a file a crash left", std::string(3, '\0'), SettingsStatus::Foreign},
+    };
+    const std::size_t every = static_cast<std::size_t>(kPartCount - 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEditedState();
+        std::vector<SettingsPart> unread;
+        EXPECT_EQ(LoadSettingsFromBytes(c.bytes, kScreenW, kScreenH, &unread), c.status);
+        EXPECT_EQ(unread.size(), c.status == SettingsStatus::Empty ? 0u : every);
+        EXPECT_EQ(WinWidth, 9585);
+        EXPECT_EQ(WinHeight, 5910);
+        EXPECT_EQ(StirrupDefaults.ScFormula, 0);
+    }
 }
 
 // A start's wait for the turn to copy, as the program's box waits, without
@@ -1627,7 +1659,9 @@ TEST_F(SettingsFile, DamagedInputNeverCrashes) {
     for (std::size_t n = 0; n <= file.size(); ++n) {
         SCOPED_TRACE(n);
         const auto status = LoadSettingsFromBytes(file.substr(0, n), kScreenW, kScreenH);
-        EXPECT_EQ(status, n >= 75 ? SettingsStatus::Loaded : SettingsStatus::Foreign);
+        EXPECT_EQ(status, n >= 75  ? SettingsStatus::Loaded
+                          : n == 0 ? SettingsStatus::Empty
+                                   : SettingsStatus::Foreign);
         ExpectUsableState();
         if (HasFailure()) return;
     }
@@ -1753,7 +1787,7 @@ private:
 // The place the design program keeps its settings in, after a start read
 // the place SettingsFileToRead gives and found the standard file `standard`.
 SettingsPlace KeepPlace(const std::string& program, StandardRead standard = StandardRead::Whole) {
-    return SettingsFileToKeep(program, SettingsFileToRead(program), standard);
+    return SettingsFileToKeep(SettingsFileToRead(program), standard);
 }
 
 unsigned ModeOf(const std::string& path) {
@@ -1987,6 +2021,40 @@ TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
         EXPECT_EQ(*got, installed + "|nothing kept|" + (c.sizeLimit ? SystemReason(EFBIG) : ""));
         EXPECT_EQ(fs::exists(dir / "config"), c.configThere);
         EXPECT_FALSE(fs::exists(dir / "config/Talvo-SI"));
+    }
+    InitAllTables();
+}
+
+// The standard file of an installed program that holds nothing, in each of
+// its forms, is read as one none of whose tables could be read: every part
+// is named (the office's tables are gone from it). The same file in a
+// program folder its user may write is the user's own and names none.
+TEST(SettingsPlace, AnInstalledStandardFileThatHoldsNothingNamesEveryPart) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    ::chmod(dir.path().c_str(), 0777);
+    const ConfigHome home(dir / "config");
+    for (const std::string& bytes : {std::string(), std::string("\r\n\r\n\n"),
+                                     std::string(" \t  \r\n "), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        ::chmod(program.c_str(), 0755);
+        WriteBytes(program + "/Talvo-SI.ini", bytes);
+        const auto got = test::AsPlainUser(dir.path(), [&] {
+            std::string said;
+            for (const unsigned mode : {0555u, 0755u}) {
+                ::chmod(program.c_str(), mode);
+                std::vector<SettingsPart> unread;
+                const SettingsStatus status =
+                    LoadSettingsOf(SettingsFileToRead(program), kScreenW, kScreenH, &unread);
+                said += std::string(status == SettingsStatus::Empty ? "empty" : "other") + " " +
+                        std::to_string(unread.size()) + ";";
+            }
+            return said;
+        });
+        ::chmod(program.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, "empty " + std::to_string(kPartCount - 1) + ";empty 0;");
     }
     InitAllTables();
 }

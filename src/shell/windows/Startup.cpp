@@ -30,6 +30,7 @@ StandardRead ReadOfStandard(SettingsStatus status, const std::vector<SettingsPar
             return StandardRead::Damaged;
         case SettingsStatus::Loaded:
         case SettingsStatus::Foreign:
+        case SettingsStatus::Empty:
             break;
     }
     return unread.empty() ? StandardRead::Whole : StandardRead::Damaged;
@@ -55,9 +56,8 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     std::vector<SettingsPart> unread;
     std::string reason;
     SettingsStatus settings =
-        LoadSettings(read.file, ScreenWidthTwips(), ScreenHeightTwips(), &unread, &reason);
-    const SettingsPlace place =
-        SettingsFileToKeep(env.programFolder, read, ReadOfStandard(settings, unread));
+        LoadSettingsOf(read, ScreenWidthTwips(), ScreenHeightTwips(), &unread, &reason);
+    const SettingsPlace place = SettingsFileToKeep(read, ReadOfStandard(settings, unread));
     IniPath = place.file;
     if (place.file != read.file) {
         // The user's own file made now, a copy of what was read or to be
@@ -120,11 +120,11 @@ MainFrame* StartTalvo(const StartupEnvironment& env) {
     }
     // What is read but cannot be written is said now as well: the engineer
     // would otherwise change a table for nothing.
-    const std::string refusal =
-        !userFileOutOfReach && !place.nothingKept &&
-                (settings == SettingsStatus::Loaded || settings == SettingsStatus::Foreign)
-            ? SettingsWriteRefusal(IniPath)
-            : std::string();
+    const std::string refusal = !userFileOutOfReach && !place.nothingKept &&
+                                        settings != SettingsStatus::Missing &&
+                                        settings != SettingsStatus::Unreadable
+                                    ? SettingsWriteRefusal(IniPath)
+                                    : std::string();
     if (!refusal.empty()) LeaveSettingsAsIs(IniPath);
     if (!unread.empty()) {
         // The standard tables are the engineer's data: the exit writes the

@@ -787,26 +787,43 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
 }
 
 // An installed program whose user has no settings file yet, and whose
-// standard file (the office's tables) cannot be read, or not whole: neither
-// program makes a user's file of it or of the defaults. Both name the
-// standard file at every start and say which tables the run uses, the
-// design program that what the run changes is not kept, and its exit
-// writes nothing. Once the file is mended (made readable, or whole again)
-// the next start takes the office's tables into the user's file as for any
-// installed program. Root may read any file, so the runs are made as a plain
-// user, to whom only the configuration folder is handed (the program folder
-// and its file stay root's: a file of root's at 600 is one this user cannot
-// read).
+// standard file (the office's tables) cannot be read, or not whole, or holds
+// nothing: neither program makes a user's file of it or of the defaults.
+// Both name the standard file at every start and say which tables the run
+// uses, the design program that what the run changes is not kept, and its
+// exit writes nothing. Once the file is mended (made readable, or whole
+// again) the next start takes the office's tables into the user's file as
+// for any installed program. Root may read any file, so the runs are made as
+// a plain user, to whom only the configuration folder is handed (the program
+// folder and its file stay root's: a file of root's at 600 is one this user
+// cannot read).
 TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced) {
     const struct {
         const char* name;
-        unsigned mode;  // the standard file's
-        bool damaged;   // its bar table cannot be read
+        unsigned mode;            // the standard file's
+        bool damaged;             // its bar table cannot be read
+        const char* nothing;      // what it holds instead of settings, or nullptr
+        bool userFolder = false;  // the user's settings folder is there, empty
     } cases[] = {
-        {"standard file 000", 0000, false},
-        {"standard file root's 600", 0600, false},
-        {"standard file damaged", 0644, true},
+        {"standard file 000", 0000, false, nullptr},
+        {"standard file root's 600", 0600, false, nullptr},
+        {"standard file damaged", 0644, true, nullptr},
+        {"standard file of 0 bytes", 0644, false, ""},
+        {"standard file of 0 bytes, the user's folder there", 0644, false, "", true},
+        {"standard file of line ends", 0644, false, "\r\n\r\n\r\n"},
+        {"standard file of blanks", 0644, false, "   \t  "},
+        {"standard file of the mark", 0644, false, "\xEF\xBB\xBF"},
     };
+    // Every table of the design program, and those of them the companion's
+    // study uses, named for a standard file that holds none of them.
+    const std::string allTables =
+        "\r・最近使ったファイルの一覧\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度およ"
+        "び許容応力度\r・スターラップの設定\r・設計積雪深の設定\r・主鉄筋本数の算出条件\r・"
+        "Mmax・Smax 算出式\r・プレートの許容曲げ応力度\r・鋼材の許容応力度\r・引き抜きに対す"
+        "る安全率";
+    const std::string studyTables =
+        "\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度および許容応力度\r・主鉄筋本数の"
+        "算出条件";
     ::chmod(folder.c_str(), 0755);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -825,29 +842,32 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
         const std::string whole = SerializeSettings();
         std::string standard = whole;
         if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        if (c.nothing) standard = c.nothing;
         WriteAll(installedPath, standard);
         WriteAll(program + "/Talvo-SI.HLP", "help");
+        if (c.userFolder) std::filesystem::create_directories(config + "/Talvo-SI");
         InitAllTables();
         ::chmod(installedPath.c_str(), c.mode);
         ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const std::string unreadTold =
+            installedPath + " の次の設定を読み取れなかったため、既定の値にしました。\r";
         const std::string told =
-            c.damaged
-                ? installedPath +
-                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
-                      "規格\r\rこの実行で変えた設定は終了時に保存されません。"
+            c.nothing
+                ? unreadTold + allTables + "\r\rこの実行で変えた設定は終了時に保存されません。"
+            : c.damaged
+                ? unreadTold +
+                      "\r・異形鉄筋の規格\r\rこの実行で変えた設定は終了時に保存されません。"
                 : installedPath +
                       " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
                       "ての設定に既定の値を使います。\rこの実行で変えた設定は終了時に保存さ"
                       "れません。";
         const std::string companionTold =
-            c.damaged
-                ? installedPath +
-                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
-                      "規格"
-                : installedPath +
-                      " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
-                      "ての設定に既定の値を使います。";
+            c.nothing   ? unreadTold + studyTables
+            : c.damaged ? unreadTold + "\r・異形鉄筋の規格"
+                        : installedPath +
+                              " を読み取れません。\rアクセスが拒否されました。\r\rこの実行で"
+                              "は、すべての設定に既定の値を使います。";
         // Two runs of the design program and one of the companion, as the
         // plain user; what went wrong, line by line.
         auto runs = [&](bool mended) {
@@ -873,8 +893,10 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
                 check(main->Unloaded(), which + "the run did not end");
                 check(messages.Shown().size() == (mended ? 0u : 1u), which + "a message at exit");
                 main.reset();
-                check(std::filesystem::exists(config + "/Talvo-SI") == mended,
+                check(std::filesystem::exists(config + "/Talvo-SI") == (mended || c.userFolder),
                       which + (mended ? "no user's folder" : "a user's folder was made"));
+                check(std::filesystem::exists(user) == mended,
+                      which + (mended ? "no user's file" : "a user's file was made"));
                 if (mended) break;
             }
             std::string companionSaid;
@@ -895,8 +917,9 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
         }
         EXPECT_EQ(*wrong, "");
         EXPECT_FALSE(std::filesystem::exists(user));
-        // The administrator mends the standard file.
-        if (c.damaged) {
+        // The administrator mends the standard file, or puts the office's
+        // file back.
+        if (c.damaged || c.nothing) {
             ::chmod(program.c_str(), 0755);
             WriteAll(installedPath, whole);
             ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
