@@ -1360,9 +1360,7 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     // Taken before the reading, as of a design file: a write of another
     // program in between makes the exit ask rather than vouch for bytes
     // that were never read.
-    struct stat st {};
-    SettingsFileSeen =
-        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path), false};
+    SeeSettingsFile(path);
     if (unread != nullptr) unread->clear();
     if (reason != nullptr) reason->clear();
     LineGatherer lines;
@@ -1413,16 +1411,6 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     // A failed read: what came before the failure, judged line by line like
     // any other file.
     return LoadSettingsFromBytes(lines.Finish(), screenWidthTwips, screenHeightTwips, unread);
-}
-
-SettingsStatus LoadSettingsOf(const SettingsPlace& place, int screenWidthTwips,
-                              int screenHeightTwips, std::vector<SettingsPart>* unread,
-                              std::string* reason) {
-    const SettingsStatus status =
-        LoadSettings(place.file, screenWidthTwips, screenHeightTwips, unread, reason);
-    if (status == SettingsStatus::Empty && place.standard && unread != nullptr)
-        *unread = EverySettingsPart();
-    return status;
 }
 
 bool SaveSettings(const std::string& path, std::string* error) {
@@ -1554,6 +1542,12 @@ std::string SettingsWriteRefusal(const std::string& path) {
 std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason) {
     return path + " に書き込めません。\r" + reason + "\r\r設定は読み込みましたが、" +
            kChangesNotKept;
+}
+
+void SeeSettingsFile(const std::string& path) {
+    struct stat st {};
+    SettingsFileSeen =
+        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path), false};
 }
 
 void LeaveSettingsAsIs(const std::string& path) {

@@ -84,14 +84,6 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
                             std::vector<SettingsPart>* unread = nullptr,
                             std::string* reason = nullptr);
 
-// LoadSettings of the file a start reads (SettingsFileToRead). The standard
-// file of an installed program that holds nothing (Empty) is the office's
-// tables emptied, which the engineer must not take for the office's: none
-// of them could be read, and `unread` names every part.
-SettingsStatus LoadSettingsOf(const SettingsPlace& place, int screenWidthTwips,
-                              int screenHeightTwips, std::vector<SettingsPart>* unread = nullptr,
-                              std::string* reason = nullptr);
-
 // The same on the bytes of a settings file in memory (never Missing).
 SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwips,
                                      int screenHeightTwips,
@@ -135,6 +127,9 @@ std::string SettingsWriteRefusal(const std::string& path);
 // The message at start about a settings file that was read but cannot be
 // written: the file, the reason, and that what this run changes is not kept.
 std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason);
+// Takes the file at `path` as the one the run read (SettingsFileSeen): the
+// user's own file a start made in place of the file it read.
+void SeeSettingsFile(const std::string& path);
 // Marks the settings file at `path` as one the exit leaves as it is (the
 // start said so).
 void LeaveSettingsAsIs(const std::string& path);

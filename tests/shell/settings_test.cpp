@@ -34,6 +34,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/settingslineup.h"
+#include "shell/startsettings.h"
 #include "shell/tables.h"
 #include "support/plain_user.h"
 
@@ -1784,10 +1785,23 @@ private:
     std::optional<std::string> old_;
 };
 
-// The place the design program keeps its settings in, after a start read
-// the place SettingsFileToRead gives and found the standard file `standard`.
-SettingsPlace KeepPlace(const std::string& program, StandardRead standard = StandardRead::Whole) {
-    return SettingsFileToKeep(SettingsFileToRead(program), standard);
+// Where the design program keeps its settings, after a start read the file
+// SettingsFileToRead gives and found it `read` (whole, damaged or missing).
+struct Kept {
+    std::string file;
+    std::string outOfReach;
+    std::string reason;
+    bool nothingKept = false;
+    std::string notMade;
+};
+Kept KeepPlace(const std::string& program, FileFound read = FileFound::Whole) {
+    const SettingsPlace place = SettingsFileToRead(program);
+    SettingsRead got;
+    got.status = read == FileFound::Missing ? SettingsStatus::Missing : SettingsStatus::Loaded;
+    if (read == FileFound::Damaged) got.unread = {SettingsPart::RebarSpec};
+    const StartFound found = FindStartSettings(place, got, true);
+    return Kept{found.file, place.outOfReach, place.reason,
+                PlanStart(found).keeps == Keeps::Nothing, found.notMade};
 }
 
 unsigned ModeOf(const std::string& path) {
@@ -1902,8 +1916,10 @@ TEST(SettingsPlace, UsersFileOutOfSightIsNeitherReplacedNorPassedOver) {
         const ConfigHome home(config);
         const auto got = test::AsPlainUser(c.anotherUsers ? dir / "nothing" : config, [&] {
             std::string said;
-            for (const SettingsPlace& place : {KeepPlace(program), SettingsFileToRead(program)})
-                said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
+            const Kept kept = KeepPlace(program);
+            said += kept.file + "|" + kept.outOfReach + "|" + kept.reason + "\n";
+            const SettingsPlace place = SettingsFileToRead(program);
+            said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
             return said;
         });
         if (!got) GTEST_SKIP() << "no other user to run as";
@@ -1969,17 +1985,17 @@ TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
 TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
     const struct {
         const char* name;
-        StandardRead standard;
+        FileFound standard;
         bool installedFile;
         bool configThere;  // the folder above the user's settings folder
         bool sizeLimit;    // no file of more than 1 KiB can be written
         bool userFileMade;
     } cases[] = {
-        {"damaged", StandardRead::Damaged, true, false, false, false},
-        {"damaged, the folder above there", StandardRead::Damaged, true, true, false, false},
-        {"whole, no room for the copy", StandardRead::Whole, true, false, true, false},
-        {"whole, no room, the folder above there", StandardRead::Whole, true, true, true, false},
-        {"no standard file", StandardRead::None, false, false, false, true},
+        {"damaged", FileFound::Damaged, true, false, false, false},
+        {"damaged, the folder above there", FileFound::Damaged, true, true, false, false},
+        {"whole, no room for the copy", FileFound::Whole, true, false, true, false},
+        {"whole, no room, the folder above there", FileFound::Whole, true, true, true, false},
+        {"no standard file", FileFound::Missing, false, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2004,7 +2020,7 @@ TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
                 small.rlim_cur = 1024;
                 ::setrlimit(RLIMIT_FSIZE, &small);
             }
-            const SettingsPlace place = KeepPlace(program, c.standard);
+            const Kept place = KeepPlace(program, c.standard);
             ::setrlimit(RLIMIT_FSIZE, &old);
             ::signal(SIGXFSZ, SIG_DFL);
             return place.file + "|" + (place.nothingKept ? "nothing kept" : "kept") + "|" +
@@ -2044,17 +2060,20 @@ TEST(SettingsPlace, AnInstalledStandardFileThatHoldsNothingNamesEveryPart) {
             std::string said;
             for (const unsigned mode : {0555u, 0755u}) {
                 ::chmod(program.c_str(), mode);
-                std::vector<SettingsPart> unread;
-                const SettingsStatus status =
-                    LoadSettingsOf(SettingsFileToRead(program), kScreenW, kScreenH, &unread);
-                said += std::string(status == SettingsStatus::Empty ? "empty" : "other") + " " +
-                        std::to_string(unread.size()) + ";";
+                const SettingsPlace place = SettingsFileToRead(program);
+                const SettingsRead read = ReadStartSettings(place, kScreenW, kScreenH);
+                const StartFound found = FindStartSettings(place, read, false);
+                const StartPlan plan = PlanStart(found);
+                said += std::string(read.status == SettingsStatus::Empty ? "empty" : "other") +
+                        (plan.says == StartSays::Unread ? " named " : " silent ") +
+                        std::to_string(found.unread.size()) + ";";
             }
             return said;
         });
         ::chmod(program.c_str(), 0755);
         if (!got) GTEST_SKIP() << "no other user to run as";
-        EXPECT_EQ(*got, "empty " + std::to_string(kPartCount - 1) + ";empty 0;");
+        const std::string every = std::to_string(kPartCount - 1);
+        EXPECT_EQ(*got, "empty named " + every + ";empty silent " + every + ";");
     }
     InitAllTables();
 }
