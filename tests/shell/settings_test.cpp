@@ -2078,6 +2078,190 @@ TEST(SettingsPlace, AnInstalledStandardFileThatHoldsNothingNamesEveryPart) {
     InitAllTables();
 }
 
+// What a start finds of the settings files, each state made on disk and
+// read as the design program's start reads it, by a plain user of an
+// installed program (a program folder the user may not write): the user's
+// own file and the program folder's, each missing, holding nothing (0 bytes,
+// line ends, the mark), cut, whole, at mode 000, a folder in its place, or
+// out of reach; whether the user's own file could be made (its folder there
+// but one that takes no file) and whether the file kept can be written.
+TEST(StartSettings, EachStateOfTheFilesIsFoundAsItStandsOnDisk) {
+    InitAllTables();
+    const std::string whole = SerializeSettings();
+    const std::string denied = SystemReason(EACCES);
+    enum Put { Bytes, Folder };
+    constexpr unsigned kNoFolder = 01000;
+    const struct {
+        const char* name;
+        bool users;           // the file put is the user's own, else the program folder's
+        Put put;              // what is put in the file's place
+        std::string bytes;    // the file's
+        unsigned mode;        // the file's
+        unsigned folderMode;  // the user's settings folder's; kNoFolder when it is not there
+        std::string found;    // user|program|installed|notMade|refused
+    } cases[] = {
+        {"user's file of 0 bytes", true, Bytes, "", 0644, 0700, "Empty|Missing|||"},
+        {"user's file of line ends", true, Bytes, "\r\n\r\n", 0644, 0700, "Empty|Missing|||"},
+        {"user's file of the mark", true, Bytes, "\xEF\xBB\xBF", 0644, 0700, "Empty|Missing|||"},
+        {"user's file cut", true, Bytes, whole.substr(0, whole.size() / 2), 0644, 0700,
+         "Damaged|Missing|||"},
+        {"user's file whole", true, Bytes, whole, 0644, 0700, "Whole|Missing|||"},
+        {"user's file 000", true, Bytes, whole, 0000, 0700, "Unreadable|Missing|||"},
+        {"a folder in the user's file's place", true, Folder, "", 0755, 0700,
+         "Unreadable|Missing|||"},
+        {"user's file read-only", true, Bytes, whole, 0444, 0700, "Whole|Missing|||" + denied},
+        {"user's folder 000", true, Bytes, whole, 0644, 0000, "OutOfReach|Whole|||"},
+        {"program's file of 0 bytes", false, Bytes, "", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file of line ends", false, Bytes, "\r\n\n", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file of the mark", false, Bytes, "\xEF\xBB\xBF", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file cut", false, Bytes, whole.substr(0, whole.size() / 2), 0644, kNoFolder,
+         "Missing|Damaged|installed||"},
+        {"program's file whole", false, Bytes, whole, 0644, kNoFolder, "Missing|Whole|installed||"},
+        {"program's file 000", false, Bytes, whole, 0000, kNoFolder,
+         "Missing|Unreadable|installed||"},
+        {"a folder in the program's file's place", false, Folder, "", 0755, kNoFolder,
+         "Missing|Unreadable|installed||"},
+        {"no program's file", false, Folder, "", 0, kNoFolder, "Missing|Missing|installed||"},
+        {"no program's file, the user's folder 555", false, Folder, "", 0, 0555,
+         "Missing|Missing|installed|" + denied + "|"},
+        {"program's file whole, the user's folder 555", false, Bytes, whole, 0644, 0555,
+         "Missing|Whole|installed|" + denied + "|"},
+    };
+    auto name = [](FileFound f) {
+        switch (f) {
+            case FileFound::Missing:
+                return "Missing";
+            case FileFound::Empty:
+                return "Empty";
+            case FileFound::Whole:
+                return "Whole";
+            case FileFound::Damaged:
+                return "Damaged";
+            case FileFound::Unreadable:
+                return "Unreadable";
+            case FileFound::OutOfReach:
+                return "OutOfReach";
+        }
+        return "?";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string program = dir / "program";
+        const std::string config = dir / "config";
+        const std::string folder = config + "/Talvo-SI";
+        fs::create_directories(program);
+        fs::create_directories(config);
+        if (c.folderMode != kNoFolder) fs::create_directories(folder);
+        // The user's own file stands in a folder of the user's; the program
+        // folder's is the office's, root's when the test runs as root.
+        const std::string file = c.users ? folder + "/Talvo-SI.ini" : program + "/Talvo-SI.ini";
+        if (c.put == Folder && c.mode != 0) fs::create_directories(file);
+        if (c.put == Bytes) WriteBytes(file, c.bytes);
+        if (c.users) WriteBytes(program + "/Talvo-SI.ini", whole);
+        if (c.put == Bytes) ::chmod(file.c_str(), c.mode);
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+        const ConfigHome home(config);
+        const auto got = test::AsPlainUser(config, [&] {
+            if (c.folderMode != kNoFolder) ::chmod(folder.c_str(), c.folderMode);
+            const SettingsPlace place = SettingsFileToRead(program);
+            const SettingsRead read = ReadStartSettings(place, kScreenW, kScreenH);
+            const StartFound found = FindStartSettings(place, read, true);
+            return std::string(name(found.user)) + "|" + name(found.program) + "|" +
+                   (found.installed ? "installed" : "") + "|" + found.notMade + "|" + found.refusal;
+        });
+        ::chmod(program.c_str(), 0755);
+        if (c.folderMode != kNoFolder) ::chmod(folder.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, c.found);
+    }
+    InitAllTables();
+}
+
+// The table from what a start found to what the run does, once for each
+// row that differs in outcome: which tables the run has, which file its exit
+// writes, whether the user's own file is made (a copy of the office's file,
+// or to be written at exit), whether a damaged file is copied first, what
+// the start says and whether the run's file is its own.
+TEST(StartSettings, TheTableSaysWhatEachFindingMakesOfTheRun) {
+    using F = FileFound;
+    const struct {
+        const char* name;
+        F user, program;
+        bool installed;
+        const char* notMade;
+        const char* refusal;
+        // tables kept made copied said (", standard named") (", own")
+        const char* plan;
+    } rows[] = {
+        {"the user's file whole", F::Whole, F::Missing, false, "", "",
+         "user user - - nothing, own"},
+        {"the user's file holding nothing", F::Empty, F::Missing, false, "", "",
+         "defaults user - - nothing, own"},
+        {"the user's file damaged", F::Damaged, F::Missing, false, "", "",
+         "user user - copied unread, own"},
+        {"the user's file damaged, not to be written", F::Damaged, F::Missing, false, "", "no",
+         "user nothing - - unread, own"},
+        {"the user's file whole, not to be written", F::Whole, F::Missing, false, "", "no",
+         "user nothing - - not kept, own"},
+        {"the user's file unreadable", F::Unreadable, F::Missing, false, "", "",
+         "defaults nothing - - unreadable, own"},
+        {"the user's file out of reach, the office's whole", F::OutOfReach, F::Whole, false, "", "",
+         "program nothing - - out of reach"},
+        {"the user's file out of reach, the office's damaged", F::OutOfReach, F::Damaged, false, "",
+         "", "program nothing - - out of reach, standard named"},
+        {"the user's file out of reach, the office's holding nothing", F::OutOfReach, F::Empty,
+         false, "", "", "defaults nothing - - out of reach, standard named"},
+        {"the user's file out of reach, no office's file", F::OutOfReach, F::Missing, false, "", "",
+         "defaults nothing - - out of reach"},
+        {"a program folder the user writes, no file", F::Missing, F::Missing, false, "", "",
+         "defaults program - - nothing, own"},
+        {"a program folder the user writes, its file damaged", F::Missing, F::Damaged, false, "",
+         "", "program program - copied unread, own"},
+        {"a program folder the user writes, its file holding nothing", F::Missing, F::Empty, false,
+         "", "", "defaults program - - nothing, own"},
+        {"installed, the office's file whole", F::Missing, F::Whole, true, "", "",
+         "user user copy - nothing, own"},
+        {"installed, the office's file whole, no copy made", F::Missing, F::Whole, true, "full", "",
+         "program nothing copy - not made"},
+        {"installed, no office's file", F::Missing, F::Missing, true, "", "",
+         "defaults user to write - nothing, own"},
+        {"installed, no office's file, the user's folder takes none", F::Missing, F::Missing, true,
+         "denied", "", "defaults nothing to write - not made"},
+        {"installed, the office's file damaged", F::Missing, F::Damaged, true, "", "",
+         "program nothing - - unread"},
+        {"installed, the office's file holding nothing", F::Missing, F::Empty, true, "", "",
+         "defaults nothing - - unread"},
+        {"installed, the office's file unreadable", F::Missing, F::Unreadable, true, "", "",
+         "defaults nothing - - unreadable"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        StartFound found;
+        found.user = r.user;
+        found.program = r.program;
+        found.installed = r.installed;
+        found.notMade = r.notMade;
+        found.refusal = r.refusal;
+        const StartPlan plan = PlanStart(found);
+        const char* tables[] = {"user", "program", "defaults"};
+        const char* keeps[] = {"user", "program", "nothing"};
+        const char* makes[] = {"-", "copy", "to write"};
+        const char* says[] = {"nothing", "out of reach", "unreadable",
+                              "unread",  "not made",     "not kept"};
+        const std::string got =
+            std::string(tables[static_cast<int>(plan.tables)]) + " " +
+            keeps[static_cast<int>(plan.keeps)] + " " + makes[static_cast<int>(plan.makes)] + " " +
+            (plan.copiesDamage ? "copied" : "-") + " " + says[static_cast<int>(plan.says)] +
+            (plan.namesStandard ? ", standard named" : "") + (plan.ownFile ? ", own" : "");
+        EXPECT_EQ(got, r.plan);
+    }
+}
+
 // Where the settings live is decided without making anything in the program
 // folder (the companion never writes, and a probe file would change the
 // folder under an administrator's eyes at every start), and once the user's

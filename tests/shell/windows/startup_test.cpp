@@ -672,6 +672,59 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
 }
 
+// An installed program without a settings file of the office's, whose user
+// has a settings folder of his own that takes no file (its modes spoilt):
+// the start says that the user's file cannot be made, that the run uses the
+// defaults and that what it changes is not kept, rather than the exit
+// finding out; the exit then writes nothing and says nothing. The companion,
+// which writes nothing, reads the defaults silently. Root may write any
+// folder, so the runs are made as a plain user.
+TEST_F(StartupTest, AUsersFolderThatTakesNoFileIsToldAtTheStart) {
+    const std::string program = Path("program");
+    const std::string config = Path("config");
+    const std::string settingsFolder = config + "/Talvo-SI";
+    const std::string user = settingsFolder + "/Talvo-SI.ini";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(settingsFolder);
+    WriteAll(program + "/Talvo-SI.HLP", "help");
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const auto wrong = AsPlainUser(config, [&] {
+        std::string wrong;
+        auto check = [&wrong](bool ok, const std::string& what) {
+            if (!ok) wrong += what + "\n";
+        };
+        ::chmod(settingsFolder.c_str(), 0555);
+        messages.Clear();
+        messages.Expect(user +
+                            " を作成できません。\rアクセスが拒否されました。\r\rこの実行では、す"
+                            "べての設定に既定の値を使います。\rこの実行で変えた設定は終了時に"
+                            "保存されません。",
+                        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        StartupEnvironment env{program, {}, folder, ""};
+        main.reset(StartTalvo(env));
+        main->SetEndProcess([this] { ++ended; });
+        check(messages.AllShown(), "the start did not say the user's file cannot be made");
+        StirrupDefaults.MaxSpacing = 280;
+        Click("ID_タルヴォ－SI の終了");
+        check(main->Unloaded() && ended == 1, "the run did not end");
+        check(messages.Shown().size() == 1u, "a message at exit");
+        main.reset();
+        std::string companionSaid;
+        companion::ReadCompanionSettings(program, &companionSaid);
+        check(companionSaid.empty(), "the companion said: " + companionSaid);
+        return wrong;
+    });
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::chmod(program.c_str(), 0755);
+    ::chmod(settingsFolder.c_str(), 0755);
+    if (!wrong) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(*wrong, "");
+    EXPECT_FALSE(std::filesystem::exists(user));
+    EXPECT_FALSE(std::filesystem::exists(program + "/Talvo-SI.ini"));
+}
+
 // The engineer's own settings file that cannot be looked at (its folder lost
 // its search permission, or it is another user's folder, as a run under
 // sudo leaves it) is not replaced by the program folder's file: the start
