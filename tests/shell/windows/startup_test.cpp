@@ -730,7 +730,8 @@ TEST_F(StartupTest, AUsersFolderThatTakesNoFileIsToldAtTheStart) {
 // sudo leaves it) is not replaced by the program folder's file: the start
 // names it and the folder that could not be opened, says which settings the
 // run uses in its place (the program folder's, or the defaults where it has
-// none) and that what the run changes is not kept; the exit writes nothing,
+// none or one that holds nothing, which is named as well, as a damaged one
+// is) and that what the run changes is not kept; the exit writes nothing,
 // neither there nor in the program folder, even one the user may write.
 // Root may look into any folder, so the runs are made as a plain user.
 TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
@@ -741,6 +742,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         bool programWritable;
         bool installedFile;    // the program folder has a settings file
         bool damaged = false;  // its bar table cannot be read
+        bool empty = false;    // it holds nothing but line ends
     } cases[] = {
         {"folder 644", 0644, false, false, true},
         {"folder 600", 0600, false, false, true},
@@ -749,6 +751,8 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         {"folder 644, a program folder the user may write", 0644, false, true, true},
         {"folder 000, no settings file in the program folder", 0000, false, false, false},
         {"folder 600, the program folder's file damaged", 0600, false, false, true, true},
+        {"folder 600, the program folder's file holding nothing", 0600, false, false, true, false,
+         true},
     };
     ::chmod(folder.c_str(), 0755);
     for (const auto& c : cases) {
@@ -769,6 +773,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         StirrupDefaults.MaxSpacing = 260;
         std::string standard = SerializeSettings();
         if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        if (c.empty) standard = "\r\n\r\n";
         if (c.installedFile) WriteAll(installedPath, standard);
         StirrupDefaults.MaxSpacing = 240;
         RebarSpecTable[0].Name = "利用者の鉄筋";
@@ -785,8 +790,8 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         const std::string told =
             user + " を読み取れません。\rフォルダー " + settingsFolder +
             " を開けません。アクセスが拒否されました。\r\rこの実行では、" +
-            (c.installedFile ? "代わりに " + installedPath + " の標準値を使います。"
-                             : std::string("すべての設定に既定の値を使います。")) +
+            (c.installedFile && !c.empty ? "代わりに " + installedPath + " の標準値を使います。"
+                                         : std::string("すべての設定に既定の値を使います。")) +
             "\rこの実行で変えた設定は終了時に保存されません。";
         const auto wrong = AsPlainUser(c.anotherUsers ? Path("nothing") : config, [&] {
             std::string wrong;
@@ -803,17 +808,28 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
                                     "\r\r・異形鉄筋の規格",
                                 MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
             }
+            // And one that holds nothing, every table of it.
+            if (c.empty) {
+                messages.Expect(
+                    installedPath +
+                        " の次の設定を読み取れなかったため、既定の値にしました。\r\r・最近使ったフ"
+                        "ァイルの一覧\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度および許"
+                        "容応力度\r・スターラップの設定\r・設計積雪深の設定\r・主鉄筋本数の算出"
+                        "条件\r・Mmax・Smax 算出式\r・プレートの許容曲げ応力度\r・鋼材の許容応力"
+                        "度\r・引き抜きに対する安全率",
+                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            }
             StartupEnvironment env{program, {}, folder, ""};
             main.reset(StartTalvo(env));
             main->SetEndProcess([this] { ++ended; });
             check(messages.AllShown(), "the start did not name the user's file");
-            check(StirrupDefaults.MaxSpacing == (c.installedFile ? 260 : 300),
+            check(StirrupDefaults.MaxSpacing == (c.installedFile && !c.empty ? 260 : 300),
                   "the run does not use the tables it names");
             check(RebarSpecTable[0].Name == "D10", "the bar table is not the standard one");
             StirrupDefaults.MaxSpacing = 280;
             Click("ID_タルヴォ－SI の終了");
             check(main->Unloaded() && ended == 1, "the run did not end");
-            check(messages.Shown().size() == (c.damaged ? 2u : 1u), "a message at exit");
+            check(messages.Shown().size() == (c.damaged || c.empty ? 2u : 1u), "a message at exit");
             main.reset();
             return wrong;
         });
