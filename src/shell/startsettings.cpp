@@ -88,23 +88,25 @@ StartPlan PlanStart(const StartFound& found) {
     // when there is none. A standard file that is not read whole is the
     // office's, to be mended where it stands: no user's file is made of it,
     // nor of the defaults in its place, and it is named at every start.
+    const TablesFrom standard =
+        Holds(found.program) ? TablesFrom::ProgramFile : TablesFrom::Defaults;
     switch (found.program) {
         case FileFound::Whole:
-        case FileFound::Missing:
-            plan.makes = found.program == FileFound::Whole ? MakesUsers::Copy : MakesUsers::ToWrite;
+        case FileFound::Missing: {
+            const MakesUsers makes =
+                found.program == FileFound::Whole ? MakesUsers::Copy : MakesUsers::ToWrite;
             if (!found.notMade.empty()) {
-                plan.tables = found.program == FileFound::Whole ? TablesFrom::ProgramFile
-                                                                : TablesFrom::Defaults;
+                plan.tables = standard;
                 plan.says = StartSays::NotMade;
-                return plan;
+            } else {
+                plan = OwnFile(found.program, TablesFrom::UserFile, Keeps::UserFile, found.refusal);
             }
-            plan = OwnFile(found.program, TablesFrom::UserFile, Keeps::UserFile, found.refusal);
-            plan.makes = found.program == FileFound::Whole ? MakesUsers::Copy : MakesUsers::ToWrite;
+            plan.makes = makes;
             return plan;
+        }
         case FileFound::Empty:
         case FileFound::Damaged:
-            plan.tables = found.program == FileFound::Damaged ? TablesFrom::ProgramFile
-                                                              : TablesFrom::Defaults;
+            plan.tables = standard;
             plan.says = StartSays::Unread;
             return plan;
         case FileFound::Unreadable:
