@@ -68,7 +68,11 @@ StartPlan PlanStart(const StartFound& found) {
             // The engineer's own settings may be there, unread: the run takes
             // the program folder's tables and keeps nothing anywhere; a
             // standard file not read whole is named as well.
-            plan.tables = Holds(found.program) ? TablesFrom::ProgramFile : TablesFrom::Defaults;
+            // A file of another program has no table of ours to take: the
+            // run has the defaults, said as such.
+            plan.tables = Holds(found.program) && found.unread.size() < EverySettingsPart().size()
+                              ? TablesFrom::ProgramFile
+                              : TablesFrom::Defaults;
             plan.says = StartSays::OutOfReach;
             plan.namesStandard =
                 found.program == FileFound::Damaged || found.program == FileFound::Empty;

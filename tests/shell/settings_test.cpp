@@ -2197,6 +2197,7 @@ TEST(StartSettings, TheTableSaysWhatEachFindingMakesOfTheRun) {
         const char* refusal;
         // tables kept made copied said (", standard named") (", own")
         const char* plan;
+        bool nothingRead = false;  // no table of the file read was read
     } rows[] = {
         {"the user's file whole", F::Whole, F::Missing, false, "", "",
          "user user - - nothing, own"},
@@ -2214,6 +2215,9 @@ TEST(StartSettings, TheTableSaysWhatEachFindingMakesOfTheRun) {
          "program nothing - - out of reach"},
         {"the user's file out of reach, the office's damaged", F::OutOfReach, F::Damaged, false, "",
          "", "program nothing - - out of reach, standard named"},
+        {"the user's file out of reach, another program's file in the office's place",
+         F::OutOfReach, F::Damaged, false, "", "",
+         "defaults nothing - - out of reach, standard named", true},
         {"the user's file out of reach, the office's holding nothing", F::OutOfReach, F::Empty,
          false, "", "", "defaults nothing - - out of reach, standard named"},
         {"the user's file out of reach, no office's file", F::OutOfReach, F::Missing, false, "", "",
@@ -2247,6 +2251,7 @@ TEST(StartSettings, TheTableSaysWhatEachFindingMakesOfTheRun) {
         found.installed = r.installed;
         found.notMade = r.notMade;
         found.refusal = r.refusal;
+        if (r.nothingRead) found.unread = EverySettingsPart();
         const StartPlan plan = PlanStart(found);
         const char* tables[] = {"user", "program", "defaults"};
         const char* keeps[] = {"user", "program", "nothing"};
