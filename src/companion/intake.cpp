@@ -2,6 +2,7 @@
 
 #include "companion/checks.h"
 #include "shell/numtext.h"
+#include "shell/startsettings.h"
 #include "shell/tables.h"
 
 namespace talvo::companion {
@@ -23,42 +24,50 @@ SettingsStatus ReadCompanionSettings(const std::string& programFolder, std::stri
     // The window rectangle of the file belongs to the design program; the
     // screen size only matters to it.
     const SettingsPlace place = SettingsFileToRead(programFolder);
-    const std::string& path = place.file;
-    std::vector<SettingsPart> unread;
-    std::string reason;
-    const SettingsStatus status = LoadSettings(path, 0, 0, &unread, &reason);
+    const SettingsRead read = ReadStartSettings(place, 0, 0);
     TrimBarNames();
-    if (unreadMessage == nullptr) return status;
+    if (unreadMessage == nullptr) return read.status;
     unreadMessage->clear();
-    // The engineer's own file could not be looked at: the study runs on the
-    // program folder's standard tables (or the built-in ones), which may not
-    // be the engineer's, and says so.
-    const bool outOfReach = !place.outOfReach.empty();
-    if (outOfReach) {
-        *unreadMessage = OutOfReachSettingsMessage(
-            place.outOfReach, place.reason, status == SettingsStatus::Loaded ? path : std::string(),
-            false);
-    }
-    if (status == SettingsStatus::Unreadable) {
-        // The program folder's file in place of the engineer's is told of
-        // above; its reason would only add to it.
-        if (!outOfReach) *unreadMessage = UnreadableSettingsMessage(path, reason, false);
-        return status;
-    }
-    if (status != SettingsStatus::Loaded && outOfReach) return status;
+    // The files are found as the design program finds them; the companion
+    // makes, copies and writes nothing, and says only what it reads.
+    const StartFound found = FindStartSettings(place, read, false);
+    const StartPlan plan = PlanStart(found);
     // Only the tables the study uses: the rest are the design program's,
     // which names them at its own start.
     std::vector<SettingsPart> used;
-    for (const SettingsPart part : unread) {
+    for (const SettingsPart part : found.unread) {
         if (part == SettingsPart::RebarSpec || part == SettingsPart::UnitWeight ||
             part == SettingsPart::AllowableStress || part == SettingsPart::RebarCount)
             used.push_back(part);
     }
-    if (!used.empty()) {
-        if (!unreadMessage->empty()) *unreadMessage += "\r\r";
-        *unreadMessage += UnreadSettingsMessage(path, used, nullptr);
+    std::vector<std::string> said;
+    switch (plan.says) {
+        case StartSays::OutOfReach:
+            // The engineer's own file could not be looked at: the study runs
+            // on the program folder's standard tables (or the built-in ones),
+            // which may not be the engineer's, and says so.
+            said.push_back(OutOfReachSettingsMessage(
+                place.outOfReach, place.reason,
+                plan.tables == TablesFrom::ProgramFile ? place.file : std::string(), false));
+            if (plan.namesStandard && !used.empty())
+                said.push_back(UnreadSettingsMessage(place.file, used, nullptr));
+            break;
+        case StartSays::Unreadable:
+            said.push_back(UnreadableSettingsMessage(place.file, read.reason, false));
+            break;
+        case StartSays::Unread:
+            if (!used.empty()) said.push_back(UnreadSettingsMessage(place.file, used, nullptr));
+            break;
+        case StartSays::Nothing:
+        case StartSays::NotMade:
+        case StartSays::NotKept:
+            break;
     }
-    return status;
+    for (const std::string& text : said) {
+        if (!unreadMessage->empty()) *unreadMessage += "\r\r";
+        *unreadMessage += text;
+    }
+    return read.status;
 }
 
 SettingsStatus TakeCompanionSettings(std::string_view bytes) {

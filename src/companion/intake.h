@@ -22,12 +22,15 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 // program folder's, its name matched without regard to case; nothing is made
 // to find out), as the design program reads it (either of its forms, with or
 // without the byte-order mark). A missing or foreign file gives the built-in
-// tables; in a file of the design program every value is validated and a
-// table with a missing or bad value gets its defaults, so no
-// bar has a zero area and no width class an empty bound. Bar names lose their
-// surrounding blanks. A standards table built from defaults takes the
-// companion's own names, the two reference standards without the "(参考)" that
-// the design program gives them; names read from the file stay as they are.
+// tables, and so does one that holds nothing (the standard file of an
+// installed program that holds nothing is named as one whose tables could
+// not be read, as the design program names it, startsettings.h); in a file
+// of the design program every value is validated and a table with a missing
+// or bad value gets its defaults, so no bar has a zero area and no width
+// class an empty bound. Bar names lose their surrounding blanks. A standards
+// table built from defaults takes the companion's own names, the two
+// reference standards without the "(参考)" that the design program gives
+// them; names read from the file stay as they are.
 // `unreadMessage`, when given, receives the message that names the tables of
 // the study that could not be read from a file of the design program and now
 // hold their defaults (UnreadSettingsMessage; the companion writes nothing,

@@ -1263,12 +1263,13 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
     const std::vector<std::string_view>& raw = split.lines;
     if (raw.empty() || !StartsWithSignature(raw[0])) {
         AllStandard(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
+        // A file that holds nothing lost nothing; whose it is decides what
+        // that means (the start's).
+        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            return SettingsStatus::Empty;
         // A file that holds anything at all may be the engineer's settings
         // with a damaged first line: nothing of it could be read.
-        if (bytes.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-            for (const PartRow& row : Parts())
-                if (row.part) unread.push_back(*row.part);
-        }
+        unread = EverySettingsPart();
         return SettingsStatus::Foreign;
     }
 
@@ -1359,9 +1360,7 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     // Taken before the reading, as of a design file: a write of another
     // program in between makes the exit ask rather than vouch for bytes
     // that were never read.
-    struct stat st {};
-    SettingsFileSeen =
-        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path), false};
+    SeeSettingsFile(path);
     if (unread != nullptr) unread->clear();
     if (reason != nullptr) reason->clear();
     LineGatherer lines;
@@ -1475,6 +1474,13 @@ std::string SettingsPartName(SettingsPart part) {
     return std::string();
 }
 
+std::vector<SettingsPart> EverySettingsPart() {
+    std::vector<SettingsPart> parts;
+    for (const PartRow& row : Parts())
+        if (row.part) parts.push_back(*row.part);
+    return parts;
+}
+
 std::string UnreadSettingsMessage(const std::string& path, const std::vector<SettingsPart>& unread,
                                   const DamagedCopy* kept) {
     std::string text = path + " の次の設定を読み取れなかったため、既定の値にしました。\r";
@@ -1536,6 +1542,12 @@ std::string SettingsWriteRefusal(const std::string& path) {
 std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason) {
     return path + " に書き込めません。\r" + reason + "\r\r設定は読み込みましたが、" +
            kChangesNotKept;
+}
+
+void SeeSettingsFile(const std::string& path) {
+    struct stat st {};
+    SettingsFileSeen =
+        SettingsFileState{path, ::lstat(path.c_str(), &st) == 0, TakeFileStamp(path), false};
 }
 
 void LeaveSettingsAsIs(const std::string& path) {

@@ -18,8 +18,10 @@ namespace talvo {
 // The settings file's first line (the design-file signature followed by "a").
 extern const std::string kSettingsSignature;
 
-// Unreadable: a file stands there that this user may not read.
-enum class SettingsStatus { Loaded, Missing, Foreign, Unreadable };
+// Empty: a file that holds nothing, no byte but blanks and line ends after
+// the byte-order mark. Unreadable: a file stands there that this user may
+// not read.
+enum class SettingsStatus { Loaded, Missing, Foreign, Empty, Unreadable };
 
 // The parts of the settings file that are read each as a whole, in file
 // order: one that cannot be read gets its defaults, and no other does. The
@@ -40,11 +42,14 @@ enum class SettingsPart {
 };
 // The name the engineer knows a part by: its settings dialog's or menu's.
 std::string SettingsPartName(SettingsPart part);
+// Every part, in file order: those of a file none of which could be read.
+std::vector<SettingsPart> EverySettingsPart();
 
 // Reads the settings into the window geometry, the recent-file list and the
 // tables. A missing file (a link that leads nowhere included) gives every
 // table its defaults and a centred window of 9600 x 6600 twips; a foreign
-// first line the same with 9585 x 5910 (screen size in twips). A file that
+// first line the same with 9585 x 5910 (screen size in twips), and so does a
+// file that holds nothing (Empty). A file that
 // stands there but cannot be opened (its permissions), what is no ordinary
 // file (a folder, a pipe, a socket, a device, links that lead round in a
 // circle) and a link that leads into a folder that is not there give the
@@ -73,7 +78,7 @@ std::string SettingsPartName(SettingsPart part);
 // `unread`, when given, receives the parts of a file of the program that
 // could not be read and got their defaults, in file order: for a foreign
 // file that holds anything, every part (it may be the engineer's file with a
-// damaged first line); none for a missing or unreadable one.
+// damaged first line); none for a missing, empty or unreadable one.
 // SettingsFileSeen is taken of the file before it is read.
 SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int screenHeightTwips,
                             std::vector<SettingsPart>* unread = nullptr,
@@ -122,6 +127,9 @@ std::string SettingsWriteRefusal(const std::string& path);
 // The message at start about a settings file that was read but cannot be
 // written: the file, the reason, and that what this run changes is not kept.
 std::string NotKeptSettingsMessage(const std::string& path, const std::string& reason);
+// Takes the file at `path` as the one the run read (SettingsFileSeen): the
+// user's own file a start made in place of the file it read.
+void SeeSettingsFile(const std::string& path);
 // Marks the settings file at `path` as one the exit leaves as it is (the
 // start said so).
 void LeaveSettingsAsIs(const std::string& path);

@@ -117,38 +117,36 @@ SettingsPlace SettingsFileToRead(const std::string& programFolder) {
         return place;
     }
     place.file = FindSettingsFile(programFolder);
+    place.standard = place.outOfReach.empty() && !user.empty() && !FolderTakesFiles(programFolder);
     return place;
 }
 
-SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
-                                 StandardRead standard) {
-    SettingsPlace place = read;
+std::string MakeUsersSettingsFile(const std::string& standardFile) {
     const std::string user = UserSettingsFile();
-    // A user's file that is there is kept to; one that could not be looked at
-    // may be there: nothing is made or copied around it.
-    if (place.file == user || !place.outOfReach.empty()) return place;
-    if (user.empty() || FolderTakesFiles(programFolder)) return place;
-    place.nothingKept = true;
-    if (standard == StandardRead::Damaged) return place;
+    const std::filesystem::path folder = std::filesystem::path(user).parent_path();
     std::vector<std::string> made;
-    if (const int err = MakeUserFolder(std::filesystem::path(user).parent_path(), made)) {
+    if (const int err = MakeUserFolder(folder, made)) {
         RemoveMadeFolders(made);
-        place.notMade = SystemReason(err);
-        return place;
+        return SystemReason(err);
+    }
+    if (standardFile.empty()) {
+        // Written at exit: a folder that is there but takes no file (another
+        // user's, its modes spoilt) is said now, not found out at the exit.
+        if (!FolderTakesFiles(folder.string())) {
+            const int err = errno;
+            RemoveMadeFolders(made);
+            return SystemReason(err);
+        }
+        return std::string();
     }
     // The copy is whole, however large the file: a copy cut short would be
     // a damaged file of the user's from the first start.
-    if (standard == StandardRead::Whole) {
-        ReplaceFailure failure;
-        if (!CopyFileWhole(place.file, user, &failure).empty()) {
-            RemoveMadeFolders(made);
-            place.notMade = SystemReason(failure.err);
-            return place;
-        }
+    ReplaceFailure failure;
+    if (!CopyFileWhole(standardFile, user, &failure).empty()) {
+        RemoveMadeFolders(made);
+        return SystemReason(failure.err);
     }
-    place.file = user;
-    place.nothingKept = false;
-    return place;
+    return std::string();
 }
 
 namespace {

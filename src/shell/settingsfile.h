@@ -44,40 +44,24 @@ struct SettingsPlace {
     // Why the user's file could not be looked at: the folder that could not
     // be opened and SystemReason's words.
     std::string reason;
-    // The run reads the program folder's file, which it may not write, and
-    // no user's own file stands in its place: what the run changes is not
-    // kept (SettingsFileToKeep).
-    bool nothingKept = false;
-    // Why the user's own file could not be made (SystemReason's words of the
-    // step that failed); nothing made on the way is left. "" when it was.
-    std::string notMade;
+    // `file` is the standard file of an installed program, the office's
+    // tables: the program folder's, in a folder its user may not write, read
+    // while the user's own file is not there yet (the design program's start
+    // makes it of this one, startsettings.h).
+    bool standard = false;
 };
 // The settings file both programs read: the user's own file once it exists
 // (anything under its name, a link that leads nowhere included), else the
 // program folder's. Nothing is made or changed.
 SettingsPlace SettingsFileToRead(const std::string& programFolder);
-// What a start made of the program folder's settings file, the standard
-// tables of the office, when it read that file.
-enum class StandardRead {
-    None,     // no file there: the built-in tables
-    Whole,    // every table read (a file of another program counts here)
-    Damaged,  // there, but not read, or not every table of it
-};
-// The settings file the design program writes at exit, once the start has
-// read `read.file` (SettingsFileToRead's place) and found `standard` there.
-// That of `read`, except for a program folder that cannot be written and a
-// user's own file that does not exist yet: the user's file is made then
-// (the folders that are not there with it, its own of mode 0700; a folder
-// that is there keeps its permissions), as a whole copy of the program
-// folder's file when there is one, whatever its size, or to be written at
-// exit when there is none. A standard file that could not be read whole is
-// the office's, to be mended where it stands: no user's file is made of it,
-// nor of the defaults in its place, so that every start reads it again and
-// the office's tables are used as soon as it can be read. Should the user's
-// file be out of reach, or not be made, the program folder's file, which
-// the run then does not write (`nothingKept`).
-SettingsPlace SettingsFileToKeep(const std::string& programFolder, const SettingsPlace& read,
-                                 StandardRead standard);
+// Makes the user's own settings file of an installed program (the folders
+// that are not there with it, its own of mode 0700; a folder that is there
+// keeps its permissions): a whole copy of the program folder's file
+// `standardFile`, whatever its size, or, when `standardFile` is "", nothing
+// yet, to be written at exit (the folder must then take it). Returns why it
+// could not be made (SystemReason's words of the step that failed), with
+// nothing made on the way left, or "".
+std::string MakeUsersSettingsFile(const std::string& standardFile);
 
 // The copy of a settings file that could not be read whole, kept beside it
 // before the exit writes the file anew.

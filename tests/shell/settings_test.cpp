@@ -34,6 +34,7 @@
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/settingslineup.h"
+#include "shell/startsettings.h"
 #include "shell/tables.h"
 #include "support/plain_user.h"
 
@@ -344,8 +345,7 @@ TEST_F(SettingsFile, MissingOrForeignFileGivesDefaultsAndACentredWindow) {
         {"screen smaller than the window", nullptr, "", 8000, 6000, SettingsStatus::Missing, -800,
          -300, 9600, 6600},
         // (19200 - 9585) / 2 = 4807.5 gives 4808; (14400 - 5910) / 2 = 4245.
-        {"empty file", "f", "", kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245, 9585,
-         5910},
+        {"empty file", "f", "", kScreenW, kScreenH, SettingsStatus::Empty, 4808, 4245, 9585, 5910},
         {"signature without a", "f", '"' + kSettingsSignature.substr(0, 72) + '"' + afterFirstLine,
          kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245, 9585, 5910},
         {"other case", "f", lowerCase, kScreenW, kScreenH, SettingsStatus::Foreign, 4808, 4245,
@@ -1014,8 +1014,8 @@ TEST_F(SettingsFile, LongLineDamagesItsOwnTableAloneWhateverTheFileLength) {
 }
 
 // A foreign first line may be the engineer's file with its first line
-// damaged: a file that holds anything names every part as not read; an
-// empty one, like a missing one, names none.
+// damaged: a file that holds anything names every part as not read; one that
+// holds nothing, like a missing one, names none.
 TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     std::vector<SettingsPart> unread;
     SetEditedState();
@@ -1025,12 +1025,45 @@ TEST_F(SettingsFile, ForeignFileThatHoldsSomethingNamesEveryPart) {
     EXPECT_EQ(unread.size(), static_cast<std::size_t>(kPartCount - 1));
     EXPECT_EQ(unread.front(), SettingsPart::RecentFiles);
     EXPECT_EQ(unread.back(), SettingsPart::PullOutSafety);
-    EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Foreign);
+    EXPECT_EQ(LoadSettingsFromBytes("\r\n", kScreenW, kScreenH, &unread), SettingsStatus::Empty);
     EXPECT_TRUE(unread.empty());
     TempDir dir;
     EXPECT_EQ(LoadSettings(dir / "Talvo-SI.ini", kScreenW, kScreenH, &unread),
               SettingsStatus::Missing);
     EXPECT_TRUE(unread.empty());
+}
+
+// A file that holds nothing, no byte but blanks and line ends after the
+// byte-order mark, is told apart from another program's: it names no part,
+// and it gets the defaults and the window of a foreign file. One byte more
+// of anything makes it foreign, every part named.
+TEST_F(SettingsFile, AFileThatHoldsNothingIsToldApart) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string bytes;
+        SettingsStatus status;
+    } cases[] = {
+        {"0 bytes", "", SettingsStatus::Empty},
+        {"line ends", "\r\n\r\n\n\r", SettingsStatus::Empty},
+        {"blanks", "  \t \r\n ", SettingsStatus::Empty},
+        {"the mark", mark, SettingsStatus::Empty},
+        {"the mark and line ends", mark + "\r\n\r\n", SettingsStatus::Empty},
+        {"a letter among line ends", "\r\n\r\nx\r\n", SettingsStatus::Foreign},
+        {"the mark twice", mark + mark, SettingsStatus::Foreign},
+        {"zero bytes of a file a crash left", std::string(3, '\0'), SettingsStatus::Foreign},
+    };
+    const std::size_t every = static_cast<std::size_t>(kPartCount - 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEditedState();
+        std::vector<SettingsPart> unread;
+        EXPECT_EQ(LoadSettingsFromBytes(c.bytes, kScreenW, kScreenH, &unread), c.status);
+        EXPECT_EQ(unread.size(), c.status == SettingsStatus::Empty ? 0u : every);
+        EXPECT_EQ(WinWidth, 9585);
+        EXPECT_EQ(WinHeight, 5910);
+        EXPECT_EQ(StirrupDefaults.ScFormula, 0);
+    }
 }
 
 // A start's wait for the turn to copy, as the program's box waits, without
@@ -1627,7 +1660,9 @@ TEST_F(SettingsFile, DamagedInputNeverCrashes) {
     for (std::size_t n = 0; n <= file.size(); ++n) {
         SCOPED_TRACE(n);
         const auto status = LoadSettingsFromBytes(file.substr(0, n), kScreenW, kScreenH);
-        EXPECT_EQ(status, n >= 75 ? SettingsStatus::Loaded : SettingsStatus::Foreign);
+        EXPECT_EQ(status, n >= 75  ? SettingsStatus::Loaded
+                          : n == 0 ? SettingsStatus::Empty
+                                   : SettingsStatus::Foreign);
         ExpectUsableState();
         if (HasFailure()) return;
     }
@@ -1750,10 +1785,23 @@ private:
     std::optional<std::string> old_;
 };
 
-// The place the design program keeps its settings in, after a start read
-// the place SettingsFileToRead gives and found the standard file `standard`.
-SettingsPlace KeepPlace(const std::string& program, StandardRead standard = StandardRead::Whole) {
-    return SettingsFileToKeep(program, SettingsFileToRead(program), standard);
+// Where the design program keeps its settings, after a start read the file
+// SettingsFileToRead gives and found it `read` (whole, damaged or missing).
+struct Kept {
+    std::string file;
+    std::string outOfReach;
+    std::string reason;
+    bool nothingKept = false;
+    std::string notMade;
+};
+Kept KeepPlace(const std::string& program, FileFound read = FileFound::Whole) {
+    const SettingsPlace place = SettingsFileToRead(program);
+    SettingsRead got;
+    got.status = read == FileFound::Missing ? SettingsStatus::Missing : SettingsStatus::Loaded;
+    if (read == FileFound::Damaged) got.unread = {SettingsPart::RebarSpec};
+    const StartFound found = FindStartSettings(place, got, true);
+    return Kept{found.file, place.outOfReach, place.reason,
+                PlanStart(found).keeps == Keeps::Nothing, found.notMade};
 }
 
 unsigned ModeOf(const std::string& path) {
@@ -1868,8 +1916,10 @@ TEST(SettingsPlace, UsersFileOutOfSightIsNeitherReplacedNorPassedOver) {
         const ConfigHome home(config);
         const auto got = test::AsPlainUser(c.anotherUsers ? dir / "nothing" : config, [&] {
             std::string said;
-            for (const SettingsPlace& place : {KeepPlace(program), SettingsFileToRead(program)})
-                said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
+            const Kept kept = KeepPlace(program);
+            said += kept.file + "|" + kept.outOfReach + "|" + kept.reason + "\n";
+            const SettingsPlace place = SettingsFileToRead(program);
+            said += place.file + "|" + place.outOfReach + "|" + place.reason + "\n";
             return said;
         });
         if (!got) GTEST_SKIP() << "no other user to run as";
@@ -1935,17 +1985,17 @@ TEST(SettingsPlace, LargeInstalledFileIsCopiedWhole) {
 TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
     const struct {
         const char* name;
-        StandardRead standard;
+        FileFound standard;
         bool installedFile;
         bool configThere;  // the folder above the user's settings folder
         bool sizeLimit;    // no file of more than 1 KiB can be written
         bool userFileMade;
     } cases[] = {
-        {"damaged", StandardRead::Damaged, true, false, false, false},
-        {"damaged, the folder above there", StandardRead::Damaged, true, true, false, false},
-        {"whole, no room for the copy", StandardRead::Whole, true, false, true, false},
-        {"whole, no room, the folder above there", StandardRead::Whole, true, true, true, false},
-        {"no standard file", StandardRead::None, false, false, false, true},
+        {"damaged", FileFound::Damaged, true, false, false, false},
+        {"damaged, the folder above there", FileFound::Damaged, true, true, false, false},
+        {"whole, no room for the copy", FileFound::Whole, true, false, true, false},
+        {"whole, no room, the folder above there", FileFound::Whole, true, true, true, false},
+        {"no standard file", FileFound::Missing, false, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1970,7 +2020,7 @@ TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
                 small.rlim_cur = 1024;
                 ::setrlimit(RLIMIT_FSIZE, &small);
             }
-            const SettingsPlace place = KeepPlace(program, c.standard);
+            const Kept place = KeepPlace(program, c.standard);
             ::setrlimit(RLIMIT_FSIZE, &old);
             ::signal(SIGXFSZ, SIG_DFL);
             return place.file + "|" + (place.nothingKept ? "nothing kept" : "kept") + "|" +
@@ -1989,6 +2039,232 @@ TEST(SettingsPlace, NoUsersFileOfAStandardFileNotReadWholeOrNotCopied) {
         EXPECT_FALSE(fs::exists(dir / "config/Talvo-SI"));
     }
     InitAllTables();
+}
+
+// The standard file of an installed program that holds nothing, in each of
+// its forms, is read as one none of whose tables could be read: every part
+// is named (the office's tables are gone from it). The same file in a
+// program folder its user may write is the user's own and names none.
+TEST(SettingsPlace, AnInstalledStandardFileThatHoldsNothingNamesEveryPart) {
+    TempDir dir;
+    const std::string program = dir / "program";
+    fs::create_directory(program);
+    ::chmod(dir.path().c_str(), 0777);
+    const ConfigHome home(dir / "config");
+    for (const std::string& bytes : {std::string(), std::string("\r\n\r\n\n"),
+                                     std::string(" \t  \r\n "), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        ::chmod(program.c_str(), 0755);
+        WriteBytes(program + "/Talvo-SI.ini", bytes);
+        const auto got = test::AsPlainUser(dir.path(), [&] {
+            std::string said;
+            for (const unsigned mode : {0555u, 0755u}) {
+                ::chmod(program.c_str(), mode);
+                const SettingsPlace place = SettingsFileToRead(program);
+                const SettingsRead read = ReadStartSettings(place, kScreenW, kScreenH);
+                const StartFound found = FindStartSettings(place, read, false);
+                const StartPlan plan = PlanStart(found);
+                said += std::string(read.status == SettingsStatus::Empty ? "empty" : "other") +
+                        (plan.says == StartSays::Unread ? " named " : " silent ") +
+                        std::to_string(found.unread.size()) + ";";
+            }
+            return said;
+        });
+        ::chmod(program.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        const std::string every = std::to_string(kPartCount - 1);
+        EXPECT_EQ(*got, "empty named " + every + ";empty silent " + every + ";");
+    }
+    InitAllTables();
+}
+
+// What a start finds of the settings files, each state made on disk and
+// read as the design program's start reads it, by a plain user of an
+// installed program (a program folder the user may not write): the user's
+// own file and the program folder's, each missing, holding nothing (0 bytes,
+// line ends, the mark), cut, whole, at mode 000, a folder in its place, or
+// out of reach; whether the user's own file could be made (its folder there
+// but one that takes no file) and whether the file kept can be written.
+TEST(StartSettings, EachStateOfTheFilesIsFoundAsItStandsOnDisk) {
+    InitAllTables();
+    const std::string whole = SerializeSettings();
+    const std::string denied = SystemReason(EACCES);
+    enum Put { Bytes, Folder };
+    constexpr unsigned kNoFolder = 01000;
+    const struct {
+        const char* name;
+        bool users;           // the file put is the user's own, else the program folder's
+        Put put;              // what is put in the file's place
+        std::string bytes;    // the file's
+        unsigned mode;        // the file's
+        unsigned folderMode;  // the user's settings folder's; kNoFolder when it is not there
+        std::string found;    // user|program|installed|notMade|refused
+    } cases[] = {
+        {"user's file of 0 bytes", true, Bytes, "", 0644, 0700, "Empty|Missing|||"},
+        {"user's file of line ends", true, Bytes, "\r\n\r\n", 0644, 0700, "Empty|Missing|||"},
+        {"user's file of the mark", true, Bytes, "\xEF\xBB\xBF", 0644, 0700, "Empty|Missing|||"},
+        {"user's file cut", true, Bytes, whole.substr(0, whole.size() / 2), 0644, 0700,
+         "Damaged|Missing|||"},
+        {"user's file whole", true, Bytes, whole, 0644, 0700, "Whole|Missing|||"},
+        {"user's file 000", true, Bytes, whole, 0000, 0700, "Unreadable|Missing|||"},
+        {"a folder in the user's file's place", true, Folder, "", 0755, 0700,
+         "Unreadable|Missing|||"},
+        {"user's file read-only", true, Bytes, whole, 0444, 0700, "Whole|Missing|||" + denied},
+        {"user's folder 000", true, Bytes, whole, 0644, 0000, "OutOfReach|Whole|||"},
+        {"program's file of 0 bytes", false, Bytes, "", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file of line ends", false, Bytes, "\r\n\n", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file of the mark", false, Bytes, "\xEF\xBB\xBF", 0644, kNoFolder,
+         "Missing|Empty|installed||"},
+        {"program's file cut", false, Bytes, whole.substr(0, whole.size() / 2), 0644, kNoFolder,
+         "Missing|Damaged|installed||"},
+        {"program's file whole", false, Bytes, whole, 0644, kNoFolder, "Missing|Whole|installed||"},
+        {"program's file 000", false, Bytes, whole, 0000, kNoFolder,
+         "Missing|Unreadable|installed||"},
+        {"a folder in the program's file's place", false, Folder, "", 0755, kNoFolder,
+         "Missing|Unreadable|installed||"},
+        {"no program's file", false, Folder, "", 0, kNoFolder, "Missing|Missing|installed||"},
+        {"no program's file, the user's folder 555", false, Folder, "", 0, 0555,
+         "Missing|Missing|installed|" + denied + "|"},
+        {"program's file whole, the user's folder 555", false, Bytes, whole, 0644, 0555,
+         "Missing|Whole|installed|" + denied + "|"},
+    };
+    auto name = [](FileFound f) {
+        switch (f) {
+            case FileFound::Missing:
+                return "Missing";
+            case FileFound::Empty:
+                return "Empty";
+            case FileFound::Whole:
+                return "Whole";
+            case FileFound::Damaged:
+                return "Damaged";
+            case FileFound::Unreadable:
+                return "Unreadable";
+            case FileFound::OutOfReach:
+                return "OutOfReach";
+        }
+        return "?";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string program = dir / "program";
+        const std::string config = dir / "config";
+        const std::string folder = config + "/Talvo-SI";
+        fs::create_directories(program);
+        fs::create_directories(config);
+        if (c.folderMode != kNoFolder) fs::create_directories(folder);
+        // The user's own file stands in a folder of the user's; the program
+        // folder's is the office's, root's when the test runs as root.
+        const std::string file = c.users ? folder + "/Talvo-SI.ini" : program + "/Talvo-SI.ini";
+        if (c.put == Folder && c.mode != 0) fs::create_directories(file);
+        if (c.put == Bytes) WriteBytes(file, c.bytes);
+        if (c.users) WriteBytes(program + "/Talvo-SI.ini", whole);
+        if (c.put == Bytes) ::chmod(file.c_str(), c.mode);
+        ::chmod(dir.path().c_str(), 0755);
+        ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+        const ConfigHome home(config);
+        const auto got = test::AsPlainUser(config, [&] {
+            if (c.folderMode != kNoFolder) ::chmod(folder.c_str(), c.folderMode);
+            const SettingsPlace place = SettingsFileToRead(program);
+            const SettingsRead read = ReadStartSettings(place, kScreenW, kScreenH);
+            const StartFound found = FindStartSettings(place, read, true);
+            return std::string(name(found.user)) + "|" + name(found.program) + "|" +
+                   (found.installed ? "installed" : "") + "|" + found.notMade + "|" + found.refusal;
+        });
+        ::chmod(program.c_str(), 0755);
+        if (c.folderMode != kNoFolder) ::chmod(folder.c_str(), 0755);
+        if (!got) GTEST_SKIP() << "no other user to run as";
+        EXPECT_EQ(*got, c.found);
+    }
+    InitAllTables();
+}
+
+// The table from what a start found to what the run does, once for each
+// row that differs in outcome: which tables the run has, which file its exit
+// writes, whether the user's own file is made (a copy of the office's file,
+// or to be written at exit), whether a damaged file is copied first, what
+// the start says and whether the run's file is its own.
+TEST(StartSettings, TheTableSaysWhatEachFindingMakesOfTheRun) {
+    using F = FileFound;
+    const struct {
+        const char* name;
+        F user, program;
+        bool installed;
+        const char* notMade;
+        const char* refusal;
+        // tables kept made copied said (", standard named") (", own")
+        const char* plan;
+        bool nothingRead = false;  // no table of the file read was read
+    } rows[] = {
+        {"the user's file whole", F::Whole, F::Missing, false, "", "",
+         "user user - - nothing, own"},
+        {"the user's file holding nothing", F::Empty, F::Missing, false, "", "",
+         "defaults user - - nothing, own"},
+        {"the user's file damaged", F::Damaged, F::Missing, false, "", "",
+         "user user - copied unread, own"},
+        {"the user's file damaged, not to be written", F::Damaged, F::Missing, false, "", "no",
+         "user nothing - - unread, own"},
+        {"the user's file whole, not to be written", F::Whole, F::Missing, false, "", "no",
+         "user nothing - - not kept, own"},
+        {"the user's file unreadable", F::Unreadable, F::Missing, false, "", "",
+         "defaults nothing - - unreadable, own"},
+        {"the user's file out of reach, the office's whole", F::OutOfReach, F::Whole, false, "", "",
+         "program nothing - - out of reach"},
+        {"the user's file out of reach, the office's damaged", F::OutOfReach, F::Damaged, false, "",
+         "", "program nothing - - out of reach, standard named"},
+        {"the user's file out of reach, another program's file in the office's place",
+         F::OutOfReach, F::Damaged, false, "", "",
+         "defaults nothing - - out of reach, standard named", true},
+        {"the user's file out of reach, the office's holding nothing", F::OutOfReach, F::Empty,
+         false, "", "", "defaults nothing - - out of reach, standard named"},
+        {"the user's file out of reach, no office's file", F::OutOfReach, F::Missing, false, "", "",
+         "defaults nothing - - out of reach"},
+        {"a program folder the user writes, no file", F::Missing, F::Missing, false, "", "",
+         "defaults program - - nothing, own"},
+        {"a program folder the user writes, its file damaged", F::Missing, F::Damaged, false, "",
+         "", "program program - copied unread, own"},
+        {"a program folder the user writes, its file holding nothing", F::Missing, F::Empty, false,
+         "", "", "defaults program - - nothing, own"},
+        {"installed, the office's file whole", F::Missing, F::Whole, true, "", "",
+         "user user copy - nothing, own"},
+        {"installed, the office's file whole, no copy made", F::Missing, F::Whole, true, "full", "",
+         "program nothing copy - not made"},
+        {"installed, no office's file", F::Missing, F::Missing, true, "", "",
+         "defaults user to write - nothing, own"},
+        {"installed, no office's file, the user's folder takes none", F::Missing, F::Missing, true,
+         "denied", "", "defaults nothing to write - not made"},
+        {"installed, the office's file damaged", F::Missing, F::Damaged, true, "", "",
+         "program nothing - - unread"},
+        {"installed, the office's file holding nothing", F::Missing, F::Empty, true, "", "",
+         "defaults nothing - - unread"},
+        {"installed, the office's file unreadable", F::Missing, F::Unreadable, true, "", "",
+         "defaults nothing - - unreadable"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        StartFound found;
+        found.user = r.user;
+        found.program = r.program;
+        found.installed = r.installed;
+        found.notMade = r.notMade;
+        found.refusal = r.refusal;
+        if (r.nothingRead) found.unread = EverySettingsPart();
+        const StartPlan plan = PlanStart(found);
+        const char* tables[] = {"user", "program", "defaults"};
+        const char* keeps[] = {"user", "program", "nothing"};
+        const char* makes[] = {"-", "copy", "to write"};
+        const char* says[] = {"nothing", "out of reach", "unreadable",
+                              "unread",  "not made",     "not kept"};
+        const std::string got =
+            std::string(tables[static_cast<int>(plan.tables)]) + " " +
+            keeps[static_cast<int>(plan.keeps)] + " " + makes[static_cast<int>(plan.makes)] + " " +
+            (plan.copiesDamage ? "copied" : "-") + " " + says[static_cast<int>(plan.says)] +
+            (plan.namesStandard ? ", standard named" : "") + (plan.ownFile ? ", own" : "");
+        EXPECT_EQ(got, r.plan);
+    }
 }
 
 // Where the settings live is decided without making anything in the program

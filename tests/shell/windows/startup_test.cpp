@@ -672,12 +672,66 @@ TEST_F(StartupTest, InstalledProgramKeepsSettingsInTheUsersOwnFile) {
     EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
 }
 
+// An installed program without a settings file of the office's, whose user
+// has a settings folder of his own that takes no file (its modes spoilt):
+// the start says that the user's file cannot be made, that the run uses the
+// defaults and that what it changes is not kept, rather than the exit
+// finding out; the exit then writes nothing and says nothing. The companion,
+// which writes nothing, reads the defaults silently. Root may write any
+// folder, so the runs are made as a plain user.
+TEST_F(StartupTest, AUsersFolderThatTakesNoFileIsToldAtTheStart) {
+    const std::string program = Path("program");
+    const std::string config = Path("config");
+    const std::string settingsFolder = config + "/Talvo-SI";
+    const std::string user = settingsFolder + "/Talvo-SI.ini";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(settingsFolder);
+    WriteAll(program + "/Talvo-SI.HLP", "help");
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const auto wrong = AsPlainUser(config, [&] {
+        std::string wrong;
+        auto check = [&wrong](bool ok, const std::string& what) {
+            if (!ok) wrong += what + "\n";
+        };
+        ::chmod(settingsFolder.c_str(), 0555);
+        messages.Clear();
+        messages.Expect(user +
+                            " を作成できません。\rアクセスが拒否されました。\r\rこの実行では、す"
+                            "べての設定に既定の値を使います。\rこの実行で変えた設定は終了時に"
+                            "保存されません。",
+                        MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+        StartupEnvironment env{program, {}, folder, ""};
+        main.reset(StartTalvo(env));
+        main->SetEndProcess([this] { ++ended; });
+        check(messages.AllShown(), "the start did not say the user's file cannot be made");
+        StirrupDefaults.MaxSpacing = 280;
+        Click("ID_タルヴォ－SI の終了");
+        check(main->Unloaded() && ended == 1, "the run did not end");
+        check(messages.Shown().size() == 1u, "a message at exit");
+        main.reset();
+        std::string companionSaid;
+        companion::ReadCompanionSettings(program, &companionSaid);
+        check(companionSaid.empty(), "the companion said: " + companionSaid);
+        return wrong;
+    });
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::chmod(program.c_str(), 0755);
+    ::chmod(settingsFolder.c_str(), 0755);
+    if (!wrong) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(*wrong, "");
+    EXPECT_FALSE(std::filesystem::exists(user));
+    EXPECT_FALSE(std::filesystem::exists(program + "/Talvo-SI.ini"));
+}
+
 // The engineer's own settings file that cannot be looked at (its folder lost
 // its search permission, or it is another user's folder, as a run under
 // sudo leaves it) is not replaced by the program folder's file: the start
 // names it and the folder that could not be opened, says which settings the
 // run uses in its place (the program folder's, or the defaults where it has
-// none) and that what the run changes is not kept; the exit writes nothing,
+// none or one that holds nothing, which is named as well, as a damaged one
+// is) and that what the run changes is not kept; the exit writes nothing,
 // neither there nor in the program folder, even one the user may write.
 // Root may look into any folder, so the runs are made as a plain user.
 TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
@@ -688,6 +742,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         bool programWritable;
         bool installedFile;    // the program folder has a settings file
         bool damaged = false;  // its bar table cannot be read
+        bool empty = false;    // it holds nothing but line ends
     } cases[] = {
         {"folder 644", 0644, false, false, true},
         {"folder 600", 0600, false, false, true},
@@ -696,6 +751,8 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         {"folder 644, a program folder the user may write", 0644, false, true, true},
         {"folder 000, no settings file in the program folder", 0000, false, false, false},
         {"folder 600, the program folder's file damaged", 0600, false, false, true, true},
+        {"folder 600, the program folder's file holding nothing", 0600, false, false, true, false,
+         true},
     };
     ::chmod(folder.c_str(), 0755);
     for (const auto& c : cases) {
@@ -716,6 +773,7 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         StirrupDefaults.MaxSpacing = 260;
         std::string standard = SerializeSettings();
         if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        if (c.empty) standard = "\r\n\r\n";
         if (c.installedFile) WriteAll(installedPath, standard);
         StirrupDefaults.MaxSpacing = 240;
         RebarSpecTable[0].Name = "利用者の鉄筋";
@@ -732,8 +790,8 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
         const std::string told =
             user + " を読み取れません。\rフォルダー " + settingsFolder +
             " を開けません。アクセスが拒否されました。\r\rこの実行では、" +
-            (c.installedFile ? "代わりに " + installedPath + " の標準値を使います。"
-                             : std::string("すべての設定に既定の値を使います。")) +
+            (c.installedFile && !c.empty ? "代わりに " + installedPath + " の標準値を使います。"
+                                         : std::string("すべての設定に既定の値を使います。")) +
             "\rこの実行で変えた設定は終了時に保存されません。";
         const auto wrong = AsPlainUser(c.anotherUsers ? Path("nothing") : config, [&] {
             std::string wrong;
@@ -750,17 +808,28 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
                                     "\r\r・異形鉄筋の規格",
                                 MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
             }
+            // And one that holds nothing, every table of it.
+            if (c.empty) {
+                messages.Expect(
+                    installedPath +
+                        " の次の設定を読み取れなかったため、既定の値にしました。\r\r・最近使ったフ"
+                        "ァイルの一覧\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度および許"
+                        "容応力度\r・スターラップの設定\r・設計積雪深の設定\r・主鉄筋本数の算出"
+                        "条件\r・Mmax・Smax 算出式\r・プレートの許容曲げ応力度\r・鋼材の許容応力"
+                        "度\r・引き抜きに対する安全率",
+                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+            }
             StartupEnvironment env{program, {}, folder, ""};
             main.reset(StartTalvo(env));
             main->SetEndProcess([this] { ++ended; });
             check(messages.AllShown(), "the start did not name the user's file");
-            check(StirrupDefaults.MaxSpacing == (c.installedFile ? 260 : 300),
+            check(StirrupDefaults.MaxSpacing == (c.installedFile && !c.empty ? 260 : 300),
                   "the run does not use the tables it names");
             check(RebarSpecTable[0].Name == "D10", "the bar table is not the standard one");
             StirrupDefaults.MaxSpacing = 280;
             Click("ID_タルヴォ－SI の終了");
             check(main->Unloaded() && ended == 1, "the run did not end");
-            check(messages.Shown().size() == (c.damaged ? 2u : 1u), "a message at exit");
+            check(messages.Shown().size() == (c.damaged || c.empty ? 2u : 1u), "a message at exit");
             main.reset();
             return wrong;
         });
@@ -787,26 +856,43 @@ TEST_F(StartupTest, UsersOwnSettingsOutOfSightAreNamedAndLeftAsTheyAre) {
 }
 
 // An installed program whose user has no settings file yet, and whose
-// standard file (the office's tables) cannot be read, or not whole: neither
-// program makes a user's file of it or of the defaults. Both name the
-// standard file at every start and say which tables the run uses, the
-// design program that what the run changes is not kept, and its exit
-// writes nothing. Once the file is mended (made readable, or whole again)
-// the next start takes the office's tables into the user's file as for any
-// installed program. Root may read any file, so the runs are made as a plain
-// user, to whom only the configuration folder is handed (the program folder
-// and its file stay root's: a file of root's at 600 is one this user cannot
-// read).
+// standard file (the office's tables) cannot be read, or not whole, or holds
+// nothing: neither program makes a user's file of it or of the defaults.
+// Both name the standard file at every start and say which tables the run
+// uses, the design program that what the run changes is not kept, and its
+// exit writes nothing. Once the file is mended (made readable, or whole
+// again) the next start takes the office's tables into the user's file as
+// for any installed program. Root may read any file, so the runs are made as
+// a plain user, to whom only the configuration folder is handed (the program
+// folder and its file stay root's: a file of root's at 600 is one this user
+// cannot read).
 TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced) {
     const struct {
         const char* name;
-        unsigned mode;  // the standard file's
-        bool damaged;   // its bar table cannot be read
+        unsigned mode;            // the standard file's
+        bool damaged;             // its bar table cannot be read
+        const char* nothing;      // what it holds instead of settings, or nullptr
+        bool userFolder = false;  // the user's settings folder is there, empty
     } cases[] = {
-        {"standard file 000", 0000, false},
-        {"standard file root's 600", 0600, false},
-        {"standard file damaged", 0644, true},
+        {"standard file 000", 0000, false, nullptr},
+        {"standard file root's 600", 0600, false, nullptr},
+        {"standard file damaged", 0644, true, nullptr},
+        {"standard file of 0 bytes", 0644, false, ""},
+        {"standard file of 0 bytes, the user's folder there", 0644, false, "", true},
+        {"standard file of line ends", 0644, false, "\r\n\r\n\r\n"},
+        {"standard file of blanks", 0644, false, "   \t  "},
+        {"standard file of the mark", 0644, false, "\xEF\xBB\xBF"},
     };
+    // Every table of the design program, and those of them the companion's
+    // study uses, named for a standard file that holds none of them.
+    const std::string allTables =
+        "\r・最近使ったファイルの一覧\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度およ"
+        "び許容応力度\r・スターラップの設定\r・設計積雪深の設定\r・主鉄筋本数の算出条件\r・"
+        "Mmax・Smax 算出式\r・プレートの許容曲げ応力度\r・鋼材の許容応力度\r・引き抜きに対す"
+        "る安全率";
+    const std::string studyTables =
+        "\r・異形鉄筋の規格\r・単位体積重量\r・設計基準強度および許容応力度\r・主鉄筋本数の"
+        "算出条件";
     ::chmod(folder.c_str(), 0755);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -825,29 +911,32 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
         const std::string whole = SerializeSettings();
         std::string standard = whole;
         if (c.damaged) standard.replace(standard.find("\"D13\"") + 1, 1, "\x81\xFF");
+        if (c.nothing) standard = c.nothing;
         WriteAll(installedPath, standard);
         WriteAll(program + "/Talvo-SI.HLP", "help");
+        if (c.userFolder) std::filesystem::create_directories(config + "/Talvo-SI");
         InitAllTables();
         ::chmod(installedPath.c_str(), c.mode);
         ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const std::string unreadTold =
+            installedPath + " の次の設定を読み取れなかったため、既定の値にしました。\r";
         const std::string told =
-            c.damaged
-                ? installedPath +
-                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
-                      "規格\r\rこの実行で変えた設定は終了時に保存されません。"
+            c.nothing
+                ? unreadTold + allTables + "\r\rこの実行で変えた設定は終了時に保存されません。"
+            : c.damaged
+                ? unreadTold +
+                      "\r・異形鉄筋の規格\r\rこの実行で変えた設定は終了時に保存されません。"
                 : installedPath +
                       " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
                       "ての設定に既定の値を使います。\rこの実行で変えた設定は終了時に保存さ"
                       "れません。";
         const std::string companionTold =
-            c.damaged
-                ? installedPath +
-                      " の次の設定を読み取れなかったため、既定の値にしました。\r\r・異形鉄筋の"
-                      "規格"
-                : installedPath +
-                      " を読み取れません。\rアクセスが拒否されました。\r\rこの実行では、すべ"
-                      "ての設定に既定の値を使います。";
+            c.nothing   ? unreadTold + studyTables
+            : c.damaged ? unreadTold + "\r・異形鉄筋の規格"
+                        : installedPath +
+                              " を読み取れません。\rアクセスが拒否されました。\r\rこの実行で"
+                              "は、すべての設定に既定の値を使います。";
         // Two runs of the design program and one of the companion, as the
         // plain user; what went wrong, line by line.
         auto runs = [&](bool mended) {
@@ -873,8 +962,10 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
                 check(main->Unloaded(), which + "the run did not end");
                 check(messages.Shown().size() == (mended ? 0u : 1u), which + "a message at exit");
                 main.reset();
-                check(std::filesystem::exists(config + "/Talvo-SI") == mended,
+                check(std::filesystem::exists(config + "/Talvo-SI") == (mended || c.userFolder),
                       which + (mended ? "no user's folder" : "a user's folder was made"));
+                check(std::filesystem::exists(user) == mended,
+                      which + (mended ? "no user's file" : "a user's file was made"));
                 if (mended) break;
             }
             std::string companionSaid;
@@ -895,8 +986,9 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
         }
         EXPECT_EQ(*wrong, "");
         EXPECT_FALSE(std::filesystem::exists(user));
-        // The administrator mends the standard file.
-        if (c.damaged) {
+        // The administrator mends the standard file, or puts the office's
+        // file back.
+        if (c.damaged || c.nothing) {
             ::chmod(program.c_str(), 0755);
             WriteAll(installedPath, whole);
             ::chmod(program.c_str(), ::geteuid() == 0 ? 0755 : 0555);
