@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +82,25 @@ void EnlargeUnit(QLabel* label) {
 
 void EnlargeSmallLetterUnit(QLabel* label) {
     if (IsSmallLetterUnit(label->text())) EnlargeUnit(label);
+}
+
+void MakeRoomFor(QLabel* label, std::initializer_list<QString> texts) {
+    // The label's own measure of each text: the toolkit's size hint, which
+    // counts the frame, the margins and the indent with the text.
+    const QString shown = label->text();
+    int needed = label->width();
+    for (const QString& text : texts) {
+        label->setText(text);
+        needed = std::max(needed, label->sizeHint().width());
+    }
+    label->setText(shown);
+    const int more = needed - label->width();
+    if (more <= 0) return;
+    const Qt::Alignment align = label->alignment();
+    const int left = (align & Qt::AlignRight)     ? label->x() - more
+                     : (align & Qt::AlignHCenter) ? label->x() - more / 2
+                                                  : label->x();
+    label->setGeometry(left, label->y(), needed, label->height());
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,

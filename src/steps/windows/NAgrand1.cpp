@@ -354,12 +354,9 @@ void NAgrand1::MarkRow(int i, const Judgement& judged) {
     const Verdict v = ShownComparisonVerdict(judged, kSectionTendon, index);
     const TendonMark m = TendonMarkOf(v);
     r.sign->setText(QStr(ComparisonVerdict(judged, kSectionTendon, index) == v ? m.sign : ""));
-    if (v == Verdict::NotMade) {
-        ShowWorkedText(r.verdict, QString(), true);
-        return;
-    }
-    r.verdict->setText(QStr(m.verdict));
-    SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
+    // A check not made reads 算出不可 in red, a failed one out in red.
+    ShowWorkedText(r.verdict, QStr(m.verdict), v == Verdict::NotMade);
+    if (v != Verdict::NotMade) SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
 }
 
 void NAgrand1::ShowRequired(int i, const Judgement& judged) {

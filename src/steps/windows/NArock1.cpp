@@ -80,13 +80,9 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
 // names it.
 void ShowVerdict(QLabel* label, const Judgement& judged, std::size_t comparison) {
     const Verdict v = ShownComparisonVerdict(judged, kSectionRockSteel, comparison);
-    if (v == Verdict::NotMade) {
-        ShowWorkedText(label, QString(), true);
-        SetForeColor(label, kRedText);
-        return;
-    }
-    label->setText(QStr(v == Verdict::Holds ? kVerdictOk : kVerdictOut));
-    SetForeColor(label, v == Verdict::Fails ? kRedText : kBlackText);
+    ShowWorkedText(label, QStr(v == Verdict::Holds ? kVerdictOk : kVerdictOut),
+                   v == Verdict::NotMade);
+    SetForeColor(label, v != Verdict::Holds ? kRedText : kBlackText);
 }
 
 }  // namespace

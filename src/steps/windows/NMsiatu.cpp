@@ -169,6 +169,8 @@ void NMsiatu::ShowVerdict(const Judgement& judged) {
     const Verdict shown = ShownComparisonVerdict(judged, kSectionBearing, 0);
     const BearingVerdict v = BearingMark(shown);
     Label22->setText(QStr(made == shown ? v.sign : ""));
+    // The place holds its longest mark whole, whichever it shows now.
+    MakeRoomFor(Label20, {QStr(BearingMark(Verdict::NotMade).mark + kNotWorkedOut)});
     Label20->setText(QStr(v.notMade ? v.mark + kNotWorkedOut : v.mark));
     SetLabelForeColor(Label20, v.out ? kRedText : kBlackText);
 }
