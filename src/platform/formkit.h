@@ -71,7 +71,9 @@ void EnlargeSmallLetterUnit(QLabel* label);
 // its place on the window's layout (a value not worked out, a verdict) shows
 // it whole whatever the font. It keeps the edge its text is aligned to (the
 // right edge of a right-aligned label, the middle of a centred one, else the
-// left edge) and is never narrowed.
+// left edge), moved in where it would stand out of the panel that holds it,
+// and is never narrowed. The label keeps the room for these texts when its
+// font changes.
 void MakeRoomFor(QLabel* label, std::initializer_list<QString> texts);
 // A smaller static text, top-aligned: an index or an exponent set beside a
 // normal text (the "0" of sinθ0, the "2" of a square).

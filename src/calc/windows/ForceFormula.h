@@ -54,9 +54,8 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 // it; only a value that does not apply stays blank.
 void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places = 5,
                      int decimals = 2);
-// The same for a value already in its text form. Either way the label is
-// made wide enough for 算出不可 (MakeRoomFor), so that a place that can read
-// it, a verdict's too, always shows it whole.
+// The same for a value already in its text form. A label showing 算出不可
+// is made wide enough for it (MakeRoomFor).
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked);
 
 struct Judgement;

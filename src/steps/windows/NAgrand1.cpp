@@ -14,6 +14,7 @@
 #include "platform/formkit.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -216,6 +217,10 @@ NAgrand1::NAgrand1(QWidget* parent) : StepForm(QStringLiteral("NAgrand1"), kNavA
         made[i][4] =
             Named(AddLabel(fraSelect, QString(), kVerdictLeft, top, kVerdictWidth, kRowHeight),
                   names[i][4]);
+        // The verdict place holds each of its texts whole, a check not made
+        // included.
+        MakeRoomFor(made[i][4], {QStr(TendonMarkOf(Verdict::Holds).verdict),
+                                 QStr(TendonMarkOf(Verdict::Fails).verdict), QStr(kNotWorkedOut)});
     }
     Label1 = made[0][0];
     lblAncTus = made[0][1];
@@ -354,9 +359,12 @@ void NAgrand1::MarkRow(int i, const Judgement& judged) {
     const Verdict v = ShownComparisonVerdict(judged, kSectionTendon, index);
     const TendonMark m = TendonMarkOf(v);
     r.sign->setText(QStr(ComparisonVerdict(judged, kSectionTendon, index) == v ? m.sign : ""));
-    // A check not made reads 算出不可 in red, a failed one out in red.
-    ShowWorkedText(r.verdict, QStr(m.verdict), v == Verdict::NotMade);
-    if (v != Verdict::NotMade) SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
+    if (v == Verdict::NotMade) {
+        ShowWorkedText(r.verdict, QString(), true);
+        return;
+    }
+    r.verdict->setText(QStr(m.verdict));
+    SetLabelForeColor(r.verdict, m.out ? kRedText : kBlackText);
 }
 
 void NAgrand1::ShowRequired(int i, const Judgement& judged) {

@@ -5,6 +5,8 @@
 // holding one of those texts must hold the longest of them whole, in the
 // font it is shown in, on every walk it was seen on, and lie inside the
 // panels that hold it.
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
@@ -112,26 +114,40 @@ TEST_F(WholeText, EveryVerdictAndUnworkedPlaceHoldsItsLongestText) {
     designs.push_back({"no bar fits", 2, 0, [] { NoBarFitsTheFrame(2); }});
     designs.push_back({"one row", 3, 0, [] { OneRowWithoutOverhangs(3); }});
     designs.push_back({"crowded grid", 4, 0, [] { CrowdedAnchorGrid(4); }});
-    for (const Design& d : designs) {
-        d.make();
-        Walk(d.workType, d.ptDirect,
-             std::string(d.name) + " of type " + std::to_string(d.workType));
-    }
-    // The walks reach the verdict places of every anchored work type and
-    // a new design's 算出不可 on each of them.
-    for (const char* at : {"NHanchor/Label20", "NArock1/Label25", "NArock1/Label26",
-                           "NAgrand1/Label25", "NAgrand1/Label26", "NMsiatu/Label20"}) {
-        ASSERT_EQ(places.count(at), 1u) << at;
-        const auto& seen = places.at(at).advance;
-        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
-                                [](const auto& t) { return t.first.ends_with("算出不可"); }))
-            << at << " never read 算出不可";
-    }
-    for (const auto& [at, p] : places) {
-        EXPECT_TRUE(p.inside) << at << " runs out of its panel";
-        for (const auto& [text, advance] : p.advance) {
-            EXPECT_GE(p.room, advance)
-                << at << " cuts \"" << text << "\" (" << advance << " px) to " << p.room << " px";
+    // In the desktop's font, and in one half as large again (a desktop set
+    // to larger text): the layout's places are no measure of either.
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * 1.5);
+    struct FontBack {
+        QFont font;
+        ~FontBack() { QApplication::setFont(font); }
+    } back{desktop};
+    for (const QFont& font : {desktop, larger}) {
+        SCOPED_TRACE("font of " + std::to_string(font.pointSizeF()) + " pt");
+        QApplication::setFont(font);
+        places.clear();
+        for (const Design& d : designs) {
+            d.make();
+            Walk(d.workType, d.ptDirect,
+                 std::string(d.name) + " of type " + std::to_string(d.workType));
+        }
+        // The walks reach the verdict places of every anchored work type
+        // and a new design's 算出不可 on each of them.
+        for (const char* at : {"NHanchor/Label20", "NArock1/Label25", "NArock1/Label26",
+                               "NAgrand1/Label25", "NAgrand1/Label26", "NMsiatu/Label20"}) {
+            ASSERT_EQ(places.count(at), 1u) << at;
+            const auto& seen = places.at(at).advance;
+            EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                                    [](const auto& t) { return t.first.ends_with("算出不可"); }))
+                << at << " never read 算出不可";
+        }
+        for (const auto& [at, p] : places) {
+            EXPECT_TRUE(p.inside) << at << " runs out of its panel";
+            for (const auto& [text, advance] : p.advance) {
+                EXPECT_GE(p.room, advance) << at << " cuts \"" << text << "\" (" << advance
+                                           << " px) to " << p.room << " px";
+            }
         }
     }
 }
