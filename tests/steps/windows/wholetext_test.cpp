@@ -4,15 +4,13 @@
 // designs that fail a check or cannot work a value out, and every label seen
 // holding one of those texts must hold the longest of them whole, in the
 // font it is shown in, on every walk it was seen on, and lie inside the
-// panels that hold it.
+// panels that hold it; in the desktop's font and in a larger one.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
-#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
