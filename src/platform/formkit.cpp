@@ -7,7 +7,9 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +83,66 @@ void EnlargeUnit(QLabel* label) {
 
 void EnlargeSmallLetterUnit(QLabel* label) {
     if (IsSmallLetterUnit(label->text())) EnlargeUnit(label);
+}
+
+namespace {
+
+// Keeps a label wide enough for the texts it was given room for, now and
+// whenever its font changes (set on the window, or by the desktop).
+class RoomKeeper : public QObject {
+public:
+    static constexpr char kName[] = "talvoRoomKeeper";
+
+    explicit RoomKeeper(QLabel* label) : QObject(label), label_(label) {
+        setObjectName(QLatin1String(kName));
+        label->installEventFilter(this);
+    }
+
+    void Add(std::initializer_list<QString> texts) {
+        for (const QString& t : texts)
+            if (!texts_.contains(t)) texts_.append(t);
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::FontChange) Fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit() {
+        // The label's own measure of each text: the toolkit's size hint,
+        // which counts the frame, the margins and the indent with the text.
+        const QString shown = label_->text();
+        int needed = label_->width();
+        for (const QString& text : texts_) {
+            label_->setText(text);
+            needed = std::max(needed, label_->sizeHint().width());
+        }
+        label_->setText(shown);
+        const int more = needed - label_->width();
+        if (more <= 0) return;
+        const Qt::Alignment align = label_->alignment();
+        int left = (align & Qt::AlignRight)     ? label_->x() - more
+                   : (align & Qt::AlignHCenter) ? label_->x() - more / 2
+                                                : label_->x();
+        // Inside the panel that holds it, which would cut it off.
+        if (const QWidget* panel = label_->parentWidget())
+            left = std::max(0, std::min(left, panel->width() - needed));
+        label_->setGeometry(left, label_->y(), needed, label_->height());
+    }
+
+    QLabel* label_;
+    QStringList texts_;
+};
+
+}  // namespace
+
+void MakeRoomFor(QLabel* label, std::initializer_list<QString> texts) {
+    QObject* keeper =
+        label->findChild<QObject*>(QLatin1String(RoomKeeper::kName), Qt::FindDirectChildrenOnly);
+    (keeper ? static_cast<RoomKeeper*>(keeper) : new RoomKeeper(label))->Add(texts);
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,

@@ -66,6 +66,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top, int wi
 // The same for a label made elsewhere (one placed by a layout): a text "m" or
 // "mm" is set larger; any other text is left as it is.
 void EnlargeSmallLetterUnit(QLabel* label);
+// Widens a one-line label to hold each of `texts` whole in its font, with
+// its frame, margins and indent: a label that can show a text longer than
+// its place on the window's layout (a value not worked out, a verdict) shows
+// it whole whatever the font. It keeps the edge its text is aligned to (the
+// right edge of a right-aligned label, the middle of a centred one, else the
+// left edge), moved in where it would stand out of the panel that holds it,
+// and is never narrowed. The label keeps the room for these texts when its
+// font changes.
+void MakeRoomFor(QLabel* label, std::initializer_list<QString> texts);
 // A smaller static text, top-aligned: an index or an exponent set beside a
 // normal text (the "0" of sinθ0, the "2" of a square).
 QLabel* AddSmallLabel(QWidget* parent, const QString& text, int left, int top, int width,

@@ -65,6 +65,8 @@ void ShowChainValue(QLabel* label, const Judgement& judged, DesignField field, i
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked) {
     // One judge for every value: resting on an entry not given is 算出不可,
     // whether the calculation then gave a number or stopped short of one.
+    // The mark shows whole, in whatever font the window is shown.
+    if (unworked) MakeRoomFor(label, {QStr(kNotWorkedOut)});
     SetLabelForeColor(label, unworked ? kRedText : kBlackText);
     label->setText(unworked ? QStr(kNotWorkedOut) : text);
 }

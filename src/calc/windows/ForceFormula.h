@@ -54,7 +54,8 @@ QLabel* AddMaxPanel(QWidget* parent, const QString& name, int left, int top, int
 // it; only a value that does not apply stays blank.
 void ShowWorkedValue(QLabel* label, const std::string& value, bool unworked, int places = 5,
                      int decimals = 2);
-// The same for a value already in its text form.
+// The same for a value already in its text form. A label showing 算出不可
+// is made wide enough for it (MakeRoomFor).
 void ShowWorkedText(QLabel* label, const QString& text, bool unworked);
 
 struct Judgement;

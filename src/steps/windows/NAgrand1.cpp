@@ -14,6 +14,7 @@
 #include "platform/formkit.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -216,6 +217,10 @@ NAgrand1::NAgrand1(QWidget* parent) : StepForm(QStringLiteral("NAgrand1"), kNavA
         made[i][4] =
             Named(AddLabel(fraSelect, QString(), kVerdictLeft, top, kVerdictWidth, kRowHeight),
                   names[i][4]);
+        // The verdict place holds each of its texts whole, a check not made
+        // included.
+        MakeRoomFor(made[i][4], {QStr(TendonMarkOf(Verdict::Holds).verdict),
+                                 QStr(TendonMarkOf(Verdict::Fails).verdict), QStr(kNotWorkedOut)});
     }
     Label1 = made[0][0];
     lblAncTus = made[0][1];

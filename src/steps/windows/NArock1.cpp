@@ -17,6 +17,7 @@
 #include "platform/updown.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
+#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
@@ -69,6 +70,8 @@ QLabel* AddVerdict(QWidget* parent, const char* name, int top) {
     QLabel* l = AddLabel(parent, QString(), kVerdictLeft, top, 700, kRowHeight);
     l->setObjectName(QString::fromLatin1(name));
     l->setForegroundRole(QPalette::Text);
+    // It holds each of its texts whole, a check not made included.
+    MakeRoomFor(l, {QStr(kVerdictOk), QStr(kVerdictOut), QStr(kNotWorkedOut)});
     return l;
 }
 

@@ -132,6 +132,11 @@ NMsiatu::NMsiatu(QWidget* parent) : StepForm(QStringLiteral("NMsiatu"), kNavAll,
     x += kValueWidth + 60;
     Label20 = AddLabel(this, QStringLiteral("･･･"), x, kCheckTop, 1000, kRowHeight);
     Label20->setObjectName(QStringLiteral("Label20"));
+    // The verdict place holds each of its marks whole, a check not made
+    // included.
+    MakeRoomFor(Label20,
+                {QStr(BearingMark(Verdict::Holds).mark), QStr(BearingMark(Verdict::Fails).mark),
+                 QStr(BearingMark(Verdict::NotMade).mark + kNotWorkedOut)});
 
     Text2 = FocusSink;
     SetTabChainFromFirst({Text1, cmdBegin, cmdBack, cmdIndicate, cmdNext, cmdResult, Text2});

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -299,6 +300,59 @@ TEST_F(RoadsBackFocusTest, AStepButtonPressedBeforeItsWindowIsActiveChecksTheBox
         // Put right, the box is left by the next press as ever.
         QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Text1, QString::fromStdString(stored).trimmed());
+    }
+}
+
+// A menu of the main window opened with the mouse and closed with Esc
+// while a step is at work gives the focus back to the box it left: Tab goes
+// on from there and Alt+N presses 次画面へ, with no click on the step first.
+TEST_F(RoadsBackFocusTest, AMenuClosedWithEscGivesTheFocusBackToTheBoxItLeft) {
+    OpenRockBoltChain();
+    QMenuBar* bar = main->menuBar();
+    std::vector<QAction*> menus;
+    for (QAction* a : bar->actions())
+        if (a->menu() && a->isVisible() && a->isEnabled()) menus.push_back(a);
+    ASSERT_GE(menus.size(), 4u);
+    // 1.枠断面 and 4.のり断面, each with the focus in the box it opened on.
+    for (int n : {1, 4}) {
+        while (CurStep < n) {
+            ClickButton(Step(CurStep)->cmdNext);
+            QTest::qWait(100);
+            Pump();
+        }
+        StepForm* w = Step(n);
+        SCOPED_TRACE(w->ClassName().toStdString());
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(w->isAncestorOf(box));
+        const auto openAndEsc = [&](QAction* menu) {
+            ClickAt(At(bar, bar->actionGeometry(menu).center()));
+            ASSERT_EQ(QApplication::activePopupWidget(), menu->menu());
+            QTest::keyClick(Screen(), Qt::Key_Escape);
+            QTest::qWait(50);
+            Pump();
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        };
+        for (QAction* menu : menus) {
+            SCOPED_TRACE(menu->text().toStdString());
+            openAndEsc(menu);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            // Tab leaves the box for the next control of the step, and
+            // Shift+Tab comes back to it.
+            QTest::keyClick(Screen(), Qt::Key_Tab);
+            Pump();
+            QWidget* next = QApplication::focusWidget();
+            EXPECT_TRUE(next && next != box && w->isAncestorOf(next))
+                << "Tab went to " << (next ? next->objectName().toStdString() : "nowhere");
+            QTest::keyClick(Screen(), Qt::Key_Backtab, Qt::ShiftModifier);
+            Pump();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            if (QApplication::focusWidget() != box) ClickAt(At(box, {4, 4}));
+        }
+        // Alt+N goes on to the next step.
+        openAndEsc(menus.front());
+        AltKey(Qt::Key_N);
+        EXPECT_EQ(CurStep, n + 1);
     }
 }
 
