@@ -450,6 +450,10 @@ TEST(PlatformFileDialog, DialogTextsAreJapanese) {
 
 TEST(PlatformFileDialog, CommonDialogMembersAndTheCurrentFolder) {
     QTemporaryDir dir;
+    // The folder the tests run in, given back at the end: the tests after
+    // this one find their files from it.
+    std::error_code noFolder;
+    const fs::path runFolder = fs::current_path(noFolder);
     // Start from a folder that exists, whatever ran before.
     fs::current_path(fs::temp_directory_path());
     const fs::path saved = fs::current_path();
@@ -493,6 +497,7 @@ TEST(PlatformFileDialog, CommonDialogMembersAndTheCurrentFolder) {
         dlg.ShowOpen();
         EXPECT_TRUE(dlg.Cancelled());
     }
+    if (!noFolder) fs::current_path(runFolder, noFolder);
 }
 
 // No file dialog changes a file on the disk: the keys and the menu items
