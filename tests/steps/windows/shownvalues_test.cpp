@@ -5,9 +5,11 @@
 // entry takes another number in its range reads 算出不可, every other value
 // reads as with the entry given, no verdict place of a check not made reads
 // ok, and a verdict place reads out exactly where the results window's line
-// names its check after ＯＵＴ. 算出不可 reads in red everywhere, and a force
-// step that can choose no part for the entry reads 算出不可 rather than a
-// blank formula. What a value rests on is read off the same design worked
+// names its check after ＯＵＴ. Every number and verdict reads in the colour
+// the results window shows its like in (算出不可 in red everywhere), a check
+// not made reads 算出不可 on its verdict place, and a force step that can
+// choose no part for the entry reads 算出不可 rather than a formula, which
+// stays empty. What a value rests on is read off the same design worked
 // with two numbers of the entry, never off the program's account of what it
 // reads.
 #include <QColor>
@@ -120,7 +122,7 @@ QColor Drawn(const QLabel* l) {
     return l->palette().color(l->foregroundRole());
 }
 
-std::string Name(const QColor& c) {
+std::string ColourName(const QColor& c) {
     return c.name().toStdString();
 }
 
@@ -362,7 +364,7 @@ protected:
                 if (same != forces.end()) {
                     EXPECT_EQ(w.red.count(key) == 1, same->second == kRed)
                         << key << " reads \"" << text << "\" in another colour than the results "
-                        << "window's " << Name(same->second);
+                        << "window's " << ColourName(same->second);
                 }
                 if (w.red.count(key) == 1) {
                     EXPECT_NE(w.line, "") << key << " reads \"" << text << "\" in red";
@@ -376,11 +378,11 @@ protected:
             const std::string& words = it->second;
             const QColor& drawn = w.verdictColours.at(key);
             if (words == "out") {
-                EXPECT_EQ(drawn, w.lineColour) << key << " reads out in " << Name(drawn);
+                EXPECT_EQ(drawn, w.lineColour) << key << " reads out in " << ColourName(drawn);
             } else if (words == "ok") {
-                EXPECT_EQ(drawn, kBlack) << key << " reads ok in " << Name(drawn);
+                EXPECT_EQ(drawn, kBlack) << key << " reads ok in " << ColourName(drawn);
             } else if (!words.empty()) {
-                EXPECT_EQ(drawn, kRed) << key << " reads " << words << " in " << Name(drawn);
+                EXPECT_EQ(drawn, kRed) << key << " reads " << words << " in " << ColourName(drawn);
             }
         }
     }
