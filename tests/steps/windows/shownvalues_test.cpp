@@ -5,11 +5,14 @@
 // entry takes another number in its range reads 算出不可, every other value
 // reads as with the entry given, no verdict place of a check not made reads
 // ok, and a verdict place reads out exactly where the results window's line
-// names its check after ＯＵＴ. 算出不可 reads in red everywhere, and a force
-// step that can choose no part for the entry reads 算出不可 rather than a
-// blank formula. What a value rests on is read off the same design worked
+// names its check after ＯＵＴ. Every number and verdict reads in the colour
+// the results window shows its like in (算出不可 in red everywhere), a check
+// not made reads 算出不可 on its verdict place, and a force step that can
+// choose no part for the entry reads 算出不可 rather than a formula, which
+// stays empty. What a value rests on is read off the same design worked
 // with two numbers of the entry, never off the program's account of what it
 // reads.
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -21,17 +24,23 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/workedfrom.h"
 #include "platform/grid.h"
+#include "report/chapters/sequencer.h"
+#include "report/engine/recorder.h"
 #include "report/failing_designs.h"
+#include "report/printcommand.h"
 #include "results/checked_designs.h"
 #include "results/requiredentries.h"
 #include "results/windows/NNkekka.h"
+#include "steps/anchorbar.h"
 #include "steps/entrytable.h"
 #include "steps/windows/N0select.h"
 #include "steps/windows/walk_fixture.h"
+#include "support/any_answer.h"
 #include "support/judged.h"
 
 namespace talvo::test {
@@ -64,11 +73,23 @@ struct VerdictPlace {
     std::vector<const char*> compared;
     std::string DesignData::*allowable;
     bool limitFirst = false;
+    // The entry whose absence the place names in its own words instead of
+    // 算出不可, and those words.
+    std::string DesignData::*named = nullptr;
+    const char* absent = nullptr;
 };
 
 const std::vector<VerdictPlace>& Places() {
     static const std::vector<VerdictPlace> places = {
-        {"NHanchor", "Label20", "", kSectionAnchorBar, {"Label11"}, &DesignData::AncBarTauSa},
+        {"NHanchor",
+         "Label20",
+         "",
+         kSectionAnchorBar,
+         {"Label11"},
+         &DesignData::AncBarTauSa,
+         false,
+         &DesignData::AncBarFs,
+         kNoFs},
         {"NArock1", "Label25", "", kSectionRockSteel, {"Label23"}, &DesignData::RockTauSa},
         {"NArock1", "Label26", "", kSectionRockSteel, {"Label24"}, &DesignData::RockSigmaSa},
         {"NAgrand1",
@@ -96,6 +117,15 @@ bool IsPlace(const std::string& step, const std::string& label) {
     return false;
 }
 
+// The colour a label's text is drawn in: that of its foreground role.
+QColor Drawn(const QLabel* l) {
+    return l->palette().color(l->foregroundRole());
+}
+
+std::string ColourName(const QColor& c) {
+    return c.name().toStdString();
+}
+
 std::string Where(const std::string& step, const std::string& label) {
     return step + "/" + label;
 }
@@ -120,15 +150,34 @@ std::string VerdictWords(std::string text) {
     return Trimmed(text);
 }
 
+// A force step shows the formula of the part of a beam it chose beside the
+// two part options: the labels there compare with the same part's alone.
+// The part shown by the options beside the label ("@span", "@overhang" or
+// "@none"); nothing for a label with no options beside it.
+std::string PartShown(const QLabel* l) {
+    const QRadioButton* span = nullptr;
+    const QRadioButton* overhang = nullptr;
+    for (const QRadioButton* b :
+         l->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->text() == QStringLiteral("スパン部")) span = b;
+        if (b->text() == QStringLiteral("張出し部")) overhang = b;
+    }
+    if (!span || !overhang) return "";
+    return span->isChecked() ? "@span" : overhang->isChecked() ? "@overhang" : "@none";
+}
+
 // What one walk through the steps saw.
 struct Walk {
-    std::map<std::string, std::string> values;    // step/label → text
-    std::map<std::string, std::string> verdicts;  // step/label → words
-    std::vector<std::string> out;                 // the checks the line names after ＯＵＴ：
-    std::set<std::string> red;                    // step/label of the values in red
+    std::map<std::string, std::string> values;     // step/label → text
+    std::map<std::string, std::string> verdicts;   // step/label → words
+    std::vector<std::string> out;                  // the checks the line names after ＯＵＴ：
+    std::set<std::string> red;                     // step/label of the values in red
+    std::map<std::string, QColor> verdictColours;  // step/label → the colour drawn
     std::string line;
-    std::map<std::string, std::string> results;  // the results window's grid/col,row → text
-    bool thinPlate = false;                      // the plate step's thickness box is red
+    QColor lineColour;                            // the results window's line
+    std::map<std::string, std::string> results;   // the results window's grid/col,row → text
+    std::map<std::string, QColor> resultColours;  // grid/col,row → the colour drawn
+    bool thinPlate = false;                       // the plate step's thickness box is red
     // The anchorage length's box on its step ("NBrock2" or "NBgrand2"; none
     // where the chain has neither): its text, and whether it is red.
     std::string laStep;
@@ -159,31 +208,30 @@ protected:
             if (!w) break;
             if (auto* results = dynamic_cast<NNkekka*>(w)) {
                 walk.line = results->lblOut->isVisible() ? Str(results->lblOut->text()) : "";
+                walk.lineColour = Drawn(results->lblOut);
+                // The cells are numbered from 1, as the grid addresses them.
                 for (Grid* g : results->findChildren<Grid*>())
-                    for (int row = 0; row < g->rowCount(); ++row)
-                        for (int col = 0; col < g->columnCount(); ++col)
-                            walk.results[g->objectName().toStdString() + "/" + std::to_string(col) +
-                                         "," + std::to_string(row)] = Str(g->TextAt(col, row));
+                    for (int row = 1; row <= g->rowCount(); ++row)
+                        for (int col = 1; col <= g->columnCount(); ++col) {
+                            const std::string cell = g->objectName().toStdString() + "/" +
+                                                     std::to_string(col) + "," +
+                                                     std::to_string(row);
+                            walk.results[cell] = Str(g->TextAt(col, row));
+                            walk.resultColours[cell] = FromWinColor(g->ForeColorAt(col, row));
+                        }
                 break;
             }
             const std::string name = w->ClassName().toStdString();
-            // A force step shows the formula of the part it chose: its
-            // labels compare with the same part's alone.
-            const auto* span = w->findChild<QRadioButton*>(QStringLiteral("SSOption1"));
-            const auto* overhang = w->findChild<QRadioButton*>(QStringLiteral("SSOption2"));
-            const std::string part = span && span->isChecked()           ? "@span"
-                                     : overhang && overhang->isChecked() ? "@overhang"
-                                                                         : "@none";
             for (QLabel* l : w->findChildren<QLabel*>()) {
                 std::string label = l->objectName().toStdString();
                 if (label.empty() || !l->isVisibleTo(w)) continue;
-                if (span && l->parent() == span->parent()) label += part;
+                label += PartShown(l);
                 if (IsPlace(name, label)) {
                     walk.verdicts[Where(name, label)] = VerdictWords(Str(l->text()));
+                    walk.verdictColours[Where(name, label)] = Drawn(l);
                 } else {
                     walk.values[Where(name, label)] = Str(l->text());
-                    if (l->palette().color(QPalette::WindowText) == kRed)
-                        walk.red.insert(Where(name, label));
+                    if (Drawn(l) == kRed) walk.red.insert(Where(name, label));
                 }
             }
             // The plate step marks its check by the colour of the box alone.
@@ -290,20 +338,70 @@ protected:
         return value <= limit;
     }
 
-    // Every value a walk shows as 算出不可 is red: a black one reads like a
-    // result.
-    static void ExpectUnworkedValuesRed(const Walk& w) {
+    // Every number and verdict of a walk in the colour the results window
+    // shows its like in: 算出不可 in red, as the results window's cells of a
+    // value not worked out (a black one reads like a result); a design
+    // force, the area it requires, in the colour of the same number under
+    // the results window's grid; a number in red (a box's mark) only where
+    // the results window's line names something wrong; out in the colour of
+    // the results window's line that names the failed check; ok in black;
+    // 算出不可 or what is missing on a verdict place in red.
+    static void ExpectColoursAsTheResultsWindow(const Walk& w) {
+        std::map<double, QColor> forces;  // a number under the grid → its colour
+        for (const auto& [cell, text] : w.results) {
+            if (text == kUnworked) {
+                EXPECT_EQ(w.resultColours.at(cell), kRed) << "the results window's " << cell;
+            } else if (HoldsNumber(text) &&
+                       (cell.starts_with("sprResult3/1,") || cell == "sprResult2/1,1")) {
+                forces[NumVal(text)] = w.resultColours.at(cell);
+            }
+        }
         for (const auto& [key, text] : w.values) {
             if (text == kUnworked) {
                 EXPECT_EQ(w.red.count(key), 1u) << key << " reads 算出不可 in black";
+            } else if (HoldsNumber(text)) {
+                const auto same = forces.find(NumVal(text));
+                if (same != forces.end()) {
+                    EXPECT_EQ(w.red.count(key) == 1, same->second == kRed)
+                        << key << " reads \"" << text << "\" in another colour than the results "
+                        << "window's " << ColourName(same->second);
+                }
+                if (w.red.count(key) == 1) {
+                    EXPECT_NE(w.line, "") << key << " reads \"" << text << "\" in red";
+                }
+            }
+        }
+        for (const VerdictPlace& p : Places()) {
+            const std::string key = Where(p.step, p.label);
+            const auto it = w.verdicts.find(key);
+            if (it == w.verdicts.end()) continue;
+            const std::string& words = it->second;
+            const QColor& drawn = w.verdictColours.at(key);
+            if (words == "out") {
+                EXPECT_EQ(drawn, w.lineColour) << key << " reads out in " << ColourName(drawn);
+            } else if (words == "ok") {
+                EXPECT_EQ(drawn, kBlack) << key << " reads ok in " << ColourName(drawn);
+            } else if (!words.empty()) {
+                EXPECT_EQ(drawn, kRed) << key << " reads " << words << " in " << ColourName(drawn);
+            }
+        }
+    }
+
+    // A force step that chooses no part of its beam shows no formula of
+    // nothing: each label of its part's formula is empty or reads 算出不可.
+    // The "最大" marks keep their state.
+    static void ExpectNoPartShowsNothing(const Walk& w) {
+        for (const auto& [key, text] : w.values) {
+            if (key.ends_with("@none") && key.find("/SSPanel") == std::string::npos) {
+                EXPECT_TRUE(Trimmed(text).empty() || text == kUnworked)
+                    << key << " shows \"" << text << "\" with no part";
             }
         }
     }
 
     // A force step that chose a part of its beam as given and chooses none
-    // now shows no formula of nothing: none of its part's labels holds a
-    // number, and one reads 算出不可, never a blank where the pages print
-    // 算出不可 for the frame's force.
+    // now reads 算出不可 on a label of its part, never blanks alone where the
+    // pages print 算出不可 for the frame's force.
     static void ExpectNoPartReadsUnworked(const Walk& given, const Walk& now) {
         const std::string none = "@none";
         std::map<std::string, bool> unworkedShown;  // step → some label reads 算出不可
@@ -316,7 +414,6 @@ protected:
                            (shown.first.ends_with("@span") || shown.first.ends_with("@overhang"));
                 });
             if (!choseAPart) continue;
-            EXPECT_FALSE(HoldsNumber(text)) << key << " shows \"" << text << "\" with no part";
             unworkedShown[step] = unworkedShown[step] || text == kUnworked;
         }
         for (const auto& [step, shown] : unworkedShown) {
@@ -338,7 +435,8 @@ protected:
     // after ＯＵＴ and the place's own comparison does not hold as shown
     // (nothing to compare included), ok where it does; never out for a
     // check the line does not name; and a check named there out on some
-    // place.
+    // place. Every number and verdict in its colour, and no force step
+    // showing a formula of no part.
     static void ExpectVerdictsAsTheLine(const Walk& w) {
         std::map<std::string, bool> someOut;
         for (const VerdictPlace& p : Places()) {
@@ -353,6 +451,8 @@ protected:
                 EXPECT_NE(it->second, "out") << key << " reads out; " << w.line;
             }
         }
+        ExpectColoursAsTheResultsWindow(w);
+        ExpectNoPartShowsNothing(w);
         // The plate's thickness box is red exactly where the line names it.
         EXPECT_EQ(w.thinPlate, Names(w, kSectionPlate)) << w.line;
         ExpectAnchorageLengthAsTheLine(w);
@@ -430,6 +530,7 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
     // Every check holds as given: the line is empty, and every verdict
     // place of the chain reads ok.
     EXPECT_EQ(given.line, "");
+    ExpectVerdictsAsTheLine(given);
     std::size_t places = 0;
     for (const VerdictPlace& p : Places()) {
         const auto it = given.verdicts.find(Where(p.step, p.label));
@@ -466,7 +567,6 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
             e.field(Design) = refused;
             const Walk now = WalkSteps(chain.workType, chain.ptDirect);
             ExpectVerdictsAsTheLine(now);
-            ExpectUnworkedValuesRed(now);
             ExpectNoPartReadsUnworked(given, now);
             for (const auto& [key, text] : now.values) {
                 const auto was = given.values.find(key);
@@ -523,9 +623,9 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
                     }
                 }
                 if (unmade) {
-                    EXPECT_NE(words, "ok") << key << " passes a check not made";
-                    EXPECT_NE(words, "out") << key << " fails a check not made";
-                    EXPECT_NE(words, "") << key << " is blank for a check not made";
+                    const bool absent = p.named && Trimmed(Design.*p.named).empty();
+                    EXPECT_EQ(words, absent ? p.absent : kUnworked)
+                        << key << " for a check not made";
                 } else if (asGiven) {
                     EXPECT_EQ(words, given.verdicts.at(key)) << key;
                 }
@@ -678,8 +778,9 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
         std::vector<const char*> unworked;  // step/label
     };
     const std::vector<const char*> noFrameForces = {"NCtatemoment/lblMmax", "NDtatesendan/Label5"};
-    const std::vector<const char*> noAnchoredForces = {"NKrockmoment/Label4",
-                                                       "NLrocksendan/Label7"};
+    // The horizontal beam's forces, with no part of it chosen.
+    const std::vector<const char*> noAnchoredForces = {"NKrockmoment/Label4@none",
+                                                       "NLrocksendan/Label7@none"};
     const Case cases[] = {
         {"the wedge longer than its frame", 0, test::WedgeLongerThanFrame, noFrameForces},
         {"the arc longer than its frame", 1, test::ArcLongerThanFrame, noFrameForces},
@@ -697,15 +798,39 @@ TEST_F(ShownValues, AValueNotWorkedOutWithEveryEntryGivenReadsUnworked) {
     }
 }
 
+// The texts of each page of the short (0) or the full (1) report of the
+// design as it stands, with the first row of each set chosen for printing
+// and every question before printing answered Yes.
+std::vector<std::vector<std::string>> ReportTexts(int insFlg) {
+    Design.KekkaPrintRow = {1, 1};
+    AnyAnswer yes(true);
+    EXPECT_TRUE(PreparePrint());
+    report::RecordingOutput out;
+    report::MakeChapterReport(Design.WorkType)->DrawReport(out, static_cast<std::int16_t>(insFlg));
+    std::vector<std::vector<std::string>> pages;
+    for (const report::RecordedPage& page : out.Document().pages) {
+        pages.emplace_back();
+        for (const report::DrawOp& op : page.ops)
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && !t->text.empty())
+                pages.back().push_back(t->text);
+    }
+    return pages;
+}
+
 // A design worked out step by step under one work type, then switched to
 // another on the selection step (its option clicked, then 検討開始), shows on
-// every step of the new chain and in the results window what the same design
-// shows opened as a design of the new type, whose forces were never worked
-// out for another frame: no value or verdict of the frame before, whose parts
-// the new frame may lack (the vertical overhang of the anchored frames is no
-// part of the wedge's or the arc's, the greening work has no vertical frame).
+// every step of the new chain, in the results window and on every page of
+// both reports what the same design shows opened as a design of the new
+// type, whose loads and forces were never worked out for another frame: no
+// value or verdict of the frame before, whose parts the new frame may lack
+// (the vertical overhang of the anchored frames is no part of the wedge's or
+// the arc's, the greening work has no vertical frame), nor a load of the
+// chain before (the rock bolt's and the ground anchor's, the wedge's and the
+// arc's, worked out from the same entries, differ).
 TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
-    const struct { int from, to; } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}};
+    const struct {
+        int from, to;
+    } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 3}, {0, 1}, {1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.from) + " to " + std::to_string(c.to));
         // The design of the new type as opened, holding the entries of the
@@ -721,6 +846,9 @@ TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore
         const Walk fresh = WalkSteps(c.to, 0);
         ASSERT_FALSE(fresh.values.empty());
         ASSERT_FALSE(fresh.results.empty());
+        const auto freshShort = ReportTexts(0);
+        const auto freshFull = ReportTexts(1);
+        ASSERT_FALSE(freshFull.empty());
 
         Design = opened;
         Design.WorkType = static_cast<std::int16_t>(c.from);
@@ -753,6 +881,8 @@ TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore
         EXPECT_EQ(switched.verdicts, fresh.verdicts);
         EXPECT_EQ(switched.red, fresh.red);
         ExpectVerdictsAsTheLine(switched);
+        EXPECT_EQ(ReportTexts(0), freshShort) << "the short report";
+        EXPECT_EQ(ReportTexts(1), freshFull) << "the full report";
     }
 }
 
