@@ -81,7 +81,7 @@ void CalcZentyou() {
     };
     if (RockBolts(Design)) {
         total(Design.RockLa, Design.RockLf, Design.RockLength);
-    } else if (Design.WorkType == 4) {
+    } else if (GroundAnchors(Design)) {
         total(Design.AnchorLa, Design.AnchorLf, Design.AnchorLength);
     }
 }

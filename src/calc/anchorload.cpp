@@ -110,7 +110,7 @@ void RecalcRock() {
         CalcSekkeiJyuuryo();
         if (RockBolts(Design)) {
             CalcRockPt();
-        } else if (Design.WorkType == 4) {
+        } else if (GroundAnchors(Design)) {
             CalcAnchorPt();
         }
     }

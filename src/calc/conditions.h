@@ -1,7 +1,36 @@
 // The conditions the calculations of the design's chain branch on, each
 // stated once. The calculation takes its branch by the condition, and the
 // account of what it reads (calc/workedfrom.h) lists the reads of the branch
-// the same condition chooses: a change of a branch is made here, for both.
+// the same condition chooses; the step that shows the branch's values and the
+// page that prints its formula ask the same condition. A change of a branch
+// is made here, for all of them. A check box or option that shows its own
+// field is no branch and reads the field.
+//
+// The predicates by the fields they read:
+//   SpanCountY, SpanY, OverhangUpper  HasSpans, SpansDown, YokoStripLength,
+//                                     FlatYokoStrip
+//   SpanCountX                        SpansAcross, SpanPartReadsOverhangs
+//   AnchorCountX, AnchorCountY        SingleAnchor, AnchorsSpan,
+//                                     SpansBetweenAnchors, AnchorCountOfSpans,
+//                                     SingleAnchorOnGrid
+//   WorkType                          RockBolts, GroundAnchors, AnchoredFrame,
+//                                     HorizontalBeamsOnly
+//   AllGridPoints, Staggered          GridRuleApplies, StaggeredLayout
+//   KusabiInputMode                   WedgeDerived
+//   UseInfill, UseSnow                InfillConsidered, SnowConsidered
+//   SectionHx, SectionHy              VerticalBeamTaller
+//   SlopeInputMode                    SlopeByRatio
+//   FrictionInputMode                 FrictionAsTanPhi
+//   RestraintMode, UsePlanFs          RestraintTightens, RestraintHolds,
+//                                     HoldOverPlanFs
+//   PtDirect                          PtEntered
+//   TateShareMode, YokoShareMode      ShareOverWholeLength, ShareOverPitch
+//   ToubunpuMode                      ShareLessCrossing
+//   ShearXMode                        ShearXEntered, ShearXAtSupport,
+//                                     ShearXWithOwnHeight
+//   SameSection                       SectionShared, OneResultSet,
+//                                     FramesShareSection,
+//                                     SetOnHorizontalSection
 #pragma once
 
 #include <array>
@@ -80,11 +109,14 @@ inline bool SpanPartReadsOverhangs(int spans) {
 
 // The frames held by anchors: by rock bolts (work type 3) or by ground
 // anchors (4).
-inline bool AnchoredFrame(const DesignData& d) {
-    return d.WorkType == 3 || d.WorkType == 4;
-}
 inline bool RockBolts(const DesignData& d) {
     return d.WorkType == 3;
+}
+inline bool GroundAnchors(const DesignData& d) {
+    return d.WorkType == 4;
+}
+inline bool AnchoredFrame(const DesignData& d) {
+    return RockBolts(d) || GroundAnchors(d);
 }
 // Under "全格子点に配置" the anchor layout follows the frame's.
 inline bool GridRuleApplies(const DesignData& d) {
@@ -202,6 +234,12 @@ inline bool SectionShared(const DesignData& d) {
 // horizontal beams only. Their design forces are picked (PickDesignMoment).
 inline bool OneResultSet(const DesignData& d) {
     return HorizontalBeamsOnly(d) || SectionShared(d);
+}
+// One section common to the vertical and the horizontal frames: a shared
+// section where there are both. Its stress check takes the picked design
+// forces and is the check of both frames.
+inline bool FramesShareSection(const DesignData& d) {
+    return SectionShared(d) && !HorizontalBeamsOnly(d);
 }
 // The result set `set` (0 the vertical frame, 1 the horizontal frame or the
 // one shared set) is worked out with the horizontal beam's section: its own,

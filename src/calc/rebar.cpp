@@ -155,7 +155,7 @@ void FitBars(const std::string& widthText, const std::string& heightText,
             break;
     }
     gap = std::nearbyint(gap);
-    const bool halves = Design.WorkType == 3 || Design.WorkType == 4;
+    const bool halves = AnchoredFrame(Design);
     const double cover = NumVal(RebarCountRule.Cover[cls]);
     const double spacing = NumVal(RebarCountRule.ClearSpacing[cls]);
 

@@ -1032,27 +1032,24 @@ const WorkedFrom kDesignShear = {
 
 // When the design makes each check.
 bool StressTateMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && !SectionShared(d);
+    return calcfield::ValidWorkType(d.WorkType) && !HorizontalBeamsOnly(d) && !SectionShared(d);
 }
 bool StressSharedMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && !HorizontalBeamsOnly(d) && SectionShared(d);
+    return calcfield::ValidWorkType(d.WorkType) && FramesShareSection(d);
 }
 bool StressYokoMade(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 4 && !StressSharedMade(d);
+    return calcfield::ValidWorkType(d.WorkType) && !StressSharedMade(d);
 }
 bool FrameWithoutAnchors(const D& d) {
-    return d.WorkType >= 0 && d.WorkType <= 2;
+    return calcfield::ValidWorkType(d.WorkType) && !AnchoredFrame(d);
 }
 // The bolt and tendon checks and the anchorage length need a worked Pt: a Pt
 // entered directly skips their steps.
 bool RockBoltWorked(const D& d) {
-    return d.WorkType == 3 && !PtEntered(d);
+    return RockBolts(d) && !PtEntered(d);
 }
 bool GroundAnchorWorked(const D& d) {
-    return d.WorkType == 4 && !PtEntered(d);
-}
-bool GroundAnchor(const D& d) {
-    return d.WorkType == 4;
+    return GroundAnchors(d) && !PtEntered(d);
 }
 
 // What each check compares, and how.
@@ -1219,7 +1216,7 @@ void SetValueReads(const DesignData& d, int set, SetValue value, FieldList& o) {
         Add(o, {&d.SectionBx, &d.SectionHx, &d.SectionDx});
     else
         Add(o, {&d.SectionBy, &d.SectionHy, &d.SectionDy});
-    if (set != 0 && shared && !HorizontalBeamsOnly(d)) Add(o, {&d.SectionBy, &d.SectionHy});
+    if (set != 0 && FramesShareSection(d)) Add(o, {&d.SectionBy, &d.SectionHy});
     Add(o, {&d.SigmaSa, &d.SigmaCa, &d.TauCa, &d.TauOa});
 }
 
@@ -1238,8 +1235,8 @@ const CheckedFrom kCheckRows[] = {
     {kSectionRockLength, AnchorageCompares, RockBoltWorked, AnchorageComparisons},
     {kSectionTendon, TendonCompares, GroundAnchorWorked, TendonComparisons},
     {kSectionAnchorLength, AnchorageCompares, GroundAnchorWorked, AnchorageComparisons},
-    {kSectionBearing, BearingCompares, GroundAnchor, BearingComparisons},
-    {kSectionPlate, PlateCompares, GroundAnchor, PlateComparisons},
+    {kSectionBearing, BearingCompares, GroundAnchors, BearingComparisons},
+    {kSectionPlate, PlateCompares, GroundAnchors, PlateComparisons},
 };
 static_assert(std::size(kCheckRows) == kCheckCount, "kCheckCount counts the rows of the table");
 

@@ -36,10 +36,10 @@ bool SingleSpanOverhangs(std::int16_t direction, double& a1, double& a2) {
     a1 = a2 = 0;
     if (direction != 0 && direction != 1) return false;
     const bool vertical = direction == 0;
-    if (d.WorkType >= 0 && d.WorkType <= 2) {
+    if (calcfield::ValidWorkType(d.WorkType) && !AnchoredFrame(d)) {
         a1 = NumVal(vertical ? d.OverhangUpper : d.OverhangLeft);
         a2 = NumVal(vertical ? d.OverhangLower : d.OverhangRight);
-    } else if (d.WorkType == 3 || d.WorkType == 4) {
+    } else if (AnchoredFrame(d)) {
         a1 = NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft);
         a2 = NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight);
     }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/conditions.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
@@ -54,7 +55,7 @@ bool RockTensileHolds(const Judgement& judged) {
 
 AnchorageVerdict JudgeAnchorage(const Judgement& judged) {
     const DesignData& d = *judged.design;
-    const char* title = d.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength;
+    const char* title = RockBolts(d) ? kSectionRockLength : kSectionAnchorLength;
     AnchorageVerdict v;
     const CheckedFrom* check = CheckTitled(title);
     if (!check) return v;

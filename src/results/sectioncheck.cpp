@@ -96,7 +96,7 @@ void EmptyCheckResults(int set, int row) {
 }
 
 double SetDepth(int set) {
-    return NumVal(Design.SameSection != 0 || set == 1 ? Design.SectionDx : Design.SectionDy);
+    return NumVal(SetOnHorizontalSection(Design, set) ? Design.SectionDx : Design.SectionDy);
 }
 
 std::int16_t StirrupSpacingCapOf(double depth) {

@@ -112,7 +112,7 @@ std::string WithoutNumber(const std::string& name) {
 
 // The rows of a chain; the short chains of types 3 and 4 leave out steps 5
 // to 8 and number the rest on from 5.
-std::vector<StepRow> ChainRows(int workType, int ptDirect, bool& known) {
+std::vector<StepRow> ChainRows(int workType, bool ptEntered, bool& known) {
     known = true;
     switch (workType) {
         case 0:
@@ -124,7 +124,7 @@ std::vector<StepRow> ChainRows(int workType, int ptDirect, bool& known) {
         case 3:
         case 4: {
             const std::vector<StepRow>& full = workType == 3 ? kType3 : kType4;
-            if (ptDirect == 0) return full;
+            if (!ptEntered) return full;
             std::vector<StepRow> rows(full.begin(), full.begin() + 4);
             rows.insert(rows.end(), full.begin() + 8, full.end());
             return rows;
@@ -177,16 +177,16 @@ const SinkRow* FindSink(const std::string& className) {
 
 }  // namespace
 
-std::vector<std::string> StepChain(int workType, int ptDirect) {
+std::vector<std::string> StepChain(int workType, bool ptEntered) {
     bool known = false;
     std::vector<std::string> chain;
-    for (const StepRow& r : ChainRows(workType, ptDirect, known)) chain.push_back(r.className);
+    for (const StepRow& r : ChainRows(workType, ptEntered, known)) chain.push_back(r.className);
     return chain;
 }
 
-bool StepNamesFor(int workType, int ptDirect, StepNameTable& names) {
+bool StepNamesFor(int workType, bool ptEntered, StepNameTable& names) {
     bool known = false;
-    std::vector<StepRow> rows = ChainRows(workType, ptDirect, known);
+    std::vector<StepRow> rows = ChainRows(workType, ptEntered, known);
     if (!known) return false;
     StepNameTable t;
     t.ShortName.assign(1, "");

@@ -26,12 +26,13 @@ inline constexpr const char* kSelectWindow = "N0select";
 
 // Window class names of the chain of `workType` (0 to 4); work types 3 and 4
 // leave out the four steps from the restraint conditions to the anchorage
-// length when `ptDirect` is not 0. Any other work type has no chain.
-std::vector<std::string> StepChain(int workType, int ptDirect);
+// length when Pt is entered directly (`ptEntered`, PtEntered of
+// calc/conditions.h). Any other work type has no chain.
+std::vector<std::string> StepChain(int workType, bool ptEntered);
 
-// Fills `names` for the chain of `workType` and `ptDirect`. Returns false and
+// Fills `names` for the chain of `workType` and `ptEntered`. Returns false and
 // leaves `names` as it was for a work type outside 0 to 4.
-bool StepNamesFor(int workType, int ptDirect, StepNameTable& names);
+bool StepNamesFor(int workType, bool ptEntered, StepNameTable& names);
 
 // Caption of the toolbar step icon i: "&" + i in hexadecimal + " " + icon
 // name, so that steps 10 to 15 get the access keys A to F.

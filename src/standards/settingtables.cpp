@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/conditions.h"
 #include "report/engine/headings.h"
 #include "shell/codec.h"
 #include "shell/design.h"
@@ -109,8 +110,8 @@ bool CommitRebarTable(const std::array<std::string, 12>& nameCells,
         r.Area = NumVal(numbers[i][2]);
         r.Perimeter = NumVal(numbers[i][3]);
     }
-    if (Design.WorkType >= 0 && Design.WorkType <= 2) RecalcAnchorBar = 1;
-    if (Design.WorkType == 3) RecalcLoad = 1;
+    if (calcfield::ValidWorkType(Design.WorkType) && !AnchoredFrame(Design)) RecalcAnchorBar = 1;
+    if (RockBolts(Design)) RecalcLoad = 1;
     RecalcResult = 1;
     return true;
 }

@@ -1,29 +1,26 @@
 #include "steps/designload.h"
 
 #include "calc/anchorload.h"
+#include "calc/conditions.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 
 namespace talvo {
 
-std::string RestraintTermCaption(int mode, int usePlanFs, DesignLoadKind kind) {
+std::string RestraintTermCaption(const DesignData& d, DesignLoadKind kind) {
     const char* const planFs = kind == DesignLoadKind::RockBolt ? "･ＰＦs" : "･PFs";
-    const std::string hold = std::string("cosβ") + (usePlanFs != 0 ? planFs : "");
-    switch (mode) {
-        case kTightening:
-            return "sinβ･tanφ";
-        case kHolding:
-            return hold;
-        case kTighteningAndHolding:
-            return "sinβ･tanφ＋" + hold;
-        default:
-            return std::string();
+    std::string term;
+    if (RestraintTightens(d)) term = "sinβ･tanφ";
+    if (RestraintHolds(d)) {
+        if (!term.empty()) term += "＋";
+        term += std::string("cosβ") + (HoldOverPlanFs(d) ? planFs : "");
     }
+    return term;
 }
 
-bool PlanFsOptionOpen(int mode) {
-    return mode != kTightening;
+bool PlanFsOptionOpen(const DesignData& d) {
+    return RestraintHolds(d);
 }
 
 std::string DeltaPrUnitNote(const std::string& deltaPrCalc) {

@@ -11,26 +11,24 @@
 
 #include <string>
 
+#include "shell/design.h"
+
 namespace talvo {
 
 // Which of the twin steps: the rock bolts show the shear force S per bolt
 // too, and write PFs with full-width letters.
 enum class DesignLoadKind { RockBolt, GroundAnchor };
 
-// Restraint modes as DesignData.RestraintMode stores them.
-inline constexpr int kTightening = 0;
-inline constexpr int kHolding = 1;
-inline constexpr int kTighteningAndHolding = 2;
-
 // The restraint term c as the formula's denominator shows it: "sinβ･tanφ",
-// "cosβ" or "sinβ･tanφ＋cosβ", the cos β term followed by PFs when the
-// planned safety factor is used. Tightening alone has no cos β term, so it
-// shows no PFs whatever the option says. An unknown mode shows nothing.
-std::string RestraintTermCaption(int mode, int usePlanFs, DesignLoadKind kind);
+// "cosβ" or "sinβ･tanφ＋cosβ" by the design's restraint, the cos β term
+// followed by PFs when the planned safety factor is used. Tightening alone
+// has no cos β term, so it shows no PFs whatever the option says. An unknown
+// mode shows nothing.
+std::string RestraintTermCaption(const DesignData& d, DesignLoadKind kind);
 
 // The planned safety factor multiplies the cos β term: without holding there
 // is nothing for it to act on, and its box is closed (keeping its value).
-bool PlanFsOptionOpen(int mode);
+bool PlanFsOptionOpen(const DesignData& d);
 
 // The note beside ΔPr: "(kN/m)" while the computed increase is 0 or more
 // (an empty one counts as 0); a negative one, which the load takes as 0.0,

@@ -438,7 +438,7 @@ std::string EntryForm(const DesignData& d, DesignField field) {
             if (const StepEntry* e = EntryAt(d, &c.entry(d))) return BoxForm(*e, stored);
     // The load per bolt or anchor copies the entered load or the worked one.
     if (&stored == &d.Pt) {
-        if (d.PtDirect == 0) return worked(OneDecimal(*value));
+        if (!PtEntered(d)) return worked(OneDecimal(*value));
         if (const StepEntry* e = EntryAt(d, &d.PtInput)) return BoxForm(*e, stored);
     }
     return stored;
@@ -446,7 +446,7 @@ std::string EntryForm(const DesignData& d, DesignField field) {
 
 std::vector<ChainEntry> ChainEntries(const DesignData& d) {
     std::vector<ChainEntry> out;
-    for (const std::string& step : StepChain(d.WorkType, d.PtDirect))
+    for (const std::string& step : StepChain(d.WorkType, PtEntered(d)))
         for (const StepTable& s : kSteps)
             if (step == s.step)
                 for (const StepEntry& e : s.entries()) out.push_back({s.step, &e});

@@ -61,7 +61,7 @@ std::string WorkedSlopeAngle(const DesignData& d) {
 }
 
 std::string WorkedSlopeRatio(const DesignData& d) {
-    if (d.SlopeInputMode != 0) return d.SlopeN;
+    if (SlopeByRatio(d)) return d.SlopeN;
     return Worked(d.SlopeN, d.SlopeAngle, SlopeRatioOfAngle, SlopeAngleOfRatio);
 }
 

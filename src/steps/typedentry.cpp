@@ -1,5 +1,6 @@
 #include "steps/typedentry.h"
 
+#include "calc/conditions.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "steps/framelayout.h"
@@ -45,11 +46,11 @@ void EntryTyped(DesignData& d, std::string& field, const std::string& text) {
     if (&field == &d.TanPhi) d.FrictionAngle = OtherFriction(d.TanPhi, FrictionAngleOfTan);
     // The gradient typed in the form in force gives the other form afresh
     // (a switch of the form alone gives nothing: WorkedSlopeRatio).
-    if (&field == &d.SlopeN && d.SlopeInputMode == 1)
+    if (&field == &d.SlopeN && SlopeByRatio(d))
         d.SlopeAngle = HoldsNumber(d.SlopeN) ? SlopeAngleOfRatio(d.SlopeN, Pi) : std::string();
-    if (&field == &d.SlopeAngle && d.SlopeInputMode == 0)
+    if (&field == &d.SlopeAngle && !SlopeByRatio(d))
         d.SlopeN = HoldsNumber(d.SlopeAngle) ? SlopeRatioOfAngle(d.SlopeAngle, Pi) : std::string();
-    if (d.SameSection != 0)
+    if (SectionShared(d))
         if (std::string* other = OtherDirection(d, field)) *other = field;
 }
 
@@ -65,8 +66,7 @@ void EntryTyped(DesignData& d, std::int16_t& choice, std::int16_t value) {
     if (&choice == &d.SlopeInputMode && (value == 0 || value == 1)) {
         // Worked out under the mode in force, before it changes: the form
         // that was derived takes the value the entry gave it (and keeps its
-        // text while it holds that value); the entry in force, and either
-        // form while no mode is, stay as they are.
+        // text while it holds that value); the entry in force stays as it is.
         if (value == 1)
             d.SlopeN = WorkedSlopeRatio(d);
         else

@@ -39,8 +39,9 @@ void EntryTyped(DesignData& d, std::string& field, const std::string& text);
 //   - a gradient input mode other than the one in force (SlopeInputMode: 1
 //     the ratio n, 0 the angle θ0) makes the form it takes the entry, with
 //     the value the form left behind gave it (WorkedSlopeRatio/Angle): the
-//     entry keeps its text while it holds that value already. Without a mode
-//     in force there is nothing to derive from and the entry stays.
+//     entry keeps its text while it holds that value already. A mode other
+//     than the ratio's takes the angle as the entry, as the calculation does
+//     (SlopeByRatio).
 // Any other choice changes nothing else.
 void EntryTyped(DesignData& d, std::int16_t& choice, std::int16_t value);
 

@@ -1,5 +1,6 @@
 #include "steps/workselect.h"
 
+#include "calc/conditions.h"
 #include "shell/globals.h"
 
 namespace talvo {
@@ -40,7 +41,7 @@ void ChooseDirectLoad(bool direct) {
 }
 
 std::int16_t FirstResultTab(const DesignData& d) {
-    return (d.WorkType == 2 || d.SameSection != 0) ? 1 : 0;
+    return OneResultSet(d) ? 1 : 0;
 }
 
 }  // namespace talvo

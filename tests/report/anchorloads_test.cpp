@@ -640,7 +640,11 @@ TEST(AnchorLoadPages, ShareBlocksUnderThePattern) {
     }
 }
 
-TEST(AnchorLoadPages, ModesOutOfRangeDrawNoBlock) {
+// A mode out of range draws the blocks of the branch the design load took:
+// the friction as tan φ for any mode but φ's, no tension block for a
+// restraint that neither tightens nor holds, no pattern block for an unknown
+// pattern.
+TEST(AnchorLoadPages, ModesOutOfRangeDrawTheBranchTheLoadTook) {
     struct Case {
         const char* what;
         std::int16_t workType;
@@ -650,10 +654,18 @@ TEST(AnchorLoadPages, ModesOutOfRangeDrawNoBlock) {
         int chapters;
     };
     const std::vector<Case> cases = {
-        {"friction mode 2: an empty page", 4, PageId::PrnSekkeiAnc,
-         [](DesignData& d) { d.FrictionInputMode = 2; }, "", 0},
-        {"friction mode -1, rock bolt", 3, PageId::PrnSekkeiRock,
-         [](DesignData& d) { d.FrictionInputMode = -1; }, "", 0},
+        {"friction mode 2: tan φ", 4, PageId::PrnSekkeiAnc,
+         [](DesignData& d) {
+             d.FrictionInputMode = 2;
+             d.RestraintMode = 0;
+         },
+         "InsSekkeiAncTan@505 InsHikiAT@5501", 1},
+        {"friction mode -1, rock bolt: tan φ", 3, PageId::PrnSekkeiRock,
+         [](DesignData& d) {
+             d.FrictionInputMode = -1;
+             d.RestraintMode = 0;
+         },
+         "InsSekkeiRockTan@505 InsHikiRT@7579", 1},
         {"restraint mode 3: the design load alone", 4, PageId::PrnSekkeiAnc,
          [](DesignData& d) { d.RestraintMode = 3; }, "InsSekkeiAncFai@505", 1},
         {"restraint mode -1, rock bolt", 3, PageId::PrnSekkeiRock,

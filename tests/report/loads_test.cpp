@@ -583,8 +583,10 @@ TEST(LoadFillers, DerivedTextsAndWidths) {
     }
 }
 
-// The member with the taller section runs through the crossing; the vertical
-// length is the span y, or the upper overhang c without a vertical span.
+// The member with the taller section runs through the crossing, the heights
+// compared in whole millimetres and a tie going to the vertical member; the
+// vertical length is the span y, or the upper overhang c without a vertical
+// span.
 TEST(LoadFillers, FrameCasesOfTheHorizontalFrameWeights) {
     struct Case {
         const char* hx;
@@ -636,6 +638,20 @@ TEST(LoadFillers, FrameCasesOfTheHorizontalFrameWeights) {
          "３ｓ",
          {{"Lab2(0)", "y"}, {"Label15", " 1.500"}, {"Lab2(3)", "y"}, {"Label22", " 1.500"}}},
         {" 300", " 400", "0", {{"Lab1(0)", "c"}, {"Label12", " 0.700"}, {"Lab2(0)", "x"}}},
+        // 300.4 mm is 300 in whole millimetres: a tie, the vertical member's
+        // formula.
+        {"300.4",
+         " 300",
+         " 4",
+         {{"Lab1(0)", "y"},
+          {"Lab1(1)", "y"},
+          {"Lab1(2)", "y"},
+          {"Lab1(3)", "y"},
+          {"Lab2(0)", "x"},
+          {"Lab2(1)", "x"},
+          {"Lab2(2)", "x"},
+          {"Label12", " 1.500"},
+          {"Label15", " 2.000"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hx) + " / " + c.hy + " / " + c.spanCountY);
@@ -721,6 +737,10 @@ TEST(LoadPages, FormsAndBlockTopsByChapterSectionsAndSnow) {
          wedgeY + "6 InsYokoJyuuryo; 6 InsYokoYukiNasi@5600; 6 InsYokoKajyuu@8000"},
         {ChapterKind::Wedge, " 501", Share,
          wedgeY + "6 InsYokoJyuuryo; 6 InsYokoYukiKouryo@5600; 6 InsYokoKajyuu@9200"},
+        // 500.4 mm ties with 500 in whole millimetres: the vertical frame
+        // runs through.
+        {ChapterKind::Wedge, "500.4", Off,
+         wedge + "6 InsYokoJyuuryo; 6 InsYokoSouJyuuryo@5600; 6 InsYokoKajyuu@7000"},
         {ChapterKind::Arc, " 600", Off,
          arc + "6 InsYokoJyuuryo; 6 InsYokoSouJyuuryo@5600; 6 InsYokoKajyuu@6860"},
         {ChapterKind::Arc, " 500", NoShare,
@@ -736,6 +756,7 @@ TEST(LoadPages, FormsAndBlockTopsByChapterSectionsAndSnow) {
         // the anchored reports: one page, the snow block at 8800 or 8700
         {ChapterKind::Anchor, " 500", Off, "3 InsSekkeiJyuuryo; 3 InsYokoSouJyuuryo@8800"},
         {ChapterKind::Anchor, " 600", NoShare, "3 InsSekkeiJyuuryoY; 3 InsYokoYukiNasi@8800"},
+        {ChapterKind::Anchor, "500.4", Off, "3 InsSekkeiJyuuryo; 3 InsYokoSouJyuuryo@8800"},
         {ChapterKind::Anchor, " 500", Share, "3 InsSekkeiJyuuryo; 3 InsSekkeiYukiKouryo@8800"},
         {ChapterKind::Rockbolt, " 500", Off, "3 InsSekkeiJyuuryo; 3 InsYokoSouJyuuryo@8700"},
         {ChapterKind::Rockbolt, " 500", NoShare, "3 InsSekkeiJyuuryo; 3 InsYokoYukiNasi@8700"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "calc/anchorload.h"
@@ -15,8 +16,8 @@ namespace {
 
 TEST(DesignLoadCaption, RestraintTermByModeOptionAndKind) {
     struct Case {
-        int mode;
-        int usePlanFs;
+        std::int16_t mode;
+        std::int16_t usePlanFs;
         const char* rockBolt;
         const char* groundAnchor;
     };
@@ -32,13 +33,14 @@ TEST(DesignLoadCaption, RestraintTermByModeOptionAndKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.usePlanFs));
-        EXPECT_EQ(RestraintTermCaption(c.mode, c.usePlanFs, DesignLoadKind::RockBolt), c.rockBolt);
-        EXPECT_EQ(RestraintTermCaption(c.mode, c.usePlanFs, DesignLoadKind::GroundAnchor),
-                  c.groundAnchor);
+        DesignData d;
+        d.RestraintMode = c.mode;
+        d.UsePlanFs = c.usePlanFs;
+        EXPECT_EQ(RestraintTermCaption(d, DesignLoadKind::RockBolt), c.rockBolt);
+        EXPECT_EQ(RestraintTermCaption(d, DesignLoadKind::GroundAnchor), c.groundAnchor);
+        // The option opens where the holding term it multiplies is taken.
+        EXPECT_EQ(PlanFsOptionOpen(d), c.mode == 1 || c.mode == 2);
     }
-    EXPECT_FALSE(PlanFsOptionOpen(0));
-    EXPECT_TRUE(PlanFsOptionOpen(1));
-    EXPECT_TRUE(PlanFsOptionOpen(2));
 }
 
 TEST(DesignLoadCaption, UnitNoteShowsOnlyANegativeComputedIncrease) {

@@ -201,7 +201,9 @@ TEST_F(TypedEntry, AGradientModeSwitchMakesTheOtherFormTheEntry) {
         // and back keeps the ratio typed, and the angle typed likewise.
         {"back to the ratio the angle came from", 0, "  7.56", "  7.54", 1, "  7.56", "  7.54"},
         {"back to the angle the ratio came from", 1, "  7.55", "  7.54", 0, "  7.55", "  7.54"},
-        {"no mode in force", -1, "  2.00", " 30.00", 1, "  2.00", " 30.00"},
+        // A mode other than the ratio's is the angle's, as the calculation
+        // takes it: the ratio in force was the one the angle gives.
+        {"an unknown mode", -1, "  2.00", " 30.00", 1, "  1.73", " 30.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

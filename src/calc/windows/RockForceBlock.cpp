@@ -1,5 +1,6 @@
 #include "calc/windows/RockForceBlock.h"
 
+#include "calc/conditions.h"
 #include "calc/forceparts.h"
 #include "platform/formkit.h"
 #include "results/requiredentries.h"
@@ -146,7 +147,7 @@ void RockForceBlock::ShowUnworkedWithoutPart() {
     if (!HasAnchors(direction_) || Parts->Selected() >= 0) return;
     const DesignData& d = Design;
     const bool vertical = direction_ == 0;
-    const bool hasSpan = NumVal(vertical ? d.AnchorCountY : d.AnchorCountX) != 1;
+    const bool hasSpan = !SingleAnchor(vertical ? d.AnchorCountY : d.AnchorCountX);
     const bool hasOverhang = NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft) != 0 ||
                              NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight) != 0;
     if ((hasSpan && !HoldsNumber(Stored(0))) || (hasOverhang && !HoldsNumber(Stored(1))))

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "calc/conditions.h"
 #include "report/chapters/pageprocs.h"
 #include "report/pages/anchorloads.h"
 #include "report/pages/restraint.h"
@@ -25,22 +26,17 @@ constexpr int kDirectPatternTop = 1900;
 constexpr int kDirectShareTateTop = 4100;
 constexpr int kDirectShareYokoTop = 5300;
 
-// The design-load block by the friction input and, below it, the tension
-// block. A friction mode other than 0 or 1 leaves the page empty.
+// The design-load block by the friction's form and, below it, the tension
+// block.
 void DesignLoadPage(PageContext& p, bool rockBolt) {
     void (*fill)(LayoutForm&, const Judgement&) = nullptr;
     const char* name = nullptr;
-    switch (Design.FrictionInputMode) {
-        case 0:
-            name = rockBolt ? "InsSekkeiRockFai" : "InsSekkeiAncFai";
-            fill = rockBolt ? SetInsSekkeiRockFai : SetInsSekkeiAncFai;
-            break;
-        case 1:
-            name = rockBolt ? "InsSekkeiRockTan" : "InsSekkeiAncTan";
-            fill = rockBolt ? SetInsSekkeiRockTan : SetInsSekkeiAncTan;
-            break;
-        default:
-            return;
+    if (FrictionAsTanPhi(Design)) {
+        name = rockBolt ? "InsSekkeiRockTan" : "InsSekkeiAncTan";
+        fill = rockBolt ? SetInsSekkeiRockTan : SetInsSekkeiAncTan;
+    } else {
+        name = rockBolt ? "InsSekkeiRockFai" : "InsSekkeiAncFai";
+        fill = rockBolt ? SetInsSekkeiRockFai : SetInsSekkeiAncFai;
     }
     p.DrawFirst(FilledForm(p, name, fill));
     if (const TensionBlock block = ChooseTensionBlock(rockBolt)) {

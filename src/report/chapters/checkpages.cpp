@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/chapters/pageprocs.h"
 #include "report/pages/anchors.h"
 #include "report/pages/checks.h"
@@ -44,7 +45,7 @@ void PrnMmtSdrHyou(PageContext& p) {
     // The decision table prints the spans as entered: nothing on it is judged.
     p.DrawFirst(FilledForm(p, "InsMmtSdrHyou",
                            [](LayoutForm& form, const Judgement&) { SetInsMmtSdrHyou(form); }));
-    if (p.Chapter() == ChapterKind::FrameSide || Design.SameSection == 1) {
+    if (OneResultSet(Design)) {
         p.DrawAt(Form(p, "InsMmaxSmax", SetInsMmaxSmax), kDesignForcesTop);
     } else {
         p.DrawAt(Form(p, "InsMmaxSmax2", SetInsMmaxSmax2), kDesignForcesTop);

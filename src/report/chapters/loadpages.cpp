@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/chapters/pageprocs.h"
 #include "report/pages/designloads.h"
 #include "report/pages/loads.h"
@@ -23,11 +24,6 @@ std::unique_ptr<LayoutForm> Form(const PageContext& p, std::string_view name,
     return FilledForm(p, name, fill);
 }
 
-// The horizontal frame is the higher section: it runs through the crossings.
-bool HorizontalFrameHigher() {
-    return NumVal(Design.SectionHx) > NumVal(Design.SectionHy);
-}
-
 enum class SnowCase {
     NotConsidered,  // snow off
     NoShare,        // snow on, the gradient's percentage is 0
@@ -35,16 +31,18 @@ enum class SnowCase {
 };
 
 SnowCase SnowCaseOf(const Judgement& judged) {
-    if (Design.UseSnow == 0) return SnowCase::NotConsidered;
+    if (!SnowConsidered(Design)) return SnowCase::NotConsidered;
     // Without a gradient the share is not known: the snow's formula prints,
     // its values not worked out.
     const std::string percent = SnowPercentText(judged);
     return !HoldsNumber(percent) || NumVal(percent) != 0 ? SnowCase::Share : SnowCase::NoShare;
 }
 
+// The taller beam runs through the crossings and carries their blocks: the
+// forms ending in Y are those where it is the horizontal one.
 void PrnKusabiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher() ? Form(p, "InsKusabiJyuuryoY", SetInsKusabiJyuuryoY)
-                                        : Form(p, "InsKusabiJyuuryo", SetInsKusabiJyuuryo));
+    p.DrawFirst(!VerticalBeamTaller(Design) ? Form(p, "InsKusabiJyuuryoY", SetInsKusabiJyuuryoY)
+                                            : Form(p, "InsKusabiJyuuryo", SetInsKusabiJyuuryo));
 }
 
 void PrnEnkoJyuuryo(PageContext& p) {
@@ -99,8 +97,8 @@ void PrnYokoJyuuryo(PageContext& p) {
 }
 
 void PrnSekkeiJyuuryo(PageContext& p) {
-    p.DrawFirst(HorizontalFrameHigher() ? Form(p, "InsSekkeiJyuuryoY", SetInsSekkeiJyuuryoY)
-                                        : Form(p, "InsSekkeiJyuuryo", SetInsSekkeiJyuuryo));
+    p.DrawFirst(!VerticalBeamTaller(Design) ? Form(p, "InsSekkeiJyuuryoY", SetInsSekkeiJyuuryoY)
+                                            : Form(p, "InsSekkeiJyuuryo", SetInsSekkeiJyuuryo));
     const int snowTop = p.Chapter() == ChapterKind::Rockbolt ? 8700 : 8800;
     switch (SnowCaseOf(p.Judged())) {
         case SnowCase::NotConsidered:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/conditions.h"
 #include "report/chapters/pageprocs.h"
 #include "report/pages/moments.h"
 #include "shell/design.h"
@@ -37,12 +38,13 @@ void PrnEnkoMmaxSmax(PageContext& p) {
 // The horizontal frame of the failure-load reports.
 void PrnMmtSdr(PageContext& p) {
     const DesignData& d = Design;
-    const double spans = NumVal(d.SpanCountX);
     const double a = NumVal(d.OverhangLeft);
     const double b = NumVal(d.OverhangRight);
     const bool overhang = a != 0 || b != 0;
 
-    if (spans == 1 && overhang) {
+    // The single span's formula reads the overhangs where the moment's
+    // calculation does.
+    if (SpanPartReadsOverhangs(SpansAcross(d)) && overhang) {
         if (b == a) {
             p.DrawFirst(FilledForm(p, "InsMmtSdrOne", SetInsMmtSdrOneHoukai));
         } else {

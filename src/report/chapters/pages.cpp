@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/chapters/pageprocs.h"
 #include "report/chapters/sequencer.h"
 #include "report/pages/anchors.h"
@@ -60,7 +61,7 @@ int SummaryLift(const PageContext& p, const LayoutForm& results, int firstBottom
 // required entries left empty and the stress checks that could not be made,
 // which no page of their own judges.
 void SummaryTables(PageContext& p, int firstBottom) {
-    const bool oneSet = p.Chapter() == ChapterKind::FrameSide || Design.SameSection != 0;
+    const bool oneSet = OneResultSet(Design);
     auto forces = oneSet ? Form(p, "InsOryuokuDokei", SetInsOryuokuDokei)
                          : Form(p, "InsOryuokuIkei", SetInsOryuokuIkei);
     // A line that names very many entries (a design hardly begun) and will

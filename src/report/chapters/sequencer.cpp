@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "calc/conditions.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
@@ -229,10 +230,10 @@ PageConditions ConditionsOf(const DesignData& design,
                             std::int16_t insFlg) {
     PageConditions c;
     c.full = insFlg != 0;
-    c.separateSections = design.SameSection == 0;
+    c.separateSections = !SectionShared(design);
     c.stirrupsTate = PrintRowNeedsStirrups(design, stirrups, 0);
     c.stirrupsYoko = PrintRowNeedsStirrups(design, stirrups, 1);
-    c.ptDirect = design.PtDirect != 0;
+    c.ptDirect = PtEntered(design);
     c.ptGiven = HoldsNumber(design.Pt);
     c.overhang = NumVal(design.OverhangLeft) != 0 || NumVal(design.OverhangRight) != 0;
     return c;

@@ -97,10 +97,10 @@ std::string_view ChapterName(ChapterKind kind);
 // What the choice of pages depends on besides the chapter.
 struct PageConditions {
     bool full = false;              // the full report (a non-zero report kind)
-    bool separateSections = false;  // DesignData.SameSection = 0
+    bool separateSections = false;  // no section shared (SectionShared)
     bool stirrupsTate = false;      // the vertical frame's print row needs stirrups
     bool stirrupsYoko = false;      // the horizontal frame's print row needs stirrups
-    bool ptDirect = false;          // DesignData.PtDirect <> 0
+    bool ptDirect = false;          // Pt entered directly (PtEntered)
     bool ptGiven = false;           // DesignData.Pt holds a number or rests on an entry not given
     bool overhang = false;          // a horizontal-frame overhang is not 0
     bool tateUnmade = false;        // the vertical frame's stress checks could not be made

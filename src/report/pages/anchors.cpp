@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/conditions.h"
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "results/designchecks.h"
@@ -49,7 +50,7 @@ void CommonStudyRows(const Judgement& judged, LayoutForm& form) {
     const DesignData& d = Design;
     Put(form, "Label6", PadEntry(judged, d.Pr, kTableWidth));
     Put(form, "Label7", PadEntry(judged, d.SlipAngle, kTableWidth));
-    if (d.FrictionInputMode == 0) {
+    if (!FrictionAsTanPhi(d)) {
         Put(form, "Label8", PadEntry(judged, d.FrictionAngle, kTableWidth));
         Put(form, "Label32", " φ");
         Put(form, "Label33", "°");
@@ -185,9 +186,8 @@ void StudyTable(const Judgement& judged, LayoutForm& form, const StudyMember& m)
     MarkIfOut(judged, form, m.secondHolds, "Label25", "Out25", *m.secondLimit, m.notGiven);
     if (!m.firstHolds && !m.notGiven) PutComparison(form, "Cmp22", m.firstCompared);
     if (!m.secondHolds && !m.notGiven) PutComparison(form, "Cmp25", m.secondCompared);
-    MarkIfOut(
-        judged, form, JudgeAnchorage(judged).holds, "Label27", "Out27", *m.la,
-        judged.CheckNotMade(Design.WorkType == 3 ? kSectionRockLength : kSectionAnchorLength));
+    MarkIfOut(judged, form, JudgeAnchorage(judged).holds, "Label27", "Out27", *m.la,
+              judged.CheckNotMade(RockBolts(Design) ? kSectionRockLength : kSectionAnchorLength));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 #include <variant>
 
+#include "calc/conditions.h"
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "report/pages/moments.h"
@@ -104,7 +105,7 @@ CheckCase CaseOf(const Judgement& judged, int direction) {
     c.row = PrintCaseYoko;
     c.b = Form(judged, x.SectionBx);
     c.d = Form(judged, x.SectionDx);
-    if (x.SameSection == 1 && x.WorkType != 2) {
+    if (FramesShareSection(x)) {
         c.subscript = "";
         c.moment = x.DesignMmax;
         c.shear = x.DesignSmax;
@@ -224,9 +225,7 @@ void UnmadeStressChecks(const Judgement& judged, LayoutForm& form, int set,
                         bool keptRequiredAs = false) {
     ClearFrom(form, keptRequiredAs ? Need(form, "Label63").top - kSuperscriptRise
                                    : Need(form, "Label3").top);
-    const char* frame = set == 0                                          ? "縦枠"
-                        : Design.SameSection == 1 && Design.WorkType != 2 ? "枠"
-                                                                          : "横枠";
+    const char* frame = set == 0 ? "縦枠" : FramesShareSection(Design) ? "枠" : "横枠";
     const bool notGiven = judged.SetValueNotWorkedOut(set, SetValue::Rows);
     const std::array<std::pair<const char*, std::string>, 2> lines = {{
         {keptRequiredAs ? "Label63" : "Label40",
@@ -270,7 +269,7 @@ bool PrintRowNeedsStirrups(int direction) {
 void SetInsMmtSdrHyou(LayoutForm& form) {
     const DesignData& x = Design;
     Put(form, "Label1", ChapterTitle("最大曲げモーメント・最大せん断力の決定"));
-    if (x.WorkType >= 0 && x.WorkType <= 2) {
+    if (calcfield::ValidWorkType(x.WorkType) && !AnchoredFrame(x)) {
         Put(form, "Label3(0)", "　 崩壊部");
         Put(form, "Label3(2)", SpanPart(x.SpanCountX, 1));
     } else {
@@ -303,7 +302,7 @@ void SetInsMmtSdrHyou(LayoutForm& form) {
 
 void SetInsMmaxSmax(LayoutForm& form, const Judgement& judged) {
     const DesignData& x = Design;
-    const bool frameSide = x.WorkType == 2;
+    const bool frameSide = HorizontalBeamsOnly(x);
     Put(form, "Label17",
         PadDecimal(frameSide ? ByWorkType(x.YokoMmax) : x.DesignMmax, kForceWidth));
     Put(form, "Label25",

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/pages/fill.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
@@ -63,8 +64,7 @@ void SetCommonRows(const Judgement& judged, LayoutForm& form, std::string_view o
     form.SetCaption("Lab0(2)", d.Remarks);
 
     SetValue(judged, form, "Lab1", d.SpanCountY);
-    SetValueOrDash(judged, form, "Lab2", d.SpanY,
-                   !HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0);
+    SetValueOrDash(judged, form, "Lab2", d.SpanY, SpansDown(d));
     SetPresentOrDash(judged, form, "Lab3", d.OverhangUpper);
     SetPresentOrDash(judged, form, "Lab4", d.OverhangLower);
     SetValue(judged, form, "Lab5", d.TotalLengthY);
@@ -82,11 +82,11 @@ void SetCommonRows(const Judgement& judged, LayoutForm& form, std::string_view o
     SetValue(judged, form, "Lab16", d.SectionDx);
 
     SetValue(judged, form, "Lab17", d.FrameGamma);
-    SetValueOrDash(judged, form, "Lab18", d.InfillGamma, d.UseInfill != 0);
-    SetValueOrDash(judged, form, "Lab19", d.SnowGamma, d.UseSnow != 0);
+    SetValueOrDash(judged, form, "Lab18", d.InfillGamma, InfillConsidered(d));
+    SetValueOrDash(judged, form, "Lab19", d.SnowGamma, SnowConsidered(d));
     SetName(form, "Lab26", d.FrameMaterial, true, open, close);
-    SetName(form, "Lab27", d.InfillName, d.UseInfill == 1, open, close);
-    SetName(form, "Lab28", d.SnowRemarks, d.UseSnow == 1, open, close);
+    SetName(form, "Lab27", d.InfillName, InfillConsidered(d), open, close);
+    SetName(form, "Lab28", d.SnowRemarks, SnowConsidered(d), open, close);
 
     SetValue(judged, form, "Lab21", d.SigmaCk);
     SetValue(judged, form, "Lab22", d.SigmaCa);
@@ -102,7 +102,7 @@ void SetInsHoukaiHyou(LayoutForm& form, const Judgement& judged) {
     LoadScriptLIfPresent(form, 6);
     SetCommonRows(judged, form, "（", "）");
     // Greening foundation work (2) has no failing soil mass.
-    const bool soil = d.WorkType != 2;
+    const bool soil = !HorizontalBeamsOnly(d);
     SetValueOrDash(judged, form, "Lab20", d.SoilGamma, soil);
     SetName(form, "Lab29", d.SoilName, soil, "（", "）");
 }
@@ -124,9 +124,9 @@ void SetInsHeiyouHyou(LayoutForm& form, const Judgement& judged) {
     SetPresentOrDash(judged, form, "Lab38", d.AnchorOverhangLeft);
     SetPresentOrDash(judged, form, "Lab39", d.AnchorOverhangRight);
 
-    const char* countCaption = d.WorkType == 3   ? "ﾛｯｸﾎﾞﾙﾄ数"
-                               : d.WorkType == 4 ? "アンカー数"
-                                                 : nullptr;
+    const char* countCaption = RockBolts(d)       ? "ﾛｯｸﾎﾞﾙﾄ数"
+                               : GroundAnchors(d) ? "アンカー数"
+                                                  : nullptr;
     if (countCaption != nullptr) {
         form.SetCaption("Lab35(0)", countCaption);
         form.SetCaption("Lab40(0)", countCaption);

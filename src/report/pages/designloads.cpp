@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
 #include "report/pages/loads.h"
@@ -33,7 +34,7 @@ void SetCommonLines(const Judgement& judged, LayoutForm& form) {
     PutNum(form, judged, "Label48", d.SekkeiWc, kWeightWidth);
     // An infill that is not considered prints zeros; its stored weight is
     // "0.00" then.
-    const bool infill = d.UseInfill != 0;
+    const bool infill = InfillConsidered(d);
     PutNum(form, judged, "Label65", d.TotalLengthY, 2);
     Put(form, "Label64", PadDecimal(bx, 1));
     PutNum(form, judged, "Label62", d.YokoCount, 2);

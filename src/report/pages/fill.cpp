@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/conditions.h"
 #include "report/pages/results.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
@@ -53,8 +54,8 @@ void PutWorked(LayoutForm& form, const Judgement& judged, std::string_view name,
 
 std::string DesignLoadText(const Judgement& judged, int width) {
     const DesignData& d = Design;
-    return d.PtDirect != 0 ? PadEntry(judged, d.Pt, width)
-                           : PadDecimal(WorkedValue(judged, d.Pt), width);
+    return PtEntered(d) ? PadEntry(judged, d.Pt, width)
+                        : PadDecimal(WorkedValue(judged, d.Pt), width);
 }
 
 void PutDesignLoad(LayoutForm& form, const Judgement& judged, std::string_view name, int width) {

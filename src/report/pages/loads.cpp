@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "calc/yoko.h"
 #include "report/engine/headings.h"
 #include "report/pages/fill.h"
@@ -27,7 +28,7 @@ struct Infill {
 // unit-weight text (the stored weight is then "0.00" as well).
 Infill InfillPair(const Judgement& judged, std::string_view zeroGamma) {
     const DesignData& d = Design;
-    if (d.UseInfill != 0) return {MetreText(d.InfillThick), Form(judged, d.InfillGamma)};
+    if (InfillConsidered(d)) return {MetreText(d.InfillThick), Form(judged, d.InfillGamma)};
     return {"0.000", std::string(zeroGamma)};
 }
 
@@ -40,8 +41,7 @@ struct VerticalLength {
 
 VerticalLength VerticalSpan(const Judgement& judged) {
     const DesignData& d = Design;
-    if (!HoldsNumber(d.SpanCountY) || NumVal(d.SpanCountY) != 0)
-        return {"y", Form(judged, d.SpanY)};
+    if (SpansDown(d)) return {"y", Form(judged, d.SpanY)};
     return {"c", Form(judged, d.OverhangUpper)};
 }
 
@@ -230,7 +230,7 @@ void SetInsYokoJyuuryo(LayoutForm& form, const Judgement& judged) {
 
     // The member with the taller section runs through the crossing at full
     // length; the other counts only between the crossings.
-    if (NumVal(d.SectionHx) > NumVal(d.SectionHy)) {
+    if (!VerticalBeamTaller(d)) {
         for (const char* name : {"Lab1(0)", "Lab1(1)", "Lab1(2)", "Lab1(3)"}) Put(form, name, "x");
         Put(form, "Lab2(1)", "y");
         Put(form, "Lab2(2)", "y");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/engine/headings.h"
 #include "report/engine/renderer.h"
 #include "report/pages/fill.h"
@@ -283,11 +284,11 @@ bool FramePartShown(int direction, int part) {
         case 0:
         case 1:
         case 2:
-            if (vertical) return d.WorkType != 2 && part == 0;
+            if (vertical) return !HorizontalBeamsOnly(d) && part == 0;
             return part == 0 || NumVal(d.OverhangLeft) != 0 || NumVal(d.OverhangRight) != 0;
         case 3:
         case 4:
-            if (part == 0) return NumVal(vertical ? d.AnchorCountY : d.AnchorCountX) != 1;
+            if (part == 0) return !SingleAnchor(vertical ? d.AnchorCountY : d.AnchorCountX);
             return NumVal(vertical ? d.AnchorOverhangUpper : d.AnchorOverhangLeft) != 0 ||
                    NumVal(vertical ? d.AnchorOverhangLower : d.AnchorOverhangRight) != 0;
         default:

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/conditions.h"
 #include "report/pages/fill.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
@@ -128,24 +129,19 @@ TensionBlock ChooseTensionBlock(bool rockBolt) {
     static const Choice kBothTP{{"InsHikiSimeATP", SetInsHikiSimeATP},
                                 {"InsHikiSimeRTP", SetInsHikiSimeRTP}};
 
+    // The block of the terms the design load was worked out with.
     const DesignData& d = Design;
-    const bool planFs = d.UsePlanFs != 0;
-    const bool angle = d.FrictionInputMode == 0;
-    const bool tan = d.FrictionInputMode == 1;
+    const bool planFs = HoldOverPlanFs(d);
+    const bool tan = FrictionAsTanPhi(d);
     const Choice* choice = nullptr;
-    switch (d.RestraintMode) {
-        case 0:  // tightening: no ＰＦs, which multiplies the cosβ term only
-            choice = angle ? &kHikiF : tan ? &kHikiT : nullptr;
-            break;
-        case 1:  // holding: no friction term, so no φ or tan φ variant
-            choice = planFs ? &kSimeP : &kSime;
-            break;
-        case 2:
-            if (angle) choice = planFs ? &kBothFP : &kBothF;
-            if (tan) choice = planFs ? &kBothTP : &kBothT;
-            break;
-        default:
-            break;
+    if (RestraintTightens(d) && RestraintHolds(d)) {
+        choice = tan ? (planFs ? &kBothTP : &kBothT) : (planFs ? &kBothFP : &kBothF);
+    } else if (RestraintTightens(d)) {
+        // tightening: no ＰＦs, which multiplies the cosβ term only
+        choice = tan ? &kHikiT : &kHikiF;
+    } else if (RestraintHolds(d)) {
+        // holding: no friction term, so no φ or tan φ variant
+        choice = planFs ? &kSimeP : &kSime;
     }
     if (!choice) return {};
     return rockBolt ? choice->rockBolt : choice->anchor;

@@ -44,11 +44,12 @@ void SetInsHikiRT(LayoutForm& form, const Judgement& judged);
 void SetInsSimeR(LayoutForm& form, const Judgement& judged);
 void SetInsSimeRP(LayoutForm& form, const Judgement& judged);
 
-// The tension block of the open design: its form and filler, chosen by
-// DesignData.RestraintMode (0 tightening, 1 holding, 2 both), FrictionInputMode
-// (0 angle, 1 tan φ; not consulted for holding) and UsePlanFs (not consulted
-// for tightening). A restraint mode outside 0 to 2, or a friction mode outside
-// 0 and 1 where it is consulted, gives no block (null form, null filler).
+// The tension block of the open design: its form and filler, chosen by the
+// restraint (tightening, holding, or both), the friction's form (φ or tan φ;
+// not consulted for holding) and the planned safety factor (not consulted
+// for tightening), each as the design load takes it (calc/conditions.h). A
+// restraint that neither tightens nor holds gives no block (null form, null
+// filler).
 struct TensionBlock {
     const char* form = nullptr;
     void (*fill)(LayoutForm&, const Judgement&) = nullptr;

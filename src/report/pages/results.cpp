@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/conditions.h"
 #include "report/pages/fill.h"
 #include "results/designchecks.h"
 #include "results/resulttable.h"
@@ -121,7 +122,7 @@ void SetInsOryuokuIkei(LayoutForm& form, const Judgement& judged) {
 
 void SetInsOryuokuDokei(LayoutForm& form, const Judgement& judged) {
     const DesignData& d = Design;
-    if (d.WorkType == 2) {
+    if (HorizontalBeamsOnly(d)) {
         SetForce(form, "Lab1", d.YokoMmax[2]);
         SetForce(form, "Lab2", d.YokoSmax[2]);
         SetArea(form, "Lab3", d.RequiredAs[1]);
@@ -139,7 +140,7 @@ void SetInsKekkaHyouIkei(LayoutForm& form, const Judgement& judged) {
 }
 
 void SetInsKekkaHyouDokei(LayoutForm& form, const Judgement& judged) {
-    form.SetCaption("Label3", Design.WorkType == 2 ? " 横" : "縦横");
+    form.SetCaption("Label3", HorizontalBeamsOnly(Design) ? " 横" : "縦横");
     SetResultRow(judged, form, 1, PrintCaseYoko, 1);
 }
 

@@ -640,7 +640,8 @@ QSize MainFrame::FirstStartSize(const QRect& available) const {
     const QRect step =
         TwipsToPixels(StepLeft, StepTop, StepForm::kWidthTwips, StepForm::kHeightTwips);
     std::size_t longest = 0;
-    for (int type = 0; type <= 4; ++type) longest = std::max(longest, StepChain(type, 0).size());
+    for (int type = 0; type <= 4; ++type)
+        longest = std::max(longest, StepChain(type, false).size());
     const int iconWidth = std::max(1, style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth));
     const int iconHeight = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const int workWidth = std::max(step.right() + 1, iconWidth);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "calc/conditions.h"
 #include "platform/formkit.h"
 #include "platform/toolbarmenu.h"
 #include "shell/design.h"
@@ -115,12 +116,12 @@ StepManager* StepManager::Instance() {
 }
 
 void StepManager::SetStepNames() {
-    StepNamesFor(Design.WorkType, Design.PtDirect, names_);
+    StepNamesFor(Design.WorkType, PtEntered(Design), names_);
 }
 
 void StepManager::MakeStepForms() {
     forms_ = std::make_unique<ColForm>();
-    for (const std::string& name : StepChain(Design.WorkType, Design.PtDirect)) {
+    for (const std::string& name : StepChain(Design.WorkType, PtEntered(Design))) {
         QPointer<StepForm>& frm = loaded_[name];
         if (!frm) frm = CreateStepWindow(name);
         forms_->Add(frm, -1);

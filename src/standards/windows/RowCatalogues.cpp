@@ -2,6 +2,7 @@
 // pull-out safety factors, plate bending stresses and unit weights.
 #include <QHeaderView>
 
+#include "calc/conditions.h"
 #include "platform/formkit.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -47,7 +48,7 @@ FHikiAnzen::FHikiAnzen(QWidget* parent)
     sprSafety = CatalogueGridOf(this, "sprSafety", {2900, 1400}, {QStr("備考"), QStr("安全率")});
     SetGrid(sprSafety);
     AddButtons(240, 1800, 3360, 2750, kButtonWidth, kButtonHeight);
-    SetHelpContextID(Design.WorkType == 3 ? 4012 : 4013);
+    SetHelpContextID(RockBolts(Design) ? 4012 : 4013);
     Open();
 }
 

@@ -163,8 +163,8 @@ void DesignLoadStep::CheckClick(bool checked) {
 }
 
 void DesignLoadStep::ShowRestraintTerm() {
-    Label19->setText(QStr(RestraintTermCaption(Design.RestraintMode, Design.UsePlanFs, kind_)));
-    Check1->setEnabled(PlanFsOptionOpen(Design.RestraintMode));
+    Label19->setText(QStr(RestraintTermCaption(Design, kind_)));
+    Check1->setEnabled(PlanFsOptionOpen(Design));
 }
 
 void DesignLoadStep::ShowValues(const Judgement& judged) {

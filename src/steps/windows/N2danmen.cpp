@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "calc/conditions.h"
 #include "platform/formkit.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -280,7 +281,7 @@ void N2danmen::FillDirection(int k, const QString& item) {
         Entries()->ShowStored(box);
     // Every standard section has h > d: a mark left by an earlier entry goes.
     MarkDirection(k, false);
-    if (Design.SameSection != 0) MarkDirection(1 - k, false);
+    if (SectionShared(Design)) MarkDirection(1 - k, false);
 }
 
 void N2danmen::ApplyItem(int i, int row) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "calc/conditions.h"
 #include "platform/formkit.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -201,9 +202,9 @@ N3haiti::N3haiti(QWidget* parent) : StepForm(QStringLiteral("N3haiti"), kNavAll,
 }
 
 void N3haiti::OnLoad() {
-    if (Design.WorkType == 3 || Design.WorkType == 4) {
+    if (AnchoredFrame(Design)) {
         const QString caption =
-            Design.WorkType == 3 ? QStringLiteral("ロックボルト数") : QStringLiteral("アンカー数");
+            RockBolts(Design) ? QStringLiteral("ロックボルト数") : QStringLiteral("アンカー数");
         Label3[2]->setText(caption);
         Label3[3]->setText(caption);
     }
@@ -211,7 +212,7 @@ void N3haiti::OnLoad() {
     for (int k : {11, 17, 13, 14, 12, 18, 15, 16}) Entries()->ShowStored(Text[k]);
     // Under the grid rule the anchors show the values the results work out
     // from the frame; loading stores none of them.
-    if (Design.AllGridPoints == 1) ShowGridRule(GridRuleValues(Design));
+    if (GridRuleApplies(Design)) ShowGridRule(GridRuleValues(Design));
 
     // The stored choice is shown, not chosen again: the layout already
     // follows the grid rule, and an opened design that is only looked at
@@ -223,7 +224,7 @@ void N3haiti::OnLoad() {
 
     for (int dir : {0, 1}) {
         // A layout that follows the grid rule breaks none of the pairs.
-        if (Design.AllGridPoints == 1) {
+        if (GridRuleApplies(Design)) {
             for (int k : kGroupBoxes[dir]) SetForeColor(Text[k], kBlackText);
             continue;
         }
@@ -332,7 +333,7 @@ void N3haiti::Check1Click(bool ticked) {
                                    text(4), text(5), text(6), text(7)};
         };
         if (!FollowsGridRule(direction(0)) || !FollowsGridRule(direction(1))) {
-            const char* question = Design.WorkType == 3
+            const char* question = RockBolts(Design)
                                        ? "枠形状及びロックボルト配置の値をクリアします。"
                                        : "枠形状及びアンカー配置の値をクリアします。";
             if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes) {

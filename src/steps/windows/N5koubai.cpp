@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <string>
 
+#include "calc/conditions.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
 #include "results/requiredentries.h"
@@ -192,10 +193,10 @@ void N5koubai::GradientEntered() {
     // The other form and the slope height are the chain's: the step stores
     // the entry alone and shows what follows from it.
     WorkOutFollowingValues();
-    const std::string& derived = Design.SlopeInputMode == 1 ? Design.SlopeAngle : Design.SlopeN;
+    const bool byRatio = SlopeByRatio(Design);
+    const std::string& derived = byRatio ? Design.SlopeAngle : Design.SlopeN;
     const Judgement judged = JudgeDesign(Design);
-    ShowWorkedText(Design.SlopeInputMode == 1 ? Label6 : Label9, QStr(derived),
-                   judged.NotWorkedOut(derived));
+    ShowWorkedText(byRatio ? Label6 : Label9, QStr(derived), judged.NotWorkedOut(derived));
     ShowSlope(judged);
 }
 

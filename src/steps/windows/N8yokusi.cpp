@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/anchorload.h"
+#include "calc/conditions.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
 #include "results/requiredentries.h"
@@ -202,10 +203,10 @@ void N8yokusi::OnLoad() {
     // Checking the box runs its click handling, as the engineer's click does.
     chkBard->setChecked(Design.Staggered == 1);
 
-    const int kind = Design.WorkType == 4 ? 1 : 0;
+    const int kind = GroundAnchors(Design) ? 1 : 0;
     for (std::size_t i = 0; i < 4; ++i)
         lblKind[i]->setText(QString::fromUtf8(kKindCaptions[kind][i]));
-    if (Design.WorkType == 4) ColorAngle();
+    if (GroundAnchors(Design)) ColorAngle();
 }
 
 void N8yokusi::SelectFriction(int mode) {
@@ -280,8 +281,8 @@ bool N8yokusi::ColorAngle() {
 
 void N8yokusi::RowsCheck() {
     const char* const warning =
-        Design.WorkType == 4 ? "アンカー施工段数が縦枠のアンカー数を下回っています。"
-                             : "ロックボルト施工段数が縦枠のロックボルト数を下回っています。";
+        GroundAnchors(Design) ? "アンカー施工段数が縦枠のアンカー数を下回っています。"
+                              : "ロックボルト施工段数が縦枠のロックボルト数を下回っています。";
     rowsWarning_.Judge(ColorRows() ? warning : "", {Design.AnchorCountY, Design.RowCount});
 }
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "calc/conditions.h"
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
@@ -269,7 +270,7 @@ void NJrocktb::ConnectGroup(Group& g) {
 }
 
 void NJrocktb::OnLoad() {
-    if (Design.WorkType == 3 || Design.WorkType == 4) {
+    if (AnchoredFrame(Design)) {
         const ShareOptionTexts t = ShareOptionTextsFor(Design.WorkType);
         for (int i = 0; i < 2; ++i) {
             Label7[i + 1]->setText(QStr(t.tate[i]));
@@ -277,7 +278,7 @@ void NJrocktb::OnLoad() {
         }
     }
     // The directly entered Pt lies over the computed one.
-    const bool direct = Design.PtDirect != 0;
+    const bool direct = PtEntered(Design);
     txtPt->setVisible(direct);
     lblPt->setVisible(!direct);
     if (direct) Entries()->ShowStored(txtPt);
