@@ -89,8 +89,8 @@ using ResultRowCells = std::array<ResultCell, kResultColumns>;
 // cells of the count, the area, the stresses and the spacings red where the
 // row's check (JudgeRowCheck) does not hold, and kNotWorkedOut in the cell
 // of one not made; the others, and a judged cell that holds, in the colours
-// `ResultColor` keeps. An invalid row,
-// or a row of a set not worked out, gives empty cells.
+// `ResultColor` keeps. An invalid row, or a row of a set not worked out,
+// gives empty cells.
 ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row);
 
 // What the grids under the result grid show for a set: the design moment and

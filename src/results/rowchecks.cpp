@@ -91,11 +91,11 @@ RowVerdict Judge(RowCheck check, int set, int row, const Limits& limits) {
     };
     switch (check) {
         case RowCheck::BarCount: {
-            const std::optional<double> count = ReadNumber(d.KekkaBarCount[k]);
-            if (!count) return {};
-            if (*count < 1) return Fails();
-            const double fit = BarsThatFit(set, row);
-            return {*count <= fit ? Verdict::Holds : Verdict::Fails, *count == fit};
+            const auto fit = [&] { return static_cast<double>(BarsThatFit(set, row)); };
+            const RowVerdict v = Compare(d.KekkaBarCount[k], fit, Relation::AtMost);
+            // 0 bars carry nothing and hold nothing.
+            if (v.verdict == Verdict::Holds && NumVal(d.KekkaBarCount[k]) < 1) return Fails();
+            return v;
         }
         case RowCheck::Area:
             return Compare(d.KekkaAs[k], requiredAs, Relation::AtLeast);
