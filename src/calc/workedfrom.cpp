@@ -1272,15 +1272,10 @@ std::vector<Compared> ComparisonsOf(const DesignData& d, std::string_view title)
 }
 
 Verdict Compare(const Compared& c, const FieldList& notGiven) {
-    for (const std::string* f : {c.value, c.limit}) {
-        if (!f) continue;
-        if (Among(notGiven, f) || !HoldsNumber(*f)) return Verdict::NotMade;
-    }
-    if (c.relation == Relation::Worked || !c.limit) return Verdict::Holds;
-    const double value = NumVal(*c.value);
-    const double limit = NumVal(*c.limit);
-    const bool holds = c.relation == Relation::AtMost ? value <= limit : value >= limit;
-    return holds ? Verdict::Holds : Verdict::Fails;
+    for (const std::string* f : {c.value, c.limit})
+        if (f && Among(notGiven, f)) return Verdict::NotMade;
+    return CompareNumbers(ReadNumber(*c.value), c.limit ? ReadNumber(*c.limit) : std::nullopt,
+                          c.relation);
 }
 
 Verdict JudgeCheck(const DesignData& d, const CheckedFrom& check, const FieldList& notGiven) {

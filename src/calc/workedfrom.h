@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,21 @@ struct Compared {
 // out): it neither holds nor fails.
 enum class Verdict { NotMade, Holds, Fails };
 
+// The one comparison of a value with its limit, which every check of the
+// design, every check of a result row and the steps' warnings read: not made
+// while the value, or the limit it is held against, holds no number
+// (ReadNumber's nothing; a value that is only worked out has no limit);
+// otherwise whether the value stands to its limit as `relation` asks, a tie
+// holding.
+inline Verdict CompareNumbers(std::optional<double> value, std::optional<double> limit,
+                              Relation relation) {
+    if (!value) return Verdict::NotMade;
+    if (relation == Relation::Worked) return Verdict::Holds;
+    if (!limit) return Verdict::NotMade;
+    const bool holds = relation == Relation::AtMost ? *value <= *limit : *value >= *limit;
+    return holds ? Verdict::Holds : Verdict::Fails;
+}
+
 // One check of the design: its title, when the design makes it, the worked
 // values it compares and the entries or worked allowables it compares them
 // with (`compares`, with the design's options as they stand), and how it
@@ -151,9 +167,8 @@ std::vector<Compared> ComparisonsOf(const DesignData& d, std::string_view title)
 
 // One comparison, with `notGiven` the fields that hold no value for the
 // calculations (the required entries not given or out of range and every
-// value resting on one): not made when either side is among them or holds no
-// number; otherwise whether the value stands to its limit as it must. A tie
-// holds.
+// value resting on one): not made when either side is among them; otherwise
+// CompareNumbers of what the two texts hold.
 Verdict Compare(const Compared& c, const FieldList& notGiven);
 
 // The whole check `check` of the design `d`, the same way: not made when any

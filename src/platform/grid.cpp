@@ -58,10 +58,6 @@ long Grid::ForeColorAt(int col, int row) const {
     return it ? ToWinColor(it->foreground().color()) : 0;
 }
 
-long Grid::ForeColor() const {
-    return ForeColorAt(Col, Row);
-}
-
 void Grid::Range(int& r0, int& r1, int& c0, int& c1) const {
     const auto span = [](int a, int b, int count, int& lo, int& hi) {
         if (a == -1 || b == -1) {

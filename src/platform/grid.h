@@ -1,7 +1,7 @@
 // The spreadsheet grid of both programs' windows and dialogs, over
 // QTableWidget, with the members the windows use: a current cell or block
 // addressed by Col and Row (Col2 and Row2 with BlockMode), its Text and
-// ForeColor, SetText of one cell, and the two modes of the catalogues (edit:
+// text colour, SetText of one cell, and the two modes of the catalogues (edit:
 // cells edited one by one; pick: a row is chosen). Rows and columns count
 // from 1; -1 addresses every row or every column.
 //
@@ -59,7 +59,6 @@ public:
     QString TextAt(int col, int row) const;
 
     // Text colour of the addressed cell, or of every cell of the block.
-    long ForeColor() const;
     void SetForeColor(long color);
     long ForeColorAt(int col, int row) const;
 

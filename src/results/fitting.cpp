@@ -40,9 +40,7 @@ void Sikikekkacolor(const Judgement& judged, int set, int row) {
     d.KekkaAs[k] = "0.0";
     if (fit <= 0) {
         // No bar of this size fits: nothing is checked, and no result of an
-        // earlier check may stand beside the count of 0, which is marked.
-        CellColor(set, ColBarCount, row) =
-            VerdictColor(JudgeRowCheck(RowCheck::BarCount, set, row).verdict);
+        // earlier check may stand beside the count of 0, which fails its own.
         EmptyCheckResults(set, row);
         EmptyRowResults(judged, set, row);
         return;

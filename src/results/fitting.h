@@ -1,9 +1,8 @@
 // Main-bar fitting and the re-check of a result row.
 //
-// The fitting chooses the bar count by the row's checks (results/rowchecks.h)
-// and marks the count in `ResultColor` (red ColorOut where no bar fits); the
-// colours of the other judged cells follow from the same checks whenever a
-// row is shown (KekkaRowCells).
+// The fitting chooses the bar count by the row's checks (results/rowchecks.h);
+// the colours of the judged cells, the count among them, follow from the
+// same checks whenever a row is shown (KekkaRowCells).
 #pragma once
 
 namespace talvo {
@@ -16,8 +15,8 @@ struct Judgement;
 // never by bars, and a stress the check could not work out does not hold,
 // so it asks for one more bar too. The marks of columns 1 to 11 of the row
 // are reset first (a stepped blue mark goes). A size that does not fit runs
-// no check: the row keeps count "0", marked red, and area "0.0", and every
-// other result of it is emptied. A row whose results rest on an entry not
+// no check: the row keeps count "0", which fails its check, and area "0.0",
+// and every other result of it is emptied. A row whose results rest on an entry not
 // given by `judged` keeps no result either (EmptyRowResults).
 void Sikikekkacolor(const Judgement& judged, int set, int row);
 

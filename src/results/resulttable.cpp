@@ -122,8 +122,7 @@ ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row) {
         const Verdict v = VerdictOf(verdicts, rule.check);
         ResultCell& cell = cells[static_cast<std::size_t>(rule.column - 1)];
         if (v == Verdict::NotMade) cell.text = kNotWorkedOut;
-        // The count keeps its mark: blue where the engineer stepped it.
-        if (rule.check != RowCheck::BarCount) cell.color = VerdictColor(v);
+        cell.color = VerdictColor(v, cell.color);
     }
     return cells;
 }

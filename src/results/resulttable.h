@@ -7,10 +7,10 @@
 // its set. The record (`Design`, `ResultColor`, `StirrupNeeded`) is the one
 // truth: the procedures of this folder write the texts and the marks of both
 // sets whether a set is shown or not, and a window only paints them.
-// `ResultColor` keeps the marks of the bar count (red where no bar fits or
-// more than fit, blue where stepped) and of the stepped sizes and legs; the
-// colours of the other judged cells follow from the row's checks
-// (rowchecks.h) whenever the row is shown.
+// `ResultColor` keeps the blue marks of what the engineer stepped (the bar
+// size and count, the stirrup size and legs); the colours of the judged
+// cells, the count among them, follow from the row's checks (rowchecks.h)
+// whenever the row is shown.
 #pragma once
 
 #include <array>
@@ -86,10 +86,11 @@ using ResultRowCells = std::array<ResultCell, kResultColumns>;
 
 // The eleven cells of a table row as both result grids show it (index
 // column − 1), with the judgement `judged` of the design's entries: the
-// cells of the area, the stresses and the spacings red where the row's
-// check (JudgeRowCheck) does not hold, and kNotWorkedOut in the cell of one
-// not made; the others in the colours `ResultColor` keeps. An invalid row,
-// or a row of a set not worked out, gives empty cells.
+// cells of the count, the area, the stresses and the spacings red where the
+// row's check (JudgeRowCheck) does not hold, and kNotWorkedOut in the cell
+// of one not made; the others, and a judged cell that holds, in the colours
+// `ResultColor` keeps. An invalid row, or a row of a set not worked out,
+// gives empty cells.
 ResultRowCells KekkaRowCells(const Judgement& judged, int set, int row);
 
 // What the grids under the result grid show for a set: the design moment and
@@ -106,7 +107,6 @@ struct ResultDisplays {
     std::array<std::string, 4> allowables;
     bool unmade = false;
 };
-inline constexpr const char* kNotWorkedOut = "算出不可";
 ResultDisplays ResultDisplaysOf(const Judgement& judged, int set);
 
 // Whether the value `value` of the result set `set` is shown as

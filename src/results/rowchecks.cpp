@@ -1,8 +1,6 @@
 #include "results/rowchecks.h"
 
-#include <cmath>
 #include <iterator>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -34,24 +32,15 @@ constexpr bool InCheckOrder() {
 static_assert(InCheckOrder(),
               "the rules stand in the order of RowCheck, which indexes RowVerdicts");
 
-// An allowable as its entry holds it; NaN when the entry holds no number,
-// so nothing is held against it.
-double AllowableOf(const std::string& entry) {
-    return ReadNumber(entry).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-// `value` against the limit `limitOf()` gives: at most it (`atMost`) or at
-// least it. Not made when the value holds no number (the limit is then not
-// even read) or there is no limit.
+// `value` against the limit `limitOf()` gives, by the design's one
+// comparison (CompareNumbers); the limit is read only for a value that holds
+// a number.
 template <class LimitOf>
-RowVerdict Compare(const std::string& value, const LimitOf& limitOf, bool atMost) {
+RowVerdict Compare(const std::string& value, const LimitOf& limitOf, Relation relation) {
     const std::optional<double> read = ReadNumber(value);
-    if (!read) return {};
-    const double limit = limitOf();
-    if (std::isnan(limit)) return {};
-    const double v = *read;
-    const bool holds = atMost ? v <= limit : v >= limit;
-    return {holds ? Verdict::Holds : Verdict::Fails, holds && v == limit};
+    const std::optional<double> limit = read ? std::optional<double>(limitOf()) : std::nullopt;
+    const Verdict verdict = CompareNumbers(read, limit, relation);
+    return {verdict, verdict == Verdict::Holds && *read == *limit};
 }
 
 RowVerdict Holds() {
@@ -75,8 +64,8 @@ class Limits {
 public:
     Limits(int set, const RowLimits* known) : set_(set), known_(known) {}
     double RequiredAs() const { return known_ ? known_->requiredAs : SetRequiredAs(set_); }
-    double Allowable(std::size_t i) const {
-        return known_ ? known_->allowables[i] : AllowableOf(Design.*kAllowables[i]);
+    std::optional<double> Allowable(std::size_t i) const {
+        return known_ ? known_->allowables[i] : ReadNumber(Design.*kAllowables[i]);
     }
     double MinSpacing() const { return known_ ? known_->minSpacing : StirrupDefaults.MinSpacing; }
     double SpacingCap() const {
@@ -102,37 +91,37 @@ RowVerdict Judge(RowCheck check, int set, int row, const Limits& limits) {
     };
     switch (check) {
         case RowCheck::BarCount: {
-            const std::optional<double> count = ReadNumber(d.KekkaBarCount[k]);
-            if (!count) return {};
-            if (*count < 1) return Fails();
-            const double fit = BarsThatFit(set, row);
-            return {*count <= fit ? Verdict::Holds : Verdict::Fails, *count == fit};
+            const auto fit = [&] { return static_cast<double>(BarsThatFit(set, row)); };
+            const RowVerdict v = Compare(d.KekkaBarCount[k], fit, Relation::AtMost);
+            // 0 bars carry nothing and hold nothing.
+            if (v.verdict == Verdict::Holds && NumVal(d.KekkaBarCount[k]) < 1) return Fails();
+            return v;
         }
         case RowCheck::Area:
-            return Compare(d.KekkaAs[k], requiredAs, false);
+            return Compare(d.KekkaAs[k], requiredAs, Relation::AtLeast);
         case RowCheck::SigmaS:
-            return Compare(d.KekkaSigmaS[k], allowable, true);
+            return Compare(d.KekkaSigmaS[k], allowable, Relation::AtMost);
         case RowCheck::SigmaC:
-            return Compare(d.KekkaSigmaC[k], allowable, true);
+            return Compare(d.KekkaSigmaC[k], allowable, Relation::AtMost);
         case RowCheck::TauC:
-            return Compare(d.KekkaTauC[k], allowable, true);
+            return Compare(d.KekkaTauC[k], allowable, Relation::AtMost);
         case RowCheck::TauO:
-            return Compare(d.KekkaTauO[k], allowable, true);
+            return Compare(d.KekkaTauO[k], allowable, Relation::AtMost);
         case RowCheck::Pitch: {
             const std::string& pitch = d.KekkaStirrupPitch[k];
             if (pitch.empty()) return Holds();
-            const RowVerdict v = Compare(pitch, minSpacing, false);
+            const RowVerdict v = Compare(pitch, minSpacing, Relation::AtLeast);
             // "Err": the bars and stirrups do not fit the section.
             return v.verdict == Verdict::NotMade ? Fails() : v;
         }
         case RowCheck::PitchReq: {
             if (d.KekkaStirrupBar[k] == kNoStirrup) return Holds();
             const std::string& required = d.KekkaStirrupPitchReq[k];
-            const RowVerdict low = Compare(required, minSpacing, false);
+            const RowVerdict low = Compare(required, minSpacing, Relation::AtLeast);
             // "***", "Err" or none: no spacing within the settings.
             if (low.verdict == Verdict::NotMade) return Fails();
             if (low.verdict != Verdict::Holds) return low;
-            const RowVerdict high = Compare(required, spacingCap, true);
+            const RowVerdict high = Compare(required, spacingCap, Relation::AtMost);
             return {high.verdict, low.atLimit || high.atLimit};
         }
     }
@@ -149,7 +138,7 @@ RowLimits RowLimitsOf(int set) {
     RowLimits l;
     l.requiredAs = SetRequiredAs(set);
     for (std::size_t i = 0; i < std::size(kAllowables); ++i)
-        l.allowables[i] = AllowableOf(Design.*kAllowables[i]);
+        l.allowables[i] = ReadNumber(Design.*kAllowables[i]);
     l.minSpacing = StirrupDefaults.MinSpacing;
     l.spacingCap = StirrupSpacingCapOf(SetDepth(set));
     return l;

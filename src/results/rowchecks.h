@@ -7,7 +7,8 @@
 // lines all take their verdicts from here; nothing else compares a row's
 // value with its limit.
 //
-// Every comparison lets a tie pass. The allowable stresses are compared as
+// Every comparison is the design's one (CompareNumbers, calc/workedfrom.h):
+// a tie passes. The allowable stresses are compared as
 // their entries hold them: whenever the row's set is worked out each entry
 // is in its box's range, with no more decimals than the results window
 // shows under its column, so that is the number the engineer reads there.
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "calc/workedfrom.h"
 #include "results/resulttable.h"
@@ -48,8 +50,8 @@ const std::array<RowCheckRule, kRowCheckCount>& RowCheckTable();
 // The limits a set's rows are held against, read once for a set.
 struct RowLimits {
     double requiredAs = 0;  // mm²
-    // σsa, σca, τca, τoa; NaN where the entry holds no number.
-    std::array<double, 4> allowables{};
+    // σsa, σca, τca, τoa; none where the entry holds no number.
+    std::array<std::optional<double>, 4> allowables{};
     double minSpacing = 0, spacingCap = 0;  // mm
 };
 RowLimits RowLimitsOf(int set);
@@ -84,9 +86,11 @@ inline Verdict VerdictOf(const RowVerdicts& verdicts, RowCheck check) {
     return verdicts[static_cast<std::size_t>(check)];
 }
 
-// The colour of a judged cell: plain black when it holds, red otherwise.
-inline std::int32_t VerdictColor(Verdict v) {
-    return v == Verdict::Holds ? 0 : ColorOut;
+// The colour of a judged cell: red where its check does not hold, else the
+// cell's mark (ResultColor: blue on a count the engineer stepped, otherwise
+// plain black).
+inline std::int32_t VerdictColor(Verdict v, std::int32_t mark) {
+    return v == Verdict::Holds ? mark : ColorOut;
 }
 
 }  // namespace talvo

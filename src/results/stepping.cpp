@@ -8,7 +8,6 @@
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "results/rowaccess.h"
-#include "results/rowchecks.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
 
@@ -22,13 +21,6 @@ constexpr int kLowestSize = 0;
 constexpr int kHighestSize = 11;
 constexpr double kLowestCount = 1;
 constexpr double kHighestCount = 99;
-
-// The stepped count's mark: blue while the count holds (rowchecks.h), red
-// when it does not.
-std::int32_t CountColor(int set, int row) {
-    return JudgeRowCheck(RowCheck::BarCount, set, row).verdict == Verdict::Holds ? ColorStepped
-                                                                                 : ColorOut;
-}
 
 // One step of a size index within 0 to 11; false at a bound.
 bool StepSize(std::int16_t& index, StepWay way) {
@@ -59,12 +51,14 @@ bool StepResultRow(const Judgement& judged, int set, int row, StepQuantity quant
             StepSize(d.KekkaBar[k], way);
             CellColor(set, ColBar, row) = ColorStepped;
             chgkekkacolor(judged, set, row);
-            CellColor(set, ColBarCount, row) = CountColor(set, row);
+            // The count now stands against the fit of the new size: marked
+            // as stepped too, red where it shows while its check fails.
+            CellColor(set, ColBarCount, row) = ColorStepped;
             return true;
         }
         case StepQuantity::BarCount:
             if (!StepCount(d.KekkaBarCount[k], way)) return false;
-            CellColor(set, ColBarCount, row) = CountColor(set, row);
+            CellColor(set, ColBarCount, row) = ColorStepped;
             chgkekkacolor(judged, set, row);
             return true;
         case StepQuantity::StirrupSize:

@@ -14,11 +14,12 @@ enum class StepWay { Down, Up };
 // when the row changed (re-checked), so that the window repaints it from the
 // record. The record and `ResultColor` take everything at once:
 //   - the bar size steps within 0 to 11; at a bound it stays but the row is
-//     re-checked all the same. Column 1 turns blue; column 2 blue while the
-//     count holds with the new size (one bar at least, and no more than fit
-//     across the frame: RowCheck::BarCount), red when it does not.
+//     re-checked all the same. Columns 1 and 2 are marked blue.
 //   - the bar count steps within 1 to 99 (a count of 0 only goes up); column
-//     2 blue, red when the new count does not fit. At a bound nothing happens.
+//     2 is marked blue. At a bound nothing happens.
+//   The marked count shows blue while it holds with the row's size (one bar
+//   at least, and no more than fit across the frame: RowCheck::BarCount)
+//   and red when it does not, as every judged cell (KekkaRowCells).
 //   - the stirrup size (0 to 11) and legs (1 to 99) step only on a row that
 //     shows stirrups; column 8 or 9 turns blue. At a bound nothing happens.
 // The row is then re-checked as `chgkekkacolor` does. Stepping changes no

@@ -6,6 +6,8 @@
 
 #include "shell/designinits.h"
 #include "shell/globals.h"
+#include "shell/message.h"
+#include "shell/numtext.h"
 
 namespace talvo {
 
@@ -28,6 +30,15 @@ void InitDesignData() {
 
 bool StrayFieldsEndTheRun = true;
 
+namespace {
+bool g_strayFieldTold = false;
+}  // namespace
+
+void GoOnPastStrayFields() {
+    StrayFieldsEndTheRun = false;
+    g_strayFieldTold = false;
+}
+
 const std::string* DesignField::Of(const DesignData* d, const char* call) const {
     // The record's bytes, compared as addresses of one order (std::less
     // orders pointers into different objects too).
@@ -36,6 +47,16 @@ const std::string* DesignField::Of(const DesignData* d, const char* call) const 
     std::fprintf(stderr, "%s:%u: %s: handed a text that is not a field of the design judged\n",
                  fromFile_, fromLine_, call);
     if (StrayFieldsEndTheRun) std::abort();
+    // The value reads 算出不可 on what the engineer signs: told once a run,
+    // before the box can bring the next refusal round.
+    if (!g_strayFieldTold) {
+        g_strayFieldTold = true;
+        MsgBox(std::string("プログラム内部の誤りにより、算出できなかった値があります。\r"
+                           "その値は「") +
+                   kNotWorkedOut +
+                   "」と表示・印刷されます。このままの計算書に署名・押印しないでください。",
+               MsgButtons::Ok, MsgIcon::Exclamation);
+    }
     return nullptr;
 }
 

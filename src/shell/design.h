@@ -461,9 +461,13 @@ extern DesignData Design;
 // new string) does not compile. A copy held in a variable has a place but
 // none in the design: Of refuses it where it is looked up.
 // Whether a text refused as a field (DesignField::Of) ends the run. The
-// programs turn it off at their start: an engineer's run goes on, the value
-// reading 算出不可.
+// programs turn it off at their start by GoOnPastStrayFields: an engineer's
+// run goes on, the value reading 算出不可, and the first refusal of the run
+// is told to the engineer in a message box (MsgBox), since the pages they
+// sign would print that 算出不可 with nothing to say why.
 extern bool StrayFieldsEndTheRun;
+// Starts a run that goes on past refused texts and has told nothing yet.
+void GoOnPastStrayFields();
 
 class DesignField {
 public:
@@ -482,7 +486,8 @@ public:
     // on the standard error, naming the line that handed the text and
     // `call`, the function it was handed to, and ends the run at once unless
     // StrayFieldsEndTheRun was turned off: everywhere but in the programs
-    // themselves, so that every build that runs the tests stops on it.
+    // themselves, so that every build that runs the tests stops on it. In
+    // the programs the first refusal of the run is told to the engineer.
     const std::string* Of(const DesignData* d, const char* call) const;
 
 private:

@@ -74,6 +74,10 @@ double ReadNumberWithExponent(std::string_view text);
 // of a value not worked out, never as a number.
 std::string NumStr(double value);
 
+// What every surface shows, and every page prints, in the place of a value
+// that was not worked out: never a blank or a 0 that would read as a value.
+inline constexpr const char* kNotWorkedOut = "算出不可";
+
 // Pattern formatting: blanks, then "#" placeholders and a final "0",
 // optionally "." and one "0" per decimal (" 0.00", "0.000", "##0"). Rounds
 // halves away from zero on the 15-significant-digit decimal text of the

@@ -660,6 +660,7 @@ struct WindowPart {
     static void Standard(const StandardContext& c) {
         DefaultGeometry(c.screenWidthTwips, c.screenHeightTwips, kMissingWidth, kMissingHeight);
     }
+    static constexpr bool kTable = false;
 };
 
 struct RecentPart {
@@ -686,6 +687,7 @@ struct RecentPart {
     }
     static bool Check(const State&) { return true; }
     static void Standard(const StandardContext&) { ClearRecent(); }
+    static constexpr bool kTable = false;
 };
 
 // A table held in one program-wide variable.
@@ -695,6 +697,7 @@ struct TableOf {
     static State Get() { return Table; }
     static void Take(State t) { Table = std::move(t); }
     static bool Check(const State&) { return true; }
+    static constexpr bool kTable = true;
 };
 
 struct RebarSpecPart : TableOf<RebarSpecTable> {
@@ -730,6 +733,7 @@ struct AllowableStressPart {
     }
     static bool Check(const State&) { return true; }
     static void Standard(const StandardContext&) { InitAllowableStressTable(); }
+    static constexpr bool kTable = true;
 };
 
 struct StirrupPart : TableOf<StirrupDefaults> {
@@ -798,6 +802,7 @@ struct PartRow {
     const char* name;  // its settings dialog's or menu's name
     int firstLine;     // its first line, the signature line being line 1
     int lineCount;
+    bool table;  // one of the standard tables, which InitAllTables builds
     void (*hold)(Holdable&);
     void (*write)(Writer&);
     void (*shape)(ShapeRecorder&);
@@ -815,6 +820,7 @@ PartRow Row(std::optional<SettingsPart> part, const char* name, int firstLine, i
         name,
         firstLine,
         lineCount,
+        P::kTable,
         [](Holdable& io) {
             auto s = P::Get();
             P::Visit(io, s);
@@ -843,8 +849,8 @@ PartRow Row(std::optional<SettingsPart> part, const char* name, int firstLine, i
 }
 
 // The parts in file order; line 1 is the signature line. The standard
-// values of the ten tables are given in this order too, as the builders
-// are run for a file that is missing or another program's.
+// values of the ten tables are given in this order too, for a file that is
+// missing or another program's and by InitAllTables.
 const std::vector<PartRow>& Parts() {
     static const std::vector<PartRow> rows = {
         Row<WindowPart>(std::nullopt, "", 2, 4),
@@ -943,6 +949,11 @@ const ShapeCodes& LayoutShapeCodes() {
 }
 
 }  // namespace
+
+void InitAllTables() {
+    for (const PartRow& row : Parts())
+        if (row.table) row.standard(StandardContext{});
+}
 
 std::array<int, kBodyLines> settings_detail::LineUpShapes(
     const std::vector<std::string_view>& body) {
@@ -1211,7 +1222,9 @@ namespace {
 // program's; the window as `width` × `height` twips centred on the screen.
 void AllStandard(int screenWidthTwips, int screenHeightTwips, int width, int height) {
     const StandardContext context{screenWidthTwips, screenHeightTwips};
-    for (const PartRow& row : Parts()) row.standard(context);
+    for (const PartRow& row : Parts())
+        if (!row.table) row.standard(context);
+    InitAllTables();
     DefaultGeometry(screenWidthTwips, screenHeightTwips, width, height);
 }
 

@@ -133,17 +133,4 @@ void InitPullOutSafetyTable() {
     }};
 }
 
-void InitAllTables() {
-    InitRebarSpecTable();
-    InitUnitWeightTable();
-    InitAllowableStressTable();
-    InitStirrupDefaults();
-    InitSnowRule();
-    InitRebarCountRule();
-    InitSpanCoefficients();
-    InitPlateStressTable();
-    InitSteelStressTable();
-    InitPullOutSafetyTable();
-}
-
 }  // namespace talvo

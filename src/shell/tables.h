@@ -93,7 +93,9 @@ void InitSpanCoefficients();
 void InitPlateStressTable();
 void InitSteelStressTable();
 void InitPullOutSafetyTable();
-// All ten, in that order.
+// All ten, in that order: the standard values the settings file's parts give
+// their tables (shell/settings.cpp), the shear formula of the stirrups at
+// its start-up value 0.
 void InitAllTables();
 
 }  // namespace talvo

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "results/resulttable.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/stepchain.h"

@@ -23,14 +23,6 @@ std::string FrameTotal(const std::string& count, const std::string& span, const 
     return FormatPattern(NumVal(count) * NumVal(span) + NumVal(end1) + NumVal(end2), "0.000");
 }
 
-std::string FrameTotalY(const DesignData& d) {
-    return FrameTotal(d.SpanCountY, d.SpanY, d.OverhangUpper, d.OverhangLower);
-}
-
-std::string FrameTotalX(const DesignData& d) {
-    return FrameTotal(d.SpanCountX, d.SpanX, d.OverhangLeft, d.OverhangRight);
-}
-
 bool NoVerticalSpan(const std::string& spanCount) {
     return HoldsNumber(spanCount) && NumVal(spanCount) == 0;
 }

@@ -20,11 +20,6 @@ namespace talvo {
 // A frame total n·span + end1 + end2 in its one text form ("0.000").
 std::string FrameTotal(const std::string& count, const std::string& span, const std::string& end1,
                        const std::string& end2);
-// L_y = n_y·y + c + d from the vertical fields of `d`, as FrameTotal gives
-// it ("7.000") whichever entry changed it.
-std::string FrameTotalY(const DesignData& d);
-// L_x = n_x·x + a + b from the horizontal fields of `d`.
-std::string FrameTotalX(const DesignData& d);
 
 // A vertical span count of 0: no vertical span, so no span length to enter.
 // A count not given (no number in its text: "", "abc", "３ｓ") is no count
@@ -102,11 +97,11 @@ GridFollower FrameValueOfAnchor(const DesignData& d, std::string DesignData::*an
 bool FollowAnchorValue(DesignData& d, std::string DesignData::*anchor);
 
 // The frame totals as the results chain works them out and stores them: the
-// stored text while it holds the value of FrameTotalY / FrameTotalX, else
-// that total; none while a part it reads is not given (HoldsNumber: the
-// count, both overhangs, and the span unless the count is 0). The steps show
-// these, and the chain stores them, so a stored total that no longer fits
-// its spans never reaches a calculation.
+// stored text while it holds the value FrameTotal gives its direction
+// (L_y = n_y·y + c + d, L_x = n_x·x + a + b), else that total; none while a part it reads is not
+// given (HoldsNumber: the count, both overhangs, and the span unless the count is 0). The steps
+// show these, and the chain stores them, so a stored total that no longer fits its spans never
+// reaches a calculation.
 std::string WorkedTotal(const std::string& stored, const std::string& count,
                         const std::string& span, const std::string& end1, const std::string& end2);
 std::string WorkedTotalY(const DesignData& d);

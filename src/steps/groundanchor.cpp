@@ -1,6 +1,5 @@
 #include "steps/groundanchor.h"
 
-#include "calc/anchorage.h"
 #include "shell/numtext.h"
 #include "steps/rockbolt.h"
 
@@ -8,10 +7,6 @@ namespace talvo {
 
 int AnchorKindInUse(int kind) {
     return kind >= 0 && kind < kAnchorKindCount ? kind : 0;
-}
-
-std::string TendonAllowable(const std::string& factor, const std::string& load) {
-    return TendonAllowableLoad(factor, load);
 }
 
 std::string TendonRequired(const std::string& ptShown, const std::string& factor) {
@@ -71,22 +66,27 @@ std::string LaMessage(LengthVerdict v, const std::string& la, const std::string&
         const char* name;
         const std::string& value;
     } bonds[] = {{"La1", la1Up}, {"La2", la2Up}};
-    // A bond length not worked out cannot be compared: it is named as such,
+    // La against each bond length by the anchorage check's own comparison: a
+    // bond length not worked out cannot be compared and is named as such,
     // never as a length La falls short of.
-    std::string unworked;
+    std::string unworked, shortOf;
     for (const auto& b : bonds) {
-        if (HoldsNumber(b.value)) continue;
-        unworked += (unworked.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝算出不可";
+        switch (CompareNumbers(ReadNumber(la), ReadNumber(b.value), Relation::AtLeast)) {
+            case Verdict::NotMade:
+                unworked +=
+                    (unworked.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝算出不可";
+                break;
+            case Verdict::Fails:
+                shortOf += (shortOf.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝" +
+                           Metres(b.value) + " m";
+                break;
+            case Verdict::Holds:
+                break;
+        }
     }
     if (!unworked.empty())
         return "必要付着長が算出できないため、定着長を確かめられません。\r" + laPart + "、" +
                unworked;
-    std::string shortOf;
-    for (const auto& b : bonds) {
-        if (NumVal(la) >= NumVal(b.value)) continue;
-        shortOf += (shortOf.empty() ? "必要付着長 " : "、") + std::string(b.name) + "＝" +
-                   Metres(b.value) + " m";
-    }
     return std::string(kBelowBondMessage) + "\r" + laPart + " ＜ " + shortOf;
 }
 

@@ -31,10 +31,6 @@ inline constexpr const char* kAnchorKindCaption[kAnchorKindCount] = {
 // else (which only a damaged record holds) the kind of a new design, 0.
 int AnchorKindInUse(int kind);
 
-// The allowable load factor × load as shown ("  130.00" is " 130.00" with 4
-// integer places): the load's leading number, 0 for an empty load.
-std::string TendonAllowable(const std::string& factor, const std::string& load);
-
 // The load the tendon needs for Pt as shown: Pt ÷ factor with 5 integer
 // places and one decimal ("  153.8"); 0 for an empty Pt. A factor of 0 would
 // need no finite load: the result is then empty.

@@ -51,8 +51,8 @@ void Calculated(std::int16_t workType) {
     SetAllRecalc(true);
     ASSERT_TRUE(test::RunResults());
     if (workType == 4) {
-        Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
-        Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
+        Design.TusAllow = TendonAllowableLoad(Design.TusCoef[1], Design.Tus);
+        Design.TysAllow = TendonAllowableLoad(Design.TysCoef[1], Design.Tys);
     }
     ResetHeadingNumbers();
 }
@@ -420,8 +420,8 @@ TEST(AnchorDesignFillers, TheClosingSentenceOfATendonCheckNotMade) {
         SetAllRecalc(true);
         test::RunResults();
         // The allowable loads as the tendon's step stores them.
-        Design.TusAllow = TendonAllowable(Design.TusCoef[1], Design.Tus);
-        Design.TysAllow = TendonAllowable(Design.TysCoef[1], Design.Tys);
+        Design.TusAllow = TendonAllowableLoad(Design.TusCoef[1], Design.Tus);
+        Design.TysAllow = TendonAllowableLoad(Design.TysCoef[1], Design.Tys);
         auto form = Filled("InsAnchorKouzai", SetInsAnchorKouzai);
         ExpectCaptions(*form, {{"Label10(2)", c.sentence}});
         EXPECT_EQ(ColourOf(*form, "Label10(2)"), kVerdictRed);

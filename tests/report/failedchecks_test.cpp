@@ -871,7 +871,7 @@ TEST_F(FailedChecks, NoBarFittingPrintsItsCountOfZeroAsFailed) {
     // One section for both frames: the shared set, its first row.
     ASSERT_EQ(Design.SameSection, 1);
     ASSERT_EQ(Design.KekkaBarCount[6], "0");
-    ASSERT_EQ(CellColor(1, ColBarCount, 6), ColorOut);
+    ASSERT_EQ(KekkaRowCells(test::Judged(), 1, 6)[ColBarCount - 1].color, ColorOut);
     const Texts red = RedTextsOfReportPage("InsTekkinRyo");
     const Texts expected = {" 0", " 0", "   0.0", "＜", "・・・", "ＯＵＴ"};
     EXPECT_EQ(red, expected);

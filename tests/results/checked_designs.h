@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calc/anchorage.h"
 #include "results/rebuild.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -22,8 +23,8 @@ namespace talvo::test {
 inline void DeriveTendonAllowables() {
     DesignData& d = Design;
     const auto kind = static_cast<std::size_t>(d.AnchorKind);
-    d.TusAllow = TendonAllowable(d.TusCoef[kind], d.Tus);
-    d.TysAllow = TendonAllowable(d.TysCoef[kind], d.Tys);
+    d.TusAllow = TendonAllowableLoad(d.TusCoef[kind], d.Tus);
+    d.TysAllow = TendonAllowableLoad(d.TysCoef[kind], d.Tys);
 }
 
 // The filled design of the work type (FillDesign) calculated as the results

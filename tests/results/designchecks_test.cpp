@@ -19,6 +19,7 @@
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
 #include "support/judged.h"
 
 namespace talvo::test {

@@ -14,6 +14,7 @@
 #include "shell/design.h"
 #include "steps/entrytable.h"
 #include "support/filled_design.h"
+#include "support/scripted_messages.h"
 
 namespace talvo::test {
 namespace {
@@ -84,21 +85,37 @@ TEST(DesignFieldDeathTest, ACopyOrAnotherDesignsFieldIsRefusedByTheCallHandedIt)
 
 // In the programs a refused text does not end the engineer's run: it reads
 // as a value not worked out wherever it was handed, never as a number, and
-// the refusal is still said on the standard error.
+// the refusal is still said on the standard error. The engineer, who would
+// sign pages reading 算出不可 with nothing to say why, is told in a message
+// box at the first refusal of the run, and only then.
 TEST(DesignField, InTheProgramsARefusedTextReadsNotWorkedOut) {
+    const std::string told =
+        "プログラム内部の誤りにより、算出できなかった値があります。\r"
+        "その値は「算出不可」と表示・印刷されます。このままの計算書に署名・押印しないでください。";
     const Judgement judged = JudgedWithoutPr();
     Design.SigmaCk = "18.0";
     const std::string copy = Design.SigmaCk;
     // By its field σck is given and worked with.
     ASSERT_FALSE(judged.Unworked(Design.SigmaCk));
-    StrayFieldsEndTheRun = false;
+    ScriptedMessages messages;
+    messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    GoOnPastStrayFields();
     testing::internal::CaptureStderr();
     const bool unworked = judged.Unworked(copy);
     const bool notWorkedOut = judged.NotWorkedOut(copy);
     const bool restsOnNotGiven = judged.RestsOnEntryNotGiven(copy);
     const std::string form = EntryForm(Design, copy);
     const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    // The next run tells its own first refusal again.
+    messages.Expect(told, MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    GoOnPastStrayFields();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EntryForm(Design, copy), "算出不可");
+    EXPECT_TRUE(judged.Unworked(copy));
+    testing::internal::GetCapturedStderr();
     StrayFieldsEndTheRun = true;
+    EXPECT_EQ(messages.Shown().size(), 2u);
     EXPECT_TRUE(unworked);
     EXPECT_TRUE(notWorkedOut);
     EXPECT_TRUE(restsOnNotGiven);

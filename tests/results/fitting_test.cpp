@@ -255,6 +255,35 @@ TEST_F(FittingTest, ARecheckKeepsTheCountAndTheStepMarks) {
     EXPECT_EQ(CellsOf(0, 0).color[ColSigmaC - 1], 0);
 }
 
+// The count is judged where it is shown, as the other checked cells: red
+// whenever it holds no bar or more bars than fit across the frame (D13: 4),
+// whatever mark the record keeps; where it holds, black, or blue once the
+// engineer stepped it.
+TEST_F(FittingTest, TheCountShowsItsCheckOverItsMark) {
+    const struct {
+        const char* count;
+        std::int16_t fit;
+        std::int32_t mark;
+        std::int32_t shown;
+    } cases[] = {
+        {"3", 4, 0, 0},
+        {"4", 4, ColorStepped, ColorStepped},
+        {"3", 2, 0, R},  // the frame narrowed since the fitting
+        {"5", 4, ColorStepped, R},
+        {"0", 4, 0, R},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " of " + std::to_string(c.fit));
+        Sikikekkacolor(test::Judged(), 0, 0);
+        ASSERT_EQ(CellColor(0, ColBarCount, 0), 0);
+        Design.KekkaBarCount[0] = c.count;
+        Design.TateBarFit[1] = c.fit;
+        CellColor(0, ColBarCount, 0) = c.mark;
+        EXPECT_EQ(CellsOf(0, 0).color[ColBarCount - 1], c.shown);
+        WorkedFitting();
+    }
+}
+
 TEST_F(FittingTest, TheRequiredSpacingAboveTheLimitIsShownBetweenBrackets) {
     Design.KekkaBarCount[0] = "2";
     Design.KekkaStirrupBar[0] = 1;

@@ -251,7 +251,8 @@ TEST(RebuildResults, TwoSetsStartOnTheVerticalFrameWithNothingChosen) {
         const auto& fit = set == 0 ? Design.TateBarFit : Design.YokoBarFit;
         const bool fits = fit[static_cast<std::size_t>(Design.KekkaBar[row])] > 0;
         EXPECT_EQ(Design.KekkaBarCount[row] != "0", fits) << row;
-        EXPECT_EQ(CellColor(set, ColBarCount, row) == ColorOut, !fits) << row;
+        EXPECT_EQ(KekkaRowCells(test::Judged(), set, row)[ColBarCount - 1].color == ColorOut, !fits)
+            << row;
     }
 }
 
@@ -316,7 +317,7 @@ TEST(RedisplayResults, InOneSetModeTheVerticalSetIsWorkedOutToo) {
     RedisplayResults(test::Judged());
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(Design.KekkaBarCount[row], "0");
-        EXPECT_EQ(CellColor(0, ColBarCount, row), ColorOut);
+        EXPECT_EQ(KekkaRowCells(test::Judged(), 0, row)[ColBarCount - 1].color, ColorOut);
     }
     EXPECT_EQ(Design.KekkaSigmaS[6], horizontal);
     EXPECT_EQ(Design.KekkaPrintRow, (std::array<std::int16_t, 2>{0, 1}));

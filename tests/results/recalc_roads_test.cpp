@@ -189,7 +189,7 @@ void EnterGradient(const char* n) {
 // The spans step: the horizontal span typed, the width derived.
 void EnterSpanX(const char* x) {
     Design.SpanX = FormatNum(x, 2, 3);
-    Design.TotalLengthX = FrameTotalX(Design);
+    Design.TotalLengthX = WorkedTotalX(Design);
     RaiseInputFlags();
 }
 

@@ -47,7 +47,7 @@ struct StepCase {
     W way;
     bool stepped;
     // After the click: bar size, count, stirrup size and legs, and the
-    // colours of columns 1, 2, 8 and 9.
+    // colours columns 1, 2, 8 and 9 show.
     std::int16_t bar;
     const char* count;
     std::int16_t stirrupBar;
@@ -136,6 +136,7 @@ TEST(StepResultRow, OneClick) {
          1,
          " 2",
          {0, 0, 0, 0}},
+        // Unstepped, a count over the fit or of 0 bars is red all the same.
         {"count of 99 up",
          [] { Design.KekkaBarCount[0] = "99"; },
          0,
@@ -147,7 +148,7 @@ TEST(StepResultRow, OneClick) {
          "99",
          1,
          " 2",
-         {0, 0, 0, 0}},
+         {0, R, 0, 0}},
         {"cleared count down",
          [] { Design.KekkaBarCount[0] = "0"; },
          0,
@@ -159,7 +160,7 @@ TEST(StepResultRow, OneClick) {
          "0",
          1,
          " 2",
-         {0, 0, 0, 0}},
+         {0, R, 0, 0}},
         {"cleared count up",
          [] { Design.KekkaBarCount[0] = "0"; },
          0,
@@ -275,9 +276,10 @@ TEST(StepResultRow, OneClick) {
         EXPECT_EQ(Design.KekkaBarCount[k], c.count);
         EXPECT_EQ(Design.KekkaStirrupBar[k], c.stirrupBar);
         EXPECT_EQ(Design.KekkaStirrupCount[k], c.stirrupCount);
+        const ResultRowCells shown = KekkaRowCells(test::Judged(), c.set, c.row);
         const std::array<std::int32_t, 4> marks{
-            CellColor(c.set, ColBar, c.row), CellColor(c.set, ColBarCount, c.row),
-            CellColor(c.set, ColStirrupBar, c.row), CellColor(c.set, ColStirrupCount, c.row)};
+            shown[ColBar - 1].color, shown[ColBarCount - 1].color, shown[ColStirrupBar - 1].color,
+            shown[ColStirrupCount - 1].color};
         EXPECT_EQ(marks, c.marks);
         // A step re-checks the row at once; no step leaves it alone.
         EXPECT_EQ(Design.KekkaSigmaS[k] != "old", c.stepped);

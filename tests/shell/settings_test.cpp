@@ -220,6 +220,7 @@ TEST(IniNumber, FileFormOfDoubles) {
 }
 
 TEST_F(SettingsFile, DefaultFileLineByLine) {
+    SetEmptyState();  // every table built here, none left from an earlier test
     InitAllTables();
     WinLeft = 4800, WinTop = 3900, WinWidth = 9600, WinHeight = 6600;
     RecentCount = 2;

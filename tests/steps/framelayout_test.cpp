@@ -29,17 +29,19 @@ TEST(FrameTotals, FromTheFourValuesOfADirection) {
         const char* span;
         const char* end1;
         const char* end2;
-        const char* total;  // as every entry of the frame stores it
+        const char* total;   // as every entry of the frame stores it
+        const char* worked;  // as the chain works it out: none without every part
     };
     const Case cases[] = {
-        {"  3", " 2.000", " 0.500", " 0.500", "7.000"},
-        {"  3", " 2.000", "  1.500", "", "7.500"},  // an empty value reads 0
-        {" 12", " 2.000", "  1.500", "", "25.500"},
-        {"  5", "  3.500", " 0.500", " 0.300", "18.300"},
-        {"  5", "  2.500", "  0.500", "  0.750", "13.750"},
-        {"  8", "  2.001", "  0.499", "  0.000", "16.507"},
-        {"  0", "", "  1.500", "  0.000", "1.500"},  // no vertical span
-        {"", "", "", "", "0.000"},
+        {"  3", " 2.000", " 0.500", " 0.500", "7.000", "7.000"},
+        {"  3", " 2.000", "  1.500", "", "7.500", ""},  // an empty value reads 0
+        {" 12", " 2.000", "  1.500", "", "25.500", ""},
+        {" 12", " 2.000", "  1.500", "  0.000", "25.500", "25.500"},
+        {"  5", "  3.500", " 0.500", " 0.300", "18.300", "18.300"},
+        {"  5", "  2.500", "  0.500", "  0.750", "13.750", "13.750"},
+        {"  8", "  2.001", "  0.499", "  0.000", "16.507", "16.507"},
+        {"  0", "", "  1.500", "  0.000", "1.500", "1.500"},  // no vertical span
+        {"", "", "", "", "0.000", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.count) + " x " + c.span);
@@ -49,12 +51,12 @@ TEST(FrameTotals, FromTheFourValuesOfADirection) {
         d.SpanY = c.span;
         d.OverhangUpper = c.end1;
         d.OverhangLower = c.end2;
-        EXPECT_EQ(FrameTotalY(d), c.total);
+        EXPECT_EQ(WorkedTotalY(d), c.worked);
         d.SpanCountX = c.count;
         d.SpanX = c.span;
         d.OverhangLeft = c.end1;
         d.OverhangRight = c.end2;
-        EXPECT_EQ(FrameTotalX(d), c.total);
+        EXPECT_EQ(WorkedTotalX(d), c.worked);
     }
 }
 

@@ -25,7 +25,7 @@ TEST(GroundAnchorTendon, AllowableAndRequiredLoads) {
                           Case{"0.90", "  9999", "8999.10"}, Case{"0.65", "     1", "   0.65"},
                           // An empty load allows nothing; it is no missing value.
                           Case{"0.65", "", "   0.00"}})
-        EXPECT_EQ(TendonAllowable(c.factor, c.load), c.allowable) << c.factor << " " << c.load;
+        EXPECT_EQ(TendonAllowableLoad(c.factor, c.load), c.allowable) << c.factor << " " << c.load;
 
     struct Need {
         const char* pt;

@@ -54,10 +54,6 @@ private:
 
 }  // namespace
 
-MessageBeside::MessageBeside(const QRect& screenArea) : previous_(g_area) {
-    g_area = screenArea;
-}
-
 MessageBeside::MessageBeside(const QWidget* widget, const QRect& area) : previous_(g_area) {
     g_area = widget ? QRect(widget->mapToGlobal(area.topLeft()), area.size()) : QRect();
 }

@@ -17,7 +17,6 @@ namespace talvo::companion {
 // inner one replaces an outer one while it lives.
 class MessageBeside {
 public:
-    explicit MessageBeside(const QRect& screenArea);
     // An area of a widget, in the widget's own coordinates.
     MessageBeside(const QWidget* widget, const QRect& area);
     ~MessageBeside();

@@ -101,8 +101,9 @@ int RunTalvo(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // A value handed to a surface as a field of the design that is none
-    // reads 算出不可 in the engineer's run; the tests stop on it.
-    StrayFieldsEndTheRun = false;
+    // reads 算出不可 in the engineer's run, who is told of it; the tests stop
+    // on it.
+    GoOnPastStrayFields();
     app.setWindowIcon(ProgramIcon());
     InstallJapaneseTranslations();
     KeepAltKeysFromTyping();

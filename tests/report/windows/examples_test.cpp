@@ -72,8 +72,8 @@ void SetFrame(DesignData& d, const char* b, const char* h, const char* depth, co
     d.SpanCountX = FormatNum(nx, 2, 0);
     d.SpanY = d.SpanX = " 2.000";
     d.OverhangUpper = d.OverhangLower = d.OverhangLeft = d.OverhangRight = " 0.500";
-    d.TotalLengthY = FrameTotalY(d);
-    d.TotalLengthX = FrameTotalX(d);
+    d.TotalLengthY = WorkedTotalY(d);
+    d.TotalLengthX = WorkedTotalX(d);
     d.ShearXMode[static_cast<std::size_t>(d.WorkType)] = 1;
 }
 

@@ -248,6 +248,7 @@ TEST_F(AnchorLengthTest, TheAnchorageLengthVerdict) {
         {"50.0", "2.9", "red", LaRange("2.9")},                   // one step below
         {"100.0", "2.5", "red", BelowBond("2.5", "La2＝3.2 m")},  // the bond only
         {"100.0", "1.0", "red", BelowBond("1.0", "La1＝1.4 m、La2＝3.2 m")},  // short of both
+        {"100.0", "1.4", "red", BelowBond("1.4", "La2＝3.2 m")},  // equal to La1: not short of it
         // No design load: the anchorage check cannot be made, and an
         // entered La is red as the results line names the check, whatever
         // its range.
