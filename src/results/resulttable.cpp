@@ -32,7 +32,7 @@ bool SingleSetMode() {
 }
 
 std::string SingleSetCaption() {
-    return Design.WorkType == 2 ? "横　枠" : "縦　横";
+    return HorizontalBeamsOnly(Design) ? "横　枠" : "縦　横";
 }
 
 namespace {

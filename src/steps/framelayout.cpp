@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/conditions.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "steps/entrytable.h"
@@ -23,13 +24,9 @@ std::string FrameTotal(const std::string& count, const std::string& span, const 
     return FormatPattern(NumVal(count) * NumVal(span) + NumVal(end1) + NumVal(end2), "0.000");
 }
 
-bool NoVerticalSpan(const std::string& spanCount) {
-    return HoldsNumber(spanCount) && NumVal(spanCount) == 0;
-}
-
 bool NoVerticalBeam(const DesignData& d) {
-    return NoVerticalSpan(d.SpanCountY) && HoldsNumber(d.OverhangUpper) &&
-           HoldsNumber(d.OverhangLower) && NumVal(d.TotalLengthY) == 0;
+    return !SpansDown(d) && HoldsNumber(d.OverhangUpper) && HoldsNumber(d.OverhangLower) &&
+           NumVal(d.TotalLengthY) == 0;
 }
 
 std::string SpanCountOfAnchors(const std::string& anchorCount, int direction) {

@@ -21,10 +21,6 @@ namespace talvo {
 std::string FrameTotal(const std::string& count, const std::string& span, const std::string& end1,
                        const std::string& end2);
 
-// A vertical span count of 0: no vertical span, so no span length to enter.
-// A count not given (no number in its text: "", "abc", "３ｓ") is no count
-// of 0.
-bool NoVerticalSpan(const std::string& spanCount);
 // No vertical beam at all: no vertical span, both vertical overhangs entered
 // and a vertical total of 0. The steps then let the engineer go nowhere.
 bool NoVerticalBeam(const DesignData& d);

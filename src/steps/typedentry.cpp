@@ -40,7 +40,7 @@ std::string OtherFriction(const std::string& typed, std::string (*derive)(const 
 
 void EntryTyped(DesignData& d, std::string& field, const std::string& text) {
     if (&field != &text && field != text) field = text;
-    if (&field == &d.SpanCountY && NoVerticalSpan(d.SpanCountY)) d.SpanY.clear();
+    if (&field == &d.SpanCountY && !SpansDown(d)) d.SpanY.clear();
     if (&field == &d.AnchorCountY && SingleAnchor(d.AnchorCountY)) d.PitchY.clear();
     if (&field == &d.FrictionAngle) d.TanPhi = OtherFriction(d.FrictionAngle, TanPhiOfAngle);
     if (&field == &d.TanPhi) d.FrictionAngle = OtherFriction(d.TanPhi, FrictionAngleOfTan);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calc/conditions.h"
 #include "results/rebuild.h"
 #include "shell/design.h"
 #include "shell/designfile.h"
@@ -89,11 +90,11 @@ TEST(FrameTotals, NoVerticalBeamNeedsEveryPartEntered) {
         EXPECT_EQ(NoVerticalBeam(d), c.none)
             << c.count << "|" << c.upper << "|" << c.lower << "|" << c.total;
     }
-    EXPECT_TRUE(NoVerticalSpan(" 0"));
-    EXPECT_TRUE(NoVerticalSpan("0.0"));
-    EXPECT_FALSE(NoVerticalSpan(""));
-    EXPECT_FALSE(NoVerticalSpan("   "));
-    EXPECT_FALSE(NoVerticalSpan("  2"));
+    EXPECT_FALSE(HasSpans(" 0"));
+    EXPECT_FALSE(HasSpans("0.0"));
+    EXPECT_TRUE(HasSpans(""));
+    EXPECT_TRUE(HasSpans("   "));
+    EXPECT_TRUE(HasSpans("  2"));
 }
 
 TEST(GridCounts, SpansAndAnchorsByTheGridRule) {
@@ -348,7 +349,7 @@ const char* const kNoNumber[] = {"abc", "３ｓ", "  ", "nan", "0 .800", "1e2"};
 TEST(FrameTotals, ACountWithoutANumberIsNoCountOfZero) {
     for (const char* text : kNoNumber) {
         SCOPED_TRACE(std::string("'") + text + "'");
-        EXPECT_FALSE(NoVerticalSpan(text));
+        EXPECT_TRUE(HasSpans(text));
         EXPECT_EQ(AnchorCountOfSpans(text), "");
         EXPECT_EQ(SpanCountOfAnchors(text, 0), "");
         EXPECT_FALSE(TooManyAnchors(text, " 99"));

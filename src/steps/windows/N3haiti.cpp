@@ -257,7 +257,7 @@ void N3haiti::IndicateClicked() {
 
 void N3haiti::ZeroSpan() {
     // No vertical span: there is no span length to enter.
-    if (NoVerticalSpan(Design.SpanCountY)) {
+    if (!SpansDown(Design)) {
         SetTextEnabled(Text[7], false);
         EntryTyped(Design, Design.SpanCountY, Design.SpanCountY);
         Text[7]->clear();

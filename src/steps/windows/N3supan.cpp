@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "calc/conditions.h"
 #include "platform/formkit.h"
 #include "shell/design.h"
 #include "shell/globals.h"
@@ -137,7 +138,7 @@ void N3supan::DrawTatewaku() {
     // Without a vertical span there is no span length to show; an empty
     // count leaves the box as it was. Showing stores nothing: only a count
     // typed empties the stored length (SpanCountAccepted).
-    if (NoVerticalSpan(Design.SpanCountY)) {
+    if (!SpansDown(Design)) {
         span->setEnabled(false);
         QPalette p = span->palette();
         p.setColor(QPalette::All, QPalette::Base, kInactiveCaption);
@@ -156,7 +157,7 @@ void N3supan::SpanCountAccepted() {
     // Every accepted vertical count, changed or not, sets the span length
     // box: a count of 0 has no span to give a length to.
     QLineEdit* span = txtSpanLength[0];
-    if (NoVerticalSpan(StdStr(txtSpanNum[0]->text()))) {
+    if (!HasSpans(StdStr(txtSpanNum[0]->text()))) {
         SetTextEnabled(span, false);
         span->setText(QString());
         EntryTyped(Design, Design.SpanCountY, Design.SpanCountY);
