@@ -103,7 +103,7 @@ TEST_F(WholeText, EveryVerdictAndUnworkedPlaceHoldsItsLongestText) {
     std::vector<Design> designs;
     for (const auto& [type, pt] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}}) {
         designs.push_back({"new", type, pt, [] { InitDesignData(); }});
-        designs.push_back({"passing", type, pt, [type] { PassingDesign(type); }});
+        designs.push_back({"passing", type, pt, [t = type] { PassingDesign(t); }});
     }
     designs.push_back({"bar overstressed", 0, 0, [] { WedgeBarOverstressed(); }});
     designs.push_back({"bolt overstressed", 3, 0, [] { RockBoltOverstressed(); }});
