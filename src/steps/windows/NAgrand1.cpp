@@ -14,7 +14,6 @@
 #include "platform/formkit.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
-#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"

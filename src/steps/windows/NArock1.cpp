@@ -17,7 +17,6 @@
 #include "platform/updown.h"
 #include "results/designchecks.h"
 #include "results/requiredentries.h"
-#include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
