@@ -19,8 +19,9 @@ inline constexpr const char* kHelpMissingTitle = "ミルダ－ＳＩ ヘルプ�
 
 // Reads the design program's settings file, read-only, where that program
 // keeps it (SettingsFileToRead: the user's own file once it exists, else the
-// program folder's, its name matched without regard to case; nothing is made
-// to find out), as the design program reads it (either of its forms, with or
+// program folder's, its name matched without regard to case, and so for an
+// installed program whose user's file holds nothing; nothing is made to
+// find out), as the design program reads it (either of its forms, with or
 // without the byte-order mark). A missing or foreign file gives the built-in
 // tables, and so does one that holds nothing (the standard file of an
 // installed program that holds nothing is named as one whose tables could

@@ -60,6 +60,8 @@ constexpr int kMaxFileLines = 600;
 
 // The byte-order mark of UTF-8.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// The bytes a file that holds nothing may hold after the mark.
+constexpr std::string_view kNothing = " \t\r\n";
 
 // Window sizes of the start without a usable file.
 constexpr int kMissingWidth = 9600, kMissingHeight = 6600;
@@ -1278,7 +1280,7 @@ SettingsStatus ReadSettingsBytes(std::string_view bytes, int screenWidthTwips,
         AllStandard(screenWidthTwips, screenHeightTwips, kForeignWidth, kForeignHeight);
         // A file that holds nothing lost nothing; whose it is decides what
         // that means (the start's).
-        if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        if (bytes.find_first_not_of(kNothing) == std::string_view::npos)
             return SettingsStatus::Empty;
         // A file that holds anything at all may be the engineer's settings
         // with a damaged first line: nothing of it could be read.
@@ -1424,6 +1426,23 @@ SettingsStatus LoadSettings(const std::string& path, int screenWidthTwips, int s
     // A failed read: what came before the failure, judged line by line like
     // any other file.
     return LoadSettingsFromBytes(lines.Finish(), screenWidthTwips, screenHeightTwips, unread);
+}
+
+bool SettingsFileHoldsNothing(const std::string& path) {
+    // Read block by block up to the first byte that is something: a file
+    // of blank lines may be of any length.
+    std::string head;  // the first bytes, as many as the mark has
+    bool nothing = true;
+    const FileReadResult file = ReadFileInBlocks(path, [&](std::string_view block) {
+        const std::size_t taken = std::min(block.size(), kUtf8Mark.size() - head.size());
+        head.append(block.substr(0, taken));
+        block.remove_prefix(taken);
+        nothing = block.find_first_not_of(kNothing) == std::string_view::npos;
+        return nothing;
+    });
+    if (head == kUtf8Mark) head.clear();
+    return file.status == FileReadStatus::Ok && nothing &&
+           head.find_first_not_of(kNothing) == std::string::npos;
 }
 
 bool SaveSettings(const std::string& path, std::string* error) {

@@ -89,6 +89,10 @@ SettingsStatus LoadSettingsFromBytes(std::string_view bytes, int screenWidthTwip
                                      int screenHeightTwips,
                                      std::vector<SettingsPart>* unread = nullptr);
 
+// Whether the file at `path` is one LoadSettings would find Empty: an
+// ordinary file, read to its end, that holds nothing. Nothing is changed.
+bool SettingsFileHoldsNothing(const std::string& path);
+
 // The message at start about a settings file that could not be read whole:
 // the file, that the parts listed could not be read and now hold their
 // defaults, one part a line. `kept`: where the program that writes the file

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/fileio.h"
+#include "shell/settings.h"
 
 namespace talvo {
 
@@ -112,12 +113,19 @@ void RemoveMadeFolders(const std::vector<std::string>& made) {
 SettingsPlace SettingsFileToRead(const std::string& programFolder) {
     SettingsPlace place;
     const std::string user = UserSettingsFile();
-    if (LookAtUserFile(user, place) == UserFile::There) {
+    const bool there = LookAtUserFile(user, place) == UserFile::There;
+    const bool installed =
+        place.outOfReach.empty() && !user.empty() && !FolderTakesFiles(programFolder);
+    // The program never leaves a file of the user's that holds nothing (it
+    // writes through a temporary file): one emptied from outside (a tool's
+    // copy cut short) holds no settings of his, and an installed program
+    // starts as for a user who has none yet.
+    if (there && !(installed && SettingsFileHoldsNothing(user))) {
         place.file = user;
         return place;
     }
     place.file = FindSettingsFile(programFolder);
-    place.standard = place.outOfReach.empty() && !user.empty() && !FolderTakesFiles(programFolder);
+    place.standard = installed;
     return place;
 }
 

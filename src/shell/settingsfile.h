@@ -46,21 +46,25 @@ struct SettingsPlace {
     std::string reason;
     // `file` is the standard file of an installed program, the office's
     // tables: the program folder's, in a folder its user may not write, read
-    // while the user's own file is not there yet (the design program's start
-    // makes it of this one, startsettings.h).
+    // while the user's own file is not there yet or holds nothing (the design
+    // program's start makes it of this one, startsettings.h).
     bool standard = false;
 };
 // The settings file both programs read: the user's own file once it exists
 // (anything under its name, a link that leads nowhere included), else the
-// program folder's. Nothing is made or changed.
+// program folder's. For an installed program a user's file that holds
+// nothing (SettingsFileHoldsNothing) is as none: the program folder's is
+// read, and a user's own file the start makes replaces the empty one.
+// Nothing is made or changed.
 SettingsPlace SettingsFileToRead(const std::string& programFolder);
 // Makes the user's own settings file of an installed program (the folders
 // that are not there with it, its own of mode 0700; a folder that is there
 // keeps its permissions): a whole copy of the program folder's file
-// `standardFile`, whatever its size, or, when `standardFile` is "", nothing
-// yet, to be written at exit (the folder must then take it). Returns why it
-// could not be made (SystemReason's words of the step that failed), with
-// nothing made on the way left, or "".
+// `standardFile`, whatever its size (over a file of the user's that holds
+// nothing), or, when `standardFile` is "", nothing yet, to be written at
+// exit (the folder must then take it). Returns why it could not be made
+// (SystemReason's words of the step that failed), with nothing made on the
+// way left, or "".
 std::string MakeUsersSettingsFile(const std::string& standardFile);
 
 // The copy of a settings file that could not be read whole, kept beside it

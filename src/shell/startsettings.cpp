@@ -78,6 +78,8 @@ StartPlan PlanStart(const StartFound& found) {
                 found.program == FileFound::Damaged || found.program == FileFound::Empty;
             return plan;
         case FileFound::Empty:
+            // Only where the program folder takes files: an installed
+            // program reads the office's file in its place (SettingsFileToRead).
         case FileFound::Whole:
         case FileFound::Damaged:
         case FileFound::Unreadable:
@@ -87,11 +89,12 @@ StartPlan PlanStart(const StartFound& found) {
     }
     if (!found.installed)
         return OwnFile(found.program, TablesFrom::ProgramFile, Keeps::ProgramFile, found.refusal);
-    // An installed program whose user has no file of his own yet: it is made
-    // of the office's standard file read whole, or to be written at exit
-    // when there is none. A standard file that is not read whole is the
-    // office's, to be mended where it stands: no user's file is made of it,
-    // nor of the defaults in its place, and it is named at every start.
+    // An installed program whose user has no file of his own yet, or one that
+    // holds nothing: it is made of the office's standard file read whole, or
+    // to be written at exit when there is none. A standard file that is not
+    // read whole is the office's, to be mended where it stands: no user's
+    // file is made of it, nor of the defaults in its place, and it is named
+    // at every start.
     const TablesFrom standard =
         Holds(found.program) ? TablesFrom::ProgramFile : TablesFrom::Defaults;
     switch (found.program) {

@@ -15,7 +15,8 @@ namespace talvo {
 
 // What a start finds of one settings file.
 enum class FileFound {
-    Missing,     // not there (for the user's own file: or no place for it)
+    Missing,     // not there (for the user's own file: or no place for it, or,
+                 // for an installed program, one that holds nothing)
     Empty,       // holds nothing: no byte but blanks and line ends after the mark
     Whole,       // every table read
     Damaged,     // not every table read (another program's file included)

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,79 @@ TEST_F(IntakeTest, UsersFileOutOfSightIsNamedWithTheTablesUsed) {
                             (c.installedFile ? "代わりに " + installed + " の標準値を使います。"
                                              : std::string("すべての設定に既定の値を使います。")) +
                             "|" + (c.installedFile ? "据付の鉄筋" : "D10"));
+    }
+}
+
+// A user's own settings file that holds nothing (0 bytes, line ends, the
+// byte-order mark) is read as no file of his beside an installed program's
+// file, whole, holding nothing, damaged or missing, in a settings folder the
+// user may write or not: the companion says and reads what it does for the
+// same user without a file (read first, the expectation), and leaves the
+// file as it is. A program folder the user may write keeps the user's file
+// the one: the defaults, silently.
+TEST_F(IntakeTest, AUsersFileThatHoldsNothingIsReadAsNoFileOfHis) {
+    enum Office { Whole, Nothing, Damaged, None };
+    const struct {
+        const char* name;
+        Office office;
+    } offices[] = {{"the office's file whole", Whole},
+                   {"the office's file holding nothing", Nothing},
+                   {"the office's file damaged", Damaged},
+                   {"no office's file", None}};
+    const char* const forms[] = {"", "\r\n\r\n", "\xEF\xBB\xBF"};
+    const fs::path config = folder_ / "config";
+    const std::string settingsFolder = (config / "Talvo-SI").string();
+    const std::string user = settingsFolder + "/Talvo-SI.ini";
+    const std::string installed = (folder_ / "Talvo-SI.ini").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // What the companion says and reads, the user's file holding `form`
+    // (none for nullptr), and whether that file stayed as it was.
+    auto read = [&](Office office, bool programWritable, bool folderTakesFiles,
+                    const char* form) -> std::optional<std::string> {
+        fs::remove_all(config);
+        fs::remove(installed);
+        fs::create_directories(settingsFolder);
+        // The office changed a row of the bar table.
+        InitAllTables();
+        RebarSpecTable[0].Name = "事務所の鉄筋";
+        if (office == Whole) Write("Talvo-SI.ini", [](auto&) {});
+        if (office == Damaged)
+            Write("Talvo-SI.ini", [](std::vector<std::string>& lines) { lines[11] = "\"D13\""; });
+        if (office == Nothing) std::ofstream(installed, std::ios::binary);
+        InitAllTables();
+        if (form != nullptr) std::ofstream(user, std::ios::binary) << form;
+        ::chmod(folder_.c_str(), programWritable ? 0777 : ::geteuid() == 0 ? 0755 : 0555);
+        const auto got = test::AsPlainUser(config.string(), [&] {
+            ::chmod(settingsFolder.c_str(), folderTakesFiles ? 0700 : 0555);
+            Scribble();
+            std::string message;
+            const SettingsStatus status = ReadCompanionSettings(folder_.string(), &message);
+            return std::to_string(static_cast<int>(status)) + "|" + message + "|" +
+                   RebarSpecTable[0].Name + "|" + RebarSpecTable[1].Name;
+        });
+        ::chmod(folder_.c_str(), 0755);
+        ::chmod(settingsFolder.c_str(), 0755);
+        const bool asItWas =
+            form != nullptr ? fs::exists(user) && ReadAll(user) == form : !fs::exists(user);
+        if (!got) return std::nullopt;
+        return *got + (asItWas ? "" : "|the user's file changed");
+    };
+    for (const auto& o : offices) {
+        for (const bool folderTakesFiles : {true, false}) {
+            SCOPED_TRACE(std::string(o.name) +
+                         (folderTakesFiles ? "" : ", a settings folder that takes no file"));
+            const auto noFile = read(o.office, false, folderTakesFiles, nullptr);
+            if (!noFile) GTEST_SKIP() << "no other user to run as";
+            for (const char* form : forms) {
+                SCOPED_TRACE(testing::PrintToString(std::string(form)));
+                EXPECT_EQ(read(o.office, false, folderTakesFiles, form), noFile);
+            }
+        }
+    }
+    for (const char* form : forms) {
+        SCOPED_TRACE(testing::PrintToString(std::string(form)));
+        EXPECT_EQ(read(Whole, true, true, form),
+                  std::to_string(static_cast<int>(SettingsStatus::Empty)) + "||D10|D13");
     }
 }
 

@@ -2079,13 +2079,79 @@ TEST(SettingsPlace, AnInstalledStandardFileThatHoldsNothingNamesEveryPart) {
     InitAllTables();
 }
 
+// A user's own settings file that holds nothing is passed over by an
+// installed program, which reads the office's file in its place; a file the
+// reader finds anything in, or cannot read, stays the user's. Whether it
+// holds nothing is what the reader makes of the same bytes, however long
+// the blanks run before anything stands. A program folder the user may
+// write keeps the user's file the one, whatever it holds.
+TEST(SettingsPlace, AnInstalledUsersFileThatHoldsNothingIsPassedOver) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string blanks(200000, '\n');
+    const struct {
+        const char* name;
+        std::string bytes;
+        unsigned mode;
+    } cases[] = {
+        {"0 bytes", "", 0644},
+        {"line ends", "\r\n\r\n\n", 0644},
+        {"blanks and tabs", " \t \r\n", 0644},
+        {"the mark", mark, 0644},
+        {"the mark and line ends", mark + "\r\n", 0644},
+        {"line ends beyond a block", blanks + "\r\n", 0644},
+        {"a letter after line ends beyond a block", blanks + "x", 0644},
+        {"the mark twice", mark + mark, 0644},
+        {"the mark cut", mark.substr(0, 2), 0644},
+        {"a letter", "x", 0644},
+        {"0 bytes at mode 000", "", 0000},
+    };
+    TempDir dir;
+    const std::string program = dir / "program";
+    const std::string folder = dir / "config/Talvo-SI";
+    const std::string user = folder + "/Talvo-SI.ini";
+    fs::create_directories(program);
+    fs::create_directories(folder);
+    WriteBytes(program + "/Talvo-SI.ini", "office");
+    ::chmod(dir.path().c_str(), 0755);
+    const ConfigHome home(dir / "config");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(user.c_str(), 0644);
+        WriteBytes(user, c.bytes);
+        // The second road: what the reader finds in the same bytes.
+        const bool nothing = LoadSettingsFromBytes(c.bytes, 0, 0) == SettingsStatus::Empty;
+        const bool passedOver = nothing && c.mode != 0000;
+        ::chmod(user.c_str(), c.mode);
+        std::string got;
+        for (const bool writable : {false, true}) {
+            // The program folder stays root's under root: one the user may
+            // not write, or one open to all.
+            ::chmod(program.c_str(), writable ? 0777 : ::geteuid() == 0 ? 0755 : 0555);
+            const auto place = test::AsPlainUser(dir / "config", [&] {
+                const SettingsPlace place = SettingsFileToRead(program);
+                return place.file + (place.standard ? " standard" : "") + "\n";
+            });
+            ::chmod(program.c_str(), 0755);
+            if (!place) GTEST_SKIP() << "no other user to run as";
+            got += *place;
+        }
+        EXPECT_EQ(got,
+                  (passedOver ? program + "/Talvo-SI.ini standard\n" : user + "\n") + user + "\n");
+        ::chmod(user.c_str(), 0644);
+        EXPECT_TRUE(ReadBytes(user) == c.bytes) << "the user's file changed";
+    }
+    InitAllTables();
+}
+
 // What a start finds of the settings files, each state made on disk and
 // read as the design program's start reads it, by a plain user of an
 // installed program (a program folder the user may not write): the user's
 // own file and the program folder's, each missing, holding nothing (0 bytes,
 // line ends, the mark), cut, whole, at mode 000, a folder in its place, or
 // out of reach; whether the user's own file could be made (its folder there
-// but one that takes no file) and whether the file kept can be written.
+// but one that takes no file) and whether the file kept can be written. A
+// user's file that holds nothing, beside the office's whole file, is found
+// as none: the copy is made in its place.
 TEST(StartSettings, EachStateOfTheFilesIsFoundAsItStandsOnDisk) {
     InitAllTables();
     const std::string whole = SerializeSettings();
@@ -2101,9 +2167,11 @@ TEST(StartSettings, EachStateOfTheFilesIsFoundAsItStandsOnDisk) {
         unsigned folderMode;  // the user's settings folder's; kNoFolder when it is not there
         std::string found;    // user|program|installed|notMade|refused
     } cases[] = {
-        {"user's file of 0 bytes", true, Bytes, "", 0644, 0700, "Empty|Missing|||"},
-        {"user's file of line ends", true, Bytes, "\r\n\r\n", 0644, 0700, "Empty|Missing|||"},
-        {"user's file of the mark", true, Bytes, "\xEF\xBB\xBF", 0644, 0700, "Empty|Missing|||"},
+        {"user's file of 0 bytes", true, Bytes, "", 0644, 0700, "Missing|Whole|installed||"},
+        {"user's file of line ends", true, Bytes, "\r\n\r\n", 0644, 0700,
+         "Missing|Whole|installed||"},
+        {"user's file of the mark", true, Bytes, "\xEF\xBB\xBF", 0644, 0700,
+         "Missing|Whole|installed||"},
         {"user's file cut", true, Bytes, whole.substr(0, whole.size() / 2), 0644, 0700,
          "Damaged|Missing|||"},
         {"user's file whole", true, Bytes, whole, 0644, 0700, "Whole|Missing|||"},

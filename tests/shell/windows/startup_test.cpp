@@ -32,6 +32,7 @@
 #include "shell/tables.h"
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
+#include "support/any_answer.h"
 #include "support/plain_user.h"
 #include "support/qt/clicks.h"
 #include "support/qt/laid_out_lines.h"
@@ -1003,6 +1004,128 @@ TEST_F(StartupTest, AStandardFileNotReadWholeIsNamedAtEveryStartAndNeverReplaced
         ASSERT_EQ(LoadSettings(user, 0, 0), SettingsStatus::Loaded);
         EXPECT_EQ(StirrupDefaults.MaxSpacing, 280);
         InitAllTables();
+    }
+}
+
+// A user's own settings file that holds nothing (0 bytes, line ends, the
+// byte-order mark), which the program never leaves (a copy cut short, a tool
+// that emptied it), holds no settings of his: beside an installed program's
+// file, whole, holding nothing, damaged or missing, in a settings folder the
+// user may write or not, the start is that of the same user without a file
+// (run first, the expectation): the same messages, the same tables, the same
+// exit and the same files on disk afterwards, the empty file being written
+// over only where a user's file is made. A program folder the user may write
+// keeps the user's file the one: the defaults, silently, and the exit writes
+// it. Root may write any folder, so the runs are made as a plain user.
+TEST_F(StartupTest, AUsersFileThatHoldsNothingStartsAsNoFileOfHis) {
+    enum Office { Whole, Nothing, Damaged, None };
+    const struct {
+        const char* name;
+        Office office;
+    } offices[] = {{"the office's file whole", Whole},
+                   {"the office's file holding nothing", Nothing},
+                   {"the office's file damaged", Damaged},
+                   {"no office's file", None}};
+    const char* const forms[] = {"", "\r\n\r\n", "\xEF\xBB\xBF"};
+    const std::string program = Path("program");
+    const std::string config = Path("config");
+    const std::string settingsFolder = config + "/Talvo-SI";
+    const std::string user = settingsFolder + "/Talvo-SI.ini";
+    const std::string installedPath = program + "/Talvo-SI.ini";
+    // The office changed a row of the bar table and a stirrup spacing.
+    InitAllTables();
+    RebarSpecTable[0].Name = "事務所の鉄筋";
+    StirrupDefaults.MaxSpacing = 260;
+    const std::string whole = SerializeSettings();
+    InitAllTables();
+    std::string damaged = whole;
+    damaged.replace(damaged.find("\"D13\"") + 1, 1, "\x81\xFF");
+    ::chmod(folder.c_str(), 0755);
+    // One start and exit of the design program with the user's file holding
+    // `form` (none for nullptr): what it said, read and left on disk.
+    auto run = [&](Office office, bool programWritable, bool folderTakesFiles,
+                   const char* form) -> std::optional<std::string> {
+        std::filesystem::remove_all(program);
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(settingsFolder);
+        if (office != None)
+            WriteAll(installedPath, office == Whole     ? whole
+                                    : office == Damaged ? damaged
+                                                        : std::string());
+        WriteAll(program + "/Talvo-SI.HLP", "help");
+        if (form != nullptr) WriteAll(user, form);
+        ::chmod(program.c_str(), programWritable ? 0777 : ::geteuid() == 0 ? 0755 : 0555);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const auto said = AsPlainUser(config, [&] {
+            ::chmod(settingsFolder.c_str(), folderTakesFiles ? 0700 : 0555);
+            AnyAnswer answers;
+            StartupEnvironment env{program, {}, folder, ""};
+            main.reset(StartTalvo(env));
+            main->SetEndProcess([this] { ++ended; });
+            std::string got = "the file " + IniPath + "\nbar " + RebarSpecTable[0].Name +
+                              ", spacing " + std::to_string(StirrupDefaults.MaxSpacing) + "\n";
+            for (const std::string& text : answers.texts) got += "said at start: " + text + "\n";
+            const std::size_t atStart = answers.texts.size();
+            // A change of the run, as a settings dialog's OK makes it.
+            StirrupDefaults.MaxSpacing = 280;
+            Click("ID_タルヴォ－SI の終了");
+            got += main->Unloaded() ? "ended\n" : "not ended\n";
+            for (std::size_t i = atStart; i < answers.texts.size(); ++i)
+                got += "said at exit: " + answers.texts[i] + "\n";
+            main.reset();
+            return got;
+        });
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::chmod(settingsFolder.c_str(), 0755);
+        ::chmod(program.c_str(), 0755);
+        if (!said) return std::nullopt;
+        std::string got = *said;
+        std::vector<std::string> names;
+        for (const std::string& f : {settingsFolder, program})
+            for (const auto& e : std::filesystem::directory_iterator(f))
+                if (e.path().string() != user) names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) got += "on disk: " + name + "\n";
+        got += ReadAll(installedPath) == (office == Whole     ? whole
+                                          : office == Damaged ? damaged
+                                                              : std::string())
+                   ? "the office's file as it was\n"
+                   : "the office's file changed\n";
+        // The user's file as it was put, or none: no file of his either way.
+        const bool there = std::filesystem::exists(user);
+        if (form != nullptr ? there && ReadAll(user) == form : !there) {
+            got += "the user's file as it was\n";
+        } else if (there) {
+            std::vector<SettingsPart> unread;
+            const SettingsStatus status = LoadSettings(user, 0, 0, &unread);
+            got += "the user's file read " + std::to_string(static_cast<int>(status)) + " (" +
+                   std::to_string(unread.size()) + " unread): bar " + RebarSpecTable[0].Name +
+                   ", spacing " + std::to_string(StirrupDefaults.MaxSpacing) + "\n";
+            InitAllTables();
+        }
+        return got;
+    };
+    for (const auto& o : offices) {
+        for (const bool folderTakesFiles : {true, false}) {
+            SCOPED_TRACE(std::string(o.name) +
+                         (folderTakesFiles ? "" : ", a settings folder that takes no file"));
+            const auto noFile = run(o.office, false, folderTakesFiles, nullptr);
+            if (!noFile) GTEST_SKIP() << "no other user to run as";
+            for (const char* form : forms) {
+                SCOPED_TRACE(testing::PrintToString(std::string(form)));
+                EXPECT_EQ(run(o.office, false, folderTakesFiles, form), noFile);
+            }
+        }
+    }
+    // A program folder the user may write: the user's file is his.
+    for (const char* form : forms) {
+        SCOPED_TRACE(testing::PrintToString(std::string(form)));
+        EXPECT_EQ(run(Whole, true, true, form),
+                  "the file " + user + "\nbar D10, spacing 300\nended\non disk: " + program +
+                      "/Talvo-SI.HLP\non disk: " + installedPath +
+                      "\nthe office's file as it was\nthe user's file read 0 (0 unread): bar "
+                      "D10, spacing 280\n");
     }
 }
 
