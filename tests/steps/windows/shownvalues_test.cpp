@@ -514,17 +514,57 @@ struct Chain {
     int ptDirect;
 };
 
-class EveryEntryInTurn : public ShownValues, public ::testing::WithParamInterface<Chain> {};
+// The steps of each chain with an entry the passing design must be given.
+// Each step's entries are taken in turn by a test of their own: a chain's
+// walks for all of its entries together take too long on a busy machine.
+struct EntryStep {
+    Chain chain;
+    const char* step;
+};
+const EntryStep kEntrySteps[] = {
+    {{0, 0}, "N2danmen"},  {{0, 0}, "N3supan"},      {{0, 0}, "N4omosa"},   {{0, 0}, "N5koubai"},
+    {{0, 0}, "N6kusabi"},  {{0, 0}, "NCtatemoment"}, {{0, 0}, "NGouryoku"}, {{0, 0}, "NHanchor"},
+    {{1, 0}, "N2danmen"},  {{1, 0}, "N3supan"},      {{1, 0}, "N4omosa"},   {{1, 0}, "N5koubai"},
+    {{1, 0}, "N7enko"},    {{1, 0}, "NCtatemoment"}, {{1, 0}, "NGouryoku"}, {{1, 0}, "NHanchor"},
+    {{2, 0}, "N2danmen"},  {{2, 0}, "N3supan"},      {{2, 0}, "N4omosa"},   {{2, 0}, "N5koubai"},
+    {{2, 0}, "NGouryoku"}, {{2, 0}, "NHanchor"},     {{3, 0}, "N2danmen"},  {{3, 0}, "N3haiti"},
+    {{3, 0}, "N4omosa"},   {{3, 0}, "N5koubai"},     {{3, 0}, "N8yokusi"},  {{3, 0}, "NArock1"},
+    {{3, 0}, "NBrock2"},   {{3, 0}, "NGouryoku"},    {{4, 0}, "N2danmen"},  {{4, 0}, "N3haiti"},
+    {{4, 0}, "N4omosa"},   {{4, 0}, "N5koubai"},     {{4, 0}, "N8yokusi"},  {{4, 0}, "NAgrand1"},
+    {{4, 0}, "NBgrand2"},  {{4, 0}, "NGouryoku"},    {{4, 0}, "NMsiatu"},   {{4, 0}, "NMprate"},
+    {{4, 1}, "N2danmen"},  {{4, 1}, "N3haiti"},      {{4, 1}, "N4omosa"},   {{4, 1}, "N5koubai"},
+    {{4, 1}, "NJrocktb"},  {{4, 1}, "NGouryoku"},    {{4, 1}, "NMsiatu"},   {{4, 1}, "NMprate"},
+};
 
-TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsThem) {
-    const Chain chain = GetParam();
+// The passing design of the chain, worked out as opened.
+void PassingDesignOf(const Chain& chain) {
     PassingDesign(static_cast<std::int16_t>(chain.workType));
     Design.PtDirect = static_cast<std::int16_t>(chain.ptDirect);
     if (chain.ptDirect != 0) {
         Design.PtInput = "  30.0";
         test::RunResults();
     }
-    const DesignData base = Design;
+}
+
+std::string ChainName(const Chain& chain) {
+    return "Type" + std::to_string(chain.workType) + (chain.ptDirect ? "PtEntered" : "");
+}
+
+class EveryChain : public ShownValues, public ::testing::WithParamInterface<Chain> {};
+
+// The passing design of every chain passes every check as given, and each
+// step with an entry it must be given has its entries taken in turn below.
+TEST_P(EveryChain, PassesEveryCheckAsGivenAndHasEachEntryTakenInTurn) {
+    const Chain chain = GetParam();
+    PassingDesignOf(chain);
+    std::set<std::string> steps;
+    for (const ChainEntry& c : RequiredEntriesOfDesign()) steps.insert(c.step);
+    std::set<std::string> taken;
+    for (const EntryStep& s : kEntrySteps)
+        if (s.chain.workType == chain.workType && s.chain.ptDirect == chain.ptDirect)
+            taken.insert(s.step);
+    EXPECT_EQ(taken, steps);
+
     const Walk given = WalkSteps(chain.workType, chain.ptDirect);
     ASSERT_FALSE(given.values.empty());
     // Every check holds as given: the line is empty, and every verdict
@@ -542,9 +582,21 @@ TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsTh
                                  : chain.workType == 3 ? (chain.ptDirect == 0 ? 2u : 0u)
                                                        : (chain.ptDirect == 0 ? 3u : 1u);
     EXPECT_EQ(places, expected);
+}
+
+class EveryEntryInTurn : public ShownValues, public ::testing::WithParamInterface<EntryStep> {};
+
+TEST_P(EveryEntryInTurn, EachValueAndVerdictOfEveryStepAsTheResultsWindowShowsThem) {
+    const Chain chain = GetParam().chain;
+    PassingDesignOf(chain);
+    const DesignData base = Design;
+    const Walk given = WalkSteps(chain.workType, chain.ptDirect);
+    ASSERT_FALSE(given.values.empty());
 
     Design = base;
-    const std::vector<ChainEntry> entries = RequiredEntriesOfDesign();
+    std::vector<ChainEntry> entries;
+    for (const ChainEntry& c : RequiredEntriesOfDesign())
+        if (std::string(c.step) == GetParam().step) entries.push_back(c);
     ASSERT_FALSE(entries.empty());
     for (const ChainEntry& c : entries) {
         const StepEntry& e = *c.entry;
@@ -817,74 +869,90 @@ std::vector<std::vector<std::string>> ReportTexts(int insFlg) {
     return pages;
 }
 
-// A design worked out step by step under one work type, then switched to
-// another on the selection step (its option clicked, then 検討開始), shows on
-// every step of the new chain, in the results window and on every page of
-// both reports what the same design shows opened as a design of the new
-// type, whose loads and forces were never worked out for another frame: no
-// value or verdict of the frame before, whose parts the new frame may lack
-// (the vertical overhang of the anchored frames is no part of the wedge's or
-// the arc's, the greening work has no vertical frame), nor a load of the
-// chain before (the rock bolt's and the ground anchor's, the wedge's and the
-// arc's, worked out from the same entries, differ).
-TEST_F(ShownValues, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
-    const struct {
-        int from, to;
-    } cases[] = {{3, 0}, {4, 1}, {0, 2}, {1, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 3}, {0, 1}, {1, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.from) + " to " + std::to_string(c.to));
-        // The design of the new type as opened, holding the entries of the
-        // type before too, so that the chain before works out its forces.
-        PassingDesign(static_cast<std::int16_t>(c.from));
-        DesignData before = Design;
-        PassingDesign(static_cast<std::int16_t>(c.to));
-        for (const ChainEntry& e : ChainEntries(before))
-            e.entry->field(Design) = e.entry->field(before);
-        SetAllRecalc(true);
-        test::RunResults();
-        const DesignData opened = Design;
-        const Walk fresh = WalkSteps(c.to, 0);
-        ASSERT_FALSE(fresh.values.empty());
-        ASSERT_FALSE(fresh.results.empty());
-        const auto freshShort = ReportTexts(0);
-        const auto freshFull = ReportTexts(1);
-        ASSERT_FALSE(freshFull.empty());
+struct Switch {
+    int from, to;
+};
 
-        Design = opened;
-        Design.WorkType = static_cast<std::int16_t>(c.from);
-        const Walk worked = WalkSteps(c.from, 0);
-        ASSERT_FALSE(worked.values.empty());
-        // The selection step, as the start screen shows it.
-        auto* select = new N0select;
-        QMdiSubWindow* sub = host->area->addSubWindow(select);
-        select->Load();
-        sub->show();
-        host->area->setActiveSubWindow(sub);
-        PumpEvents();
-        Tick(select->Option3D1[static_cast<std::size_t>(c.to)]);
-        QTest::mouseClick(select->cmdStart, Qt::LeftButton);
-        PumpEvents();
-        delete sub;
-        ASSERT_EQ(Design.WorkType, c.to);
-        ASSERT_NE(host->manager->Step(1), nullptr);
-        const Walk switched = WalkOpenChain();
-
-        EXPECT_EQ(switched.line, fresh.line);
-        EXPECT_EQ(switched.results, fresh.results);
-        for (const auto& [key, text] : fresh.values) {
-            const auto it = switched.values.find(key);
-            EXPECT_EQ(it == switched.values.end() ? "(not shown)" : it->second, text) << key;
-        }
-        for (const auto& [key, text] : switched.values) {
-            EXPECT_EQ(fresh.values.count(key), 1u) << key << " shows \"" << text << "\"";
-        }
-        EXPECT_EQ(switched.verdicts, fresh.verdicts);
-        EXPECT_EQ(switched.red, fresh.red);
-        ExpectVerdictsAsTheLine(switched);
-        EXPECT_EQ(ReportTexts(0), freshShort) << "the short report";
-        EXPECT_EQ(ReportTexts(1), freshFull) << "the full report";
-    }
+std::vector<Switch> EverySwitch() {
+    std::vector<Switch> switches;
+    for (int from = 0; from <= 4; ++from)
+        for (int to = 0; to <= 4; ++to)
+            if (to != from) switches.push_back({from, to});
+    return switches;
 }
+
+class SwitchedWorkType : public ShownValues, public ::testing::WithParamInterface<Switch> {};
+
+// A design worked out step by step under one work type, then switched to each
+// other one on the selection step (its option clicked, then 検討開始), shows on
+// every step of the new chain, in the results window and on every page of
+// both reports what the same design shows opened as a design of the new type,
+// whose loads and forces were never worked out for another frame: no value or
+// verdict of the frame before, whose parts the new frame may lack (the
+// vertical overhang of the anchored frames is no part of the wedge's or the
+// arc's, the greening work has no vertical frame), nor a load of the chain
+// before (the rock bolt's and the ground anchor's, the wedge's and the arc's,
+// worked out from the same entries, differ). Every ordered pair of the five
+// work types is switched.
+TEST_P(SwitchedWorkType, ADesignSwitchedToAnotherWorkTypeShowsNothingOfTheFrameBefore) {
+    const Switch c = GetParam();
+    // The design of the new type as opened, holding the entries of the
+    // type before too, so that the chain before works out its forces.
+    PassingDesign(static_cast<std::int16_t>(c.from));
+    DesignData before = Design;
+    PassingDesign(static_cast<std::int16_t>(c.to));
+    for (const ChainEntry& e : ChainEntries(before))
+        e.entry->field(Design) = e.entry->field(before);
+    SetAllRecalc(true);
+    test::RunResults();
+    const DesignData opened = Design;
+    const Walk fresh = WalkSteps(c.to, 0);
+    ASSERT_FALSE(fresh.values.empty());
+    ASSERT_FALSE(fresh.results.empty());
+    const auto freshShort = ReportTexts(0);
+    const auto freshFull = ReportTexts(1);
+    ASSERT_FALSE(freshFull.empty());
+
+    Design = opened;
+    Design.WorkType = static_cast<std::int16_t>(c.from);
+    const Walk worked = WalkSteps(c.from, 0);
+    ASSERT_FALSE(worked.values.empty());
+    // The selection step, as the start screen shows it.
+    auto* select = new N0select;
+    QMdiSubWindow* sub = host->area->addSubWindow(select);
+    select->Load();
+    sub->show();
+    host->area->setActiveSubWindow(sub);
+    PumpEvents();
+    Tick(select->Option3D1[static_cast<std::size_t>(c.to)]);
+    QTest::mouseClick(select->cmdStart, Qt::LeftButton);
+    PumpEvents();
+    delete sub;
+    ASSERT_EQ(Design.WorkType, c.to);
+    ASSERT_NE(host->manager->Step(1), nullptr);
+    const Walk switched = WalkOpenChain();
+
+    EXPECT_EQ(switched.line, fresh.line);
+    EXPECT_EQ(switched.results, fresh.results);
+    for (const auto& [key, text] : fresh.values) {
+        const auto it = switched.values.find(key);
+        EXPECT_EQ(it == switched.values.end() ? "(not shown)" : it->second, text) << key;
+    }
+    for (const auto& [key, text] : switched.values) {
+        EXPECT_EQ(fresh.values.count(key), 1u) << key << " shows \"" << text << "\"";
+    }
+    EXPECT_EQ(switched.verdicts, fresh.verdicts);
+    EXPECT_EQ(switched.red, fresh.red);
+    ExpectVerdictsAsTheLine(switched);
+    EXPECT_EQ(ReportTexts(0), freshShort) << "the short report";
+    EXPECT_EQ(ReportTexts(1), freshFull) << "the full report";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPair, SwitchedWorkType, ::testing::ValuesIn(EverySwitch()),
+                         [](const ::testing::TestParamInfo<Switch>& info) {
+                             return "From" + std::to_string(info.param.from) + "To" +
+                                    std::to_string(info.param.to);
+                         });
 
 // Designs opened with an entry their box refuses or without it, each step
 // reached in its chain: the values and verdicts that rest on the entry read
@@ -1044,12 +1112,16 @@ TEST_F(ShownValues, EveryBoxReadsTheSameAfterAVisitToTheResults) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkTypes, EveryEntryInTurn,
+INSTANTIATE_TEST_SUITE_P(WorkTypes, EveryChain,
                          ::testing::Values(Chain{0, 0}, Chain{1, 0}, Chain{2, 0}, Chain{3, 0},
                                            Chain{4, 0}, Chain{4, 1}),
                          [](const ::testing::TestParamInfo<Chain>& info) {
-                             return "Type" + std::to_string(info.param.workType) +
-                                    (info.param.ptDirect ? "PtEntered" : "");
+                             return ChainName(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(WorkTypes, EveryEntryInTurn, ::testing::ValuesIn(kEntrySteps),
+                         [](const ::testing::TestParamInfo<EntryStep>& info) {
+                             return ChainName(info.param.chain) + "_" + info.param.step;
                          });
 
 }  // namespace
