@@ -428,6 +428,16 @@ TEST_F(CalcTest, ARestraintTermAtOrBelowZeroGivesNoDesignLoad) {
                       std::string::npos);
         }
     }
+    // Tightening without φ has a term of 0 too, but for want of an entry: the
+    // line names φ, and no β or effect.
+    FillDesign(4);
+    Design.RestraintMode = 0;
+    Design.FrictionAngle = "";
+    SetAllRecalc(true);
+    test::RunResults();
+    EXPECT_EQ(Design.Pt, "");
+    EXPECT_EQ(NoDesignLoadNote(test::Judged(), NoLoadNoteForm::Line), "");
+    EXPECT_EQ(FailedChecksLine(test::Judged()).rfind("未入力：φ", 0), 0u);
 }
 
 TEST_F(CalcTest, ToubunpuByLoadPattern) {
