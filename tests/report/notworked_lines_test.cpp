@@ -212,6 +212,9 @@ std::vector<std::string> Faults(const std::vector<Line>& lines) {
     std::vector<std::string> faults;
     for (const Line& line : lines) {
         const std::string whole = Joined(line);
+        // The red line under the results names the design load not worked
+        // out by its β: a title, no formula.
+        if (whole.find(std::string(kNotWorkedOut) + "：") != std::string::npos) continue;
         const std::string text = ValuePart(whole);
         if (text.find(kEq) != std::string::npos) {
             bool unit = false;
