@@ -438,6 +438,17 @@ TEST_F(CalcTest, ARestraintTermAtOrBelowZeroGivesNoDesignLoad) {
     EXPECT_EQ(Design.Pt, "");
     EXPECT_EQ(NoDesignLoadNote(test::Judged(), NoLoadNoteForm::Line), "");
     EXPECT_EQ(FailedChecksLine(test::Judged()).rfind("未入力：φ", 0), 0u);
+    // A design load entered directly stands whatever the angles.
+    FillDesign(4);
+    Design.SlipAngle = "60.00";
+    Design.InstallAngle = "35.00";
+    Design.PtDirect = 1;
+    Design.PtInput = "  40.0";
+    SetAllRecalc(true);
+    test::RunResults();
+    EXPECT_EQ(Design.Pt, "  40.0");
+    EXPECT_TRUE(HoldsNumber(Design.TateMmax[4]));
+    EXPECT_EQ(NoDesignLoadNote(test::Judged(), NoLoadNoteForm::Line), "");
 }
 
 TEST_F(CalcTest, ToubunpuByLoadPattern) {

@@ -129,7 +129,7 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
     lblNoLoad->setObjectName(QStringLiteral("lblNoLoad"));
     lblNoLoad->setTextFormat(Qt::PlainText);
     lblNoLoad->setWordWrap(true);
-    SetForeColor(lblNoLoad, kRedText);
+    SetLabelForeColor(lblNoLoad, kRedText);
 
     // Keyboard order: the options (one stop; the arrow keys choose), the
     // check box, the five buttons, the sink (which keeps the focus).

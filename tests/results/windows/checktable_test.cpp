@@ -855,6 +855,16 @@ TEST_F(CheckTable, ARestraintTermAtOrBelowZeroLeavesNoDesignLoadAnywhere) {
         // Near 90° the load is huge: it fails its checks, and the question comes up
         // either way.
         const Seen seen = ShowAndPrint(true);
+        const QString shot = QStringLiteral("%1_beta_%2")
+                                 .arg(rock ? QStringLiteral("rock") : QStringLiteral("anchor"))
+                                 .arg(QString::fromLatin1(c.beta));
+        SaveShotIfAsked(Results()->SubWindow(), QStringLiteral("nnkekka_") + shot);
+        if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
+            PrintControl control;
+            report::MakeChapterReport(Design.WorkType)->DrawReport(control, 0);
+            QDir().mkpath(QString::fromLocal8Bit(shots));
+            control.SavePdf(std::string(shots) + "/short-report-" + shot.toStdString() + ".pdf");
+        }
         std::string window = seen.window;
         std::erase(window, '\n');
         std::string shortPage1;
