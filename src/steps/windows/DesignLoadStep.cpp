@@ -102,7 +102,7 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
         AddFraction(fraLoad, QStringLiteral("＠"), QStringLiteral("n"), 3360, top1, 360, kLine);
         Label3 = valueRow(BesideBar(top1), "Label3");
 
-        const int top2 = 1260;
+        const int top2 = 1140;
         AddLabel(fraLoad, QStringLiteral("引張力　Ｐt ="), 240, BesideBar(top2), 1500, kLine,
                  Qt::AlignRight | Qt::AlignVCenter);
         Fraction f =
@@ -124,7 +124,7 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setTextFormat(Qt::PlainText);
     // Under the formula, over the panel's width, in as many lines as it needs.
-    lblNoLoad = AddLabel(fraLoad, QString(), 240, rock ? 1890 : 1590, 8400, rock ? 420 : 600,
+    lblNoLoad = AddLabel(fraLoad, QString(), 240, rock ? 1800 : 1590, 8400, rock ? 450 : 600,
                          Qt::AlignLeft | Qt::AlignTop);
     lblNoLoad->setObjectName(QStringLiteral("lblNoLoad"));
     lblNoLoad->setTextFormat(Qt::PlainText);
