@@ -29,9 +29,8 @@ using calcfield::WholeMm;
 
 namespace {
 
-double TanPhi() {
-    return FrictionAsTanPhi(Design) ? NumVal(Design.TanPhi)
-                                    : std::tan(Radians(NumVal(Design.FrictionAngle), Pi));
+double TanPhi(const DesignData& d) {
+    return FrictionAsTanPhi(d) ? NumVal(d.TanPhi) : std::tan(Radians(NumVal(d.FrictionAngle), Pi));
 }
 
 // Span part and overhang part of one beam direction by the coefficient
@@ -202,22 +201,25 @@ void CalcSekkeiJyuuryo() {
 
     const double theta = Radians(NumVal(Design.SlipAngle), Pi);
     const double perM = w / x;
-    if (!Store(Design.DeltaPrCalc, pfs * perM * std::sin(theta) - perM * std::cos(theta) * TanPhi(),
-               "0.0")) {
+    if (!Store(Design.DeltaPrCalc,
+               pfs * perM * std::sin(theta) - perM * std::cos(theta) * TanPhi(Design), "0.0")) {
         return;
     }
     Design.DeltaPr = NumVal(Design.DeltaPrCalc) > 0 ? Design.DeltaPrCalc : "0.0";
 }
 
-double RestraintCoef() {
-    const DesignData& d = Design;
+double RestraintCoef(const DesignData& d) {
     const double beta = Radians(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), Pi);
     double c = 0;
-    if (RestraintTightens(d)) c = std::sin(beta) * TanPhi();
+    if (RestraintTightens(d)) c = std::sin(beta) * TanPhi(d);
     if (RestraintHolds(d)) c += std::cos(beta) * (HoldOverPlanFs(d) ? NumVal(d.PlanFs) : 1.0);
     // cos 90° in binary is 6e-17, not 0: a restraint at a right angle would
     // otherwise give a design load of some 10¹⁷ kN instead of none.
     return std::fabs(c) < 1e-12 ? 0 : c;
+}
+
+bool RestraintGivesLoad(const DesignData& d) {
+    return RestraintCoef(d) > 0;
 }
 
 void CalcRockPt() {
@@ -232,11 +234,10 @@ void CalcRockPt() {
     const double rows = NumVal(Design.RowCount);
     if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
-    const double c = RestraintCoef();
-    if (c != 0) {
+    if (RestraintGivesLoad(Design)) {
         // An overflowing shear gives no load and no stresses at all.
         if (!Store(Design.RockS, (pr + NumVal(Design.DeltaPr)) * sh / rows, "0.0") ||
-            !Store(Design.PtCalc, NumVal(Design.RockS) / c, "0.0")) {
+            !Store(Design.PtCalc, NumVal(Design.RockS) / RestraintCoef(Design), "0.0")) {
             return;
         }
     }
@@ -269,8 +270,10 @@ void CalcAnchorPt() {
     const double rows = NumVal(Design.RowCount);
     if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
-    const double c = RestraintCoef();
-    if (c != 0) Design.PtCalc = Fixed((pr + NumVal(Design.DeltaPr)) / c * sh / rows, "0.0");
+    if (RestraintGivesLoad(Design)) {
+        Design.PtCalc =
+            Fixed((pr + NumVal(Design.DeltaPr)) / RestraintCoef(Design) * sh / rows, "0.0");
+    }
     Design.Pt = PtEntered(Design) ? Design.PtInput : Design.PtCalc;
 }
 

@@ -7,6 +7,8 @@
 // are designed as continuous beams on the anchors.
 #pragma once
 
+#include "shell/design.h"
+
 namespace talvo {
 
 // The whole chain: horizontal spacing, weights, design load (unless entered
@@ -25,9 +27,16 @@ void CalcHorizSpacing();
 // DesignData.DeltaPr = the positive part).
 void CalcSekkeiJyuuryo();
 
-// Restraint coefficient c of DesignData.RestraintMode and UsePlanFs (0 for an
-// unknown mode), shared by the two design-load procedures.
-double RestraintCoef();
+// Restraint coefficient c of the design's RestraintMode and UsePlanFs (0 for
+// an unknown mode), with β = θ + α, shared by the two design-load procedures.
+double RestraintCoef(const DesignData& d);
+
+// The restraint term gives the design `d` a design load only while it is
+// above 0. At 0 the tension of a bolt or anchor does nothing against the
+// sliding; below 0 it works with the sliding, in the effect chosen, instead
+// of against it. Either way the chain works out no design load, and nothing
+// that rests on it (for rock bolts the shear S and τ too).
+bool RestraintGivesLoad(const DesignData& d);
 
 // Design load per rock bolt (work type 3) with the bolt's shear and tensile
 // stresses, and per ground anchor (work type 4).

@@ -758,7 +758,7 @@ void LoadBase(const D& d, FieldList& o) {
     Add(o, {&d.Pr, &d.HorizSpacing, &d.RowCount, &d.DeltaPr});
 }
 // The shear per bolt is kept only while the restraint coefficient it is
-// divided by for Pt is not 0.
+// divided by for Pt gives a load (RestraintGivesLoad).
 const WorkedFrom kRockShear = {
     "CalcRockPt",
     [](const D& d, FieldList& o) {

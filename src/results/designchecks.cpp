@@ -7,11 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "calc/anchorload.h"
+#include "calc/calcfield.h"
 #include "calc/conditions.h"
 #include "results/requiredentries.h"
 #include "results/resulttable.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
+#include "steps/designload.h"
 
 namespace talvo {
 
@@ -180,6 +183,24 @@ std::string MissingEntriesLine(const Judgement& judged) {
     return line;
 }
 
+std::string NoDesignLoadNote(const Judgement& judged, NoLoadNoteForm form) {
+    const DesignData& d = *judged.design;
+    if (!AnchoredFrame(d) || PtEntered(d) || RestraintModeCaption(d.RestraintMode).empty() ||
+        RestraintGivesLoad(d) || judged.NotWorkedOut(d.PtCalc)) {
+        return std::string();
+    }
+    const std::string beta =
+        calcfield::Fixed(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), "0.00") + "°";
+    const std::string effect = RestraintModeCaption(d.RestraintMode);
+    if (form == NoLoadNoteForm::Line)
+        return "算出不可：設計荷重（β＝" + beta + "・" + effect + "）";
+    const DesignLoadKind kind =
+        RockBolts(d) ? DesignLoadKind::RockBolt : DesignLoadKind::GroundAnchor;
+    return "β＝θ＋α＝" + beta + " では抑止効果（" + effect + "）の項 " +
+           RestraintTermCaption(d, kind) +
+           " が 0 以下のため、設計荷重を算出できません。角度または抑止効果を見直してください。";
+}
+
 namespace {
 
 std::string ChecksLine(const Judgement& judged, bool unmadeOnly) {
@@ -191,6 +212,8 @@ std::string ChecksLine(const Judgement& judged, bool unmadeOnly) {
         Join(out, c.title);
     }
     std::string line = MissingEntriesLine(judged);
+    const std::string noLoad = NoDesignLoadNote(judged, NoLoadNoteForm::Line);
+    if (!noLoad.empty()) line += (line.empty() ? "" : "　") + noLoad;
     if (!out.empty()) line += (line.empty() ? "" : "　") + std::string("ＯＵＴ：") + out;
     return line;
 }

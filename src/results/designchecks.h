@@ -140,16 +140,34 @@ std::vector<std::string> FailedCheckNames(const Judgement& judged);
 // every required entry is given and in range.
 std::string MissingEntriesLine(const Judgement& judged);
 
+// Why the design load of the judged design was not worked out, where its
+// restraint alone leaves it without one: an anchored design whose load is
+// worked out (not entered directly), restrained in a known effect whose
+// term is at or below 0 at its β = θ + α (RestraintGivesLoad), while nothing
+// the load reads rests on an entry not given or out of range. Empty
+// otherwise. β is named with two decimals, the effect by its option and
+// the term as the formula of the design-load step names it.
+// Step: the note beside Pt on the design-load step ("β＝θ＋α＝95.00° では
+// 抑止効果（引き止め）の項 cosβ が 0 以下のため、設計荷重を算出できません。
+// 角度または抑止効果を見直してください。").
+// Line: the part of the line below ("算出不可：設計荷重（β＝95.00°・引き止め）"),
+// which holds no "、" or blank, so that it is never broken inside.
+enum class NoLoadNoteForm { Step, Line };
+std::string NoDesignLoadNote(const Judgement& judged, NoLoadNoteForm form);
+
 // The one line that names everything that fails: the missing entries'
-// part, then "ＯＵＴ：" and the names of the failed checks joined by "、",
-// the two parts parted by a full-width blank; empty while everything holds.
+// part, then the design load not worked out by its restraint
+// (NoDesignLoadNote), then "ＯＵＴ：" and the names of the failed checks
+// joined by "、", the parts parted by a full-width blank; empty while
+// everything holds.
 // The short report and the results window show it whole, broken over as
 // many lines as their width needs (BreakChecksLine).
 std::string FailedChecksLine(const Judgement& judged);
 
 // The line of page 1 of the full report, whose own pages judge the checks
-// beside the grid: the missing entries' part, then "ＯＵＴ：" and the checks
-// that could not be made at all (the `unmade` rows that failed).
+// beside the grid: the missing entries' part, the design load not worked
+// out by its restraint, then "ＯＵＴ：" and the checks that could not be made
+// at all (the `unmade` rows that failed).
 std::string FullReportChecksLine(const Judgement& judged);
 
 // One of the lines above broken between its names, for a width that cannot

@@ -8,6 +8,19 @@
 
 namespace talvo {
 
+std::string RestraintModeCaption(int mode) {
+    switch (mode) {
+        case 0:
+            return "締め付け";
+        case 1:
+            return "引き止め";
+        case 2:
+            return "締め付け＋引き止め";
+        default:
+            return std::string();
+    }
+}
+
 std::string RestraintTermCaption(const DesignData& d, DesignLoadKind kind) {
     const char* const planFs = kind == DesignLoadKind::RockBolt ? "･ＰＦs" : "･PFs";
     std::string term;

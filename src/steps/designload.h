@@ -19,6 +19,10 @@ namespace talvo {
 // too, and write PFs with full-width letters.
 enum class DesignLoadKind { RockBolt, GroundAnchor };
 
+// The name of restraint mode `mode` as its option reads: "締め付け",
+// "引き止め" or "締め付け＋引き止め"; empty for an unknown mode.
+std::string RestraintModeCaption(int mode);
+
 // The restraint term c as the formula's denominator shows it: "sinβ･tanφ",
 // "cosβ" or "sinβ･tanφ＋cosβ" by the design's restraint, the cos β term
 // followed by PFs when the planned safety factor is used. Tightening alone

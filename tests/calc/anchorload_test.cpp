@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "calc/rebar.h"
+#include "calc/workedfrom.h"
 #include "calc_fixture.h"
+#include "results/designchecks.h"
 #include "shell/design.h"
 #include "shell/globals.h"
 #include "shell/numtext.h"
 #include "shell/tables.h"
+#include "support/judged.h"
 
 namespace talvo {
 namespace {
@@ -339,6 +343,112 @@ TEST_F(CalcTest, AnchorDesignLoadStops) {
         EXPECT_EQ(Design.PtCalc, c.ptCalc) << c.name;
         EXPECT_EQ(Design.Pt, c.pt) << c.name;
     }
+}
+
+// The restraint term c with β = θ + α: sin β·tan φ by tightening, cos β by
+// holding, their sum by both (the fixture's PFs not taken). Only a term above
+// 0 restrains: at 0 the tension does nothing against the sliding, below 0 it
+// works with it. Then there is no design load, and nothing resting on it is
+// worked out or passes a check, for rock bolts the shear S and τ neither.
+TEST_F(CalcTest, ARestraintTermAtOrBelowZeroGivesNoDesignLoad) {
+    struct Case {
+        std::int16_t mode;
+        const char *theta, *alpha, *phi, *beta;
+        bool loads;
+    };
+    const Case cases[] = {
+        // Holding: cos 89.99° > 0, cos 90° = 0, cos 90.01° and cos 95° < 0.
+        {1, "60.00", "29.99", "30.0", "89.99", true},
+        {1, "60.00", "30.00", "30.0", "90.00", false},
+        {1, "60.00", "30.01", "30.0", "90.01", false},
+        {1, "60.00", "35.00", "30.0", "95.00", false},
+        // Both with φ 45°: sin β + cos β = √2·sin(β + 45°), 0 at 135°.
+        {2, "90.00", "44.99", "45.0", "134.99", true},
+        {2, "90.00", "45.00", "45.0", "135.00", false},
+        {2, "90.00", "45.01", "45.0", "135.01", false},
+        // Tightening: sin β·tan 30°, 0 along the slip plane.
+        {0, "-9.99", "10.00", "30.0", "0.01", true},
+        {0, "-10.00", "10.00", "30.0", "0.00", false},
+        {0, "-10.01", "10.00", "30.0", "-0.01", false},
+    };
+    const char* const effects[] = {"締め付け", "引き止め", "締め付け＋引き止め"};
+    for (std::int16_t workType : {3, 4}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "work type " << workType << ", β " << c.beta);
+            FillDesign(workType);
+            Design.RestraintMode = c.mode;
+            Design.SlipAngle = c.theta;
+            Design.InstallAngle = c.alpha;
+            Design.FrictionAngle = c.phi;
+            SetAllRecalc(true);
+            test::RunResults();
+            const Judgement judged = test::Judged();
+            ASSERT_TRUE(judged.EntriesGiven());
+            const std::size_t k = static_cast<std::size_t>(workType);
+            if (c.loads) {
+                const double beta = std::atof(c.beta) * M_PI / 180.0;
+                const double tanPhi = std::tan(std::atof(c.phi) * M_PI / 180.0);
+                const double term = c.mode == 0   ? std::sin(beta) * tanPhi
+                                    : c.mode == 1 ? std::cos(beta)
+                                                  : std::sin(beta) * tanPhi + std::cos(beta);
+                // Pr 50.0, s_h 2.000, 5 rows; the bolt's S is rounded first.
+                const double force = (50.0 + NumVal(Design.DeltaPr)) * 2.0 / 5.0;
+                const double shear = workType == 3 ? NumVal(FormatPattern(force, "0.0")) : force;
+                EXPECT_NEAR(NumVal(Design.Pt), shear / term, 0.05 + shear / term * 1e-9);
+                EXPECT_GT(NumVal(Design.Pt), 0);
+                EXPECT_TRUE(HoldsNumber(Design.TateMmax[k]));
+                EXPECT_EQ(NoDesignLoadNote(judged, NoLoadNoteForm::Line), "");
+                continue;
+            }
+            EXPECT_EQ(Design.PtCalc, "");
+            EXPECT_EQ(Design.Pt, "");
+            EXPECT_EQ(Design.RockS, "");
+            EXPECT_EQ(Design.RockTau, "");
+            EXPECT_EQ(Design.RockSigma, "");
+            EXPECT_EQ(Design.TateToubunpu, "");
+            EXPECT_EQ(Design.TateMmax[k], "");
+            EXPECT_EQ(Design.YokoSmax[k], "");
+            EXPECT_EQ(Design.BondLa1Up, "");
+            EXPECT_EQ(Design.BondLa2Up, "");
+            EXPECT_EQ(Design.SigmaB, "");
+            const std::vector<const char*> resting =
+                workType == 3 ? std::vector<const char*>{kSectionRockSteel, kSectionRockLength}
+                              : std::vector<const char*>{kSectionTendon, kSectionAnchorLength,
+                                                         kSectionBearing, kSectionPlate};
+            for (const char* title : resting) {
+                const CheckedFrom* check = CheckTitled(title);
+                ASSERT_NE(check, nullptr) << title;
+                EXPECT_NE(JudgeCheck(Design, *check, judged.notGiven), Verdict::Holds) << title;
+            }
+            const std::string effect = effects[c.mode];
+            EXPECT_EQ(NoDesignLoadNote(judged, NoLoadNoteForm::Line),
+                      "算出不可：設計荷重（β＝" + std::string(c.beta) + "°・" + effect + "）");
+            EXPECT_NE(NoDesignLoadNote(judged, NoLoadNoteForm::Step)
+                          .find("β＝θ＋α＝" + std::string(c.beta) + "° では抑止効果（" + effect),
+                      std::string::npos);
+        }
+    }
+    // Tightening without φ has a term of 0 too, but for want of an entry: the
+    // line names φ, and no β or effect.
+    FillDesign(4);
+    Design.RestraintMode = 0;
+    Design.FrictionAngle = "";
+    SetAllRecalc(true);
+    test::RunResults();
+    EXPECT_EQ(Design.Pt, "");
+    EXPECT_EQ(NoDesignLoadNote(test::Judged(), NoLoadNoteForm::Line), "");
+    EXPECT_EQ(FailedChecksLine(test::Judged()).rfind("未入力：φ", 0), 0u);
+    // A design load entered directly stands whatever the angles.
+    FillDesign(4);
+    Design.SlipAngle = "60.00";
+    Design.InstallAngle = "35.00";
+    Design.PtDirect = 1;
+    Design.PtInput = "  40.0";
+    SetAllRecalc(true);
+    test::RunResults();
+    EXPECT_EQ(Design.Pt, "  40.0");
+    EXPECT_TRUE(HoldsNumber(Design.TateMmax[4]));
+    EXPECT_EQ(NoDesignLoadNote(test::Judged(), NoLoadNoteForm::Line), "");
 }
 
 TEST_F(CalcTest, ToubunpuByLoadPattern) {

@@ -212,6 +212,9 @@ std::vector<std::string> Faults(const std::vector<Line>& lines) {
     std::vector<std::string> faults;
     for (const Line& line : lines) {
         const std::string whole = Joined(line);
+        // The red line under the results names the design load not worked
+        // out by its β: a title, no formula.
+        if (whole.find(std::string(kNotWorkedOut) + "：") != std::string::npos) continue;
         const std::string text = ValuePart(whole);
         if (text.find(kEq) != std::string::npos) {
             bool unit = false;
@@ -794,6 +797,12 @@ TEST(NotWorkedOutLines, NoValueEndsBlankAfterItsEqualSign) {
          kLoadRows, 4},
         {"the ground anchor tightened along its plane",
          [] { NoDesignLoad(4, 0, "-15.00", " 15.00"); }, kLoadRows, 4},
+        // Past those angles the anchor's tension works with the sliding:
+        // no design load either.
+        {"the rock bolt held past a right angle", [] { NoDesignLoad(3, 1, " 60.00", " 35.00"); },
+         kLoadRows, 4},
+        {"the ground anchor tightened against its plane",
+         [] { NoDesignLoad(4, 0, "-15.01", " 15.00"); }, kLoadRows, 4},
     };
     for (const auto& design : designs) {
         SCOPED_TRACE(design.what);

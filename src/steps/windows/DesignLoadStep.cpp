@@ -9,6 +9,7 @@
 #include "calc/recalc.h"
 #include "calc/windows/ForceFormula.h"
 #include "platform/formkit.h"
+#include "results/designchecks.h"
 #include "results/requiredentries.h"
 #include "shell/design.h"
 #include "shell/numtext.h"
@@ -51,10 +52,8 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
     fraRestraint->setObjectName(QStringLiteral("fraRestraint"));
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
-    const QString captions[3] = {QStringLiteral("締め付け"), QStringLiteral("引き止め"),
-                                 QStringLiteral("締め付け＋引き止め")};
     for (int i = 0; i < 3; ++i) {
-        SSOption1[i] = new QRadioButton(captions[i], fraRestraint);
+        SSOption1[i] = new QRadioButton(QStr(RestraintModeCaption(i)), fraRestraint);
         SSOption1[i]->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
         PlaceTwips(SSOption1[i], 360, 360 + i * 380, 3600, kLine);
         options_->addButton(SSOption1[i], i);
@@ -103,7 +102,7 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
         AddFraction(fraLoad, QStringLiteral("＠"), QStringLiteral("n"), 3360, top1, 360, kLine);
         Label3 = valueRow(BesideBar(top1), "Label3");
 
-        const int top2 = 1260;
+        const int top2 = 1140;
         AddLabel(fraLoad, QStringLiteral("引張力　Ｐt ="), 240, BesideBar(top2), 1500, kLine,
                  Qt::AlignRight | Qt::AlignVCenter);
         Fraction f =
@@ -124,6 +123,13 @@ DesignLoadStep::DesignLoadStep(const QString& className, DesignLoadKind kind, QW
     }
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setTextFormat(Qt::PlainText);
+    // Under the formula, over the panel's width, in as many lines as it needs.
+    lblNoLoad = AddLabel(fraLoad, QString(), 240, rock ? 1800 : 1590, 8400, rock ? 450 : 600,
+                         Qt::AlignLeft | Qt::AlignTop);
+    lblNoLoad->setObjectName(QStringLiteral("lblNoLoad"));
+    lblNoLoad->setTextFormat(Qt::PlainText);
+    lblNoLoad->setWordWrap(true);
+    SetLabelForeColor(lblNoLoad, kRedText);
 
     // Keyboard order: the options (one stop; the arrow keys choose), the
     // check box, the five buttons, the sink (which keeps the focus).
@@ -174,6 +180,7 @@ void DesignLoadStep::ShowValues(const Judgement& judged) {
         ShowWorkedText(Label3, QStr(LoadValueText(Design.RockS)), judged.Unworked(Design.RockS));
     ShowWorkedText(Label16, QStr(LoadValueText(Design.DeltaPr)), judged.Unworked(Design.DeltaPr));
     ShowWorkedText(Label21, QStr(LoadValueText(Design.Pt)), judged.Unworked(Design.Pt));
+    lblNoLoad->setText(QStr(NoDesignLoadNote(judged, NoLoadNoteForm::Step)));
 }
 
 }  // namespace talvo

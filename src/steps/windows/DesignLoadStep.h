@@ -37,9 +37,12 @@ public:
     QLabel* Label14 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* DeltaPrUnit = nullptr;
-    QLabel* Label3 = nullptr;    // S (rock bolts only)
-    QLabel* Label19 = nullptr;   // the restraint term under the fraction bar
-    QLabel* Label21 = nullptr;   // Pt
+    QLabel* Label3 = nullptr;   // S (rock bolts only)
+    QLabel* Label19 = nullptr;  // the restraint term under the fraction bar
+    QLabel* Label21 = nullptr;  // Pt
+    // Why Pt was not worked out where the restraint alone leaves it without
+    // one (NoDesignLoadNote); empty otherwise.
+    QLabel* lblNoLoad = nullptr;
     QLineEdit* Text1 = nullptr;  // the focus sink
 
 protected:

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -44,8 +45,12 @@
 #include "results/windows/results_chain.h"
 #include "shell/designfile.h"
 #include "shell/globals.h"
+#include "shell/numtext.h"
+#include "shell/windows/FileCommands.h"
 #include "shell/windows/shell_fixture.h"
 #include "standards/windows/dialog_fixture.h"
+#include "steps/windows/DesignLoadStep.h"
+#include "steps/windows/N8yokusi.h"
 #include "support/filled_design.h"
 #include "support/judged.h"
 #include "support/qt/pdf_tools.h"
@@ -99,7 +104,8 @@ struct Printed {
             if (open && t.x == lines.back().back().x && t.y > lines.back().back().y &&
                 t.color == lines.back().back().color) {
                 lines.back().push_back(t);
-            } else if (t.text.rfind("未入力：", 0) == 0 || t.text.rfind("ＯＵＴ：", 0) == 0) {
+            } else if (t.text.rfind("未入力：", 0) == 0 || t.text.rfind("算出不可：", 0) == 0 ||
+                       t.text.rfind("ＯＵＴ：", 0) == 0) {
                 lines.push_back({t});
                 open = true;
             } else {
@@ -758,6 +764,145 @@ TEST_F(CheckTable, ClearingDeltaFsInItsStepShowsTheLine) {
     if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
         QDir().mkpath(QString::fromLocal8Bit(shots));
         control.SavePdf(std::string(shots) + "/short-report-missing-delta-fs.pdf");
+    }
+}
+
+// ---- A design load the restraint cannot give
+
+// The worked anchored designs with the slip plane's and the anchors' angles
+// typed into their step and the restraint effect clicked on the design-load
+// step. Where the restraint term is at or below 0 at β = θ + α, the step
+// shows Pt 算出不可 and says why, the line names the design load with β and
+// the effect before the checks resting on it, the question comes up, page 1
+// of both reports leads with the same part, the pages of those checks pass
+// none of them, and the saved file keeps no design load or bond length.
+TEST_F(CheckTable, ARestraintTermAtOrBelowZeroLeavesNoDesignLoadAnywhere) {
+    struct Case {
+        const char* file;
+        int mode;
+        const char *theta, *alpha, *beta;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"rockbolt.kvd", 1, "60.00", "29.99", "89.99", true},
+        {"rockbolt.kvd", 1, "60.00", "30.00", "90.00", false},
+        {"rockbolt.kvd", 1, "60.00", "30.01", "90.01", false},
+        {"rockbolt.kvd", 1, "60.00", "35.00", "95.00", false},
+        {"rockbolt.kvd", 2, "90.00", "45.00", "135.00", false},
+        {"rockbolt.kvd", 2, "90.00", "45.01", "135.01", false},
+        {"anchor.kvd", 1, "60.00", "29.99", "89.99", true},
+        {"anchor.kvd", 1, "60.00", "30.00", "90.00", false},
+        {"anchor.kvd", 1, "60.00", "30.01", "90.01", false},
+        {"anchor.kvd", 1, "60.00", "35.00", "95.00", false},
+        {"anchor.kvd", 2, "90.00", "45.00", "135.00", false},
+        {"anchor.kvd", 2, "90.00", "45.01", "135.01", false},
+    };
+    const char* const effects[] = {"締め付け", "引き止め", "締め付け＋引き止め"};
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << ", β " << c.beta);
+        const bool rock = std::string(c.file) == "rockbolt.kvd";
+        OpenChain([&c] {
+            OpenExample(c.file);
+            Design.FrictionInputMode = 0;
+            Design.FrictionAngle = "   45.00";
+            SetAllRecalc(true);
+        });
+        const int conditions = StepNumber("N8yokusi");
+        const int loadStep = StepNumber(rock ? "NIrockst" : "NIrockpt");
+        ASSERT_GT(conditions, 0);
+        ASSERT_GT(loadStep, 0);
+        ShowStep(conditions);
+        auto* angles = qobject_cast<N8yokusi*>(Steps()->Step(conditions));
+        ASSERT_NE(angles, nullptr);
+        DialogTest::Type(angles->txtSlope, c.theta);
+        QTest::keyClick(angles->txtSlope, Qt::Key_Tab);
+        Settle();
+        if (!rock && std::atof(c.alpha) > 45) messages.Expect("標準の入力範囲は、10～45です。");
+        DialogTest::Type(angles->txtRockboltAngle, c.alpha);
+        QTest::keyClick(angles->txtRockboltAngle, Qt::Key_Tab);
+        Settle();
+        EXPECT_TRUE(messages.AllShown());
+        ShowStep(loadStep);
+        auto* load = qobject_cast<DesignLoadStep*>(Steps()->Step(loadStep));
+        ASSERT_NE(load, nullptr);
+        QRadioButton* option = load->SSOption1[static_cast<std::size_t>(c.mode)];
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        Settle();
+        ASSERT_EQ(Design.RestraintMode, c.mode);
+
+        const std::string beta = std::string(c.beta) + "°";
+        const std::string part = "算出不可：設計荷重（β＝" + beta + "・" + effects[c.mode] + "）";
+        const std::string shownPt = load->Label21->text().trimmed().toStdString();
+        const std::string note = load->lblNoLoad->text().toStdString();
+        if (c.loads) {
+            EXPECT_GT(NumVal(shownPt), 0) << shownPt;
+            EXPECT_EQ(note, "");
+        } else {
+            EXPECT_EQ(shownPt, kNotWorkedOut);
+            EXPECT_EQ(
+                note.rfind("β＝θ＋α＝" + beta + " では抑止効果（" + effects[c.mode] + "）の項 ", 0),
+                0u)
+                << note;
+            EXPECT_NE(note.find("が 0 以下のため、設計荷重を算出できません。"), std::string::npos);
+            EXPECT_TRUE(load->lblNoLoad->isVisible());
+        }
+        SaveShotIfAsked(load->SubWindow(),
+                        QStringLiteral("design_load_beta_%1_%2")
+                            .arg(rock ? QStringLiteral("rock") : QStringLiteral("anchor"))
+                            .arg(QString::fromLatin1(c.beta)));
+
+        // Near 90° the load is huge: it fails its checks, and the question comes up
+        // either way.
+        const Seen seen = ShowAndPrint(true);
+        const QString shot = QStringLiteral("%1_beta_%2")
+                                 .arg(rock ? QStringLiteral("rock") : QStringLiteral("anchor"))
+                                 .arg(QString::fromLatin1(c.beta));
+        SaveShotIfAsked(Results()->SubWindow(), QStringLiteral("nnkekka_") + shot);
+        if (const char* shots = std::getenv("TALVO_SHOT_DIR"); shots && *shots) {
+            PrintControl control;
+            report::MakeChapterReport(Design.WorkType)->DrawReport(control, 0);
+            QDir().mkpath(QString::fromLocal8Bit(shots));
+            control.SavePdf(std::string(shots) + "/short-report-" + shot.toStdString() + ".pdf");
+        }
+        std::string window = seen.window;
+        std::erase(window, '\n');
+        std::string shortPage1;
+        for (const std::string& l : LinesOfPage1(seen.shortReport)) shortPage1 += l;
+        std::string fullPage1;
+        for (const std::string& l : LinesOfPage1(seen.fullReport)) fullPage1 += l;
+        if (c.loads) {
+            EXPECT_EQ(window.find("算出不可："), std::string::npos) << window;
+            Close();
+            continue;
+        }
+        // The checks resting on Pt follow, named OUT (after the stress checks
+        // its moments leave unmade): none of them passed.
+        EXPECT_EQ(window.rfind(part + "　ＯＵＴ：", 0), 0u) << window;
+        const std::vector<const char*> resting =
+            rock ? std::vector<const char*>{kSectionRockSteel, kSectionRockLength}
+                 : std::vector<const char*>{kSectionTendon, kSectionAnchorLength, kSectionBearing,
+                                            kSectionPlate};
+        for (const char* title : resting) EXPECT_NE(window.find(title), std::string::npos) << title;
+        EXPECT_TRUE(seen.windowRed);
+        EXPECT_EQ(shortPage1, window);
+        EXPECT_EQ(fullPage1.rfind(part + "　ＯＵＴ：", 0), 0u) << fullPage1;
+        // The full report leaves out the pages of the checks resting on Pt,
+        // as for any Pt the chain could not work out: none prints ＯＫ.
+        for (const char* form : rock ? std::vector<const char*>{"InsRockTyou"}
+                                     : std::vector<const char*>{"InsAnchorKouzai", "InsAnchorTyou",
+                                                                "InsSiatu", "InsPrate"}) {
+            EXPECT_FALSE(seen.fullReport.PrintsOn(form, "ＯＫ")) << form;
+        }
+
+        const std::string saved = dir.filePath(QStringLiteral("no-load.kvd")).toStdString();
+        ASSERT_TRUE(WriteDesign(saved));
+        DesignData back;
+        ASSERT_EQ(ReadDesignFile(saved, back), DesignReadStatus::Ok);
+        // The file keeps the worked load and the bolt's stresses: none of them.
+        for (const std::string* field : {&back.PtCalc, &back.RockTau, &back.RockSigma})
+            EXPECT_EQ(*field, "");
+        Close();
     }
 }
 
