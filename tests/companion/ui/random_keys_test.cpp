@@ -209,6 +209,7 @@ public:
         }
         connect(w.cmdCalculate, &QAbstractButton::pressed, this, [this] { pressed_ = serial_; });
         connect(w.cmdCalculate, &QAbstractButton::clicked, this, [this] { Calculated(); });
+        ExpectMarks("as the window opened");
     }
 
     // Before every step: the dialogs that came up are followed, and what one
@@ -303,6 +304,9 @@ public:
     // it showed; empty while none did.
     const std::string& Mismatch() const { return mismatch_; }
     int Calculations() const { return calculations_; }
+    // Standard rows assigned, and the times the red rows were judged.
+    int Assignments() const { return assignments_; }
+    int MarksJudged() const { return marksJudged_; }
     // Visits to 条件, the OKs that committed there, the entries left in its
     // boxes and the reference values picked.
     std::string ConditionsSeen() const {
@@ -418,16 +422,8 @@ private:
             if (NumVal(shown) != NumVal(stored)) stored = shown;
         }
         if (!SameValue(stored, before)) Clear(p);
-        // The section rules that read the row colour the rows that exclude
-        // the pattern from 計算.
-        const bool barCells = HoldsNumber(study_.width[static_cast<std::size_t>(p)]) &&
-                              HoldsNumber(study_.barCount[static_cast<std::size_t>(p)]);
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksAfterEntry(p, row, barCells);
-        }
-        for (const SectionMark& m : marks) Paint(p, m);
+        ExpectMarks("after row " + std::to_string(row) + " of pattern " + std::to_string(p + 1) +
+                    " was left");
     }
 
     void LeaveDepthCell(int i, const Entry& e) {
@@ -435,6 +431,7 @@ private:
         std::string& stored = study_.depth[static_cast<std::size_t>(i)];
         const std::string before = stored;
         if (Take(e, stored, 0.1, 9.9) && !SameValue(stored, before)) Clear(2);
+        ExpectMarks("after depth " + std::to_string(i + 1) + " was left");
     }
 
     // A bar size stepped, unless the entry it ended was refused.
@@ -443,19 +440,74 @@ private:
         auto& index = study_.barIndex[static_cast<std::size_t>(i)];
         if (up ? index >= 11 : index <= 0) return;
         index = static_cast<std::int16_t>(index + (up ? 1 : -1));
-        // The rules that read the bar colour their rows again.
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksAfterEntry(i, 8, false);
-        }
-        for (const SectionMark& m : marks) Paint(i, m);
         Clear(i);
+        ExpectMarks("after the bar of pattern " + std::to_string(i + 1) + " was stepped");
     }
 
-    void Paint(int p, const SectionMark& mark) {
-        for (int r : mark.rows)
-            red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)] = mark.inError;
+    // The section of pattern p as the answer judges it, worked out here from
+    // the values the keys left and the tables in force: the rows it marks
+    // red (5, 6, 7 and 9), and why it is left out of 計算 when they are.
+    struct Judged {
+        std::array<bool, 10> red{};
+        bool tooMany = false;
+    };
+    Judged Judge(int p) const {
+        const auto at = static_cast<std::size_t>(p);
+        const auto entered = [](const std::string& t) { return !TrimBlanks(t).empty(); };
+        Judged j;
+        // The bars: side by side in the width, symmetric about a middle gap
+        // of the clear spacing, and below the effective height with their
+        // cover and half their diameter, each in the width's class. A limit
+        // is judged where both of its values are entered.
+        const double b = std::nearbyint(NumVal(study_.width[at]));
+        const double h = std::nearbyint(NumVal(study_.height[at]));
+        const double d = std::nearbyint(NumVal(study_.effHeight[at]));
+        std::size_t cls = 0;
+        for (std::size_t k = 0; k < 5; ++k)
+            if (b > std::nearbyint(NumVal(RebarCountRule.WidthClassMax[k]))) cls = k + 1;
+        const double spacing = NumVal(RebarCountRule.ClearSpacing[cls]);
+        const double cover = NumVal(RebarCountRule.Cover[cls]);
+        const double bar = RebarSpecTable[static_cast<std::size_t>(study_.barIndex[at])].Diameter;
+        const double fit = std::floor(
+            2 * (((b - std::nearbyint(spacing)) / 2 - cover - bar) / (bar + spacing) + 1));
+        j.tooMany = entered(study_.width[at]) && entered(study_.barCount[at]) &&
+                    (fit < 1 || NumVal(study_.barCount[at]) > fit);
+        const bool tooDeep =
+            entered(study_.height[at]) && entered(study_.effHeight[at]) && d + cover + bar / 2 > h;
+        j.red[9] = j.tooMany || tooDeep;
+        // The effective height below the frame height, the infill no
+        // thicker than the frame, whether the infill is considered or not.
+        j.red[5] = j.red[6] = entered(study_.height[at]) && entered(study_.effHeight[at]) &&
+                              !(NumVal(study_.height[at]) > NumVal(study_.effHeight[at]));
+        j.red[7] = entered(study_.height[at]) && entered(study_.infillThick[at]) &&
+                   NumVal(study_.height[at]) < NumVal(study_.infillThick[at]);
+        return j;
+    }
+
+    // Where the window's red rows or the line under the results say another
+    // thing than the answer's judgement of the values the keys left.
+    void ExpectMarks(const std::string& when) {
+        if (!mismatch_.empty()) return;
+        ++marksJudged_;
+        std::string out;
+        for (int p = 0; p < 2; ++p) {
+            const Judged j = Judge(p);
+            for (int r : {5, 6, 7, 9}) {
+                const bool shown = w_.sprFrame->ForeColorAt(p + 1, r) == 255;
+                if (shown != j.red[static_cast<std::size_t>(r)])
+                    out += "  pattern " + std::to_string(p + 1) + " row " + std::to_string(r) +
+                           (shown ? ": red" : ": black") + ", the values give " +
+                           (shown ? "black" : "red") + "\n";
+            }
+        }
+        QStringList lines;
+        for (const std::string& line : leftOut_)
+            if (!line.empty()) lines << QString::fromStdString(line);
+        const QString expected = lines.join(QLatin1Char('\n'));
+        if (w_.lblLeftOut->text() != expected)
+            out += "  under the results: \"" + w_.lblLeftOut->text().toStdString() +
+                   "\", the answer says \"" + expected.toStdString() + "\"\n";
+        if (!out.empty()) mismatch_ = when + ":\n" + out;
     }
 
     // Results never outlive the entries they came from: pattern 0, 1 or (2)
@@ -463,6 +515,8 @@ private:
     void Clear(int which) {
         for (int p = 0; p < 2; ++p) {
             if (which != 2 && which != p) continue;
+            // Its line under the results goes with them.
+            leftOut_[static_cast<std::size_t>(p)].clear();
             for (int s = 0; s < 2; ++s)
                 for (int i = 0; i < 4; ++i) {
                     study_.lengths[static_cast<std::size_t>(p + 2 * s)][static_cast<std::size_t>(i)]
@@ -499,13 +553,8 @@ private:
         study_.barIndex[at] = now.barIndex[at];
         study_.barCount[at] = now.barCount[at];
         if (sameInfill) study_.infillThick[at] = study_.height[at];
-        // The column is judged afresh on its new section.
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksOfColumn(p);
-        }
-        for (const SectionMark& m : marks) Paint(p, m);
+        ++assignments_;
+        ExpectMarks("after a standard row was assigned to pattern " + std::to_string(p + 1));
     }
 
     // Leaving box `entry` of 条件 with `typed` in it, as the core takes it,
@@ -721,13 +770,29 @@ private:
     void Calculated() {
         if (refused_ > pressed_) return;
         ++calculations_;
+        std::array<Judged, 2> judged = {Judge(0), Judge(1)};
         {
             const InPlaceOfTheProgram in(study_);
             if (DataCheck()) {
-                for (int p = 0; p < 2; ++p)
-                    for (int r : {6, 5, 7, 9})
-                        if (red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)])
-                            PatUsable[p] = 0;
+                for (int p = 0; p < 2; ++p) {
+                    const auto at = static_cast<std::size_t>(p);
+                    // A pattern the core's check leaves out says the entry
+                    // it lacks; one left out by its section, the rules its
+                    // values break.
+                    std::string why = PatternShortfall(p);
+                    const Judged& j = judged[at];
+                    if (why.empty()) {
+                        if (j.red[9])
+                            why += j.tooMany ? "鉄筋本数が最大主鉄筋本数を超えています。"
+                                             : "主鉄筋が枠高に収まりません。";
+                        if (j.red[5]) why += "有効高が枠高と同じか、超えています。";
+                        if (j.red[7]) why += "中詰め材の厚さが枠高を超えています。";
+                    }
+                    if (j.red[5] || j.red[6] || j.red[7] || j.red[9]) PatUsable[p] = 0;
+                    leftOut_[at] = PatUsable[p] == 1 ? std::string()
+                                                     : "パターン" + std::to_string(p + 1) +
+                                                           " は計算していません。\n　" + why;
+                }
                 for (int p = 0; p < 2; ++p) {
                     for (int s = 0; s < 2; ++s) {
                         ShapeMode = s;
@@ -749,17 +814,20 @@ private:
         const std::string differences = Differences();
         if (!differences.empty())
             mismatch_ = "after 計算 " + std::to_string(calculations_) + ":\n" + differences;
+        ExpectMarks("after 計算 " + std::to_string(calculations_));
     }
 
     FrmResult& w_;
     Record study_;
-    std::array<std::array<bool, 10>, 2> red_{};
+    // The lines under the results, by pattern: why the last 計算 left it
+    // out, until its results are cleared.
+    std::array<std::string, 2> leftOut_;
     std::map<int, Entry> open_;
     int deleteOn_ = -1;
     // Cells left so far, the last one refused, and their count when the
     // present press began.
     long serial_ = 0, refused_ = 0, pressed_ = 0;
-    int calculations_ = 0;
+    int calculations_ = 0, assignments_ = 0, marksJudged_ = 0;
     ConditionVisit visit_;
     int conditionVisits_ = 0, oks_ = 0, leaves_ = 0, picks_ = 0;
     std::string mismatch_;
@@ -786,9 +854,13 @@ protected:
 };
 
 // The study a run starts from: a new one, or one with its conditions
-// entered (calculated once the answer is there to follow it).
-std::unique_ptr<FrmResult> Begin(bool filled) {
+// entered (calculated once the answer is there to follow it). `cover`, when
+// given, is the cover the tables give the frame widths 200 to 299, as a
+// settings file may: with 50 mm the bars of the 200-wide sections (pattern
+// 1 as it opens, the second standard row) reach below their frame.
+std::unique_ptr<FrmResult> Begin(bool filled, const char* cover = nullptr) {
     test::StartAfresh();
+    if (cover) RebarCountRule.Cover[1] = cover;
     if (filled) test::EnterConditions();
     auto window = std::make_unique<FrmResult>();
     window->show();
@@ -977,7 +1049,8 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         // replays alone as it ran after another.
         QGuiApplication::clipboard()->clear();
         const bool filled = seed % 2 == 1;
-        std::unique_ptr<FrmResult> window = Begin(filled);
+        const bool deepCover = seed % 3 == 2;
+        std::unique_ptr<FrmResult> window = Begin(filled, deepCover ? "50" : nullptr);
         Answer answer(*window);
         if (filled) window->cmdCalculate->click();
         RandomKeys keys(seed, {[&window]() -> QWidget* { return window.get(); },
@@ -986,7 +1059,8 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
                                steps,
                                [&answer] { answer.AfterStep(); },
                                {}});
-        keys.Note(filled ? "filled study:" : "new study:");
+        keys.Note(filled ? "filled study" : "new study");
+        keys.Note(deepCover ? "with a cover of 50 mm for widths 200-299:" : ":");
         // A share of the entries is ended by 計算 itself, as an engineer
         // types a value and calculates at once.
         keys.LeaveBy(window->cmdCalculate, 15);
@@ -1016,12 +1090,15 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
                            std::to_string(keys.Presses()) + " keys and clicks, " +
                            std::to_string(answer.Calculations()) + " 計算, " +
+                           std::to_string(answer.Assignments()) + " standard rows assigned, " +
+                           std::to_string(answer.MarksJudged()) + " times the red rows judged, " +
                            answer.ConditionsSeen() + "; keys by window:";
         for (const auto& [name, n] : keys.KeysIn())
             line += " " + (name.empty() ? std::string("(none)") : name) + " " + std::to_string(n);
         std::fprintf(stderr, "%s\n", line.c_str());
         window.reset();
         QApplication::processEvents();
+        InitAllTables();
     }
 }
 
