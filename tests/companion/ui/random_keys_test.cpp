@@ -930,6 +930,45 @@ void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) 
     }
 }
 
+// The engineer assigns a standard row to a pattern: 標準枠スパン, the row
+// chosen by the arrow keys (1 to 6 from the top), its pattern's button
+// clicked. The keys seldom reach a row whose section the tables make unfit;
+// each seed assigns one here.
+void AssignByKeys(FrmResult& window, RandomKeys& keys, Answer& answer, int row, int pattern) {
+    keys.Note("[row " + std::to_string(row) + " assigned to pattern " +
+              std::to_string(pattern + 1) + "]");
+    auto done = std::make_shared<bool>(false);
+    for (int attempt = 0; attempt < 3 && !*done; ++attempt) {
+        auto waiting = std::make_shared<bool>(true);
+        auto answerWhatComesUp = std::make_shared<std::function<void()>>();
+        *answerWhatComesUp = [&answer, done, waiting, answerWhatComesUp, row, pattern] {
+            if (!*waiting) return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* spans = qobject_cast<FrmStandardSpan*>(modal)) {
+                *waiting = false;
+                *done = true;
+                answer.AfterStep();
+                spans->activateWindow();
+                QApplication::processEvents();
+                spans->sprFrameSpan->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 6; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Up);
+                for (int i = 1; i < row; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Down);
+                QTest::mouseClick(spans->cmdPattern[static_cast<std::size_t>(pattern)],
+                                  Qt::LeftButton);
+            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                QTimer::singleShot(0, qApp, *answerWhatComesUp);
+                if (QAbstractButton* b = message->buttons().value(0))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        };
+        QTimer::singleShot(0, qApp, *answerWhatComesUp);
+        QTest::mouseClick(window.cmdFrameSpan, Qt::LeftButton);
+        *waiting = false;
+        *answerWhatComesUp = nullptr;
+    }
+    QApplication::processEvents();
+}
+
 // The engineer takes σca and σsa from the catalogue: 条件, its stress
 // 参考値, a standard chosen by keys and a row by a click (the next row where
 // one holds no value), OK there and OK in 条件. Few seeds come to a pick by
@@ -1083,6 +1122,10 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         QApplication::processEvents();
         PickStressesByClicks(*window, keys, answer, static_cast<int>(seed % 4),
                              static_cast<int>(seed / 4 % 5));
+        // Under the deeper cover, the 200-wide row, whose bars it leaves
+        // below the frame.
+        AssignByKeys(*window, keys, answer, deepCover ? 2 : static_cast<int>(seed / 2 % 6) + 1,
+                     static_cast<int>(seed / 3 % 2));
         RunAll(keys, *window, second - second / 2);
         if (HasFatalFailure()) return;
         EXPECT_EQ(answer.Mismatch(), "") << RandomKeys::Log();
