@@ -23,10 +23,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "companion/checks.h"
@@ -1157,6 +1159,42 @@ TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
             {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), 600, {}, {}});
         RunAll(keys, *window, 600);
         log = RandomKeys::Log();
+        window.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(logs[0].size(), 1000u);
+    EXPECT_EQ(talvo::test::FirstDifference(logs[0], logs[1]), "");
+}
+
+// A seed replays however busy the machine is: the program's queued events
+// and zero timers settle before every draw, so that a run whose events are
+// held back (a timer before each draw that keeps the program waiting 50 ms,
+// as a loaded machine does) takes the same keys as one that runs freely.
+TEST_F(RandomKeysTest, ASeedGivesTheSameKeysUnderLoad) {
+    talvo::test::KeysGuard guard(60);
+    const std::uint64_t seed = talvo::test::KeysSetting("TALVO_KEYS_SEED", 129653331);
+    const int steps = talvo::test::KeysSteps(500);
+    std::string logs[2];
+    for (int held = 0; held < 2; ++held) {
+        QGuiApplication::clipboard()->clear();
+        std::unique_ptr<FrmResult> window = Begin(seed % 2 == 1);
+        if (seed % 2 == 1) window->cmdCalculate->click();
+        std::function<void()> holdBack;
+        if (held == 1)
+            holdBack = [] {
+                QTimer::singleShot(
+                    0, qApp, [] { std::this_thread::sleep_for(std::chrono::milliseconds(25)); });
+            };
+        RandomKeys keys(seed, {[&window]() -> QWidget* { return window.get(); },
+                               false,
+                               dir.path(),
+                               steps,
+                               holdBack,
+                               {}});
+        keys.LeaveBy(window->cmdCalculate, 15);
+        RunAll(keys, *window, steps);
+        if (HasFatalFailure()) return;
+        logs[held] = RandomKeys::Log();
         window.reset();
         QApplication::processEvents();
     }
