@@ -846,11 +846,26 @@ protected:
     void TearDown() override {
         SetMessageSink(previousSink);
         SetUrlOpener(previousOpener);
-        if (HasFailure()) std::fprintf(stderr, "%s\n", RandomKeys::Log().c_str());
+        if (HasFailure() && !logPrinted) std::fprintf(stderr, "%s\n", RandomKeys::Log().c_str());
+    }
+    // The failures so far, of this test.
+    static int Failures() {
+        return ::testing::UnitTest::GetInstance()
+            ->current_test_info()
+            ->result()
+            ->total_part_count();
+    }
+    // After a seed that failed: its whole log, once, however many seeds run
+    // after it.
+    void PrintFailedSeed(std::uint64_t seed) {
+        logPrinted = true;
+        std::fprintf(stderr, "\n==== the keys of seed %llu, which failed ====\n%s\n====\n",
+                     static_cast<unsigned long long>(seed), RandomKeys::Log().c_str());
     }
 
     QTemporaryDir dir;
     QtMessageSink boxes;  // every message a real, modal message box
+    bool logPrinted = false;
     MessageSink* previousSink = nullptr;
     UrlOpener previousOpener;
 };
@@ -1071,8 +1086,10 @@ void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
             window.show();
             window.activateWindow();
         }
-        ASSERT_TRUE(keys.Run(steps - taken)) << RandomKeys::Log();
-        ASSERT_GT(keys.Taken(), 0) << "no step could be taken\n" << RandomKeys::Log();
+        // A failure prints the seed's whole log once, after the test's
+        // own lines.
+        ASSERT_TRUE(keys.Run(steps - taken)) << "modal windows left open";
+        ASSERT_GT(keys.Taken(), 0) << "no step could be taken";
         taken += keys.Taken();
     }
 }
@@ -1089,6 +1106,7 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         // What a seed cut or copied is no paste of the next one: a seed
         // replays alone as it ran after another.
         QGuiApplication::clipboard()->clear();
+        const int failedBefore = Failures();
         const bool filled = seed % 2 == 1;
         const bool deepCover = seed % 3 == 2;
         std::unique_ptr<FrmResult> window = Begin(filled, deepCover ? "50" : nullptr);
@@ -1109,7 +1127,7 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         // one without its conditions); then the conditions are typed in and
         // the engineer changes the study, calculating as they go.
         RunAll(keys, *window, steps / 2);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
         if (!window->isVisible()) window->show();
         window->activateWindow();
         QApplication::processEvents();
@@ -1118,7 +1136,7 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         keys.TakeInCells(true);
         const int second = steps - steps / 2;
         RunAll(keys, *window, second / 2);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
         if (!window->isVisible()) window->show();
         window->activateWindow();
         QApplication::processEvents();
@@ -1129,9 +1147,10 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         AssignByKeys(*window, keys, answer, deepCover ? 2 : static_cast<int>(seed / 2 % 6) + 1,
                      static_cast<int>(seed / 3 % 2));
         RunAll(keys, *window, second - second / 2);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(answer.Mismatch(), "") << RandomKeys::Log();
-        EXPECT_EQ(answer.Differences(), "") << RandomKeys::Log();
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
+        EXPECT_EQ(answer.Mismatch(), "");
+        EXPECT_EQ(answer.Differences(), "");
+        if (Failures() != failedBefore) PrintFailedSeed(seed);
         std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
                            std::to_string(keys.Presses()) + " keys and clicks, " +
                            std::to_string(answer.Calculations()) + " 計算, " +
@@ -1168,12 +1187,13 @@ TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
 
 // A seed replays however busy the machine is: the program's queued events
 // and zero timers settle before every draw, so that a run whose events are
-// held back (a timer before each draw that keeps the program waiting 50 ms,
+// held back (a timer before each draw that keeps the program waiting 25 ms,
 // as a loaded machine does) takes the same keys as one that runs freely.
 TEST_F(RandomKeysTest, ASeedGivesTheSameKeysUnderLoad) {
     talvo::test::KeysGuard guard(60);
-    const std::uint64_t seed = talvo::test::KeysSetting("TALVO_KEYS_SEED", 129653331);
-    const int steps = talvo::test::KeysSteps(500);
+    // A seed whose keys once parted under load, after an entry refused.
+    const std::uint64_t seed = 129653331;
+    const int steps = 500;
     std::string logs[2];
     for (int held = 0; held < 2; ++held) {
         QGuiApplication::clipboard()->clear();
