@@ -633,7 +633,10 @@ private:
                 if (!box->hasFocus()) continue;
                 visit_.focusAtOk = i;
                 visit_.textAtOk = box->text().toStdString();
-                visit_.typedAtOk = Of(visit_.typed, i);
+                // Typed into since its text was last set, as the box
+                // itself keeps it: keys undone back to that text are no
+                // entry, though each key and the undo edited it.
+                visit_.typedAtOk = box->isModified();
             }
         });
         // Connected after the dialog's own: the program has answered OK.
