@@ -2,7 +2,9 @@
 // its main window, 条件設定 with its reference dialogs, 標準枠スパン and the
 // preview, every message a real message box answered at random. No key
 // ends the program or stalls it, and after every 計算 and at the end the
-// window shows the study that the keys typed, worked out by the core.
+// window shows the study that the keys typed, worked out by the core; its
+// red rows and the line under its results say what the test itself works
+// out of the sections the keys left.
 #include "support/qt/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +187,11 @@ private:
 // The study the keys typed, kept beside the program: every text typed into a
 // cell of the results window and left there goes into it as the core reads
 // and checks that text; 計算 works it out through the core's check and
-// search; and after each 計算 the window must show it. In 条件 the keys'
+// search; and after each 計算 the window must show it. After every cell
+// left, bar stepped, standard row assigned and 計算, each column's red rows
+// must be those the answer's own arithmetic gives the values the keys left
+// under the tables in force, and the line under the results must name the
+// patterns left out as the answer does. In 条件 the keys'
 // texts go into copies of the conditions as each box is left, by the core's
 // rule, a reference pick by the row the keys chose, and OK commits them
 // (キャンセル or closing drops them); after each visit the program must hold
