@@ -146,7 +146,8 @@ struct StandardRow {
 // pattern's results are cleared first; true then.
 bool AssignStandardRow(int p, const StandardRow& row, bool sameInfill);
 // Every section rule of pattern p's column, judged without a word: the
-// marks a column takes when a whole section is assigned to it.
+// marks a column takes when the window opens on it and when a whole section
+// is assigned to it.
 std::vector<SectionMark> MarksOfColumn(int p);
 // Whether pattern p holds the row's section and spans (as numbers, none of
 // them empty): the dialog opens on such a row.

@@ -410,6 +410,14 @@ void FrmResult::FormLoad() {
         PatBarArea[p] = RebarSpecTable[PatBarIndex[p]].Area;
     }
     ShowInfillRow(false);
+    // Each column is judged on the section it opens with, under the tables
+    // the settings hold, as an assigned section is: a red row is never left
+    // black until a value is typed, and 計算 leaves out what it marks.
+    {
+        Writing guard(writing_);
+        for (int p = 0; p < 2; ++p)
+            for (const SectionMark& mark : MarksOfColumn(p)) PaintMark(p, mark);
+    }
     for (int j = 1; j <= 4; ++j) WriteCell(sprDeep, 1, j, Q(DepthShown(FailDepth[j - 1])));
     optShape[ShapeMode != 0 ? 1 : 0]->setChecked(true);
     optShapeClick(ShapeMode != 0 ? 1 : 0);

@@ -395,6 +395,91 @@ TEST_F(ResultWindowTest, APatternLeftOutIsNamedUnderTheResults) {
     }
 }
 
+// Settings whose cover or bar leaves a section the study opens with unfit:
+// the window marks it as it opens, without a word, and 計算 leaves the
+// pattern out, also after entries that do not touch its section. The start
+// sections: pattern 1 is 200 × 200 with its effective height 155 and two
+// D10 (9.53 mm), pattern 2 300 × 300 with 235 and two D13 (12.7 mm); the
+// bars need the effective height, the cover and half the bar below the top.
+TEST_F(ResultWindowTest, ASectionTheSettingsMakeUnfitIsMarkedFromTheStart) {
+    struct Case {
+        const char* what;
+        int widthClass = -1;  // the class whose cover the file changes
+        const char* cover = nullptr;
+        int bar = -1;  // the bar whose diameter it changes
+        double diameter = 0;
+        int p;                                   // the pattern made unfit
+        double height, effHeight, coverMm, dia;  // of that pattern, as the file leaves them
+    };
+    const Case cases[] = {
+        {"cover 50 for widths 200-299", 1, "50", -1, 0, 0, 200, 155, 50, 9.53},
+        {"cover 60 for widths 300-399", 2, "60", -1, 0, 1, 300, 235, 60, 12.7},
+        {"a D13 of 60 mm", -1, nullptr, 1, 60, 1, 300, 235, 40, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_.reset();
+        QTemporaryDir folder;
+        qputenv("XDG_CONFIG_HOME", (folder.path() + "/config").toUtf8());
+        InitAllTables();
+        if (c.widthClass >= 0)
+            RebarCountRule.Cover[static_cast<std::size_t>(c.widthClass)] = c.cover;
+        if (c.bar >= 0) RebarSpecTable[static_cast<std::size_t>(c.bar)].Diameter = c.diameter;
+        const std::string bytes = SerializeSettings();
+        InitAllTables();
+        QFile file(folder.filePath("Talvo-SI.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        QFile(folder.filePath("Talvo1SI.HLP")).open(QIODevice::WriteOnly);
+        // The bars of the unfit pattern reach below its frame; the other
+        // pattern's fit.
+        ASSERT_GT(c.effHeight + c.coverMm + c.dia / 2, c.height);
+        const int col = c.p + 1, other = 2 - c.p;
+        {
+            ScriptedMessages silent;  // the start marks, it says nothing
+            window_.reset(CompanionMain(folder.path().toStdString(), ""));
+        }
+        qunsetenv("XDG_CONFIG_HOME");
+        ASSERT_NE(window_, nullptr);
+        const auto red = [this](int column, int row) {
+            return window_->sprFrame->ForeColorAt(column, row) == 255;
+        };
+        const std::string line = "パターン" + std::to_string(c.p + 1) +
+                                 " は計算していません。\n　主鉄筋が枠高に収まりません。";
+        const auto expectLeftOut = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(red(col, 9));
+            for (int r : {5, 6, 7}) EXPECT_FALSE(red(col, r)) << r;
+            for (int r : {5, 6, 7, 9}) EXPECT_FALSE(red(other, r)) << r;
+        };
+        expectLeftOut("at the start");
+        test::EnterConditions();
+        const auto calculate = [&](const char* when) {
+            SCOPED_TRACE(when);
+            ScriptedMessages none;
+            QTest::mouseClick(window_->cmdCalculate, Qt::LeftButton);
+            // The depth of 0.5 m and the start's others: the pattern left
+            // out has no result at any, the other one has.
+            for (int j = 1; j <= 4; ++j) {
+                EXPECT_TRUE(Cell(window_->sprLength, 2 * col - 1, j).isEmpty()) << j;
+                EXPECT_FALSE(Cell(window_->sprLength, 2 * other - 1, j).isEmpty()) << j;
+            }
+            EXPECT_EQ(window_->lblLeftOut->text().toStdString(), line);
+        };
+        calculate("計算 at the start");
+        // Entries that do not touch the section: a depth, the pattern's
+        // spans and overhang, the other pattern's span.
+        Type(window_->sprDeep, 1, 1, "0.5");
+        Type(window_->sprFrame, col, 1, "2.5");
+        Type(window_->sprFrame, col, 3, "0.5");
+        Type(window_->sprFrame, other, 2, "2");
+        expectLeftOut("after the entries");
+        calculate("計算 after the entries");
+        InitAllTables();
+    }
+}
+
 // A section rule is judged again whenever a value it reads changes: the
 // rules of the cell just typed with their messages, the others only colour
 // their rows again. A red row then says what the values now give, and 計算

@@ -2,7 +2,9 @@
 // its main window, 条件設定 with its reference dialogs, 標準枠スパン and the
 // preview, every message a real message box answered at random. No key
 // ends the program or stalls it, and after every 計算 and at the end the
-// window shows the study that the keys typed, worked out by the core.
+// window shows the study that the keys typed, worked out by the core; its
+// red rows and the line under its results say what the test itself works
+// out of the sections the keys left.
 #include "support/qt/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +25,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "companion/checks.h"
@@ -183,7 +187,11 @@ private:
 // The study the keys typed, kept beside the program: every text typed into a
 // cell of the results window and left there goes into it as the core reads
 // and checks that text; 計算 works it out through the core's check and
-// search; and after each 計算 the window must show it. In 条件 the keys'
+// search; and after each 計算 the window must show it. After every cell
+// left, bar stepped, standard row assigned and 計算, each column's red rows
+// must be those the answer's own arithmetic gives the values the keys left
+// under the tables in force, and the line under the results must name the
+// patterns left out as the answer does. In 条件 the keys'
 // texts go into copies of the conditions as each box is left, by the core's
 // rule, a reference pick by the row the keys chose, and OK commits them
 // (キャンセル or closing drops them); after each visit the program must hold
@@ -209,6 +217,7 @@ public:
         }
         connect(w.cmdCalculate, &QAbstractButton::pressed, this, [this] { pressed_ = serial_; });
         connect(w.cmdCalculate, &QAbstractButton::clicked, this, [this] { Calculated(); });
+        ExpectMarks("as the window opened");
     }
 
     // Before every step: the dialogs that came up are followed, and what one
@@ -303,6 +312,9 @@ public:
     // it showed; empty while none did.
     const std::string& Mismatch() const { return mismatch_; }
     int Calculations() const { return calculations_; }
+    // Standard rows assigned, and the times the red rows were judged.
+    int Assignments() const { return assignments_; }
+    int MarksJudged() const { return marksJudged_; }
     // Visits to 条件, the OKs that committed there, the entries left in its
     // boxes and the reference values picked.
     std::string ConditionsSeen() const {
@@ -418,16 +430,8 @@ private:
             if (NumVal(shown) != NumVal(stored)) stored = shown;
         }
         if (!SameValue(stored, before)) Clear(p);
-        // The section rules that read the row colour the rows that exclude
-        // the pattern from 計算.
-        const bool barCells = HoldsNumber(study_.width[static_cast<std::size_t>(p)]) &&
-                              HoldsNumber(study_.barCount[static_cast<std::size_t>(p)]);
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksAfterEntry(p, row, barCells);
-        }
-        for (const SectionMark& m : marks) Paint(p, m);
+        ExpectMarks("after row " + std::to_string(row) + " of pattern " + std::to_string(p + 1) +
+                    " was left");
     }
 
     void LeaveDepthCell(int i, const Entry& e) {
@@ -435,6 +439,7 @@ private:
         std::string& stored = study_.depth[static_cast<std::size_t>(i)];
         const std::string before = stored;
         if (Take(e, stored, 0.1, 9.9) && !SameValue(stored, before)) Clear(2);
+        ExpectMarks("after depth " + std::to_string(i + 1) + " was left");
     }
 
     // A bar size stepped, unless the entry it ended was refused.
@@ -443,19 +448,74 @@ private:
         auto& index = study_.barIndex[static_cast<std::size_t>(i)];
         if (up ? index >= 11 : index <= 0) return;
         index = static_cast<std::int16_t>(index + (up ? 1 : -1));
-        // The rules that read the bar colour their rows again.
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksAfterEntry(i, 8, false);
-        }
-        for (const SectionMark& m : marks) Paint(i, m);
         Clear(i);
+        ExpectMarks("after the bar of pattern " + std::to_string(i + 1) + " was stepped");
     }
 
-    void Paint(int p, const SectionMark& mark) {
-        for (int r : mark.rows)
-            red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)] = mark.inError;
+    // The section of pattern p as the answer judges it, worked out here from
+    // the values the keys left and the tables in force: the rows it marks
+    // red (5, 6, 7 and 9), and why it is left out of 計算 when they are.
+    struct Judged {
+        std::array<bool, 10> red{};
+        bool tooMany = false;
+    };
+    Judged Judge(int p) const {
+        const auto at = static_cast<std::size_t>(p);
+        const auto entered = [](const std::string& t) { return !TrimBlanks(t).empty(); };
+        Judged j;
+        // The bars: side by side in the width, symmetric about a middle gap
+        // of the clear spacing, and below the effective height with their
+        // cover and half their diameter, each in the width's class. A limit
+        // is judged where both of its values are entered.
+        const double b = std::nearbyint(NumVal(study_.width[at]));
+        const double h = std::nearbyint(NumVal(study_.height[at]));
+        const double d = std::nearbyint(NumVal(study_.effHeight[at]));
+        std::size_t cls = 0;
+        for (std::size_t k = 0; k < 5; ++k)
+            if (b > std::nearbyint(NumVal(RebarCountRule.WidthClassMax[k]))) cls = k + 1;
+        const double spacing = NumVal(RebarCountRule.ClearSpacing[cls]);
+        const double cover = NumVal(RebarCountRule.Cover[cls]);
+        const double bar = RebarSpecTable[static_cast<std::size_t>(study_.barIndex[at])].Diameter;
+        const double fit = std::floor(
+            2 * (((b - std::nearbyint(spacing)) / 2 - cover - bar) / (bar + spacing) + 1));
+        j.tooMany = entered(study_.width[at]) && entered(study_.barCount[at]) &&
+                    (fit < 1 || NumVal(study_.barCount[at]) > fit);
+        const bool tooDeep =
+            entered(study_.height[at]) && entered(study_.effHeight[at]) && d + cover + bar / 2 > h;
+        j.red[9] = j.tooMany || tooDeep;
+        // The effective height below the frame height, the infill no
+        // thicker than the frame, whether the infill is considered or not.
+        j.red[5] = j.red[6] = entered(study_.height[at]) && entered(study_.effHeight[at]) &&
+                              !(NumVal(study_.height[at]) > NumVal(study_.effHeight[at]));
+        j.red[7] = entered(study_.height[at]) && entered(study_.infillThick[at]) &&
+                   NumVal(study_.height[at]) < NumVal(study_.infillThick[at]);
+        return j;
+    }
+
+    // Where the window's red rows or the line under the results say another
+    // thing than the answer's judgement of the values the keys left.
+    void ExpectMarks(const std::string& when) {
+        if (!mismatch_.empty()) return;
+        ++marksJudged_;
+        std::string out;
+        for (int p = 0; p < 2; ++p) {
+            const Judged j = Judge(p);
+            for (int r : {5, 6, 7, 9}) {
+                const bool shown = w_.sprFrame->ForeColorAt(p + 1, r) == 255;
+                if (shown != j.red[static_cast<std::size_t>(r)])
+                    out += "  pattern " + std::to_string(p + 1) + " row " + std::to_string(r) +
+                           (shown ? ": red" : ": black") + ", the values give " +
+                           (shown ? "black" : "red") + "\n";
+            }
+        }
+        QStringList lines;
+        for (const std::string& line : leftOut_)
+            if (!line.empty()) lines << QString::fromStdString(line);
+        const QString expected = lines.join(QLatin1Char('\n'));
+        if (w_.lblLeftOut->text() != expected)
+            out += "  under the results: \"" + w_.lblLeftOut->text().toStdString() +
+                   "\", the answer says \"" + expected.toStdString() + "\"\n";
+        if (!out.empty()) mismatch_ = when + ":\n" + out;
     }
 
     // Results never outlive the entries they came from: pattern 0, 1 or (2)
@@ -463,6 +523,8 @@ private:
     void Clear(int which) {
         for (int p = 0; p < 2; ++p) {
             if (which != 2 && which != p) continue;
+            // Its line under the results goes with them.
+            leftOut_[static_cast<std::size_t>(p)].clear();
             for (int s = 0; s < 2; ++s)
                 for (int i = 0; i < 4; ++i) {
                     study_.lengths[static_cast<std::size_t>(p + 2 * s)][static_cast<std::size_t>(i)]
@@ -499,13 +561,8 @@ private:
         study_.barIndex[at] = now.barIndex[at];
         study_.barCount[at] = now.barCount[at];
         if (sameInfill) study_.infillThick[at] = study_.height[at];
-        // The column is judged afresh on its new section.
-        std::vector<SectionMark> marks;
-        {
-            const InPlaceOfTheProgram in(study_);
-            marks = MarksOfColumn(p);
-        }
-        for (const SectionMark& m : marks) Paint(p, m);
+        ++assignments_;
+        ExpectMarks("after a standard row was assigned to pattern " + std::to_string(p + 1));
     }
 
     // Leaving box `entry` of 条件 with `typed` in it, as the core takes it,
@@ -582,7 +639,10 @@ private:
                 if (!box->hasFocus()) continue;
                 visit_.focusAtOk = i;
                 visit_.textAtOk = box->text().toStdString();
-                visit_.typedAtOk = Of(visit_.typed, i);
+                // Typed into since its text was last set, as the box
+                // itself keeps it: keys undone back to that text are no
+                // entry, though each key and the undo edited it.
+                visit_.typedAtOk = box->isModified();
             }
         });
         // Connected after the dialog's own: the program has answered OK.
@@ -721,13 +781,29 @@ private:
     void Calculated() {
         if (refused_ > pressed_) return;
         ++calculations_;
+        std::array<Judged, 2> judged = {Judge(0), Judge(1)};
         {
             const InPlaceOfTheProgram in(study_);
             if (DataCheck()) {
-                for (int p = 0; p < 2; ++p)
-                    for (int r : {6, 5, 7, 9})
-                        if (red_[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)])
-                            PatUsable[p] = 0;
+                for (int p = 0; p < 2; ++p) {
+                    const auto at = static_cast<std::size_t>(p);
+                    // A pattern the core's check leaves out says the entry
+                    // it lacks; one left out by its section, the rules its
+                    // values break.
+                    std::string why = PatternShortfall(p);
+                    const Judged& j = judged[at];
+                    if (why.empty()) {
+                        if (j.red[9])
+                            why += j.tooMany ? "鉄筋本数が最大主鉄筋本数を超えています。"
+                                             : "主鉄筋が枠高に収まりません。";
+                        if (j.red[5]) why += "有効高が枠高と同じか、超えています。";
+                        if (j.red[7]) why += "中詰め材の厚さが枠高を超えています。";
+                    }
+                    if (j.red[5] || j.red[6] || j.red[7] || j.red[9]) PatUsable[p] = 0;
+                    leftOut_[at] = PatUsable[p] == 1 ? std::string()
+                                                     : "パターン" + std::to_string(p + 1) +
+                                                           " は計算していません。\n　" + why;
+                }
                 for (int p = 0; p < 2; ++p) {
                     for (int s = 0; s < 2; ++s) {
                         ShapeMode = s;
@@ -749,17 +825,20 @@ private:
         const std::string differences = Differences();
         if (!differences.empty())
             mismatch_ = "after 計算 " + std::to_string(calculations_) + ":\n" + differences;
+        ExpectMarks("after 計算 " + std::to_string(calculations_));
     }
 
     FrmResult& w_;
     Record study_;
-    std::array<std::array<bool, 10>, 2> red_{};
+    // The lines under the results, by pattern: why the last 計算 left it
+    // out, until its results are cleared.
+    std::array<std::string, 2> leftOut_;
     std::map<int, Entry> open_;
     int deleteOn_ = -1;
     // Cells left so far, the last one refused, and their count when the
     // present press began.
     long serial_ = 0, refused_ = 0, pressed_ = 0;
-    int calculations_ = 0;
+    int calculations_ = 0, assignments_ = 0, marksJudged_ = 0;
     ConditionVisit visit_;
     int conditionVisits_ = 0, oks_ = 0, leaves_ = 0, picks_ = 0;
     std::string mismatch_;
@@ -776,19 +855,38 @@ protected:
     void TearDown() override {
         SetMessageSink(previousSink);
         SetUrlOpener(previousOpener);
-        if (HasFailure()) std::fprintf(stderr, "%s\n", RandomKeys::Log().c_str());
+        if (HasFailure() && !logPrinted) std::fprintf(stderr, "%s\n", RandomKeys::Log().c_str());
+    }
+    // The failures so far, of this test.
+    static int Failures() {
+        return ::testing::UnitTest::GetInstance()
+            ->current_test_info()
+            ->result()
+            ->total_part_count();
+    }
+    // After a seed that failed: its whole log, once, however many seeds run
+    // after it.
+    void PrintFailedSeed(std::uint64_t seed) {
+        logPrinted = true;
+        std::fprintf(stderr, "\n==== the keys of seed %llu, which failed ====\n%s\n====\n",
+                     static_cast<unsigned long long>(seed), RandomKeys::Log().c_str());
     }
 
     QTemporaryDir dir;
     QtMessageSink boxes;  // every message a real, modal message box
+    bool logPrinted = false;
     MessageSink* previousSink = nullptr;
     UrlOpener previousOpener;
 };
 
 // The study a run starts from: a new one, or one with its conditions
-// entered (calculated once the answer is there to follow it).
-std::unique_ptr<FrmResult> Begin(bool filled) {
+// entered (calculated once the answer is there to follow it). `cover`, when
+// given, is the cover the tables give the frame widths 200 to 299, as a
+// settings file may: with 50 mm the bars of the 200-wide sections (pattern
+// 1 as it opens, the second standard row) reach below their frame.
+std::unique_ptr<FrmResult> Begin(bool filled, const char* cover = nullptr) {
     test::StartAfresh();
+    if (cover) RebarCountRule.Cover[1] = cover;
     if (filled) test::EnterConditions();
     auto window = std::make_unique<FrmResult>();
     window->show();
@@ -856,6 +954,45 @@ void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) 
         // The lambda holds itself while it waits; nothing waits now.
         *answerWhatComesUp = nullptr;
     }
+}
+
+// The engineer assigns a standard row to a pattern: 標準枠スパン, the row
+// chosen by the arrow keys (1 to 6 from the top), its pattern's button
+// clicked. The keys seldom reach a row whose section the tables make unfit;
+// each seed assigns one here.
+void AssignByKeys(FrmResult& window, RandomKeys& keys, Answer& answer, int row, int pattern) {
+    keys.Note("[row " + std::to_string(row) + " assigned to pattern " +
+              std::to_string(pattern + 1) + "]");
+    auto done = std::make_shared<bool>(false);
+    for (int attempt = 0; attempt < 3 && !*done; ++attempt) {
+        auto waiting = std::make_shared<bool>(true);
+        auto answerWhatComesUp = std::make_shared<std::function<void()>>();
+        *answerWhatComesUp = [&answer, done, waiting, answerWhatComesUp, row, pattern] {
+            if (!*waiting) return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* spans = qobject_cast<FrmStandardSpan*>(modal)) {
+                *waiting = false;
+                *done = true;
+                answer.AfterStep();
+                spans->activateWindow();
+                QApplication::processEvents();
+                spans->sprFrameSpan->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 6; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Up);
+                for (int i = 1; i < row; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Down);
+                QTest::mouseClick(spans->cmdPattern[static_cast<std::size_t>(pattern)],
+                                  Qt::LeftButton);
+            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                QTimer::singleShot(0, qApp, *answerWhatComesUp);
+                if (QAbstractButton* b = message->buttons().value(0))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        };
+        QTimer::singleShot(0, qApp, *answerWhatComesUp);
+        QTest::mouseClick(window.cmdFrameSpan, Qt::LeftButton);
+        *waiting = false;
+        *answerWhatComesUp = nullptr;
+    }
+    QApplication::processEvents();
 }
 
 // The engineer takes σca and σsa from the catalogue: 条件, its stress
@@ -958,8 +1095,10 @@ void RunAll(RandomKeys& keys, FrmResult& window, int steps) {
             window.show();
             window.activateWindow();
         }
-        ASSERT_TRUE(keys.Run(steps - taken)) << RandomKeys::Log();
-        ASSERT_GT(keys.Taken(), 0) << "no step could be taken\n" << RandomKeys::Log();
+        // A failure prints the seed's whole log once, after the test's
+        // own lines.
+        ASSERT_TRUE(keys.Run(steps - taken)) << "modal windows left open";
+        ASSERT_GT(keys.Taken(), 0) << "no step could be taken";
         taken += keys.Taken();
     }
 }
@@ -976,8 +1115,10 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         // What a seed cut or copied is no paste of the next one: a seed
         // replays alone as it ran after another.
         QGuiApplication::clipboard()->clear();
+        const int failedBefore = Failures();
         const bool filled = seed % 2 == 1;
-        std::unique_ptr<FrmResult> window = Begin(filled);
+        const bool deepCover = seed % 3 == 2;
+        std::unique_ptr<FrmResult> window = Begin(filled, deepCover ? "50" : nullptr);
         Answer answer(*window);
         if (filled) window->cmdCalculate->click();
         RandomKeys keys(seed, {[&window]() -> QWidget* { return window.get(); },
@@ -986,7 +1127,8 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
                                steps,
                                [&answer] { answer.AfterStep(); },
                                {}});
-        keys.Note(filled ? "filled study:" : "new study:");
+        keys.Note(filled ? "filled study" : "new study");
+        keys.Note(deepCover ? "with a cover of 50 mm for widths 200-299:" : ":");
         // A share of the entries is ended by 計算 itself, as an engineer
         // types a value and calculates at once.
         keys.LeaveBy(window->cmdCalculate, 15);
@@ -994,7 +1136,7 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         // one without its conditions); then the conditions are typed in and
         // the engineer changes the study, calculating as they go.
         RunAll(keys, *window, steps / 2);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
         if (!window->isVisible()) window->show();
         window->activateWindow();
         QApplication::processEvents();
@@ -1003,25 +1145,33 @@ TEST_F(RandomKeysTest, NoKeyEndsTheCompanionAndTheCellsShowTheStudy) {
         keys.TakeInCells(true);
         const int second = steps - steps / 2;
         RunAll(keys, *window, second / 2);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
         if (!window->isVisible()) window->show();
         window->activateWindow();
         QApplication::processEvents();
         PickStressesByClicks(*window, keys, answer, static_cast<int>(seed % 4),
                              static_cast<int>(seed / 4 % 5));
+        // Under the deeper cover, the 200-wide row, whose bars it leaves
+        // below the frame.
+        AssignByKeys(*window, keys, answer, deepCover ? 2 : static_cast<int>(seed / 2 % 6) + 1,
+                     static_cast<int>(seed / 3 % 2));
         RunAll(keys, *window, second - second / 2);
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(answer.Mismatch(), "") << RandomKeys::Log();
-        EXPECT_EQ(answer.Differences(), "") << RandomKeys::Log();
+        if (HasFatalFailure()) return PrintFailedSeed(seed);
+        EXPECT_EQ(answer.Mismatch(), "");
+        EXPECT_EQ(answer.Differences(), "");
+        if (Failures() != failedBefore) PrintFailedSeed(seed);
         std::string line = "[random keys] seed " + std::to_string(seed) + ": " +
                            std::to_string(keys.Presses()) + " keys and clicks, " +
                            std::to_string(answer.Calculations()) + " 計算, " +
+                           std::to_string(answer.Assignments()) + " standard rows assigned, " +
+                           std::to_string(answer.MarksJudged()) + " times the red rows judged, " +
                            answer.ConditionsSeen() + "; keys by window:";
         for (const auto& [name, n] : keys.KeysIn())
             line += " " + (name.empty() ? std::string("(none)") : name) + " " + std::to_string(n);
         std::fprintf(stderr, "%s\n", line.c_str());
         window.reset();
         QApplication::processEvents();
+        InitAllTables();
     }
 }
 
@@ -1037,6 +1187,43 @@ TEST_F(RandomKeysTest, ASeedGivesTheSameKeysTwice) {
             {[&window]() -> QWidget* { return window.get(); }, false, dir.path(), 600, {}, {}});
         RunAll(keys, *window, 600);
         log = RandomKeys::Log();
+        window.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(logs[0].size(), 1000u);
+    EXPECT_EQ(talvo::test::FirstDifference(logs[0], logs[1]), "");
+}
+
+// A seed replays however busy the machine is: the program's queued events
+// and zero timers settle before every draw, so that a run whose events are
+// held back (a timer before each draw that keeps the program waiting 25 ms,
+// as a loaded machine does) takes the same keys as one that runs freely.
+TEST_F(RandomKeysTest, ASeedGivesTheSameKeysUnderLoad) {
+    talvo::test::KeysGuard guard(60);
+    // A seed whose keys once parted under load, after an entry refused.
+    const std::uint64_t seed = 129653331;
+    const int steps = 500;
+    std::string logs[2];
+    for (int held = 0; held < 2; ++held) {
+        QGuiApplication::clipboard()->clear();
+        std::unique_ptr<FrmResult> window = Begin(seed % 2 == 1);
+        if (seed % 2 == 1) window->cmdCalculate->click();
+        std::function<void()> holdBack;
+        if (held == 1)
+            holdBack = [] {
+                QTimer::singleShot(
+                    0, qApp, [] { std::this_thread::sleep_for(std::chrono::milliseconds(25)); });
+            };
+        RandomKeys keys(seed, {[&window]() -> QWidget* { return window.get(); },
+                               false,
+                               dir.path(),
+                               steps,
+                               holdBack,
+                               {}});
+        keys.LeaveBy(window->cmdCalculate, 15);
+        RunAll(keys, *window, steps);
+        if (HasFatalFailure()) return;
+        logs[held] = RandomKeys::Log();
         window.reset();
         QApplication::processEvents();
     }

@@ -269,6 +269,20 @@ private:
     FileDialogSink* previous_;
 };
 
+// Counts the events delivered to any object but the two it is told to pass
+// over, taking none.
+class EventTally : public QObject {
+public:
+    long count = 0;
+    const QObject* passOver[2] = {nullptr, nullptr};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override {
+        if (watched != passOver[0] && watched != passOver[1]) ++count;
+        return false;
+    }
+};
+
 // One run of random steps.
 class RandomKeys {
 public:
@@ -293,6 +307,11 @@ public:
     };
 
     RandomKeys(std::uint64_t seed, Options options) : rng(seed), options_(std::move(options)) {
+        settleTimer_.setSingleShot(true);
+        settleTimer_.setInterval(0);
+        QObject::connect(&settleTimer_, &QTimer::timeout, &clock_, [this] { SettleRound(); });
+        tally_.passOver[0] = &settleTimer_;
+        tally_.passOver[1] = &clock_;
         KeysLog& log = CurrentKeysLog();
         std::lock_guard<std::mutex> hold(log.lock);
         log.text = "TALVO_KEYS_SEED=" + std::to_string(seed) +
@@ -447,11 +466,38 @@ private:
     // one is queued behind what the program has queued, and comes after
     // the event loop has gone round kHops times (each round delivers what
     // the platform has for the windows: activation, focus, a window shown),
-    // however long each round took. A step waits on no timer of its own.
+    // however long each round took. A step waits on no time of the clock.
     static constexpr int kHops = 3;
     void Next(int hops = kHops) {
         QMetaObject::invokeMethod(
-            &clock_, [this, hops] { hops > 0 ? Next(hops - 1) : Tick(); }, Qt::QueuedConnection);
+            &clock_, [this, hops] { hops > 0 ? Next(hops - 1) : Settle(); }, Qt::QueuedConnection);
+    }
+
+    // Then what the program has set going runs out before the draw: the
+    // events it posted and the timers it started without a wait (a cell
+    // refused and focused again, an editor that a click on the chosen cell
+    // opens). The event loop takes those two in an order of its own that
+    // follows the wall clock: on a loaded machine a draw would come before
+    // such a timer in one run and after it in the next. Each round is a
+    // timer of the keys' own without a wait, which comes behind every such
+    // timer started before it and behind the events posted before it; the
+    // draw comes after the first round in which the program received no
+    // event at all (or after kSettleRounds, should the program never rest).
+    static constexpr int kSettleRounds = 50;
+    void Settle() {
+        settleRound_ = 0;
+        tally_.count = 0;
+        qApp->installEventFilter(&tally_);
+        settleTimer_.start();
+    }
+    void SettleRound() {
+        if (tally_.count > 0 && ++settleRound_ < kSettleRounds) {
+            tally_.count = 0;
+            settleTimer_.start();
+            return;
+        }
+        qApp->removeEventFilter(&tally_);
+        Tick();
     }
 
     // One step; the next one is queued first, so that it runs inside the
@@ -466,13 +512,20 @@ private:
         // A button pressed by its mnemonic (Alt and its letter) clicks
         // itself once the toolkit's short animation has run, on the wall
         // clock: the next step waits for that click, so that it comes at the
-        // same place in the steps on every machine.
-        if (mayAnimate_ && ButtonAnimating() && ++waited_ < 30) {
+        // same place in the steps on every machine. A message that the
+        // mnemonic brought up first (the entry it ended broke a rule) is
+        // answered before the animation starts: the wait comes once its
+        // window is in front again.
+        const QWidget* front = FrontWindow();
+        const bool backAtAlt = !altWindow_ || !altWindow_->isVisible() || front == altWindow_;
+        if (mayAnimate_ && backAtAlt && ButtonAnimating() && ++waited_ < 30) {
             QTimer::singleShot(10, &clock_, [this] { Next(); });
             return;
         }
-        mayAnimate_ = false;
-        waited_ = 0;
+        if (backAtAlt) {
+            mayAnimate_ = false;
+            waited_ = 0;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         QWidget* home = options_.home ? options_.home() : nullptr;
@@ -534,10 +587,13 @@ private:
     // The buttons held down in the window in front (a button down in a
     // window behind a modal one is the one that opened it, and stays down
     // until that window closes).
+    static QWidget* FrontWindow() {
+        QWidget* front = QApplication::activeModalWidget();
+        return front ? front : QApplication::activeWindow();
+    }
     static std::set<QAbstractButton*> ButtonsDown() {
         std::set<QAbstractButton*> down;
-        QWidget* front = QApplication::activeModalWidget();
-        if (!front) front = QApplication::activeWindow();
+        QWidget* front = FrontWindow();
         if (!front || !front->isVisible() || QApplication::activePopupWidget()) return down;
         for (QAbstractButton* b : front->findChildren<QAbstractButton*>())
             if (b->isDown() && b->isVisible() && b->window() == front) down.insert(b);
@@ -1170,7 +1226,10 @@ private:
         ++presses_;
         ++keysIn_[FocusWindow()];
         // A mnemonic presses its button by the toolkit's animation.
-        if (!mayAnimate_) downBefore_ = ButtonsDown();
+        if (!mayAnimate_) {
+            downBefore_ = ButtonsDown();
+            altWindow_ = FrontWindow();
+        }
         mayAnimate_ = mayAnimate_ || mods == Qt::AltModifier;
         QPointer<QWidget> at(w);
         QPointer<QLineEdit> box(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
@@ -1235,6 +1294,7 @@ private:
     int waited_ = 0;
     bool mayAnimate_ = false;
     std::set<QAbstractButton*> downBefore_;
+    QPointer<QWidget> altWindow_;  // in front as the mnemonic was pressed
     std::map<std::string, long> keysIn_;
     int accept_ = 0;
     bool done_ = true;
@@ -1248,6 +1308,9 @@ private:
     std::function<void()> opening_;
     // The steps queued are this object's: they go with it.
     QObject clock_;
+    QTimer settleTimer_;
+    EventTally tally_;
+    int settleRound_ = 0;
 };
 
 inline KeysGuard::~KeysGuard() {
