@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -47,15 +46,7 @@ protected:
     // A place on the caption of a child window (its icon's caption, its
     // restore button), as the style lays it out.
     QPoint Caption(QMdiSubWindow* sub, QStyle::SubControl part) const {
-        QStyleOptionTitleBar opt;
-        opt.initFrom(sub);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = sub->windowFlags();
-        opt.titleBarState = sub->windowState();
-        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
-        opt.rect = QRect(0, 0, sub->width(), sub->isMinimized() ? sub->height() : height);
-        const QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, part, sub);
-        return At(sub, r.center());
+        return At(sub, CaptionPart(sub, part));
     }
     // Step n chosen in the ウィンドウ menu with the mouse.
     void ChooseInWindowMenu(int n) {

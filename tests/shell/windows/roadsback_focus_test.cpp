@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -61,15 +60,7 @@ protected:
     void ClickButton(QPushButton* b) { ClickAt(At(b, b->rect().center())); }
     // The restore button on the caption of a step's icon.
     void ClickRestore(QMdiSubWindow* icon) {
-        QStyleOptionTitleBar opt;
-        opt.initFrom(icon);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = icon->windowFlags();
-        opt.titleBarState = icon->windowState();
-        opt.rect = QRect(0, 0, icon->width(), icon->height());
-        const QRect r = icon->style()->subControlRect(QStyle::CC_TitleBar, &opt,
-                                                      QStyle::SC_TitleBarNormalButton, icon);
-        ClickAt(At(icon, r.center()));
+        ClickAt(At(icon, CaptionPart(icon, QStyle::SC_TitleBarNormalButton)));
     }
     // A key with Alt on the main window: the mnemonic's button is clicked a
     // moment later, after its animation.

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include "shell/windows/StepManager.h"
 #include "shell/windows/shell_fixture.h"
 #include "steps/windows/N2danmen.h"
+#include "support/qt/clicks.h"
 #include "support/qt/shots.h"
 
 namespace talvo::test {
@@ -51,15 +51,7 @@ protected:
     // The middle of a button of a child window's caption (an icon's restore
     // button, a window's minimise button), as the style lays it out.
     QPoint CaptionButton(QMdiSubWindow* sub, QStyle::SubControl button) const {
-        QStyleOptionTitleBar opt;
-        opt.initFrom(sub);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = sub->windowFlags();
-        opt.titleBarState = sub->windowState();
-        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
-        opt.rect = QRect(0, 0, sub->width(), sub->isMinimized() ? sub->height() : height);
-        const QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, sub);
-        return At(sub, r.center());
+        return At(sub, CaptionPart(sub, button));
     }
 
     // The pointer goes to `p` and clicks there.

@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -23,6 +26,20 @@ inline void ClickToolButton(QToolBar* bar, QAction* tool) {
     ASSERT_TRUE(button->isVisible()) << tool->text().toStdString();
     ASSERT_TRUE(button->isEnabled()) << tool->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The middle of a part of a child window's caption (its label, the restore
+// or minimise button of a window or of its icon), as the style lays it out,
+// in the child window's own coordinates.
+inline QPoint CaptionPart(QMdiSubWindow* sub, QStyle::SubControl part) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+    opt.rect = QRect(0, 0, sub->width(), sub->isMinimized() ? sub->height() : height);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, part, sub).center();
 }
 
 // Runs `act` on the modal window of type T as soon as it is the active modal
