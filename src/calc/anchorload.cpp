@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/calcfield.h"
@@ -208,18 +209,15 @@ void CalcSekkeiJyuuryo() {
     Design.DeltaPr = NumVal(Design.DeltaPrCalc) > 0 ? Design.DeltaPrCalc : "0.0";
 }
 
-double RestraintCoef(const DesignData& d) {
+std::optional<double> RestraintTerm(const DesignData& d) {
     const double beta = Radians(NumVal(d.SlipAngle) + NumVal(d.InstallAngle), Pi);
     double c = 0;
     if (RestraintTightens(d)) c = std::sin(beta) * TanPhi(d);
     if (RestraintHolds(d)) c += std::cos(beta) * (HoldOverPlanFs(d) ? NumVal(d.PlanFs) : 1.0);
     // cos 90° in binary is 6e-17, not 0: a restraint at a right angle would
     // otherwise give a design load of some 10¹⁷ kN instead of none.
-    return std::fabs(c) < 1e-12 ? 0 : c;
-}
-
-bool RestraintGivesLoad(const DesignData& d) {
-    return RestraintCoef(d) > 0;
+    if (c < 1e-12) return std::nullopt;
+    return c;
 }
 
 void CalcRockPt() {
@@ -234,10 +232,10 @@ void CalcRockPt() {
     const double rows = NumVal(Design.RowCount);
     if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
-    if (RestraintGivesLoad(Design)) {
+    if (const std::optional<double> c = RestraintTerm(Design)) {
         // An overflowing shear gives no load and no stresses at all.
         if (!Store(Design.RockS, (pr + NumVal(Design.DeltaPr)) * sh / rows, "0.0") ||
-            !Store(Design.PtCalc, NumVal(Design.RockS) / RestraintCoef(Design), "0.0")) {
+            !Store(Design.PtCalc, NumVal(Design.RockS) / *c, "0.0")) {
             return;
         }
     }
@@ -270,10 +268,8 @@ void CalcAnchorPt() {
     const double rows = NumVal(Design.RowCount);
     if (pr == 0 || sh == 0 || rows == 0 || !HoldsNumber(Design.DeltaPr)) return;
 
-    if (RestraintGivesLoad(Design)) {
-        Design.PtCalc =
-            Fixed((pr + NumVal(Design.DeltaPr)) / RestraintCoef(Design) * sh / rows, "0.0");
-    }
+    if (const std::optional<double> c = RestraintTerm(Design))
+        Design.PtCalc = Fixed((pr + NumVal(Design.DeltaPr)) / *c * sh / rows, "0.0");
     Design.Pt = PtEntered(Design) ? Design.PtInput : Design.PtCalc;
 }
 

@@ -7,6 +7,8 @@
 // are designed as continuous beams on the anchors.
 #pragma once
 
+#include <optional>
+
 #include "shell/design.h"
 
 namespace talvo {
@@ -27,16 +29,17 @@ void CalcHorizSpacing();
 // DesignData.DeltaPr = the positive part).
 void CalcSekkeiJyuuryo();
 
-// Restraint coefficient c of the design's RestraintMode and UsePlanFs (0 for
-// an unknown mode), with β = θ + α, shared by the two design-load procedures.
-double RestraintCoef(const DesignData& d);
-
-// The restraint term gives the design `d` a design load only while it is
-// above 0. At 0 the tension of a bolt or anchor does nothing against the
-// sliding; below 0 it works with the sliding, in the effect chosen, instead
-// of against it. Either way the chain works out no design load, and nothing
-// that rests on it (for rock bolts the shear S and τ too).
-bool RestraintGivesLoad(const DesignData& d);
+// The restraint coefficient c of the design's RestraintMode and UsePlanFs,
+// with β = θ + α, shared by the two design-load procedures, while it gives
+// the design `d` a design load: only above 0. At 0 (an unknown mode too) the
+// tension of a bolt or anchor does nothing against the sliding; below 0 it
+// works with the sliding, in the effect chosen, instead of against it.
+// Either way there is none, and the chain works out no design load, nor
+// anything that rests on it (for rock bolts the shear S and τ too).
+std::optional<double> RestraintTerm(const DesignData& d);
+inline bool RestraintGivesLoad(const DesignData& d) {
+    return RestraintTerm(d).has_value();
+}
 
 // Design load per rock bolt (work type 3) with the bolt's shear and tensile
 // stresses, and per ground anchor (work type 4).

@@ -185,7 +185,7 @@ std::string MissingEntriesLine(const Judgement& judged) {
 
 std::string NoDesignLoadNote(const Judgement& judged, NoLoadNoteForm form) {
     const DesignData& d = *judged.design;
-    if (!AnchoredFrame(d) || PtEntered(d) || RestraintModeCaption(d.RestraintMode).empty() ||
+    if (!AnchoredFrame(d) || PtEntered(d) || !(RestraintTightens(d) || RestraintHolds(d)) ||
         RestraintGivesLoad(d) || judged.NotWorkedOut(d.PtCalc)) {
         return std::string();
     }

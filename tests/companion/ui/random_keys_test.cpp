@@ -926,22 +926,24 @@ void TypeConditions(FrmCondition* dialog, Answer& answer) {
     answer.ExpectConditions(expected);
 }
 
-void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) {
-    keys.Note("[conditions typed]");
-    // The click on 条件 ends the entry left open first: a message it brings
-    // (the entry refused, a section rule broken) is read and closed, and 条件
-    // clicked again once the entry is settled.
+// Clicks `button`, which opens the modal window T, and runs `act` on that
+// window once it is up. The click ends the entry left open first: a message
+// it brings (the entry refused, a section rule broken) is read and closed,
+// and the button clicked again once the entry is settled, three times at
+// most.
+template <class T>
+void OpenByClick(QAbstractButton* button, const std::function<void(T*)>& act) {
     auto done = std::make_shared<bool>(false);
     for (int attempt = 0; attempt < 3 && !*done; ++attempt) {
         auto waiting = std::make_shared<bool>(true);
         auto answerWhatComesUp = std::make_shared<std::function<void()>>();
-        *answerWhatComesUp = [&answer, done, waiting, answerWhatComesUp] {
+        *answerWhatComesUp = [act, done, waiting, answerWhatComesUp] {
             if (!*waiting) return;
             QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<FrmCondition*>(modal)) {
+            if (auto* opened = qobject_cast<T*>(modal)) {
                 *waiting = false;
                 *done = true;
-                TypeConditions(dialog, answer);
+                act(opened);
             } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
                 QTimer::singleShot(0, qApp, *answerWhatComesUp);
                 if (QAbstractButton* b = message->buttons().value(0))
@@ -949,11 +951,17 @@ void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) 
             }
         };
         QTimer::singleShot(0, qApp, *answerWhatComesUp);
-        QTest::mouseClick(window.cmdCondition, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         *waiting = false;
         // The lambda holds itself while it waits; nothing waits now.
         *answerWhatComesUp = nullptr;
     }
+}
+
+void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) {
+    keys.Note("[conditions typed]");
+    OpenByClick<FrmCondition>(window.cmdCondition,
+                              [&answer](FrmCondition* dialog) { TypeConditions(dialog, answer); });
 }
 
 // The engineer assigns a standard row to a pattern: 標準枠スパン, the row
@@ -963,35 +971,16 @@ void EnterConditionsByKeys(FrmResult& window, RandomKeys& keys, Answer& answer) 
 void AssignByKeys(FrmResult& window, RandomKeys& keys, Answer& answer, int row, int pattern) {
     keys.Note("[row " + std::to_string(row) + " assigned to pattern " +
               std::to_string(pattern + 1) + "]");
-    auto done = std::make_shared<bool>(false);
-    for (int attempt = 0; attempt < 3 && !*done; ++attempt) {
-        auto waiting = std::make_shared<bool>(true);
-        auto answerWhatComesUp = std::make_shared<std::function<void()>>();
-        *answerWhatComesUp = [&answer, done, waiting, answerWhatComesUp, row, pattern] {
-            if (!*waiting) return;
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* spans = qobject_cast<FrmStandardSpan*>(modal)) {
-                *waiting = false;
-                *done = true;
-                answer.AfterStep();
-                spans->activateWindow();
-                QApplication::processEvents();
-                spans->sprFrameSpan->setFocus(Qt::TabFocusReason);
-                for (int i = 0; i < 6; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Up);
-                for (int i = 1; i < row; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Down);
-                QTest::mouseClick(spans->cmdPattern[static_cast<std::size_t>(pattern)],
-                                  Qt::LeftButton);
-            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-                QTimer::singleShot(0, qApp, *answerWhatComesUp);
-                if (QAbstractButton* b = message->buttons().value(0))
-                    QTest::mouseClick(b, Qt::LeftButton);
-            }
-        };
-        QTimer::singleShot(0, qApp, *answerWhatComesUp);
-        QTest::mouseClick(window.cmdFrameSpan, Qt::LeftButton);
-        *waiting = false;
-        *answerWhatComesUp = nullptr;
-    }
+    OpenByClick<FrmStandardSpan>(
+        window.cmdFrameSpan, [&answer, row, pattern](FrmStandardSpan* spans) {
+            answer.AfterStep();
+            spans->activateWindow();
+            QApplication::processEvents();
+            spans->sprFrameSpan->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 6; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Up);
+            for (int i = 1; i < row; ++i) QTest::keyClick(spans->sprFrameSpan, Qt::Key_Down);
+            QTest::mouseClick(spans->cmdPattern[static_cast<std::size_t>(pattern)], Qt::LeftButton);
+        });
     QApplication::processEvents();
 }
 
